@@ -1,0 +1,219 @@
+#include "HAL/FileManager.h"
+#include "HAL/PlatformFileManager.h"
+#include "Misc/FileHelper.h"
+#include "Misc/Paths.h"
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+	fs::path ToPath(const TCHAR* Text) { return fs::path(Text ? Text : ""); }
+
+	bool WriteBytes(const TCHAR* Filename, const char* Bytes, size_t Count)
+	{
+		std::error_code Error;
+		const fs::path Path = ToPath(Filename);
+		if (Path.has_parent_path()) { fs::create_directories(Path.parent_path(), Error); }
+		std::ofstream Stream(Path, std::ios::binary | std::ios::trunc);
+		if (!Stream) { return false; }
+		Stream.write(Bytes, (std::streamsize)Count);
+		return Stream.good();
+	}
+}
+
+IFileManager& IFileManager::Get()
+{
+	static IFileManager Singleton;
+	return Singleton;
+}
+
+bool IFileManager::FileExists(const TCHAR* Filename) { std::error_code Error; return fs::is_regular_file(ToPath(Filename), Error); }
+bool IFileManager::DirectoryExists(const TCHAR* Directory) { std::error_code Error; return fs::is_directory(ToPath(Directory), Error); }
+
+bool IFileManager::MakeDirectory(const TCHAR* Path, bool bTree)
+{
+	std::error_code Error;
+	if (fs::is_directory(ToPath(Path), Error)) { return true; }
+	return bTree ? fs::create_directories(ToPath(Path), Error) : fs::create_directory(ToPath(Path), Error);
+}
+
+bool IFileManager::DeleteDirectory(const TCHAR* Path, bool bRequireExists, bool bTree)
+{
+	std::error_code Error;
+	if (!fs::is_directory(ToPath(Path), Error)) { return !bRequireExists; }
+	if (bTree) { fs::remove_all(ToPath(Path), Error); return !Error; }
+	return fs::remove(ToPath(Path), Error);
+}
+
+bool IFileManager::Delete(const TCHAR* Filename, bool bRequireExists, bool bEvenReadOnly, bool bQuiet)
+{
+	std::error_code Error;
+	if (!fs::is_regular_file(ToPath(Filename), Error)) { return !bRequireExists; }
+	return fs::remove(ToPath(Filename), Error);
+}
+
+bool IFileManager::Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace)
+{
+	std::error_code Error;
+	if (!bReplace && fs::exists(ToPath(Dest), Error)) { return false; }
+	fs::create_directories(ToPath(Dest).parent_path(), Error);
+	fs::rename(ToPath(Src), ToPath(Dest), Error);
+	return !Error;
+}
+
+uint32 IFileManager::Copy(const TCHAR* Dest, const TCHAR* Src, bool bReplace)
+{
+	std::error_code Error;
+	fs::create_directories(ToPath(Dest).parent_path(), Error);
+	fs::copy_file(ToPath(Src), ToPath(Dest), bReplace ? fs::copy_options::overwrite_existing : fs::copy_options::none, Error);
+	return Error ? 1u : 0u;
+}
+
+int64 IFileManager::FileSize(const TCHAR* Filename)
+{
+	std::error_code Error;
+	const auto Size = fs::file_size(ToPath(Filename), Error);
+	return Error ? -1 : (int64)Size;
+}
+
+double IFileManager::GetModificationSeconds(const TCHAR* Filename)
+{
+	struct stat Info;
+	if (stat(Filename, &Info) != 0) { return -1.0; }
+	return (double)Info.st_mtim.tv_sec + (double)Info.st_mtim.tv_nsec * 1e-9;
+}
+
+FDateTime IFileManager::GetTimeStamp(const TCHAR* Filename)
+{
+	const double Seconds = GetModificationSeconds(Filename);
+	if (Seconds < 0.0) { return FDateTime(); }
+	const time_t Whole = (time_t)Seconds;
+	tm Parts;
+	gmtime_r(&Whole, &Parts);
+	return FDateTime(Parts.tm_year + 1900, Parts.tm_mon + 1, Parts.tm_mday, Parts.tm_hour, Parts.tm_min, Parts.tm_sec, (int32)((Seconds - (double)Whole) * 1000.0));
+}
+
+void IFileManager::FindFiles(TArray<FString>& FoundFiles, const TCHAR* Directory, const TCHAR* FileExtension)
+{
+	FoundFiles.Reset();
+	std::error_code Error;
+	FString Extension = FileExtension ? FString(FileExtension) : FString();
+	if (Extension.StartsWith(TEXT("*"))) { Extension.RightChopInline(1); }
+	if (Extension.StartsWith(TEXT("."))) { Extension.RightChopInline(1); }
+	for (const auto& Entry : fs::directory_iterator(ToPath(Directory), Error))
+	{
+		if (!Entry.is_regular_file(Error)) { continue; }
+		const FString Name(Entry.path().filename().string());
+		if (Extension.IsEmpty() || FPaths::GetExtension(Name) == Extension) { FoundFiles.Add(Name); }
+	}
+	FoundFiles.Sort();
+}
+
+void IFileManager::FindFilesRecursive(TArray<FString>& FoundFiles, const TCHAR* StartDirectory, const TCHAR* Wildcard, bool bFiles, bool bDirectories, bool bClearFileNames)
+{
+	if (bClearFileNames) { FoundFiles.Reset(); }
+	std::error_code Error;
+	TArray<FString> Found;
+	for (auto It = fs::recursive_directory_iterator(ToPath(StartDirectory), Error); !Error && It != fs::recursive_directory_iterator(); It.increment(Error))
+	{
+		const bool bIsDirectory = It->is_directory(Error);
+		if ((bIsDirectory && !bDirectories) || (!bIsDirectory && !bFiles)) { continue; }
+		const FString Name(It->path().filename().string());
+		if (Name.MatchesWildcard(Wildcard)) { Found.Add(FString(It->path().string())); }
+	}
+	Found.Sort();
+	FoundFiles.Append(Found);
+}
+
+FString IFileManager::ConvertToAbsolutePathForExternalAppForRead(const TCHAR* Filename) { return FPaths::ConvertRelativePathToFull(Filename); }
+
+// ---------------------------------------------------------------------------
+
+FPlatformFileManager& FPlatformFileManager::Get()
+{
+	static FPlatformFileManager Singleton;
+	return Singleton;
+}
+
+IPlatformFile& FPlatformFileManager::GetPlatformFile()
+{
+	static IPlatformFile PhysicalFile;
+	return PhysicalFile;
+}
+
+bool IPlatformFile::FileExists(const TCHAR* Filename) { return IFileManager::Get().FileExists(Filename); }
+bool IPlatformFile::DirectoryExists(const TCHAR* Directory) { return IFileManager::Get().DirectoryExists(Directory); }
+bool IPlatformFile::CreateDirectory(const TCHAR* Directory) { return IFileManager::Get().MakeDirectory(Directory, false); }
+bool IPlatformFile::CreateDirectoryTree(const TCHAR* Directory) { return IFileManager::Get().MakeDirectory(Directory, true); }
+bool IPlatformFile::DeleteFile(const TCHAR* Filename) { return IFileManager::Get().Delete(Filename, true); }
+bool IPlatformFile::DeleteDirectoryRecursively(const TCHAR* Directory) { return IFileManager::Get().DeleteDirectory(Directory, true, true); }
+bool IPlatformFile::CopyFile(const TCHAR* To, const TCHAR* From) { return IFileManager::Get().Copy(To, From, true) == 0; }
+bool IPlatformFile::IsReadOnly(const TCHAR* Filename) { return access(Filename, W_OK) != 0; }
+
+bool IPlatformFile::CopyDirectoryTree(const TCHAR* DestinationDirectory, const TCHAR* Source, bool bOverwriteAllExisting)
+{
+	std::error_code Error;
+	if (!fs::is_directory(ToPath(Source), Error)) { return false; }
+	fs::create_directories(ToPath(DestinationDirectory), Error);
+	if (Error) { return false; }
+	const fs::copy_options Options = fs::copy_options::recursive | (bOverwriteAllExisting ? fs::copy_options::overwrite_existing : fs::copy_options::skip_existing);
+	fs::copy(ToPath(Source), ToPath(DestinationDirectory), Options, Error);
+	return !Error;
+}
+
+// ---------------------------------------------------------------------------
+
+bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename)
+{
+	std::error_code Error;
+	if (!fs::is_regular_file(ToPath(Filename), Error)) { return false; }
+	std::ifstream Stream(ToPath(Filename), std::ios::binary);
+	if (!Stream) { return false; }
+	std::ostringstream Buffer;
+	Buffer << Stream.rdbuf();
+	std::string Text = Buffer.str();
+	if (Text.size() >= 3 && (uint8)Text[0] == 0xEF && (uint8)Text[1] == 0xBB && (uint8)Text[2] == 0xBF) { Text.erase(0, 3); }
+	Result = FString(std::move(Text));
+	return !Stream.bad();
+}
+
+bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename)
+{
+	std::error_code Error;
+	if (!fs::is_regular_file(ToPath(Filename), Error)) { return false; }
+	std::ifstream Stream(ToPath(Filename), std::ios::binary);
+	if (!Stream) { return false; }
+	std::vector<uint8> Bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
+	Result = TArray<uint8>(std::move(Bytes));
+	return true;
+}
+
+bool FFileHelper::LoadFileToStringArray(TArray<FString>& Result, const TCHAR* Filename)
+{
+	FString Text;
+	if (!LoadFileToString(Text, Filename)) { return false; }
+	Text.ParseIntoArrayLines(Result, false);
+	// The break that ends the last line opens no further line.
+	if (!Result.IsEmpty() && Result.Last().IsEmpty() && (Text.IsEmpty() || Text.EndsWith(TEXT("\n")) || Text.EndsWith(TEXT("\r"))))
+	{
+		Result.Pop();
+	}
+	return true;
+}
+
+bool FFileHelper::SaveStringToFile(const FString& Text, const TCHAR* Filename) { return WriteBytes(Filename, *Text, (size_t)Text.Len()); }
+
+bool FFileHelper::SaveArrayToFile(const TArray<uint8>& Bytes, const TCHAR* Filename)
+{
+	return WriteBytes(Filename, reinterpret_cast<const char*>(Bytes.GetData()), (size_t)Bytes.Num());
+}
+
+bool FFileHelper::SaveStringArrayToFile(const TArray<FString>& Lines, const TCHAR* Filename)
+{
+	return SaveStringToFile(FString::Join(Lines, TEXT("\n")) + TEXT("\n"), Filename);
+}

@@ -1,0 +1,164 @@
+#include "Misc/Paths.h"
+#include "HAL/FileManager.h"
+#include <climits>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace
+{
+	FString& ProjectDirectory()
+	{
+		static FString Directory;
+		return Directory;
+	}
+	FString& EngineDirectory()
+	{
+		static FString Directory;
+		return Directory;
+	}
+	FString CurrentWorkingDirectory()
+	{
+		char Buffer[PATH_MAX];
+		return getcwd(Buffer, sizeof(Buffer)) ? FString(Buffer) : FString(TEXT("/"));
+	}
+	FString WithTrailingSlash(FString Directory)
+	{
+		if (!Directory.EndsWith(TEXT("/"))) { Directory += TEXT("/"); }
+		return Directory;
+	}
+}
+
+// Code that runs when a module's library loads already needs the project folder, as the
+// engine has it from its command line; the environment plays that part here.
+FString FPaths::ProjectDir()
+{
+	FString& Directory = ProjectDirectory();
+	if (Directory.IsEmpty())
+	{
+		const char* FromEnvironment = getenv("KESTRIX_PROJECT_DIR");
+		Directory = WithTrailingSlash(ConvertRelativePathToFull(FromEnvironment && *FromEnvironment ? FString(FromEnvironment) : CurrentWorkingDirectory()));
+	}
+	return Directory;
+}
+
+FString FPaths::EngineDir() { return EngineDirectory(); }
+FString FPaths::RootDir() { return TEXT("/"); }
+
+void FPaths::SetProjectDir(const FString& Directory) { ProjectDirectory() = WithTrailingSlash(ConvertRelativePathToFull(Directory)); }
+void FPaths::SetEngineDir(const FString& Directory) { EngineDirectory() = WithTrailingSlash(ConvertRelativePathToFull(Directory)); }
+
+bool FPaths::IsRelative(const FString& Path)
+{
+	return !(Path.StartsWith(TEXT("/")) || Path.StartsWith(TEXT("\\")) || (Path.Len() >= 2 && FChar::IsAlpha(Path[0]) && Path[1] == ':'));
+}
+
+void FPaths::NormalizeFilename(FString& Path) { Path.ReplaceCharInline('\\', '/'); }
+
+void FPaths::NormalizeDirectoryName(FString& Path)
+{
+	NormalizeFilename(Path);
+	while (Path.Len() > 1 && Path.EndsWith(TEXT("/"))) { Path.LeftChopInline(1); }
+}
+
+void FPaths::RemoveDuplicateSlashes(FString& Path)
+{
+	while (Path.Contains(TEXT("//"))) { Path.ReplaceInline(TEXT("//"), TEXT("/")); }
+}
+
+bool FPaths::CollapseRelativeDirectories(FString& Path)
+{
+	const bool bAbsolute = Path.StartsWith(TEXT("/"));
+	const bool bTrailing = Path.EndsWith(TEXT("/"));
+	TArray<FString> Parts;
+	Path.ParseIntoArray(Parts, TEXT("/"), true);
+	TArray<FString> Kept;
+	for (const FString& Part : Parts)
+	{
+		if (Part == TEXT(".")) { continue; }
+		if (Part == TEXT(".."))
+		{
+			if (Kept.IsEmpty() || Kept.Last() == TEXT("..")) { if (bAbsolute) { return false; } Kept.Add(Part); }
+			else { Kept.Pop(); }
+			continue;
+		}
+		Kept.Add(Part);
+	}
+	Path = (bAbsolute ? FString(TEXT("/")) : FString()) + FString::Join(Kept, TEXT("/"));
+	if (bTrailing && !Kept.IsEmpty()) { Path += TEXT("/"); }
+	return true;
+}
+
+FString FPaths::ConvertRelativePathToFull(const FString& Path) { return ConvertRelativePathToFull(CurrentWorkingDirectory(), Path); }
+
+FString FPaths::ConvertRelativePathToFull(const FString& BasePath, const FString& Path)
+{
+	FString Full = IsRelative(Path) ? BasePath / Path : Path;
+	NormalizeFilename(Full);
+	RemoveDuplicateSlashes(Full);
+	CollapseRelativeDirectories(Full);
+	if (Full.IsEmpty()) { Full = TEXT("/"); }
+	return Full;
+}
+
+FString FPaths::GetPath(const FString& Path)
+{
+	const int32 Position = std::max(Path.Find(TEXT("/"), ESearchCase::CaseSensitive, ESearchDir::FromEnd), Path.Find(TEXT("\\"), ESearchCase::CaseSensitive, ESearchDir::FromEnd));
+	return Position == INDEX_NONE ? FString() : Path.Left(Position);
+}
+
+FString FPaths::GetCleanFilename(const FString& Path)
+{
+	const int32 Position = std::max(Path.Find(TEXT("/"), ESearchCase::CaseSensitive, ESearchDir::FromEnd), Path.Find(TEXT("\\"), ESearchCase::CaseSensitive, ESearchDir::FromEnd));
+	return Position == INDEX_NONE ? Path : Path.Mid(Position + 1);
+}
+
+FString FPaths::GetBaseFilename(const FString& Path, bool bRemovePath)
+{
+	const FString Name = bRemovePath ? GetCleanFilename(Path) : Path;
+	const int32 Dot = Name.Find(TEXT("."), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
+	const int32 Slash = Name.Find(TEXT("/"), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
+	return Dot != INDEX_NONE && Dot > Slash ? Name.Left(Dot) : Name;
+}
+
+FString FPaths::GetExtension(const FString& Path, bool bIncludeDot)
+{
+	const FString Name = GetCleanFilename(Path);
+	const int32 Dot = Name.Find(TEXT("."), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
+	if (Dot == INDEX_NONE) { return FString(); }
+	return Name.Mid(bIncludeDot ? Dot : Dot + 1);
+}
+
+FString FPaths::ChangeExtension(const FString& Path, const FString& NewExtension)
+{
+	const FString Base = GetPath(Path).IsEmpty() ? GetBaseFilename(Path) : GetPath(Path) / GetBaseFilename(Path);
+	if (NewExtension.IsEmpty()) { return Base; }
+	return Base + (NewExtension.StartsWith(TEXT(".")) ? NewExtension : FString(TEXT(".")) + NewExtension);
+}
+
+bool FPaths::MakePathRelativeTo(FString& Path, const TCHAR* RelativeTo)
+{
+	const FString Target = ConvertRelativePathToFull(Path);
+	const FString Base = GetPath(ConvertRelativePathToFull(FString(RelativeTo)) + (FString(RelativeTo).EndsWith(TEXT("/")) ? TEXT("x") : TEXT("")));
+	TArray<FString> TargetParts, BaseParts;
+	Target.ParseIntoArray(TargetParts, TEXT("/"), true);
+	Base.ParseIntoArray(BaseParts, TEXT("/"), true);
+	int32 Common = 0;
+	while (Common < TargetParts.Num() && Common < BaseParts.Num() && TargetParts[Common].Equals(BaseParts[Common])) { ++Common; }
+	TArray<FString> Result;
+	for (int32 Index = Common; Index < BaseParts.Num(); ++Index) { Result.Add(TEXT("..")); }
+	for (int32 Index = Common; Index < TargetParts.Num(); ++Index) { Result.Add(TargetParts[Index]); }
+	Path = FString::Join(Result, TEXT("/"));
+	return true;
+}
+
+bool FPaths::IsSamePath(const FString& A, const FString& B)
+{
+	FString FullA = ConvertRelativePathToFull(A);
+	FString FullB = ConvertRelativePathToFull(B);
+	NormalizeDirectoryName(FullA);
+	NormalizeDirectoryName(FullB);
+	return FullA.Equals(FullB);
+}
+
+bool FPaths::FileExists(const FString& Path) { return IFileManager::Get().FileExists(*Path); }
+bool FPaths::DirectoryExists(const FString& Path) { return IFileManager::Get().DirectoryExists(*Path); }

@@ -1,0 +1,69 @@
+#pragma once
+#include "Containers/Map.h"
+#include "Containers/UnrealString.h"
+
+enum EConsoleVariableFlags { ECVF_Default = 0, ECVF_Cheat = 1, ECVF_ReadOnly = 4, ECVF_SetByConsole = 0x5000000 };
+
+class IConsoleObject
+{
+public:
+	virtual ~IConsoleObject() = default;
+	virtual const FString& GetHelp() const = 0;
+	virtual class IConsoleVariable* AsVariable() { return nullptr; }
+};
+
+class IConsoleVariable : public IConsoleObject
+{
+public:
+	virtual void Set(const TCHAR* Value, EConsoleVariableFlags SetBy = ECVF_SetByConsole) = 0;
+	void Set(int32 Value, EConsoleVariableFlags SetBy = ECVF_SetByConsole) { Set(*FString::FromInt(Value), SetBy); }
+	void Set(float Value, EConsoleVariableFlags SetBy = ECVF_SetByConsole) { Set(*FString::SanitizeFloat(Value), SetBy); }
+	virtual int32 GetInt() const = 0;
+	virtual float GetFloat() const = 0;
+	virtual FString GetString() const = 0;
+	virtual IConsoleVariable* AsVariable() override { return this; }
+};
+
+// Console variables by name (names ignore case). Registering a taken name returns the existing variable.
+class IConsoleManager
+{
+public:
+	static IConsoleManager& Get();
+
+	IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, int32 DefaultValue, const TCHAR* Help, uint32 Flags = ECVF_Default);
+	IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, float DefaultValue, const TCHAR* Help, uint32 Flags = ECVF_Default);
+	IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, const FString& DefaultValue, const TCHAR* Help, uint32 Flags = ECVF_Default);
+	IConsoleVariable* FindConsoleVariable(const TCHAR* Name) const;
+	IConsoleObject* FindConsoleObject(const TCHAR* Name) const;
+	void UnregisterConsoleObject(IConsoleObject* Object);
+	void UnregisterConsoleObject(const TCHAR* Name);
+	// Runs "Name Value" (sets a variable) or "Name" (logs its value); false when unknown.
+	bool ProcessUserConsoleInput(const TCHAR* Input);
+
+private:
+	IConsoleVariable* Register(const TCHAR* Name, const FString& DefaultValue, bool bIsFloat, const TCHAR* Help);
+	TMap<FString, IConsoleObject*> Objects;
+};
+
+// Registers the variable for as long as the object lives (the module image that holds it).
+template <typename T>
+class TAutoConsoleVariable
+{
+public:
+	TAutoConsoleVariable(const TCHAR* Name, const T& DefaultValue, const TCHAR* Help, uint32 Flags = ECVF_Default)
+		: Variable(IConsoleManager::Get().RegisterConsoleVariable(Name, DefaultValue, Help, Flags)) {}
+	~TAutoConsoleVariable() { IConsoleManager::Get().UnregisterConsoleObject(Variable); }
+	TAutoConsoleVariable(const TAutoConsoleVariable&) = delete;
+	TAutoConsoleVariable& operator=(const TAutoConsoleVariable&) = delete;
+
+	T GetValueOnGameThread() const;
+	IConsoleVariable* AsVariable() const { return Variable; }
+	IConsoleVariable* operator->() const { return Variable; }
+
+private:
+	IConsoleVariable* Variable;
+};
+
+template <> inline int32 TAutoConsoleVariable<int32>::GetValueOnGameThread() const { return Variable->GetInt(); }
+template <> inline float TAutoConsoleVariable<float>::GetValueOnGameThread() const { return Variable->GetFloat(); }
+template <> inline FString TAutoConsoleVariable<FString>::GetValueOnGameThread() const { return Variable->GetString(); }

@@ -1,0 +1,101 @@
+#include "EditorHost.h"
+#include "Misc/Paths.h"
+#include <cstdio>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOptions& OutOptions, FString& OutError)
+{
+	for (const FString& Argument : Arguments)
+	{
+		FString Value;
+		Argument.Split(TEXT("="), nullptr, &Value);
+		if (Argument.StartsWith(TEXT("-ExecutePythonScript=")))
+		{
+			OutOptions.PythonScripts.Add(Value.TrimQuotes());
+		}
+		else if (Argument.StartsWith(TEXT("-Frames=")))
+		{
+			if (!Value.IsNumeric() || Value.Contains(TEXT(".")) || Value.StartsWith(TEXT("-")))
+			{
+				OutError = FString::Printf(TEXT("-Frames needs a whole number of frames, not '%s'"), *Value);
+				return false;
+			}
+			OutOptions.Frames = FCString::Atoi(*Value);
+		}
+		else if (Argument.Equals(TEXT("-Console"), ESearchCase::IgnoreCase))
+		{
+			OutOptions.bConsole = true;
+		}
+		else if (Argument.Equals(TEXT("-Quiet"), ESearchCase::IgnoreCase))
+		{
+			OutOptions.bQuiet = true;
+		}
+		else if (Argument.StartsWith(TEXT("-")))
+		{
+			OutError = FString::Printf(TEXT("Unknown option: %s"), *Argument);
+			return false;
+		}
+		else if (OutOptions.ProjectDir.IsEmpty())
+		{
+			OutOptions.ProjectDir = Argument;
+		}
+		else
+		{
+			OutError = FString::Printf(TEXT("Unexpected argument: %s (the project folder is already %s)"), *Argument, *OutOptions.ProjectDir);
+			return false;
+		}
+	}
+	if (OutOptions.ProjectDir.IsEmpty())
+	{
+		OutError = TEXT("Usage: kestrix-editor <ProjectDir> [-ExecutePythonScript=<file or command>] [-Frames=N] [-Console] [-Quiet]");
+		return false;
+	}
+	return true;
+}
+
+bool PrepareProject(const FString& ProjectDir, const FString& PluginSourceDir, FString& OutError)
+{
+	std::error_code Error;
+	const fs::path Project(*FPaths::ConvertRelativePathToFull(ProjectDir));
+	fs::create_directories(Project / "Plugins", Error);
+	if (Error)
+	{
+		OutError = FString::Printf(TEXT("Can't create the project folder %s: %s"), Project.c_str(), Error.message().c_str());
+		return false;
+	}
+	const fs::path Link = Project / "Plugins" / "Kestrix";
+	const fs::path Target(*PluginSourceDir);
+	if (fs::is_symlink(fs::symlink_status(Link, Error)))
+	{
+		if (fs::read_symlink(Link, Error) == Target) { return true; }
+		fs::remove(Link, Error);
+	}
+	else if (fs::exists(Link, Error))
+	{
+		// A real plug-in folder the user put there is used as it is.
+		return true;
+	}
+	fs::create_directory_symlink(Target, Link, Error);
+	if (Error)
+	{
+		OutError = FString::Printf(TEXT("Can't link the plug-in into %s: %s"), Link.c_str(), Error.message().c_str());
+		return false;
+	}
+	return true;
+}
+
+void FStdoutOutputDevice::Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category)
+{
+	if (Verbosity == ELogVerbosity::SetColor) { return; }
+	const FString Line = FOutputDeviceHelper::FormatLogLine(Verbosity, Category, V, ELogTimes::None);
+	fprintf(stdout, "%s\n", *Line);
+	fflush(stdout);
+}
+
+void FMemoryOutputDevice::Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category)
+{
+	if (Verbosity == ELogVerbosity::SetColor) { return; }
+	Lines.Add({ Category.ToString(), ToString(Verbosity), FString(V) });
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include "CoreMinimal.h"
+
+// What the command line asked of the editor.
+struct FEditorHostOptions
+{
+	FString ProjectDir;
+	TArray<FString> PythonScripts;
+	int32 Frames = 0;
+	bool bConsole = false;
+	bool bQuiet = false;
+};
+
+// Reads "<ProjectDir> [-ExecutePythonScript=...] [-Frames=N] [-Console] [-Quiet]".
+// On failure OutError holds a one-line reason.
+bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOptions& OutOptions, FString& OutError);
+
+// Creates the project folder when needed and links the plug-in into its Plugins folder.
+bool PrepareProject(const FString& ProjectDir, const FString& PluginSourceDir, FString& OutError);
+
+// Prints every log line to standard output as the command-line editor does.
+class FStdoutOutputDevice : public FOutputDevice
+{
+public:
+	virtual void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override;
+	using FOutputDevice::Serialize;
+};
+
+// Keeps every log line (category, verbosity, text) for scripts that drive the editor.
+class FMemoryOutputDevice : public FOutputDevice
+{
+public:
+	struct FLine
+	{
+		FString Category;
+		FString Verbosity;
+		FString Text;
+	};
+	virtual void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override;
+	using FOutputDevice::Serialize;
+	TArray<FLine> Lines;
+};
+
+// Registers the module `editor_host`, through which scripts drive the headless editor.
+void RegisterEditorHostPythonModule(FMemoryOutputDevice& LogMemory);
+
+// Reads Python from standard input until it ends; a line ending in ":" opens a block that
+// an empty line closes.
+void RunInteractiveConsole();

@@ -1,0 +1,118 @@
+#include "EditorHost.h"
+#include "IPythonScriptPlugin.h"
+#include "HAL/PlatformTime.h"
+#include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+	// The plug-in folder: the checkout this editor was built from, unless the environment names another.
+	FString PluginSourceDir()
+	{
+		const char* FromEnvironment = getenv("KESTRIX_PLUGIN_DIR");
+		return FromEnvironment && *FromEnvironment ? FString(FromEnvironment) : FString(KESTRIX_PLUGIN_SOURCE_DIR);
+	}
+
+	// A script argument that names a file must be readable; anything else is a command.
+	bool CheckScriptReadable(const FString& Script, FString& OutError)
+	{
+		FString FirstWord = Script.TrimStartAndEnd();
+		FirstWord.Split(TEXT(" "), &FirstWord, nullptr);
+		if (!FirstWord.EndsWith(TEXT(".py")) || Script.Contains(TEXT("\n"))) { return true; }
+		FILE* File = fopen(*FirstWord, "rb");
+		if (!File)
+		{
+			OutError = FString::Printf(TEXT("Can't read Python script: %s"), *FirstWord);
+			return false;
+		}
+		fclose(File);
+		return true;
+	}
+
+	// Scripts are checked once the editor is up, since start-up may have just copied them in.
+	int32 RunScripts(const TArray<FString>& Scripts)
+	{
+		for (const FString& Script : Scripts)
+		{
+			FString Error;
+			if (!CheckScriptReadable(Script, Error))
+			{
+				fprintf(stderr, "kestrix-editor: %s\n", *Error);
+				return 2;
+			}
+			if (!IPythonScriptPlugin::Get()->ExecPythonCommand(*Script)) { return 1; }
+		}
+		return 0;
+	}
+}
+
+void RunInteractiveConsole()
+{
+	IPythonScriptPlugin* Python = IPythonScriptPlugin::Get();
+	FString Block;
+	std::string Line;
+	for (;;)
+	{
+		fputs(Block.IsEmpty() ? ">>> " : "... ", stdout);
+		fflush(stdout);
+		if (!std::getline(std::cin, Line)) { break; }
+		const FString Text(Line);
+		if (Block.IsEmpty() && !Text.TrimEnd().EndsWith(TEXT(":")))
+		{
+			if (!Text.TrimStartAndEnd().IsEmpty()) { Python->ExecPythonCommand(*Text); }
+			continue;
+		}
+		if (!Block.IsEmpty() && Text.TrimStartAndEnd().IsEmpty())
+		{
+			Python->ExecPythonCommand(*Block);
+			Block.Empty();
+			continue;
+		}
+		Block += Text + TEXT("\n");
+	}
+	if (!Block.IsEmpty()) { Python->ExecPythonCommand(*Block); }
+	fputs("\n", stdout);
+}
+
+int main(int ArgumentCount, char** ArgumentValues)
+{
+	TArray<FString> Arguments;
+	for (int Index = 1; Index < ArgumentCount; ++Index) { Arguments.Add(FString(ArgumentValues[Index])); }
+
+	FEditorHostOptions Options;
+	FString Error;
+	if (!ParseEditorHostCommandLine(Arguments, Options, Error) || !PrepareProject(Options.ProjectDir, PluginSourceDir(), Error))
+	{
+		fprintf(stderr, "kestrix-editor: %s\n", *Error);
+		return 2;
+	}
+	FPaths::SetProjectDir(Options.ProjectDir);
+
+	FStdoutOutputDevice StdoutDevice;
+	FMemoryOutputDevice MemoryDevice;
+	if (!Options.bQuiet) { GLog->AddOutputDevice(&StdoutDevice); }
+	GLog->AddOutputDevice(&MemoryDevice);
+	UE_LOG(LogInit, Log, TEXT("Project: %s"), *FPaths::ProjectDir());
+
+	FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));
+	RegisterEditorHostPythonModule(MemoryDevice);
+	FModuleManager::Get().LoadModule(TEXT("Kestrix"));
+	FFrameDriver::AdvanceFrame();
+
+	const int32 ExitCode = RunScripts(Options.PythonScripts);
+	for (int32 Frame = 0; Frame < Options.Frames; ++Frame) { FFrameDriver::AdvanceFrame(); }
+	if (Options.bConsole) { RunInteractiveConsole(); }
+
+	FModuleManager::Get().UnloadModulesAtShutdown();
+	GLog->RemoveOutputDevice(&MemoryDevice);
+	GLog->RemoveOutputDevice(&StdoutDevice);
+	fflush(stdout);
+	fflush(stderr);
+	// Python stays initialised to the end, as the engine keeps it; leave without unwinding it.
+	_exit(ExitCode);
+}

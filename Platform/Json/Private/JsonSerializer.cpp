@@ -1,0 +1,222 @@
+#include "Serialization/JsonSerializer.h"
+
+// The reader never throws: a syntax error reaches the builder's parse_error and ends the parse.
+#define JSON_NOEXCEPTION
+#include <nlohmann/json.hpp>
+#include <vector>
+
+namespace
+{
+	using FNlohmannJson = nlohmann::json;
+
+	// Builds the object model from the parser's events, one container frame per open array or
+	// object. Refuses nesting past UE::Json::MaxNestingDepth.
+	class FJsonModelBuilder
+	{
+	public:
+		using number_integer_t = FNlohmannJson::number_integer_t;
+		using number_unsigned_t = FNlohmannJson::number_unsigned_t;
+		using number_float_t = FNlohmannJson::number_float_t;
+		using string_t = FNlohmannJson::string_t;
+		using binary_t = FNlohmannJson::binary_t;
+
+		explicit FJsonModelBuilder(const FString& InText) : Text(InText) {}
+
+		bool null() { return Add(MakeShared<FJsonValueNull>()); }
+		bool boolean(bool bValue) { return Add(MakeShared<FJsonValueBoolean>(bValue)); }
+		bool number_integer(number_integer_t Value) { return Add(MakeShared<FJsonValueNumber>((double)Value)); }
+		bool number_unsigned(number_unsigned_t Value) { return Add(MakeShared<FJsonValueNumber>((double)Value)); }
+		bool number_float(number_float_t Value, const string_t&) { return Add(MakeShared<FJsonValueNumber>(Value)); }
+		bool string(string_t& Value) { return Add(MakeShared<FJsonValueString>(FString(std::move(Value)))); }
+		bool binary(binary_t&) { return false; }
+		bool key(string_t& Value)
+		{
+			PendingKey = FString(std::move(Value));
+			return true;
+		}
+
+		bool start_object(std::size_t)
+		{
+			if (!CanOpen())
+			{
+				return false;
+			}
+			TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
+			Add(MakeShared<FJsonValueObject>(Object));
+			Frames.push_back(FFrame{Object.Get(), nullptr});
+			return true;
+		}
+
+		bool start_array(std::size_t)
+		{
+			if (!CanOpen())
+			{
+				return false;
+			}
+			TSharedRef<FJsonValueArray> Value = MakeShared<FJsonValueArray>(TArray<TSharedPtr<FJsonValue>>());
+			TArray<TSharedPtr<FJsonValue>>* Elements = nullptr;
+			Value->TryGetArray(Elements);
+			Add(Value);
+			Frames.push_back(FFrame{nullptr, Elements});
+			return true;
+		}
+
+		bool end_object() { Frames.pop_back(); return true; }
+		bool end_array() { Frames.pop_back(); return true; }
+
+		bool parse_error(std::size_t Position, const std::string&, const nlohmann::detail::exception& Error)
+		{
+			SetErrorAt(Position, ReasonOf(Error.what()));
+			return false;
+		}
+
+		// Line and character (from 1) of the byte at Position - 1, where the parser stopped.
+		void SetErrorAt(std::size_t Position, const FString& Reason)
+		{
+			const std::string_view Consumed = Text.View().substr(0, Position > 0 ? Position - 1 : 0);
+			ErrorLine = 1;
+			size_t LineStart = 0;
+			for (size_t Index = 0; Index < Consumed.size(); ++Index)
+			{
+				if (Consumed[Index] == '\n')
+				{
+					++ErrorLine;
+					LineStart = Index + 1;
+				}
+			}
+			ErrorCharacter = (uint32)(Consumed.size() - LineStart + 1);
+			ErrorMessage = FString::Printf(TEXT("%s Line: %u Ch: %u"), *Reason, ErrorLine, ErrorCharacter);
+		}
+
+		TSharedPtr<FJsonValue> Root;
+		FString ErrorMessage;
+		uint32 ErrorLine = 0;
+		uint32 ErrorCharacter = 0;
+
+	private:
+		struct FFrame
+		{
+			FJsonObject* Object;
+			TArray<TSharedPtr<FJsonValue>>* Elements;
+		};
+
+		bool Add(const TSharedPtr<FJsonValue>& Value)
+		{
+			if (Frames.empty())
+			{
+				Root = Value;
+			}
+			else if (Frames.back().Object)
+			{
+				Frames.back().Object->Values.Add(PendingKey, Value);
+			}
+			else
+			{
+				Frames.back().Elements->Add(Value);
+			}
+			return true;
+		}
+
+		bool CanOpen()
+		{
+			if ((int32)Frames.size() < UE::Json::MaxNestingDepth)
+			{
+				return true;
+			}
+			ErrorMessage = FString::Printf(TEXT("Json nesting is deeper than %d arrays and objects."), UE::Json::MaxNestingDepth);
+			return false;
+		}
+
+		// The parser's message without its "[json.exception...] " tag and "parse error at line L, column C: " head.
+		static FString ReasonOf(const char* What)
+		{
+			std::string_view Message(What);
+			if (!Message.empty() && Message.front() == '[')
+			{
+				size_t TagEnd = Message.find("] ");
+				Message.remove_prefix(TagEnd == std::string_view::npos ? 0 : TagEnd + 2);
+			}
+			size_t Column = Message.find("column ");
+			size_t Colon = Column == std::string_view::npos ? std::string_view::npos : Message.find(": ", Column);
+			return FString(Colon == std::string_view::npos ? Message : Message.substr(Colon + 2));
+		}
+
+		const FString& Text;
+		FString PendingKey;
+		std::vector<FFrame> Frames;
+	};
+
+	// Parses the reader's whole text into one value, or records why it could not.
+	TSharedPtr<FJsonValue> ParseText(TJsonReader<TCHAR>& Reader)
+	{
+		const std::string_view Text = Reader.GetText().View();
+		FJsonModelBuilder Builder(Reader.GetText());
+		// The parser takes a NUL byte for the end of the input; JSON text never holds one raw.
+		const size_t Nul = Text.find('\0');
+		if (Nul != std::string_view::npos)
+		{
+			Builder.SetErrorAt(Nul + 1, TEXT("Json text holds a NUL byte."));
+			Reader.SetError(Builder.ErrorMessage, Builder.ErrorLine, Builder.ErrorCharacter);
+			return nullptr;
+		}
+		const bool bParsed = FNlohmannJson::sax_parse(Text.begin(), Text.end(), &Builder,
+			FNlohmannJson::input_format_t::json, /*strict*/ true, /*ignore_comments*/ false);
+		if (!bParsed || !Builder.Root.IsValid())
+		{
+			Reader.SetError(Builder.ErrorMessage.IsEmpty() ? FString(TEXT("Json text could not be read.")) : Builder.ErrorMessage,
+				Builder.ErrorLine, Builder.ErrorCharacter);
+			return nullptr;
+		}
+		return Builder.Root;
+	}
+
+	void ReportWrongTopLevel(TJsonReader<TCHAR>& Reader, const TCHAR* Expected)
+	{
+		Reader.SetError(FString::Printf(TEXT("Json text holds no %s at its top level."), Expected), 1, 1);
+	}
+}
+
+bool FJsonSerializer::Deserialize(const TSharedRef<TJsonReader<TCHAR>>& Reader, TSharedPtr<FJsonObject>& OutObject)
+{
+	TSharedPtr<FJsonValue> Root = ParseText(*Reader);
+	const TSharedPtr<FJsonObject>* Object = nullptr;
+	if (!Root.IsValid())
+	{
+		return false;
+	}
+	if (!Root->TryGetObject(Object))
+	{
+		ReportWrongTopLevel(*Reader, TEXT("object"));
+		return false;
+	}
+	OutObject = *Object;
+	return true;
+}
+
+bool FJsonSerializer::Deserialize(const TSharedRef<TJsonReader<TCHAR>>& Reader, TArray<TSharedPtr<FJsonValue>>& OutArray)
+{
+	TSharedPtr<FJsonValue> Root = ParseText(*Reader);
+	TArray<TSharedPtr<FJsonValue>>* Elements = nullptr;
+	if (!Root.IsValid())
+	{
+		return false;
+	}
+	if (!Root->TryGetArray(Elements))
+	{
+		ReportWrongTopLevel(*Reader, TEXT("array"));
+		return false;
+	}
+	OutArray = MoveTemp(*Elements);
+	return true;
+}
+
+bool FJsonSerializer::Deserialize(const TSharedRef<TJsonReader<TCHAR>>& Reader, TSharedPtr<FJsonValue>& OutValue)
+{
+	TSharedPtr<FJsonValue> Root = ParseText(*Reader);
+	if (!Root.IsValid())
+	{
+		return false;
+	}
+	OutValue = Root;
+	return true;
+}

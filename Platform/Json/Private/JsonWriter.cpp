@@ -1,0 +1,57 @@
+#include "Serialization/JsonWriter.h"
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace UE::Json::Private
+{
+	FString FormatNumber(double Value)
+	{
+		if (!std::isfinite(Value))
+		{
+			return TEXT("null");
+		}
+		if (Value == std::trunc(Value) && std::fabs(Value) < 1e18)
+		{
+			return FString(std::to_string((int64)Value));
+		}
+		char Buffer[64];
+		std::to_chars_result Result = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value);
+		return FString(std::string_view(Buffer, (size_t)(Result.ptr - Buffer)));
+	}
+
+	void AppendQuoted(FString& Stream, const FString& Value)
+	{
+		Stream.AppendChar('"');
+		for (TCHAR Char : Value)
+		{
+			switch (Char)
+			{
+			case '"': Stream.Append(TEXT("\\\""), 2); break;
+			case '\\': Stream.Append(TEXT("\\\\"), 2); break;
+			case '\b': Stream.Append(TEXT("\\b"), 2); break;
+			case '\f': Stream.Append(TEXT("\\f"), 2); break;
+			case '\n': Stream.Append(TEXT("\\n"), 2); break;
+			case '\r': Stream.Append(TEXT("\\r"), 2); break;
+			case '\t': Stream.Append(TEXT("\\t"), 2); break;
+			default:
+				if ((unsigned char)Char < 0x20)
+				{
+					char Escape[8];
+					std::snprintf(Escape, sizeof(Escape), "\\u%04x", (unsigned)(unsigned char)Char);
+					Stream.Append(Escape, 6);
+				}
+				else
+				{
+					Stream.AppendChar(Char);
+				}
+			}
+		}
+		Stream.AppendChar('"');
+	}
+
+	void ReportMisuse(const TCHAR* What)
+	{
+		UE_LOG(LogJson, Error, TEXT("Json writer used out of order: %s; the text is incomplete."), What);
+	}
+}

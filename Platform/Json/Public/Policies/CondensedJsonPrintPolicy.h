@@ -1,0 +1,11 @@
+#pragma once
+#include "Policies/JsonPrintPolicy.h"
+
+// Compact layout: no line ends, indentation or blanks.
+template <class CharType>
+struct TCondensedJsonPrintPolicy : public TJsonPrintPolicy<CharType>
+{
+	static void WriteLineTerminator(FString& Stream) {}
+	static void WriteTabs(FString& Stream, int32 Count) {}
+	static void WriteSpace(FString& Stream) {}
+};

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs, builds and runs the headless editor on a fresh demo project: the first start
+# copies the default content into the project and writes its settings, then the example
+# script runs in the editor's Python.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$ROOT/Scripts/install-deps.sh"
+cmake -S "$ROOT" -B "$ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRIX_TESTS=OFF
+cmake --build "$ROOT/build" --target kestrix-editor
+
+DEMO="$ROOT/build/DemoProject"
+rm -rf "$DEMO"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" \
+  -ExecutePythonScript="$DEMO/KX/Kestrix/Python/kestrix_example.py" -Frames=10
+echo
+echo "== Default content copied into $DEMO/KX:"
+(cd "$DEMO" && find KX -type f | sort)
+echo
+echo "== Settings written to $DEMO/KX/Kestrix/Config/Config.ini:"
+cat "$DEMO/KX/Kestrix/Config/Config.ini"

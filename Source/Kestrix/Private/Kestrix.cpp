@@ -1,0 +1,92 @@
+#include "Kestrix.h"
+#include "ToolsSettings.h"
+#include "KestrixLogCapture.h"
+#include "Mimic/MimicStyle.h"
+#include "Mimic/MimicRichTextStyle.h"
+#include "IPythonScriptPlugin.h"
+#include "Misc/ConfigCacheIni.h"
+#include "Modules/ModuleManager.h"
+
+DEFINE_LOG_CATEGORY(VadadiDO);
+
+namespace
+{
+	const FName& KestrixModuleName()
+	{
+		static const FName Name(TEXT("Kestrix"));
+		return Name;
+	}
+
+	const FName& PythonPluginModuleName()
+	{
+		static const FName Name(TEXT("PythonScriptPlugin"));
+		return Name;
+	}
+}
+
+void RunPythonCommand(const FString& Command)
+{
+	IPythonScriptPlugin* PythonPlugin = FModuleManager::GetModulePtr<IPythonScriptPlugin>(PythonPluginModuleName());
+	if (!PythonPlugin)
+	{
+		return;
+	}
+	PythonPlugin->ExecPythonCommand(*Command);
+}
+
+FKestrixModule* FKestrixModule::Get()
+{
+	return FModuleManager::GetModulePtr<FKestrixModule>(KestrixModuleName());
+}
+
+FKestrixModule::~FKestrixModule()
+{
+	LogCapture.Reset();
+	ToolsDataInstances.Empty();
+}
+
+void FKestrixModule::StartupModule()
+{
+	FMimicStyle::Initialize();
+	FMimicStyle::ReloadTextures();
+	FMimicRichTextStyle::Initialize();
+	FMimicRichTextStyle::ReloadTextures();
+	FToolsSettings::InitializeSettings();
+	RegisterExtensions();
+	StartLogCapture();
+}
+
+void FKestrixModule::ShutdownModule()
+{
+	FMimicStyle::Shutdown();
+	FMimicRichTextStyle::Shutdown();
+	UnregisterExtensions();
+	LogCapture.Reset();
+}
+
+void FKestrixModule::StartLogCapture()
+{
+	int32 LogNumberLimit = 0;
+	GConfig->GetInt(TEXT("Advanced"), TEXT("LogNumberLimit"), LogNumberLimit, ProjectConfigIniPath);
+	if (LogNumberLimit == 0)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("LogNumberLimit setting: %d, Skip Log Functions"), LogNumberLimit);
+		return;
+	}
+	TSharedPtr<FKestrixLogCapture> Device = MakeShared<FKestrixLogCapture>(LogNumberLimit);
+	GLog->AddOutputDevice(Device.Get());
+	GLog->SerializeBacklog(Device.Get());
+	LogCapture = Device;
+}
+
+void FKestrixModule::RegisterExtensions()
+{
+	bLogCreateWidget = FToolsSettings::IsLogCreateWidget();
+	bLogOnTickWarnings = FToolsSettings::IsLogOnTickWarnings();
+}
+
+void FKestrixModule::UnregisterExtensions()
+{
+}
+
+IMPLEMENT_MODULE(FKestrixModule, Kestrix)

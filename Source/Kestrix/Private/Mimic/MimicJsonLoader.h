@@ -1,0 +1,29 @@
+#pragma once
+#include "CoreMinimal.h"
+
+class FJsonObject;
+
+// Loading of tool JSON files. Before the JSON reader sees a tool file, every line is reworked:
+// a "//" comment (outside string values) is cut, a line that is only a comment disappears, and a
+// line holding the key "ExternalJson": before any comment is replaced by the reworked text of the
+// file it names, recursively. Nothing is cached: every call reads every file again.
+
+// Includes nest at most this deep below the tool file; a deeper one is refused like a cycle.
+inline constexpr int32 MaxToolJsonIncludeDepth = 32;
+// One load reads at most this much text, the tool file and all its includes together; each
+// include counts at least MinToolJsonIncludeCost. An include that would pass the limit is refused.
+// This bounds the time and memory of files that include each other side by side many times over.
+inline constexpr int64 MaxToolJsonLoadBytes = 64 * 1024 * 1024;
+inline constexpr int64 MinToolJsonIncludeCost = 64 * 1024;
+
+// The tool file's top-level object, or null with the reason written to OutError (and logged as a
+// Warning to VadadiDO). OutError is untouched on success.
+TSharedPtr<FJsonObject> LoadToolJson(const FString& JsonFilePath, FString& OutError);
+
+// The reworked text of one include, its own includes spliced in; empty when it closes a cycle,
+// nests too deep or cannot be read. IncludePath is as written in the include line, relative to
+// the folder of the last file of IncludeChain (the tool file first, then each include on the way).
+FString LoadExternalJson(const FString& IncludePath, TArray<FString> IncludeChain);
+
+// Where the line's comment starts: its first "//" outside a JSON string, or INDEX_NONE.
+int32 FindToolJsonComment(const FString& Line);

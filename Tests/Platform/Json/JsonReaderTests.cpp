@@ -1,0 +1,145 @@
+#include "JsonTestHelpers.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <string>
+
+TEST(JsonReaderTest, ReadsEveryKindOfValue)
+{
+	TSharedPtr<FJsonObject> Object = ParseObject(TEXT(
+		"{ \"Text\": \"a\\\"b\\\\c\\n\\u00e9\\ud83d\\ude00\", \"Int\": -12, \"Big\": 18446744073709551615,"
+		" \"Real\": 2.5e-3, \"Yes\": true, \"No\": false, \"Nothing\": null,"
+		" \"List\": [1, [2, {}], \"x\"], \"Inner\": { \"K\": [] } }"));
+	ASSERT_TRUE(Object.IsValid());
+	EXPECT_EQ(Object->GetStringField(TEXT("Text")).ToStd(), "a\"b\\c\n\xC3\xA9\xF0\x9F\x98\x80");
+	EXPECT_EQ(Object->GetNumberField(TEXT("Int")), -12.0);
+	EXPECT_EQ(Object->GetNumberField(TEXT("Big")), 18446744073709551615.0);
+	EXPECT_EQ(Object->GetNumberField(TEXT("Real")), 0.0025);
+	EXPECT_TRUE(Object->GetBoolField(TEXT("Yes")));
+	EXPECT_FALSE(Object->GetBoolField(TEXT("No")));
+	EXPECT_TRUE(Object->HasTypedField<EJson::Null>(TEXT("Nothing")));
+	const TArray<TSharedPtr<FJsonValue>>& List = Object->GetArrayField(TEXT("List"));
+	ASSERT_EQ(List.Num(), 3);
+	EXPECT_EQ(List[1]->AsArray()[1]->Type, EJson::Object);
+	EXPECT_EQ(List[2]->AsString().ToStd(), "x");
+	EXPECT_TRUE(Object->GetObjectField(TEXT("Inner"))->HasTypedField<EJson::Array>(TEXT("K")));
+}
+
+// Strict JSON: anything outside RFC 8259 fails, with a reason and a position.
+TEST(JsonReaderTest, RejectsWhatJsonDoesNotAllow)
+{
+	const std::string Cases[] = {
+		"",
+		"   ",
+		"{",
+		"{\"a\": 1,}",
+		"[1, 2,]",
+		"{'a': 1}",
+		"{a: 1}",
+		"{\"a\": 1} // comment",
+		"/* c */ {}",
+		"{\"a\": 01}",
+		"{\"a\": NaN}",
+		"{\"a\": Infinity}",
+		"{\"a\": .5}",
+		"{\"a\": +1}",
+		"{\"a\": 1}{}",
+		"{\"a\": 1} x",
+		"{\"a\": \"tab\there\"}",
+		"{\"a\": \"line\nbreak\"}",
+		"{\"a\": \"\\x41\"}",
+		"{\"a\": \"\\ud800\"}",
+		"{\"a\": \"\xC3\"}",
+		"{\"a\": \"\xFF\xFE\"}",
+		"{\"a\": \"\xED\xA0\x80\"}",
+		std::string("{\"a\": 1}\0", 10),
+		std::string("{\"a\": 1}\0 x", 11),
+		std::string("{\"a\": \"\0\"}", 10),
+		"{\"a\" 1}",
+		"{\"a\": tru}",
+	};
+	for (const std::string& Case : Cases)
+	{
+		FString Error;
+		TSharedPtr<FJsonValue> Value = ParseValue(FString(Case), &Error);
+		EXPECT_FALSE(Value.IsValid()) << ::testing::PrintToString(Case);
+		EXPECT_FALSE(Error.IsEmpty()) << ::testing::PrintToString(Case);
+	}
+	// A byte-order mark before the text is not part of it.
+	EXPECT_TRUE(ParseObject(FString("\xEF\xBB\xBF{}")).IsValid());
+}
+
+TEST(JsonReaderTest, ErrorNamesLineAndCharacter)
+{
+	TSharedRef<TJsonReader<>> Reader = TJsonReaderFactory<>::Create(TEXT("{\n\t\"a\": 1,\n\t\"b\": ?\n}"));
+	TSharedPtr<FJsonObject> Object;
+	EXPECT_FALSE(FJsonSerializer::Deserialize(Reader, Object));
+	EXPECT_FALSE(Object.IsValid());
+	EXPECT_EQ(Reader->GetLineNumber(), 3u);
+	EXPECT_EQ(Reader->GetCharacterNumber(), 7u);
+	EXPECT_TRUE(Reader->GetErrorMessage().EndsWith(TEXT(" Line: 3 Ch: 7"))) << Reader->GetErrorMessage().ToStd();
+	EXPECT_TRUE(Reader->GetErrorMessage().StartsWith(TEXT("syntax error"))) << Reader->GetErrorMessage().ToStd();
+}
+
+// Each overload takes only its own kind at the top level and leaves its output alone otherwise.
+TEST(JsonReaderTest, TopLevelKindPerOverload)
+{
+	TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
+	FJsonObject* Before = Object.Get();
+	TSharedRef<TJsonReader<>> ArrayText = TJsonReaderFactory<>::Create(TEXT("[1, 2]"));
+	EXPECT_FALSE(FJsonSerializer::Deserialize(ArrayText, Object));
+	EXPECT_EQ(Object.Get(), Before);
+	EXPECT_FALSE(ArrayText->GetErrorMessage().IsEmpty());
+
+	TArray<TSharedPtr<FJsonValue>> Array;
+	EXPECT_TRUE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(TEXT(" [1, \"two\"] ")), Array));
+	EXPECT_EQ(Array.Num(), 2);
+	EXPECT_FALSE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(TEXT("{}")), Array));
+	EXPECT_EQ(Array.Num(), 2);
+
+	for (const TCHAR* Scalar : { TEXT("3"), TEXT("\"s\""), TEXT("true"), TEXT("null") })
+	{
+		EXPECT_TRUE(ParseValue(Scalar).IsValid()) << Scalar;
+		EXPECT_FALSE(ParseObject(Scalar).IsValid()) << Scalar;
+	}
+}
+
+// Nesting up to the limit reads; past it the read fails cleanly, however deep the text goes.
+TEST(JsonReaderTest, NestingDepthIsBounded)
+{
+	auto Nested = [](int32 Depth, const char* Open, const char* Close)
+	{
+		std::string Text;
+		for (int32 Level = 0; Level < Depth; ++Level) { Text += Open; }
+		for (int32 Level = 0; Level < Depth; ++Level) { Text += Close; }
+		return FString(std::move(Text));
+	};
+	const int32 Limit = UE::Json::MaxNestingDepth;
+	EXPECT_TRUE(ParseValue(Nested(Limit, "[", "]")).IsValid());
+
+	FString Error;
+	EXPECT_FALSE(ParseValue(Nested(Limit + 1, "[", "]"), &Error).IsValid());
+	EXPECT_TRUE(Error.Contains(TEXT("deeper than 512"))) << Error.ToStd();
+	EXPECT_FALSE(ParseValue(Nested(1000000, "[", "]")).IsValid());
+	EXPECT_FALSE(ParseValue(FString(std::string(1000000, '['))).IsValid());
+
+	std::string Objects = "1";
+	for (int32 Level = 0; Level < Limit; ++Level) { Objects = "{\"k\":" + Objects + "}"; }
+	EXPECT_TRUE(ParseObject(FString(Objects)).IsValid());
+	EXPECT_FALSE(ParseObject(FString("{\"k\":" + Objects + "}")).IsValid());
+}
+
+// Numbers read as doubles; one past the double range fails the read like a syntax error.
+TEST(JsonReaderTest, HugeNumbers)
+{
+	TSharedPtr<FJsonObject> Object = ParseObject(TEXT(R"({"Tiny": 1e-400, "Long": 123456789012345678901234567890, "Max": 1.7976931348623157e308})"));
+	ASSERT_TRUE(Object.IsValid());
+	EXPECT_EQ(Object->GetNumberField(TEXT("Tiny")), 0.0);
+	EXPECT_EQ(Object->GetNumberField(TEXT("Long")), 1.2345678901234568e29);
+	int32 Int32 = 5;
+	EXPECT_FALSE(Object->TryGetNumberField(TEXT("Max"), Int32));
+	EXPECT_EQ(Int32, 5);
+
+	FString Error;
+	EXPECT_FALSE(ParseValue(TEXT("[1e400]"), &Error).IsValid());
+	EXPECT_EQ(Error.ToStd(), "number overflow parsing '1e400' Line: 1 Ch: 6");
+}

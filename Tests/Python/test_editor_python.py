@@ -1,0 +1,39 @@
+"""The editor's Python: one persistent __main__, output in the log, errors as tracebacks."""
+import os
+
+import editor_host
+import unreal
+
+
+def test_print_goes_to_the_log_and_main_persists(log):
+    main_globals = __import__("__main__").__dict__
+    exec("kestrix_e2e_value = 41", main_globals)
+    print("printed", main_globals["kestrix_e2e_value"] + 1)
+    unreal.log_warning("careful")
+    unreal.log_error(123)
+    assert log.has("LogPython", "Log", "printed 42")
+    assert log.has("LogPython", "Warning", "careful")
+    assert log.has("LogPython", "Error", "123")
+
+
+def test_first_start_copied_the_default_content_and_wrote_the_settings():
+    project = editor_host.project_dir()
+    config = os.path.join(project, "KX", "Kestrix", "Config", "Config.ini")
+    assert os.path.isfile(os.path.join(project, "KX", "Kestrix", "UI", "MenuConfig.json"))
+    with open(config) as handle:
+        text = handle.read()
+    assert "LogNumberLimit=10240" in text
+    assert "MenuConfigFilePath=/KX/Kestrix/UI/MenuConfig.json" in text
+
+
+def test_console_variable_is_registered_with_its_default():
+    assert editor_host.console_variable("Kestrix.OverrideEnabled") == "-1"
+    assert editor_host.console("kestrix.overrideenabled 1")
+    assert editor_host.console_variable("Kestrix.OverrideEnabled") == "1"
+    editor_host.console("Kestrix.OverrideEnabled -1")
+
+
+def test_virtual_clock_advances_only_by_frames():
+    before = editor_host.now()
+    editor_host.frames(3, 0.5)
+    assert abs(editor_host.now() - before - 1.5) < 1e-9

@@ -1,0 +1,119 @@
+#include "Kestrix.h"
+#include "KestrixLogCapture.h"
+#include "ToolsSettings.h"
+#include "PythonScriptPlugin.h"
+#include "HAL/IConsoleManager.h"
+#include "Modules/ModuleManager.h"
+#include "TestLogCapture.h"
+#include "TestProject.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+	class KestrixModuleTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			TestProject::Reset();
+			TestProject::LinkRepositoryPlugin();
+			bSettingsDefaultsWritten = false;
+		}
+
+		void TearDown() override
+		{
+			FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
+			FModuleManager::Get().UnloadModule(TEXT("PythonScriptPlugin"));
+			TestProject::Reset();
+		}
+
+		static FKestrixModule* LoadKestrix()
+		{
+			return static_cast<FKestrixModule*>(FModuleManager::Get().LoadModule(TEXT("Kestrix")));
+		}
+	};
+}
+
+TEST_F(KestrixModuleTest, StartUpAttachesTheCaptureDeviceWithTheBacklogAndGetFindsTheModule)
+{
+	UE_LOG(LogTemp, Log, TEXT("logged before start-up"));
+	FKestrixModule* Module = LoadKestrix();
+	ASSERT_NE(Module, nullptr);
+	EXPECT_EQ(FKestrixModule::Get(), Module);
+	ASSERT_TRUE(Module->LogCapture.IsValid());
+	EXPECT_EQ(Module->LogCapture->RecordLimit, 10240);
+	EXPECT_TRUE(GLog->IsRedirectingTo(Module->LogCapture.Get()));
+	EXPECT_TRUE(Module->LogCapture->Records.ContainsByPredicate([](const TSharedPtr<FKestrixLogRecord>& Record)
+	{
+		return Record->Message->EndsWith(TEXT("logged before start-up"));
+	}));
+	EXPECT_TRUE(TestProject::Exists("KX/Kestrix/Config/Config.ini"));
+	EXPECT_TRUE(bLogOnTickWarnings);
+	EXPECT_FALSE(bLogCreateWidget);
+
+	FOutputDevice* Device = Module->LogCapture.Get();
+	FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
+	EXPECT_EQ(FKestrixModule::Get(), nullptr);
+	EXPECT_FALSE(GLog->IsRedirectingTo(Device));
+}
+
+TEST_F(KestrixModuleTest, ZeroLogLimitSkipsTheCaptureAndANegativeOneKeepsIt)
+{
+	TestProject::WriteFile("KX/Kestrix/Config/Config.ini", TEXT("[Advanced]\nLogNumberLimit=0\n"));
+	FTestLogCapture Log;
+	FKestrixModule* Module = LoadKestrix();
+	EXPECT_FALSE(Module->LogCapture.IsValid());
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("LogNumberLimit setting: 0, Skip Log Functions")));
+	FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
+
+	GConfig->Flush(true);
+	TestProject::WriteFile("KX/Kestrix/Config/Config.ini", TEXT("[Advanced]\nLogNumberLimit=-1\n"));
+	Module = LoadKestrix();
+	ASSERT_TRUE(Module->LogCapture.IsValid());
+	EXPECT_EQ(Module->LogCapture->RecordLimit, -1);
+}
+
+TEST_F(KestrixModuleTest, RestartingTheModuleRegistersNothingTwice)
+{
+	LoadKestrix();
+	FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
+	FTestLogCapture Log;
+	FKestrixModule* Module = LoadKestrix();
+	ASSERT_NE(Module, nullptr);
+	ASSERT_TRUE(Module->LogCapture.IsValid());
+
+	int32 AttachedCaptures = 0;
+	UE_LOG(LogTemp, Log, TEXT("one line after restart"));
+	for (const TSharedPtr<FKestrixLogRecord>& Record : Module->LogCapture->Records)
+	{
+		if (Record->Message->EndsWith(TEXT("one line after restart"))) { ++AttachedCaptures; }
+	}
+	EXPECT_EQ(AttachedCaptures, 1);
+	EXPECT_NE(IConsoleManager::Get().FindConsoleVariable(TEXT("Kestrix.OverrideEnabled")), nullptr);
+	EXPECT_EQ(Log.CountInCategory(TEXT("LogConsoleManager")), 0);
+}
+
+TEST_F(KestrixModuleTest, RunPythonCommandHandsTextOverOnlyWhileThePythonPluginIsLoaded)
+{
+	FPythonScriptPlugin::ClearCommandHistory();
+	RunPythonCommand(TEXT("print('not run')"));
+	EXPECT_EQ(FPythonScriptPlugin::GetCommandHistory().Num(), 0);
+
+	ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin")), nullptr);
+	FTestLogCapture Log;
+	RunPythonCommand(TEXT("print('ran ' + str(6 * 7))"));
+	RunPythonCommand(FString());
+	RunPythonCommand(TEXT("raise ValueError('boom')"));
+	RunPythonCommand(TEXT("print('still alive')"));
+
+	const TArray<FString>& History = FPythonScriptPlugin::GetCommandHistory();
+	ASSERT_EQ(History.Num(), 4);
+	EXPECT_EQ(History[1], FString());
+	EXPECT_TRUE(Log.Contains(TEXT("LogPython"), ELogVerbosity::Log, TEXT("ran 42")));
+	EXPECT_TRUE(Log.Contains(TEXT("LogPython"), ELogVerbosity::Error, TEXT("ValueError: boom")));
+	EXPECT_TRUE(Log.Contains(TEXT("LogPython"), ELogVerbosity::Log, TEXT("still alive")));
+
+	FModuleManager::Get().UnloadModule(TEXT("PythonScriptPlugin"));
+	RunPythonCommand(TEXT("print('after unload')"));
+	EXPECT_EQ(FPythonScriptPlugin::GetCommandHistory().Num(), 4);
+}

@@ -1,0 +1,275 @@
+#include "Mimic/MimicJsonLoader.h"
+#include "Dom/JsonObject.h"
+#include "Misc/FileHelper.h"
+#include "Misc/Paths.h"
+#include "TestLogCapture.h"
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <random>
+
+namespace
+{
+	const FString FixturesDir = FString(KESTRIX_FIXTURES_DIR) / TEXT("ToolJson");
+
+	FString Fixture(const TCHAR* Relative) { return FixturesDir / Relative; }
+
+	// A folder of generated tool files, removed when the test ends.
+	class FToolFolder
+	{
+	public:
+		FToolFolder()
+		{
+			std::random_device Random;
+			Root = std::filesystem::temp_directory_path() / ("KestrixToolJson-" + std::to_string(Random()));
+			std::filesystem::create_directories(Root);
+		}
+		~FToolFolder()
+		{
+			std::error_code Error;
+			std::filesystem::remove_all(Root, Error);
+		}
+		FString Write(const std::string& Name, const std::string& Bytes) const
+		{
+			const FString Path = (*this)(Name);
+			FFileHelper::SaveStringToFile(FString(Bytes), *Path);
+			return Path;
+		}
+		FString operator()(const std::string& Name) const { return FString((Root / Name).string()); }
+
+		std::filesystem::path Root;
+	};
+
+	int32 CountLines(const FTestLogCapture& Log, ELogVerbosity::Type Verbosity, const TCHAR* Prefix)
+	{
+		int32 Count = 0;
+		for (const FTestLogCapture::FLine& Line : Log.Lines)
+		{
+			if (Line.Category.Equals(TEXT("VadadiDO")) && Line.Verbosity == Verbosity && Line.Text.StartsWith(Prefix, ESearchCase::CaseSensitive)) { ++Count; }
+		}
+		return Count;
+	}
+
+	int32 CountWarnings(const FTestLogCapture& Log)
+	{
+		int32 Count = 0;
+		for (const FTestLogCapture::FLine& Line : Log.Lines)
+		{
+			if (Line.Category.Equals(TEXT("VadadiDO")) && Line.Verbosity == ELogVerbosity::Warning) { ++Count; }
+		}
+		return Count;
+	}
+
+	FString CycleWarning(const TCHAR* IncludePath)
+	{
+		return FString::Printf(TEXT("JsonFile %s has already import in parents, recursively import"), IncludePath);
+	}
+
+	std::vector<std::string> FieldNames(const FJsonObject& Object)
+	{
+		std::vector<std::string> Names;
+		for (const auto& Field : Object.Values) { Names.push_back(Field.Key.ToStd()); }
+		return Names;
+	}
+}
+
+TEST(FindToolJsonCommentTest, FirstSlashesOutsideStrings)
+{
+	struct FCase { const char* Line; int32 Position; };
+	const FCase Cases[] = {
+		{ "// all comment", 0 },
+		{ "\"a\": 1, // tail", 8 },
+		{ "\"Url\": \"http://x\"", INDEX_NONE },
+		{ "\"Url\": \"http://x\" // tail", 18 },
+		{ "\"Cmd\": \"a // b\", \"c\": 1 // d", 24 },
+		{ "\"Q\": \"say \\\"x // y\\\" ok\" // z", 25 },
+		{ "\"P\": \"C:\\\\\" // z", 12 },
+		{ "\"Open\": \"never closed // x", INDEX_NONE },
+		{ "/ / not a comment", INDEX_NONE },
+		{ "1 /// three", 2 },
+		{ "", INDEX_NONE },
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(FindToolJsonComment(FString(Case.Line)), Case.Position) << Case.Line;
+	}
+}
+
+// Comments go, whole comment lines without a trace; "//" inside a string value stays text.
+TEST(LoadToolJsonTest, CommentsAreCutOutsideStrings)
+{
+	FTestLogCapture Log;
+	FString Error(TEXT("untouched"));
+	TSharedPtr<FJsonObject> Object = LoadToolJson(Fixture(TEXT("Comments.json")), Error);
+	ASSERT_TRUE(Object.IsValid());
+	EXPECT_EQ(Error.ToStd(), "untouched");
+	EXPECT_EQ(Object->GetStringField(TEXT("Url")).ToStd(), "https://example.com/a");
+	EXPECT_EQ(Object->GetStringField(TEXT("Command")).ToStd(), "print(7 // 2)");
+	EXPECT_EQ(Object->GetStringField(TEXT("Quoted")).ToStd(), "say \"hi\" // still text");
+	EXPECT_EQ(Object->GetStringField(TEXT("Path")).ToStd(), "C:\\dir\\");
+	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0);
+
+	EXPECT_EQ(LoadExternalJson(Fixture(TEXT("Comments.json")), {}).ToStd(),
+		"{\n"
+		"\t\"Url\": \"https://example.com/a\", \n"
+		"\t\"Command\": \"print(7 // 2)\",\n"
+		"\t\"Quoted\": \"say \\\"hi\\\" // still text\",\n"
+		"\t\"Path\": \"C:\\\\dir\\\\\" \n"
+		"}\n");
+	EXPECT_EQ(LoadExternalJson(Fixture(TEXT("EmptyObject.json")), {}).ToStd(), "{\n}\n");
+	TSharedPtr<FJsonObject> Empty = LoadToolJson(Fixture(TEXT("EmptyObject.json")), Error);
+	ASSERT_TRUE(Empty.IsValid());
+	EXPECT_TRUE(Empty->Values.IsEmpty());
+}
+
+// Relative includes nest (a file in a subfolder including one beside it), the key matches in any
+// case, siblings naming one file both splice it, the include replaces its whole line, and a
+// comment hides an include key that follows it.
+TEST(LoadToolJsonTest, IncludesSpliceTheirFiles)
+{
+	FTestLogCapture Log;
+	FString Error;
+	TSharedPtr<FJsonObject> Object = LoadToolJson(Fixture(TEXT("Includes/Main.json")), Error);
+	ASSERT_TRUE(Object.IsValid()) << Error.ToStd();
+	EXPECT_EQ(FieldNames(*Object), (std::vector<std::string>{ "Title", "Color", "Body", "Disabled", "ExternalJson" }));
+	EXPECT_EQ(Object->GetArrayField(TEXT("Color")).Num(), 3);
+	const TArray<TSharedPtr<FJsonValue>>& Items = Object->GetObjectField(TEXT("Body"))->GetArrayField(TEXT("Items"));
+	ASSERT_EQ(Items.Num(), 3);
+	EXPECT_EQ(Items[0]->AsNumber() + Items[1]->AsNumber() + Items[2]->AsNumber(), 5.0);
+	EXPECT_EQ(Object->GetStringField(TEXT("ExternalJson")).ToStd(), "not an include");
+
+	const char* Imports[] = { "Parts/Header.json", "../Shared/Colors.json", "Parts/Body.json", "Item.json", "Item.json" };
+	std::vector<std::string> Logged;
+	for (const FTestLogCapture::FLine& Line : Log.Lines) { Logged.push_back(Line.Text.ToStd()); }
+	std::vector<std::string> Expected;
+	for (const char* Import : Imports) { Expected.push_back(std::string("Import External Json Path: ") + Import); }
+	EXPECT_EQ(Logged, Expected);
+	EXPECT_EQ(CountLines(Log, ELogVerbosity::Log, TEXT("Import External Json Path: ")), 5);
+
+	// An include whose last line is a comment ends with its last kept line.
+	EXPECT_EQ(LoadExternalJson(TEXT("Item.json"), { Fixture(TEXT("Includes/Parts/Body.json")) }).ToStd(), "1,\n");
+}
+
+TEST(LoadToolJsonTest, IncludeCyclesAreRefused)
+{
+	struct FCase { const TCHAR* Path; const TCHAR* Refused; std::vector<std::string> Fields; };
+	const FCase Cases[] = {
+		{ TEXT("Cycles/SelfInclude.json"), TEXT("SelfInclude.json"), { "A" } },
+		{ TEXT("Cycles/DottedSelfInclude.json"), TEXT("./Sub/../DottedSelfInclude.json"), { "A" } },
+		{ TEXT("Cycles/CycleA.json"), TEXT("CycleA.json"), { "B", "A" } },
+		// Another spelling of the tool path itself: refused at once, not one level deeper.
+		{ TEXT("Cycles/../Cycles/./SelfInclude.json"), TEXT("SelfInclude.json"), { "A" } },
+	};
+	for (const FCase& Case : Cases)
+	{
+		FTestLogCapture Log;
+		FString Error;
+		TSharedPtr<FJsonObject> Object = LoadToolJson(Fixture(Case.Path), Error);
+		ASSERT_TRUE(Object.IsValid()) << Error.ToStd();
+		EXPECT_EQ(FieldNames(*Object), Case.Fields) << Case.Path;
+		EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, CycleWarning(Case.Refused))) << Case.Path;
+		EXPECT_EQ(CountWarnings(Log), 1) << Case.Path;
+	}
+}
+
+// Includes nest 32 levels deep below the tool file; the 33rd is refused with the cycle warning.
+TEST(LoadToolJsonTest, IncludeDepthIsBounded)
+{
+	FToolFolder Folder;
+	Folder.Write("Level0.json", "{ \"Levels\": [\n\"ExternalJson\": \"Level1.json\"\n0 ] }\n");
+	for (int32 Level = 1; Level <= 40; ++Level)
+	{
+		Folder.Write("Level" + std::to_string(Level) + ".json", std::to_string(Level) + ",\n\"ExternalJson\": \"Level" + std::to_string(Level + 1) + ".json\"\n");
+	}
+	FTestLogCapture Log;
+	FString Error;
+	TSharedPtr<FJsonObject> Object = LoadToolJson(Folder("Level0.json"), Error);
+	ASSERT_TRUE(Object.IsValid()) << Error.ToStd();
+	EXPECT_EQ(Object->GetArrayField(TEXT("Levels")).Num(), MaxToolJsonIncludeDepth + 1);
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, CycleWarning(TEXT("Level33.json"))));
+	EXPECT_EQ(CountWarnings(Log), 1);
+}
+
+// A folder link makes every level a new spelling of one file; the depth bound ends it.
+TEST(LoadToolJsonTest, LinkedFolderCycleEndsAtTheDepthBound)
+{
+	FToolFolder Folder;
+	std::error_code LinkError;
+	std::filesystem::create_directory_symlink(Folder.Root, Folder.Root / "Loop", LinkError);
+	ASSERT_FALSE(LinkError) << LinkError.message();
+	Folder.Write("Self.json", "1,\n\"ExternalJson\": \"Loop/Self.json\"\n");
+	Folder.Write("Tool.json", "{ \"Ones\": [\n\"ExternalJson\": \"Self.json\"\n0 ] }\n");
+	FTestLogCapture Log;
+	FString Error;
+	TSharedPtr<FJsonObject> Object = LoadToolJson(Folder("Tool.json"), Error);
+	ASSERT_TRUE(Object.IsValid()) << Error.ToStd();
+	EXPECT_EQ(Object->GetArrayField(TEXT("Ones")).Num(), MaxToolJsonIncludeDepth + 1);
+	EXPECT_EQ(CountLines(Log, ELogVerbosity::Warning, TEXT("JsonFile Loop/Self.json has already import")), 1);
+}
+
+// Files that include each other side by side blow up exponentially; the load budget stops them.
+TEST(LoadToolJsonTest, SiblingFanOutIsBounded)
+{
+	FToolFolder Folder;
+	Folder.Write("Fan0.json", "{ \"Ones\": [\n\"ExternalJson\": \"Fan1.json\"\n0 ] }\n");
+	for (int32 Level = 1; Level < 30; ++Level)
+	{
+		const std::string Next = "\"ExternalJson\": \"Fan" + std::to_string(Level + 1) + ".json\"\n";
+		Folder.Write("Fan" + std::to_string(Level) + ".json", "1,\n" + Next + Next);
+	}
+	Folder.Write("Fan30.json", "1,\n");
+	FTestLogCapture Log;
+	FString Error;
+	TSharedPtr<FJsonObject> Object = LoadToolJson(Folder("Fan0.json"), Error);
+	ASSERT_TRUE(Object.IsValid()) << Error.ToStd();
+	const int32 Count = Object->GetArrayField(TEXT("Ones")).Num();
+	EXPECT_GT(Count, 1000);
+	EXPECT_LE(Count, MaxToolJsonLoadBytes / MinToolJsonIncludeCost + 1);
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("JsonFile Fan30.json not imported, the tool json would pass 64 MB")));
+	EXPECT_EQ(CountLines(Log, ELogVerbosity::Warning, TEXT("JsonFile Fan")), CountWarnings(Log));
+}
+
+// An include that cannot be read contributes nothing; the rest of the file loads.
+TEST(LoadToolJsonTest, UnreadableIncludesAreSkipped)
+{
+	FTestLogCapture Log;
+	FString Error;
+	TSharedPtr<FJsonObject> Object = LoadToolJson(Fixture(TEXT("Missing/MissingIncludes.json")), Error);
+	ASSERT_TRUE(Object.IsValid()) << Error.ToStd();
+	EXPECT_EQ(FieldNames(*Object), (std::vector<std::string>{ "A" }));
+	const FString Dir = Fixture(TEXT("Missing"));
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, FString::Printf(TEXT("File: %s/Nowhere.json not exists."), *Dir)));
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, FString::Printf(TEXT("File: %s not exists."), *Dir)));
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, FString::Printf(TEXT("File: %s/ not exists."), *Dir)));
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("Import External Json Path: ")));
+	EXPECT_EQ(CountWarnings(Log), 3);
+}
+
+// A tool file that cannot become one object: the error text, logged as a Warning, and null.
+TEST(LoadToolJsonTest, ToolFileFailures)
+{
+	FToolFolder Folder;
+	std::string Binary;
+	for (int32 Byte = 0; Byte < 256; ++Byte) { Binary.push_back((char)Byte); }
+	struct FCase { FString Path; const TCHAR* Format; };
+	const FCase Cases[] = {
+		{ Fixture(TEXT("Nowhere.json")), TEXT("Json File: %s is Not exists") },
+		{ Fixture(TEXT("Cycles")), TEXT("Json File: %s is Not exists") },
+		{ Fixture(TEXT("Empty.json")), TEXT("Json File: %s is Empty") },
+		{ Fixture(TEXT("NotJson.json")), TEXT("Deserialize File %s failed, check: '\\' ") },
+		{ Fixture(TEXT("TopLevelArray.json")), TEXT("Deserialize File %s failed, check: '\\' ") },
+		{ Folder.Write("Binary.json", Binary), TEXT("Deserialize File %s failed, check: '\\' ") },
+		{ Folder.Write("BadUtf8.json", "{ \"A\": \"\xC3\x28\" }"), TEXT("Deserialize File %s failed, check: '\\' ") },
+		{ Folder.Write("Deep.json", std::string(200000, '[')), TEXT("Deserialize File %s failed, check: '\\' ") },
+		{ Folder.Write("HugeNumber.json", "{ \"A\": 1e999 }"), TEXT("Deserialize File %s failed, check: '\\' ") },
+	};
+	for (const FCase& Case : Cases)
+	{
+		FTestLogCapture Log;
+		FString Error(TEXT("old"));
+		EXPECT_FALSE(LoadToolJson(Case.Path, Error).IsValid()) << Case.Path.ToStd();
+		const FString Expected = FString::Printf(Case.Format, *Case.Path);
+		EXPECT_EQ(Error.ToStd(), Expected.ToStd());
+		EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, Expected));
+		EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 1);
+	}
+}

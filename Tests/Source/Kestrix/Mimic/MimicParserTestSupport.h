@@ -1,0 +1,54 @@
+#pragma once
+#include "CoreMinimal.h"
+#include "Dom/JsonValue.h"
+#include "Dom/JsonObject.h"
+#include "Serialization/JsonSerializer.h"
+#include "ToolsSettings.h"
+#include "TestLogCapture.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace MimicParserTest
+{
+	// Parses one JSON value; a syntax error fails the test and gives a null value.
+	inline TSharedPtr<FJsonValue> Json(const char* Text)
+	{
+		TSharedPtr<FJsonValue> Value;
+		EXPECT_TRUE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Text), Value)) << Text;
+		return Value;
+	}
+
+	inline TSharedPtr<FJsonObject> JsonObject(const char* Text)
+	{
+		TSharedPtr<FJsonObject> Object;
+		EXPECT_TRUE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Text), Object)) << Text;
+		return Object;
+	}
+
+	// The captured lines of the plug-in's and the JSON library's categories, each as
+	// "<Category> <Verbosity>: <text>", in order. Style-set lines are the engine's own and left out.
+	inline std::vector<std::string> Lines(const FTestLogCapture& Log)
+	{
+		std::vector<std::string> Result;
+		for (const FTestLogCapture::FLine& Line : Log.Lines)
+		{
+			if (Line.Category.Equals(TEXT("Mimic")) || Line.Category.Equals(TEXT("LogJson")) || Line.Category.Equals(TEXT("VadadiDO")))
+			{
+				Result.push_back(Line.Category.ToStd() + " " + ToString(Line.Verbosity) + ": " + Line.Text.ToStd());
+			}
+		}
+		return Result;
+	}
+
+	// Sets the start-up flag that gates the builder's trace lines for the life of the object.
+	class FScopedLogCreateWidget
+	{
+	public:
+		explicit FScopedLogCreateWidget(bool bValue) : bSaved(bLogCreateWidget) { bLogCreateWidget = bValue; }
+		~FScopedLogCreateWidget() { bLogCreateWidget = bSaved; }
+
+	private:
+		bool bSaved;
+	};
+}
