@@ -12,6 +12,7 @@
 #include "Internationalization/Text.h"
 #include "Delegates/Delegate.h"
 #include "Misc/Attribute.h"
+#include "Misc/Optional.h"
 #include "Math/UnrealMathUtility.h"
 #include "Math/Vector.h"
 #include "Math/Vector2D.h"

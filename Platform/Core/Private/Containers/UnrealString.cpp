@@ -236,6 +236,8 @@ int32 FString::ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Delimiter,
 int32 FString::ParseIntoArrayLines(TArray<FString>& OutArray, bool bCullEmpty) const
 {
 	OutArray.Reset();
+	// As ParseIntoArray, an empty text gives no lines.
+	if (IsEmpty()) { return 0; }
 	size_t Start = 0;
 	for (size_t Position = 0; Position <= Data.size(); ++Position)
 	{
@@ -268,7 +270,9 @@ FString FString::ConvertTabsToSpaces(int32 SpacesPerTab) const
 		else
 		{
 			Result += C;
-			Column = (C == '\n' || C == '\r') ? 0 : Column + 1;
+			// A UTF-8 continuation byte belongs to the character before it and takes no column.
+			const bool bContinuation = ((uint8)C & 0xC0) == 0x80;
+			Column = (C == '\n' || C == '\r') ? 0 : Column + (bContinuation ? 0 : 1);
 		}
 	}
 	return FString(std::move(Result));

@@ -35,6 +35,19 @@ namespace
 		return Override;
 	}
 
+	// Formats printf-style arguments at whatever length they need.
+	__attribute__((format(printf, 1, 0))) std::string FormatArguments(const TCHAR* Format, va_list Args)
+	{
+		va_list Copy;
+		va_copy(Copy, Args);
+		const int Needed = vsnprintf(nullptr, 0, Format, Copy);
+		va_end(Copy);
+		std::string Text((size_t)std::max(Needed, 0) + 1, '\0');
+		vsnprintf(Text.data(), Text.size(), Format, Args);
+		Text.resize((size_t)std::max(Needed, 0));
+		return Text;
+	}
+
 	FDateTime FromSystemClock(bool bLocal)
 	{
 		timeval Now;
@@ -105,14 +118,8 @@ void FMsg::Logf(const FName& Category, ELogVerbosity::Type Verbosity, const TCHA
 {
 	va_list Args;
 	va_start(Args, Format);
-	va_list Copy;
-	va_copy(Copy, Args);
-	int Needed = vsnprintf(nullptr, 0, Format, Copy);
-	va_end(Copy);
-	std::string Text((size_t)std::max(Needed, 0) + 1, '\0');
-	vsnprintf(Text.data(), Text.size(), Format, Args);
+	const std::string Text = FormatArguments(Format, Args);
 	va_end(Args);
-	Text.resize((size_t)std::max(Needed, 0));
 	LogText(Category, Verbosity, Text.c_str());
 }
 
@@ -120,10 +127,9 @@ void FOutputDevice::Logf(const TCHAR* Format, ...)
 {
 	va_list Args;
 	va_start(Args, Format);
-	char Buffer[4096];
-	vsnprintf(Buffer, sizeof(Buffer), Format, Args);
+	const std::string Text = FormatArguments(Format, Args);
 	va_end(Args);
-	Serialize(Buffer, ELogVerbosity::Log, NAME_None);
+	Serialize(Text.c_str(), ELogVerbosity::Log, NAME_None);
 }
 
 FString FOutputDeviceHelper::FormatLogLine(ELogVerbosity::Type Verbosity, const FName& Category, const TCHAR* Message,

@@ -1,4 +1,5 @@
 #include "Misc/Guid.h"
+#include "Logging/LogMacros.h"
 #include <random>
 
 bool FGuid::operator<(const FGuid& Other) const
@@ -28,6 +29,10 @@ FString FGuid::ToString(EGuidFormats Format) const
 			A, B >> 16, B & 0xFFFF, C >> 24, (C >> 16) & 0xFF, (C >> 8) & 0xFF, C & 0xFF, D >> 24, (D >> 16) & 0xFF, (D >> 8) & 0xFF, D & 0xFF);
 	case EGuidFormats::UniqueObjectGuid:
 		return FString::Printf(TEXT("%08X-%08X-%08X-%08X"), A, B, C, D);
+	case EGuidFormats::Short:
+	case EGuidFormats::Base36Encoded:
+		STANDIN_NOT_IMPLEMENTED();
+		return FString();
 	default:
 		return FString::Printf(TEXT("%08X%08X%08X%08X"), A, B, C, D);
 	}

@@ -62,7 +62,8 @@ public:
 		{
 			std::shared_ptr<UserClass> Pinned = Weak.lock();
 			if constexpr (std::is_void_v<RetType>) { if (Pinned) { ((*Pinned).*Method)(std::forward<ParamTypes>(Args)..., Payload...); } }
-			else { return Pinned ? ((*Pinned).*Method)(std::forward<ParamTypes>(Args)..., Payload...) : RetType(); }
+			else if constexpr (std::is_default_constructible_v<RetType>) { return Pinned ? ((*Pinned).*Method)(std::forward<ParamTypes>(Args)..., Payload...) : RetType(); }
+			else { check(Pinned); return ((*Pinned).*Method)(std::forward<ParamTypes>(Args)..., Payload...); }
 		};
 		Result.Alive = [Weak]() { return !Weak.expired(); };
 		return Result;

@@ -1,0 +1,189 @@
+#include "CoreTestHelpers.h"
+#include "TestLogCapture.h"
+#include "Misc/ConfigCacheIni.h"
+
+namespace
+{
+	FString FixturePath(const TCHAR* Name) { return FString(KESTRIX_FIXTURES_DIR) / TEXT("Core") / Name; }
+}
+
+// Set then Flush writes a real file (folders included), and a read after dropping the cache
+// loads what is on disk.
+TEST(ConfigCacheTest, RoundTripsThroughAFileOnDisk)
+{
+	FScopedTempDir Temp;
+	const FString File = Temp / TEXT("Deep/Er/Settings.ini");
+	ASSERT_FALSE(FPaths::FileExists(File));
+
+	GConfig->SetString(TEXT("Paths"), TEXT("Root"), TEXT("/some/where"), File);
+	GConfig->SetInt(TEXT("Numbers"), TEXT("Count"), -12, File);
+	GConfig->SetBool(TEXT("Flags"), TEXT("bOn"), true, File);
+	GConfig->SetBool(TEXT("Flags"), TEXT("bOff"), false, File);
+	GConfig->SetDouble(TEXT("Numbers"), TEXT("Ratio"), 0.25, File);
+	GConfig->Flush(true, File);
+	ASSERT_TRUE(FPaths::FileExists(File));
+	EXPECT_FALSE(GConfig->IsCached(File));
+
+	const std::string Written = ReadRawFile(File);
+	EXPECT_NE(Written.find("[Paths]\nRoot=/some/where\n"), std::string::npos) << Written;
+	EXPECT_NE(Written.find("bOn=True\n"), std::string::npos) << Written;
+	EXPECT_NE(Written.find("bOff=False\n"), std::string::npos) << Written;
+	EXPECT_NE(Written.find("Count=-12\n"), std::string::npos) << Written;
+
+	FString Root;
+	int32 Count = 0;
+	bool bOn = false;
+	bool bOff = true;
+	double Ratio = 0.0;
+	EXPECT_TRUE(GConfig->GetString(TEXT("Paths"), TEXT("Root"), Root, File));
+	EXPECT_TRUE(GConfig->GetInt(TEXT("Numbers"), TEXT("Count"), Count, File));
+	EXPECT_TRUE(GConfig->GetBool(TEXT("Flags"), TEXT("bOn"), bOn, File));
+	EXPECT_TRUE(GConfig->GetBool(TEXT("flags"), TEXT("BOFF"), bOff, File));
+	EXPECT_TRUE(GConfig->GetDouble(TEXT("Numbers"), TEXT("Ratio"), Ratio, File));
+	EXPECT_EQ(Root.ToStd(), "/some/where");
+	EXPECT_EQ(Count, -12);
+	EXPECT_TRUE(bOn);
+	EXPECT_FALSE(bOff);
+	EXPECT_EQ(Ratio, 0.25);
+
+	// A change made on disk is seen once the cache lets the file go.
+	WriteRawFile(File, "[Paths]\nRoot=/elsewhere\n");
+	EXPECT_TRUE(GConfig->GetString(TEXT("Paths"), TEXT("Root"), Root, File));
+	EXPECT_EQ(Root.ToStd(), "/some/where");
+	GConfig->Flush(true, File);
+	EXPECT_TRUE(GConfig->GetString(TEXT("Paths"), TEXT("Root"), Root, File));
+	EXPECT_EQ(Root.ToStd(), "/elsewhere");
+	EXPECT_FALSE(GConfig->GetInt(TEXT("Numbers"), TEXT("Count"), Count, File));
+	GConfig->Flush(true, File);
+}
+
+TEST(ConfigCacheTest, MissingKeysSectionsAndFilesFailWithoutWriting)
+{
+	FScopedTempDir Temp;
+	const FString File = Temp / TEXT("Missing/Never.ini");
+	FString Value(TEXT("untouched"));
+	bool bValue = true;
+	int32 Number = 7;
+	EXPECT_FALSE(GConfig->GetString(TEXT("Section"), TEXT("Key"), Value, File));
+	EXPECT_FALSE(GConfig->GetBool(TEXT("Section"), TEXT("Key"), bValue, File));
+	EXPECT_FALSE(GConfig->GetInt(TEXT("Section"), TEXT("Key"), Number, File));
+	EXPECT_EQ(Value.ToStd(), "untouched");
+	EXPECT_TRUE(bValue);
+	EXPECT_EQ(Number, 7);
+	GConfig->Flush(true, File);
+	EXPECT_FALSE(FPaths::DirectoryExists(Temp / TEXT("Missing")));
+
+	GConfig->SetString(TEXT("Section"), TEXT("Key"), TEXT("v"), File);
+	EXPECT_FALSE(GConfig->GetString(TEXT("Section"), TEXT("Other"), Value, File));
+	EXPECT_FALSE(GConfig->GetString(TEXT("Elsewhere"), TEXT("Key"), Value, File));
+	EXPECT_TRUE(GConfig->RemoveKey(TEXT("Section"), TEXT("Key"), File));
+	EXPECT_FALSE(GConfig->RemoveKey(TEXT("Section"), TEXT("Key"), File));
+	EXPECT_FALSE(GConfig->GetString(TEXT("Section"), TEXT("Key"), Value, File));
+	GConfig->Flush(true, File);
+}
+
+// Values keep their edge spaces, their own quotes and backslashes through a write and a read.
+TEST(ConfigCacheTest, ValuesSurviveWithSpacesQuotesAndBackslashes)
+{
+	const char* Values[] = {
+		"plain",
+		"  leading and trailing  ",
+		"\ttab edged\t",
+		"\"quoted\"",
+		"\"  quoted with spaces  \"",
+		"\"",
+		"\"\"",
+		"say \"hi\" there",
+		"C:\\Path\\",
+		" C:\\Path\\ ",
+		"\\\"",
+		"a=b=c",
+		"; not a comment",
+		"",
+	};
+	FScopedTempDir Temp;
+	const FString File = Temp / TEXT("Values.ini");
+	for (int32 Index = 0; Index < (int32)UE_ARRAY_COUNT(Values); ++Index)
+	{
+		GConfig->SetString(TEXT("Values"), *FString::Printf(TEXT("Key%d"), Index), Values[Index], File);
+	}
+	GConfig->Flush(true, File);
+	for (int32 Index = 0; Index < (int32)UE_ARRAY_COUNT(Values); ++Index)
+	{
+		FString Read;
+		EXPECT_TRUE(GConfig->GetString(TEXT("Values"), *FString::Printf(TEXT("Key%d"), Index), Read, File)) << Values[Index];
+		EXPECT_EQ(Read.ToStd(), Values[Index]) << "in file:\n" << ReadRawFile(File);
+	}
+	GConfig->Flush(true, File);
+}
+
+TEST(ConfigCacheTest, BoolsReadTheUsualSpellings)
+{
+	FScopedTempDir Temp;
+	const FString File = Temp / TEXT("Bools.ini");
+	WriteRawFile(File, "[B]\nA=True\nB=false\nC=1\nD=0\nE=yes\nF=Off\nG=on\nH=No\n");
+	const std::pair<const char*, bool> Cases[] = { { "A", true }, { "B", false }, { "C", true }, { "D", false }, { "E", true }, { "F", false }, { "G", true }, { "H", false } };
+	for (const auto& [Key, Expected] : Cases)
+	{
+		bool bValue = !Expected;
+		EXPECT_TRUE(GConfig->GetBool(TEXT("B"), Key, bValue, File)) << Key;
+		EXPECT_EQ(bValue, Expected) << Key;
+	}
+	GConfig->Flush(true, File);
+}
+
+// A malformed file gives a Warning; its good lines are still read and comments are skipped.
+TEST(ConfigCacheTest, MalformedLinesAreReportedAndSkipped)
+{
+	FScopedTempDir Temp;
+	const FString File = Temp / TEXT("Malformed.ini");
+	WriteRawFile(File, ReadRawFile(FixturePath(TEXT("Malformed.ini"))));
+	FTestLogCapture Capture;
+
+	FString Value;
+	EXPECT_TRUE(GConfig->GetString(TEXT("Good"), TEXT("Name"), Value, File));
+	EXPECT_EQ(Value.ToStd(), "Alpha");
+	EXPECT_TRUE(GConfig->GetString(TEXT("Good"), TEXT("Count"), Value, File));
+	EXPECT_EQ(Value.ToStd(), "3");
+	EXPECT_TRUE(GConfig->GetString(TEXT("Good"), TEXT("Flag"), Value, File));
+	EXPECT_EQ(Value.ToStd(), "True");
+	EXPECT_TRUE(GConfig->GetString(TEXT("Other"), TEXT("Quoted"), Value, File));
+	EXPECT_EQ(Value.ToStd(), "  kept  ");
+	EXPECT_FALSE(GConfig->GetString(TEXT("Good"), TEXT("Orphan"), Value, File));
+	EXPECT_FALSE(GConfig->GetString(TEXT("Good"), TEXT(""), Value, File));
+
+	EXPECT_EQ(Capture.Count(TEXT("LogConfig"), ELogVerbosity::Warning,
+		FString::Printf(TEXT("Config file %s has 4 malformed line(s); they are ignored"), *File)), 1);
+	GConfig->Flush(true, File);
+}
+
+TEST(ConfigCacheTest, UnwritableFileIsReportedNotCrashed)
+{
+	FScopedTempDir Temp;
+	WriteRawFile(Temp / TEXT("NotAFolder"), "plain file");
+	const FString File = Temp / TEXT("NotAFolder/Settings.ini");
+	FTestLogCapture Capture;
+	GConfig->SetString(TEXT("S"), TEXT("K"), TEXT("V"), File);
+	GConfig->Flush(true, File);
+	EXPECT_EQ(Capture.Count(TEXT("LogConfig"), ELogVerbosity::Warning, FString::Printf(TEXT("Can't write config file %s"), *File)), 1);
+	EXPECT_FALSE(GConfig->IsCached(File));
+}
+
+// Flush with no name writes every changed file; an unchanged file is not rewritten.
+TEST(ConfigCacheTest, FlushAllWritesOnlyChangedFiles)
+{
+	FScopedTempDir Temp;
+	const FString Changed = Temp / TEXT("Changed.ini");
+	const FString Unchanged = Temp / TEXT("Unchanged.ini");
+	WriteRawFile(Unchanged, "[S]\nK=V ; kept as written\n");
+	FString Value;
+	EXPECT_TRUE(GConfig->GetString(TEXT("S"), TEXT("K"), Value, Unchanged));
+	GConfig->SetString(TEXT("S"), TEXT("K"), *Value, Unchanged);
+	GConfig->SetString(TEXT("S"), TEXT("K"), TEXT("new"), Changed);
+	GConfig->Flush(false);
+	EXPECT_TRUE(FPaths::FileExists(Changed));
+	EXPECT_EQ(ReadRawFile(Unchanged), "[S]\nK=V ; kept as written\n");
+	EXPECT_TRUE(GConfig->IsCached(Changed));
+	GConfig->Flush(true, Changed);
+	GConfig->Flush(true, Unchanged);
+}

@@ -1,0 +1,167 @@
+#include "CoreTestHelpers.h"
+
+namespace
+{
+	template <typename KeyType, typename ValueType>
+	std::vector<std::string> KeysOf(const TMap<KeyType, ValueType>& Map)
+	{
+		std::vector<std::string> Keys;
+		for (const auto& Pair : Map) { Keys.push_back(LexToString(Pair.Key).ToStd()); }
+		return Keys;
+	}
+
+	std::vector<std::string> ElementsOf(const TSet<FString>& Set)
+	{
+		std::vector<std::string> Elements;
+		for (const FString& Element : Set) { Elements.push_back(Element.ToStd()); }
+		return Elements;
+	}
+}
+
+// Names ignore case and keep the spelling they were first made with (the table is process-wide,
+// so these names are used nowhere else).
+TEST(NameTest, ComparesWithoutCaseAndKeepsTheFirstSpelling)
+{
+	const FName First(TEXT("CoreTestsFirstSpelling"));
+	const FName Second(TEXT("coretestsFIRSTspelling"));
+	EXPECT_EQ(First, Second);
+	EXPECT_EQ(GetTypeHash(First), GetTypeHash(Second));
+	EXPECT_EQ(Second.ToString().ToStd(), "CoreTestsFirstSpelling");
+	EXPECT_TRUE(First == TEXT("CORETESTSFIRSTSPELLING"));
+	EXPECT_NE(First, FName(TEXT("CoreTestsFirstSpellingX")));
+	EXPECT_EQ(FName(FString(TEXT("CoreTestsFirstSpelling"))), First);
+}
+
+TEST(NameTest, EmptyTextAndNoneAreTheNoneName)
+{
+	const FName Cases[] = { FName(), FName(NAME_None), FName(TEXT("")), FName(static_cast<const TCHAR*>(nullptr)), FName(FString()), FName(TEXT("None")), FName(TEXT("nOnE")) };
+	for (const FName& Name : Cases)
+	{
+		EXPECT_TRUE(Name.IsNone());
+		EXPECT_EQ(Name, NAME_None);
+		EXPECT_EQ(Name.ToString().ToStd(), "None");
+	}
+	EXPECT_FALSE(FName(TEXT("CoreTestsSomething")).IsNone());
+	EXPECT_NE(FName(TEXT("CoreTestsSomething")), NAME_None);
+}
+
+TEST(NameTest, OrdersByTextIgnoringCase)
+{
+	EXPECT_TRUE(FName(TEXT("CoreTestsApple")).LexicalLess(FName(TEXT("coretestsbanana"))));
+	EXPECT_FALSE(FName(TEXT("coretestsbanana")).LexicalLess(FName(TEXT("CoreTestsApple"))));
+	EXPECT_EQ(FName(TEXT("CoreTestsApple")).Compare(FName(TEXT("CORETESTSAPPLE"))), 0);
+}
+
+// Iteration follows insertion; a key added again keeps its place and takes the new spelling
+// and value; a removed key added again goes to the end.
+TEST(MapTest, KeepsInsertionOrderThroughReplaceRemoveAndReAdd)
+{
+	TMap<FString, int32> Map;
+	Map.Add(TEXT("Zulu"), 1);
+	Map.Add(TEXT("Alpha"), 2);
+	Map.Add(TEXT("Mike"), 3);
+	EXPECT_EQ(KeysOf(Map), (std::vector<std::string>{ "Zulu", "Alpha", "Mike" }));
+
+	Map.Add(TEXT("ALPHA"), 20);
+	EXPECT_EQ(Map.Num(), 3);
+	EXPECT_EQ(KeysOf(Map), (std::vector<std::string>{ "Zulu", "ALPHA", "Mike" }));
+	EXPECT_EQ(Map.FindRef(TEXT("alpha")), 20);
+
+	EXPECT_EQ(Map.Remove(TEXT("zulu")), 1);
+	EXPECT_EQ(Map.Remove(TEXT("zulu")), 0);
+	EXPECT_EQ(KeysOf(Map), (std::vector<std::string>{ "ALPHA", "Mike" }));
+	EXPECT_EQ(Map.FindRef(TEXT("Mike")), 3);
+
+	Map.Add(TEXT("Zulu"), 4);
+	EXPECT_EQ(KeysOf(Map), (std::vector<std::string>{ "ALPHA", "Mike", "Zulu" }));
+	Map.FindOrAdd(TEXT("mike")) = 30;
+	Map.FindOrAdd(TEXT("Bravo")) = 5;
+	EXPECT_EQ(KeysOf(Map), (std::vector<std::string>{ "ALPHA", "Mike", "Zulu", "Bravo" }));
+	for (const auto& [Key, Expected] : std::vector<std::pair<const char*, int32>>{ { "alpha", 20 }, { "MIKE", 30 }, { "zULU", 4 }, { "bravo", 5 } })
+	{
+		ASSERT_NE(Map.Find(Key), nullptr) << Key;
+		EXPECT_EQ(*Map.Find(Key), Expected) << Key;
+	}
+
+	TMap<FString, int32> Copy = Map;
+	TMap<FString, int32> Moved = std::move(Copy);
+	EXPECT_EQ(KeysOf(Moved), KeysOf(Map));
+	EXPECT_TRUE(Moved.Contains(TEXT("BRAVO")));
+	Moved.Remove(TEXT("Alpha"));
+	EXPECT_TRUE(Map.Contains(TEXT("Alpha")));
+	EXPECT_FALSE(Moved.Contains(TEXT("Alpha")));
+	EXPECT_EQ(Moved.FindRef(TEXT("Zulu")), 4);
+}
+
+TEST(MapTest, FindsOnlyWhatIsThere)
+{
+	TMap<FString, FString> Map;
+	EXPECT_EQ(Map.Find(TEXT("missing")), nullptr);
+	EXPECT_EQ(Map.FindRef(TEXT("missing")).ToStd(), "");
+	EXPECT_FALSE(Map.Contains(TEXT("")));
+	Map.Add(TEXT(""), TEXT("empty key"));
+	EXPECT_EQ(Map.FindRef(TEXT("")).ToStd(), "empty key");
+	// A value taken from the map itself may be added back while the map grows.
+	Map.Add(TEXT("Source"), FString(std::string(200, 's')));
+	for (int32 Index = 0; Index < 64; ++Index) { Map.Add(FString::Printf(TEXT("Copy%d"), Index), Map[TEXT("Source")]); }
+	EXPECT_EQ(Map.FindRef(TEXT("Copy63")).Len(), 200);
+	Map.Remove(TEXT("Source"));
+	for (int32 Index = 0; Index < 64; ++Index) { Map.Remove(FString::Printf(TEXT("Copy%d"), Index)); }
+
+	FString Removed;
+	EXPECT_TRUE(Map.RemoveAndCopyValue(TEXT(""), Removed));
+	EXPECT_EQ(Removed.ToStd(), "empty key");
+	EXPECT_FALSE(Map.RemoveAndCopyValue(TEXT(""), Removed));
+	EXPECT_TRUE(Map.IsEmpty());
+}
+
+TEST(MapTest, NameKeysIgnoreCaseAndKeepOrder)
+{
+	TMap<FName, int32> Map;
+	Map.Add(FName(TEXT("CoreTestsKeyB")), 1);
+	Map.Add(FName(TEXT("CoreTestsKeyA")), 2);
+	Map.Add(FName(TEXT("coretestskeyb")), 3);
+	ASSERT_EQ(Map.Num(), 2);
+	EXPECT_EQ(KeysOf(Map), (std::vector<std::string>{ "CoreTestsKeyB", "CoreTestsKeyA" }));
+	EXPECT_EQ(Map.FindRef(FName(TEXT("CORETESTSKEYB"))), 3);
+
+	// Removing from the middle of many keys keeps every remaining key findable and in order.
+	TMap<int32, int32> Numbers;
+	for (int32 Index = 0; Index < 100; ++Index) { Numbers.Add(99 - Index, Index); }
+	for (int32 Key = 0; Key < 100; Key += 3) { Numbers.Remove(Key); }
+	int32 Previous = 100;
+	for (const auto& Pair : Numbers)
+	{
+		EXPECT_LT(Pair.Key, Previous);
+		EXPECT_NE(Pair.Key % 3, 0);
+		EXPECT_EQ(Numbers.FindRef(Pair.Key), 99 - Pair.Key);
+		Previous = Pair.Key;
+	}
+	EXPECT_EQ(Numbers.Num(), 66);
+}
+
+TEST(SetTest, KeepsInsertionOrderAndIgnoresCaseOfStrings)
+{
+	TSet<FString> Set;
+	Set.Add(TEXT("Beta"));
+	Set.Add(TEXT("Alpha"));
+	bool bAlreadyInSet = false;
+	Set.Add(TEXT("BETA"), &bAlreadyInSet);
+	EXPECT_TRUE(bAlreadyInSet);
+	Set.Add(TEXT("Gamma"), &bAlreadyInSet);
+	EXPECT_FALSE(bAlreadyInSet);
+	EXPECT_EQ(ElementsOf(Set), (std::vector<std::string>{ "BETA", "Alpha", "Gamma" }));
+
+	EXPECT_EQ(Set.Remove(TEXT("beta")), 1);
+	EXPECT_EQ(Set.Remove(TEXT("beta")), 0);
+	Set.Add(TEXT("Beta"));
+	EXPECT_EQ(ElementsOf(Set), (std::vector<std::string>{ "Alpha", "Gamma", "Beta" }));
+	EXPECT_TRUE(Set.Contains(TEXT("GAMMA")));
+	ASSERT_NE(Set.Find(TEXT("alpha")), nullptr);
+	EXPECT_EQ(Set.Find(TEXT("alpha"))->ToStd(), "Alpha");
+	EXPECT_EQ(ToStdStrings(Set.Array()), ElementsOf(Set));
+
+	const TSet<FString> Copy = Set;
+	EXPECT_EQ(ElementsOf(Copy), ElementsOf(Set));
+	EXPECT_TRUE(Copy == (TSet<FString>{ TEXT("beta"), TEXT("ALPHA"), TEXT("Gamma") }));
+}

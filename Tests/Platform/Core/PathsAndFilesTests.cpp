@@ -1,0 +1,220 @@
+#include "CoreTestHelpers.h"
+#include "HAL/FileManager.h"
+#include "HAL/PlatformFileManager.h"
+#include "Misc/FileHelper.h"
+
+TEST(PathsTest, ConvertRelativePathToFullCollapsesDotsAndSlashes)
+{
+	struct FCase { const char* Base; const char* Path; const char* Expected; };
+	const FCase Cases[] = {
+		{ "/a/b", "c", "/a/b/c" },
+		{ "/a/b/", "c", "/a/b/c" },
+		{ "/a/b", "./c", "/a/b/c" },
+		{ "/a/b", "../c", "/a/c" },
+		{ "/a/b", "c/../../d", "/a/d" },
+		{ "/a/b", "c/./d/.", "/a/b/c/d" },
+		{ "/a/b", "c//d", "/a/b/c/d" },
+		{ "/a/b", "c/", "/a/b/c/" },
+		{ "/a/b", "", "/a/b/" },
+		{ "/a/b", "/x//y/./z/", "/x/y/z/" },
+		{ "/a/b", "/x/y/..", "/x" },
+		{ "/a/b", "\\x\\y", "/x/y" },
+		{ "/a//b", "..", "/a" },
+		{ "/a/b", "..", "/a" },
+		{ "/a/b", "../..", "/" },
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(FPaths::ConvertRelativePathToFull(Case.Base, Case.Path).ToStd(), Case.Expected) << Case.Base << " + " << Case.Path;
+	}
+	const std::string WorkingDirectory = std::filesystem::current_path().string();
+	EXPECT_EQ(FPaths::ConvertRelativePathToFull(TEXT("x/./y")).ToStd(), WorkingDirectory + "/x/y");
+	EXPECT_EQ(FPaths::ConvertRelativePathToFull(TEXT("/abs/../p")).ToStd(), "/p");
+}
+
+TEST(PathsTest, TellsRelativeFromAbsolute)
+{
+	const std::pair<const char*, bool> Cases[] = {
+		{ "a/b", true }, { "./a", true }, { "../a", true }, { "", true }, { "a\\b", true },
+		{ "/a", false }, { "\\a", false }, { "C:/a", false }, { "c:\\a", false },
+	};
+	for (const auto& [Path, bRelative] : Cases)
+	{
+		EXPECT_EQ(FPaths::IsRelative(Path), bRelative) << Path;
+	}
+}
+
+TEST(PathsTest, SplitsPathsIntoFolderNameAndExtension)
+{
+	struct FCase { const char* Path; const char* Folder; const char* Clean; const char* Base; const char* BaseKeepingPath; const char* Extension; const char* DottedExtension; };
+	const FCase Cases[] = {
+		{ "/a/b/c.txt", "/a/b", "c.txt", "c", "/a/b/c", "txt", ".txt" },
+		{ "/a/b/c.tar.gz", "/a/b", "c.tar.gz", "c.tar", "/a/b/c.tar", "gz", ".gz" },
+		{ "/a.d/c", "/a.d", "c", "c", "/a.d/c", "", "" },
+		{ "c.txt", "", "c.txt", "c", "c", "txt", ".txt" },
+		{ "/a/b/", "/a/b", "", "", "/a/b/", "", "" },
+		{ "a\\b\\c.ini", "a\\b", "c.ini", "c", "a\\b\\c", "ini", ".ini" },
+		{ "/a/.hidden", "/a", ".hidden", "", "/a/", "hidden", ".hidden" },
+		{ "/a/name.", "/a", "name.", "name", "/a/name", "", "." },
+		{ "", "", "", "", "", "", "" },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Path);
+		EXPECT_EQ(FPaths::GetPath(Case.Path).ToStd(), Case.Folder);
+		EXPECT_EQ(FPaths::GetCleanFilename(Case.Path).ToStd(), Case.Clean);
+		EXPECT_EQ(FPaths::GetBaseFilename(Case.Path).ToStd(), Case.Base);
+		EXPECT_EQ(FPaths::GetBaseFilename(Case.Path, false).ToStd(), Case.BaseKeepingPath);
+		EXPECT_EQ(FPaths::GetExtension(Case.Path).ToStd(), Case.Extension);
+		EXPECT_EQ(FPaths::GetExtension(Case.Path, true).ToStd(), Case.DottedExtension);
+	}
+	EXPECT_EQ(FPaths::ChangeExtension(TEXT("/a/b.txt"), TEXT("json")).ToStd(), "/a/b.json");
+	EXPECT_EQ(FPaths::ChangeExtension(TEXT("/a/b.txt"), TEXT(".json")).ToStd(), "/a/b.json");
+	EXPECT_EQ(FPaths::ChangeExtension(TEXT("/a/b.txt"), TEXT("")).ToStd(), "/a/b");
+}
+
+// The project folder is absolute, ends in a slash and carries the plug-ins folder; the
+// original is put back for the other tests.
+TEST(PathsTest, ProjectDirFollowsSetProjectDir)
+{
+	const FString Original = FPaths::ProjectDir();
+	EXPECT_FALSE(FPaths::IsRelative(Original));
+	EXPECT_TRUE(Original.EndsWith(TEXT("/")));
+	{
+		FScopedProjectDir Project(TEXT("/tmp/kestrix-unused/Sub/../Project"));
+		EXPECT_EQ(FPaths::ProjectDir().ToStd(), "/tmp/kestrix-unused/Project/");
+		EXPECT_EQ(FPaths::ProjectPluginsDir().ToStd(), "/tmp/kestrix-unused/Project/Plugins/");
+		EXPECT_EQ(FPaths::ProjectConfigDir().ToStd(), "/tmp/kestrix-unused/Project/Config/");
+		EXPECT_EQ(FPaths::ProjectSavedDir().ToStd(), "/tmp/kestrix-unused/Project/Saved/");
+		FPaths::SetProjectDir(TEXT("/tmp/kestrix-unused/WithSlash/"));
+		EXPECT_EQ(FPaths::ProjectDir().ToStd(), "/tmp/kestrix-unused/WithSlash/");
+	}
+	EXPECT_EQ(FPaths::ProjectDir(), Original);
+	EXPECT_TRUE(FPaths::ProjectDir().Equals(Original));
+}
+
+TEST(FileManagerTest, MakesFindsMovesCopiesAndDeletes)
+{
+	FScopedTempDir Temp;
+	IFileManager& Files = IFileManager::Get();
+	EXPECT_TRUE(Files.MakeDirectory(*(Temp / TEXT("a/b/c")), true));
+	EXPECT_FALSE(Files.MakeDirectory(*(Temp / TEXT("x/y")), false));
+	EXPECT_TRUE(Files.DirectoryExists(*(Temp / TEXT("a/b/c"))));
+	EXPECT_TRUE(Files.MakeDirectory(*(Temp / TEXT("a/b/c")), true));
+
+	WriteRawFile(Temp / TEXT("a/one.txt"), "1");
+	WriteRawFile(Temp / TEXT("a/two.ini"), "22");
+	WriteRawFile(Temp / TEXT("a/b/three.txt"), "333");
+	EXPECT_TRUE(Files.FileExists(*(Temp / TEXT("a/one.txt"))));
+	EXPECT_FALSE(Files.FileExists(*(Temp / TEXT("a/b"))));
+	EXPECT_FALSE(Files.DirectoryExists(*(Temp / TEXT("a/one.txt"))));
+	EXPECT_EQ(Files.FileSize(*(Temp / TEXT("a/b/three.txt"))), 3);
+	EXPECT_EQ(Files.FileSize(*(Temp / TEXT("a/none.txt"))), -1);
+
+	TArray<FString> Found;
+	Files.FindFiles(Found, *(Temp / TEXT("a")), TEXT("txt"));
+	EXPECT_EQ(ToStdStrings(Found), (std::vector<std::string>{ "one.txt" }));
+	Files.FindFiles(Found, *(Temp / TEXT("a")), TEXT("*.ini"));
+	EXPECT_EQ(ToStdStrings(Found), (std::vector<std::string>{ "two.ini" }));
+	Files.FindFiles(Found, *(Temp / TEXT("a")));
+	EXPECT_EQ(ToStdStrings(Found), (std::vector<std::string>{ "one.txt", "two.ini" }));
+	Files.FindFilesRecursive(Found, *(Temp / TEXT("a")), TEXT("*.txt"), true, false);
+	EXPECT_EQ(ToStdStrings(Found), (std::vector<std::string>{ (Temp / TEXT("a/b/three.txt")).ToStd(), (Temp / TEXT("a/one.txt")).ToStd() }));
+
+	EXPECT_EQ(Files.Copy(*(Temp / TEXT("copy/of/one.txt")), *(Temp / TEXT("a/one.txt"))), 0u);
+	EXPECT_EQ(ReadRawFile(Temp / TEXT("copy/of/one.txt")), "1");
+	EXPECT_NE(Files.Copy(*(Temp / TEXT("copy/none.txt")), *(Temp / TEXT("a/none.txt"))), 0u);
+	EXPECT_FALSE(Files.Move(*(Temp / TEXT("a/one.txt")), *(Temp / TEXT("a/two.ini")), false));
+	EXPECT_TRUE(Files.Move(*(Temp / TEXT("moved/two.ini")), *(Temp / TEXT("a/two.ini"))));
+	EXPECT_FALSE(Files.FileExists(*(Temp / TEXT("a/two.ini"))));
+	EXPECT_EQ(ReadRawFile(Temp / TEXT("moved/two.ini")), "22");
+
+	EXPECT_TRUE(Files.Delete(*(Temp / TEXT("a/one.txt"))));
+	EXPECT_FALSE(Files.FileExists(*(Temp / TEXT("a/one.txt"))));
+	EXPECT_TRUE(Files.Delete(*(Temp / TEXT("a/one.txt"))));
+	EXPECT_FALSE(Files.Delete(*(Temp / TEXT("a/one.txt")), true));
+	EXPECT_FALSE(Files.DeleteDirectory(*(Temp / TEXT("a")), true, false));
+	EXPECT_TRUE(Files.DeleteDirectory(*(Temp / TEXT("a")), true, true));
+	EXPECT_FALSE(Files.DirectoryExists(*(Temp / TEXT("a"))));
+}
+
+// CopyDirectoryTree makes the target, copies every file below the source and replaces
+// existing files only when asked.
+TEST(FileManagerTest, CopyDirectoryTreeCreatesTheTargetAndOverwritesWhenAsked)
+{
+	FScopedTempDir Temp;
+	IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
+	WriteRawFile(Temp / TEXT("Source/Top.txt"), "new top");
+	WriteRawFile(Temp / TEXT("Source/Deep/Er/Leaf.txt"), "new leaf");
+	PlatformFile.CreateDirectoryTree(*(Temp / TEXT("Source/Empty")));
+
+	const FString Target = Temp / TEXT("Not/Yet/Target");
+	ASSERT_TRUE(PlatformFile.CopyDirectoryTree(*Target, *(Temp / TEXT("Source")), false));
+	EXPECT_EQ(ReadRawFile(Target / TEXT("Top.txt")), "new top");
+	EXPECT_EQ(ReadRawFile(Target / TEXT("Deep/Er/Leaf.txt")), "new leaf");
+	EXPECT_TRUE(PlatformFile.DirectoryExists(*(Target / TEXT("Empty"))));
+	EXPECT_TRUE(PlatformFile.FileExists(*(Temp / TEXT("Source/Top.txt"))));
+
+	WriteRawFile(Target / TEXT("Top.txt"), "edited top");
+	WriteRawFile(Target / TEXT("Deep/Er/Leaf.txt"), "edited leaf");
+	WriteRawFile(Target / TEXT("Extra.txt"), "extra");
+	ASSERT_TRUE(PlatformFile.CopyDirectoryTree(*Target, *(Temp / TEXT("Source")), false));
+	EXPECT_EQ(ReadRawFile(Target / TEXT("Top.txt")), "edited top");
+	EXPECT_EQ(ReadRawFile(Target / TEXT("Deep/Er/Leaf.txt")), "edited leaf");
+
+	ASSERT_TRUE(PlatformFile.CopyDirectoryTree(*Target, *(Temp / TEXT("Source")), true));
+	EXPECT_EQ(ReadRawFile(Target / TEXT("Top.txt")), "new top");
+	EXPECT_EQ(ReadRawFile(Target / TEXT("Deep/Er/Leaf.txt")), "new leaf");
+	EXPECT_EQ(ReadRawFile(Target / TEXT("Extra.txt")), "extra");
+
+	EXPECT_FALSE(PlatformFile.CopyDirectoryTree(*(Temp / TEXT("Other")), *(Temp / TEXT("NoSource")), true));
+	EXPECT_FALSE(PlatformFile.DirectoryExists(*(Temp / TEXT("Other"))));
+}
+
+TEST(FileHelperTest, SavesWithoutAndLoadsPastAByteOrderMark)
+{
+	FScopedTempDir Temp;
+	const FString Text(TEXT("caf\xC3\xA9\nline two\n"));
+	const FString File = Temp / TEXT("New/Folder/Text.txt");
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(Text, *File));
+	EXPECT_EQ(ReadRawFile(File), Text.ToStd());
+
+	FString Loaded(TEXT("stale"));
+	ASSERT_TRUE(FFileHelper::LoadFileToString(Loaded, *File));
+	EXPECT_EQ(Loaded.ToStd(), Text.ToStd());
+
+	WriteRawFile(Temp / TEXT("Bom.txt"), "\xEF\xBB\xBF" "after bom");
+	ASSERT_TRUE(FFileHelper::LoadFileToString(Loaded, *(Temp / TEXT("Bom.txt"))));
+	EXPECT_EQ(Loaded.ToStd(), "after bom");
+	TArray<FString> Lines;
+	ASSERT_TRUE(FFileHelper::LoadFileToStringArray(Lines, *(Temp / TEXT("Bom.txt"))));
+	EXPECT_EQ(ToStdStrings(Lines), (std::vector<std::string>{ "after bom" }));
+	TArray<uint8> Bytes;
+	ASSERT_TRUE(FFileHelper::LoadFileToArray(Bytes, *(Temp / TEXT("Bom.txt"))));
+	EXPECT_EQ(Bytes.Num(), 12);
+	EXPECT_EQ(Bytes[0], 0xEF);
+
+	WriteRawFile(Temp / TEXT("Empty.txt"), "");
+	ASSERT_TRUE(FFileHelper::LoadFileToString(Loaded, *(Temp / TEXT("Empty.txt"))));
+	EXPECT_TRUE(Loaded.IsEmpty());
+
+	Loaded = TEXT("untouched");
+	EXPECT_FALSE(FFileHelper::LoadFileToString(Loaded, *(Temp / TEXT("Missing.txt"))));
+	EXPECT_FALSE(FFileHelper::LoadFileToString(Loaded, *Temp.Dir()));
+	EXPECT_EQ(Loaded.ToStd(), "untouched");
+	EXPECT_FALSE(FFileHelper::LoadFileToArray(Bytes, *(Temp / TEXT("Missing.txt"))));
+	EXPECT_FALSE(FFileHelper::LoadFileToStringArray(Lines, *(Temp / TEXT("Missing.txt"))));
+
+	const TArray<FString> Written{ FString(TEXT("first")), FString(), FString(TEXT("third")) };
+	ASSERT_TRUE(FFileHelper::SaveStringArrayToFile(Written, *(Temp / TEXT("Lines.txt"))));
+	ASSERT_TRUE(FFileHelper::LoadFileToStringArray(Lines, *(Temp / TEXT("Lines.txt"))));
+	EXPECT_EQ(Lines, Written);
+
+	const TArray<uint8> Raw{ 0, 1, 2, 255 };
+	ASSERT_TRUE(FFileHelper::SaveArrayToFile(Raw, *(Temp / TEXT("Raw.bin"))));
+	ASSERT_TRUE(FFileHelper::LoadFileToArray(Bytes, *(Temp / TEXT("Raw.bin"))));
+	EXPECT_EQ(Bytes, Raw);
+
+	WriteRawFile(Temp / TEXT("Blocker"), "a file where a folder should be");
+	EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("x"), *(Temp / TEXT("Blocker/Inside.txt"))));
+}
