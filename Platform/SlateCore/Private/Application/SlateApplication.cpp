@@ -1,0 +1,212 @@
+#include "Framework/Application/SlateApplication.h"
+#include "Widgets/SWindow.h"
+#include "Widgets/SWidget.h"
+#include "Application/ActiveTimerRegistry.h"
+#include "HAL/PlatformTime.h"
+
+FSlateApplicationBase* FSlateApplicationBase::CurrentBaseApplication = nullptr;
+TSharedPtr<FSlateApplication> FSlateApplication::CurrentApplication;
+
+FSlateApplicationBase::FSlateApplicationBase()
+	: Renderer(MakeShared<FSlateRenderer>())
+{
+}
+
+double FSlateApplicationBase::GetCurrentTime() const
+{
+	return FPlatformTime::Seconds();
+}
+
+FSlateApplication::FSlateApplication() = default;
+
+FSlateApplication::~FSlateApplication() = default;
+
+void FSlateApplication::Create()
+{
+	if (CurrentApplication.IsValid())
+	{
+		return;
+	}
+	CurrentApplication = TSharedPtr<FSlateApplication>(new FSlateApplication());
+	CurrentBaseApplication = CurrentApplication.Get();
+	CurrentApplication->FrameHandle = FFrameDriver::OnFrame().AddRaw(CurrentApplication.Get(), &FSlateApplication::OnFrame);
+}
+
+void FSlateApplication::Shutdown()
+{
+	if (!CurrentApplication.IsValid())
+	{
+		return;
+	}
+	FFrameDriver::OnFrame().Remove(CurrentApplication->FrameHandle);
+	const TArray<TSharedRef<SWindow>> RemainingWindows = CurrentApplication->Windows;
+	for (const TSharedRef<SWindow>& Window : RemainingWindows)
+	{
+		CurrentApplication->DestroyWindowImmediately(Window);
+	}
+	CurrentBaseApplication = nullptr;
+	CurrentApplication.Reset();
+}
+
+TSharedRef<SWindow> FSlateApplication::AddWindow(TSharedRef<SWindow> InSlateWindow, const bool bShowImmediately)
+{
+	if (!Windows.Contains(InSlateWindow))
+	{
+		Windows.Add(InSlateWindow);
+	}
+	if (bShowImmediately)
+	{
+		InSlateWindow->ShowWindow();
+	}
+	return InSlateWindow;
+}
+
+void FSlateApplication::RequestDestroyWindow(TSharedRef<SWindow> InWindowToDestroy)
+{
+	if (!WindowDestroyQueue.Contains(InWindowToDestroy))
+	{
+		WindowDestroyQueue.Add(InWindowToDestroy);
+	}
+}
+
+void FSlateApplication::DestroyWindowImmediately(TSharedRef<SWindow> WindowToDestroy)
+{
+	WindowDestroyQueue.Remove(WindowToDestroy);
+	if (Windows.Remove(WindowToDestroy) > 0)
+	{
+		WindowToDestroy->HideWindow();
+		WindowToDestroy->NotifyWindowBeingDestroyed();
+	}
+}
+
+TSharedPtr<SWindow> FSlateApplication::FindWidgetWindow(TSharedRef<const SWidget> InWidget) const
+{
+	TSharedPtr<const SWidget> Current = InWidget;
+	while (Current.IsValid())
+	{
+		for (const TSharedRef<SWindow>& Window : Windows)
+		{
+			if (Window.Get() == Current.Get())
+			{
+				return Window;
+			}
+		}
+		Current = Current->GetParentWidget();
+	}
+	return TSharedPtr<SWindow>();
+}
+
+bool FSlateApplication::IsWindowLive(const SWindow& Window) const
+{
+	if (!Window.IsVisible())
+	{
+		return false;
+	}
+	const auto IsSameWindow = [&Window](const TSharedRef<SWindow>& Held) { return Held.Get() == &Window; };
+	return Windows.ContainsByPredicate(IsSameWindow) && !WindowDestroyQueue.ContainsByPredicate(IsSameWindow);
+}
+
+bool FSlateApplication::IsWidgetDrawnInLiveWindow(const SWidget& Widget) const
+{
+	TSharedPtr<const SWidget> Pinned;
+	const SWidget* Current = &Widget;
+	while (Current)
+	{
+		if (!Current->GetVisibility().IsVisible())
+		{
+			return false;
+		}
+		if (const SWindow* Window = dynamic_cast<const SWindow*>(Current))
+		{
+			return IsWindowLive(*Window);
+		}
+		TSharedPtr<SWidget> Parent = Current->GetParentWidget();
+		if (!Parent.IsValid() || !Parent->IsChildPainted(*Current))
+		{
+			return false;
+		}
+		Pinned = Parent;
+		Current = Parent.Get();
+	}
+	return false;
+}
+
+void FSlateApplication::Tick()
+{
+	DestroyPendingWindows();
+	RunActiveTimers();
+}
+
+void FSlateApplication::OnFrame(float InDeltaTime)
+{
+	DeltaTime = InDeltaTime;
+	Tick();
+}
+
+void FSlateApplication::DestroyPendingWindows()
+{
+	while (!WindowDestroyQueue.IsEmpty())
+	{
+		DestroyWindowImmediately(WindowDestroyQueue[0]);
+	}
+}
+
+void FSlateApplication::RunActiveTimers()
+{
+	const double CurrentTime = GetCurrentTime();
+	TArray<TWeakPtr<SWidget>>& Registered = ActiveTimerRegistry::GetWidgets();
+	Registered.RemoveAll([](const TWeakPtr<SWidget>& Widget)
+	{
+		TSharedPtr<SWidget> Pinned = Widget.Pin();
+		return !Pinned.IsValid() || Pinned->GetActiveTimers().IsEmpty();
+	});
+	// Timer functions may create widgets with timers of their own; they wait for the next frame.
+	const TArray<TWeakPtr<SWidget>> Snapshot = Registered;
+	for (const TWeakPtr<SWidget>& WeakWidget : Snapshot)
+	{
+		TSharedPtr<SWidget> Widget = WeakWidget.Pin();
+		if (Widget.IsValid() && IsWidgetDrawnInLiveWindow(*Widget))
+		{
+			Widget->ExecuteActiveTimers(CurrentTime, DeltaTime);
+		}
+	}
+}
+
+namespace
+{
+	template <typename HandlerType>
+	FReply RouteAlongParents(const TSharedRef<SWidget>& Widget, HandlerType Handler)
+	{
+		TSharedPtr<SWidget> Current = Widget;
+		while (Current.IsValid())
+		{
+			const FReply Reply = Handler(*Current);
+			if (Reply.IsEventHandled())
+			{
+				return Reply;
+			}
+			Current = Current->GetParentWidget();
+		}
+		return FReply::Unhandled();
+	}
+}
+
+FReply FSlateApplication::RouteMouseButtonDown(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FPointerEvent& MouseEvent)
+{
+	return RouteAlongParents(Widget, [&](SWidget& Target) { return Target.OnMouseButtonDown(Geometry, MouseEvent); });
+}
+
+FReply FSlateApplication::RouteMouseButtonUp(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FPointerEvent& MouseEvent)
+{
+	return RouteAlongParents(Widget, [&](SWidget& Target) { return Target.OnMouseButtonUp(Geometry, MouseEvent); });
+}
+
+FReply FSlateApplication::RouteMouseButtonDoubleClick(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FPointerEvent& MouseEvent)
+{
+	return RouteAlongParents(Widget, [&](SWidget& Target) { return Target.OnMouseButtonDoubleClick(Geometry, MouseEvent); });
+}
+
+FReply FSlateApplication::RouteMouseMove(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FPointerEvent& MouseEvent)
+{
+	return RouteAlongParents(Widget, [&](SWidget& Target) { return Target.OnMouseMove(Geometry, MouseEvent); });
+}

@@ -1,0 +1,195 @@
+#include "Widgets/SWidget.h"
+#include "Widgets/IToolTip.h"
+#include "Widgets/DeclarativeSyntaxSupport.h"
+#include "Debugging/WidgetTreeDump.h"
+#include "Application/ActiveTimerRegistry.h"
+#include "HAL/PlatformTime.h"
+
+namespace ActiveTimerRegistry
+{
+	TArray<TWeakPtr<SWidget>>& GetWidgets()
+	{
+		static TArray<TWeakPtr<SWidget>> Widgets;
+		return Widgets;
+	}
+
+	void AddWidget(const TSharedRef<SWidget>& Widget)
+	{
+		GetWidgets().Add(TWeakPtr<SWidget>(Widget));
+	}
+}
+
+SWidget::SWidget()
+	: TypeOfWidget(TEXT("SWidget"))
+{
+}
+
+SWidget::~SWidget() = default;
+
+void SWidget::SWidgetConstruct(const FSlateBaseNamedArgs& Args)
+{
+	ToolTipText = Args._ToolTipText;
+	ToolTip = Args._ToolTip;
+	Cursor = Args._Cursor;
+	EnabledState = Args._IsEnabled;
+	Visibility = Args._Visibility;
+	RenderOpacity = Args._RenderOpacity;
+	Tag = Args._Tag;
+}
+
+void SWidget::SetDebugInfo(const ANSICHAR* InType, const ANSICHAR* InFile, int32 OnLine)
+{
+	TypeOfWidget = FName(InType);
+	CreatedInLocation = FString::Printf(TEXT("%s(%d)"), InFile, OnLine);
+}
+
+FString SWidget::GetReadableLocation() const
+{
+	return CreatedInLocation;
+}
+
+FString SWidget::ToString() const
+{
+	return CreatedInLocation.IsEmpty() ? GetTypeAsString() : FString::Printf(TEXT("%s [%s]"), *GetTypeAsString(), *CreatedInLocation);
+}
+
+void SWidget::AssignParentWidget(TSharedPtr<SWidget> InParent)
+{
+	ParentWidgetPtr = InParent;
+}
+
+bool SWidget::ConditionallyDetatchParentWidget(SWidget* InExpectedParent)
+{
+	TSharedPtr<SWidget> Parent = ParentWidgetPtr.Pin();
+	if (Parent.Get() != InExpectedParent)
+	{
+		return false;
+	}
+	ParentWidgetPtr.Reset();
+	return true;
+}
+
+void SWidget::SetToolTipText(const TAttribute<FText>& InToolTipText)
+{
+	ToolTipText = InToolTipText;
+	ToolTip = TAttribute<TSharedPtr<IToolTip>>();
+}
+
+void SWidget::SetToolTipText(const FText& InToolTipText)
+{
+	SetToolTipText(TAttribute<FText>(InToolTipText));
+}
+
+void SWidget::SetToolTip(const TAttribute<TSharedPtr<IToolTip>>& InToolTip)
+{
+	ToolTip = InToolTip;
+	ToolTipText = TAttribute<FText>();
+}
+
+TSharedPtr<IToolTip> SWidget::GetToolTip()
+{
+	return ToolTip.Get(TSharedPtr<IToolTip>());
+}
+
+FVector2D SWidget::GetDesiredSize() const
+{
+	if (GetVisibility() == EVisibility::Collapsed)
+	{
+		return FVector2D::ZeroVector;
+	}
+	return ComputeDesiredSize(1.0f);
+}
+
+TSharedRef<FActiveTimerHandle> SWidget::RegisterActiveTimer(float TickPeriod, FWidgetActiveTimerDelegate TickFunction)
+{
+	TSharedRef<FActiveTimerHandle> Handle = MakeShared<FActiveTimerHandle>(TickPeriod, TickFunction, FPlatformTime::Seconds() + TickPeriod);
+	ActiveTimers.Add(Handle);
+	if (!bRegisteredForActiveTimers)
+	{
+		bRegisteredForActiveTimers = true;
+		ActiveTimerRegistry::AddWidget(AsShared());
+	}
+	return Handle;
+}
+
+void SWidget::UnRegisterActiveTimer(const TSharedRef<FActiveTimerHandle>& ActiveTimerHandle)
+{
+	ActiveTimers.Remove(ActiveTimerHandle);
+}
+
+void SWidget::ExecuteActiveTimers(double CurrentTime, float DeltaTime)
+{
+	// A timer function may register or remove timers of this widget; run the ones present now.
+	const TArray<TSharedRef<FActiveTimerHandle>> Timers = ActiveTimers;
+	for (const TSharedRef<FActiveTimerHandle>& Timer : Timers)
+	{
+		if (!ActiveTimers.Contains(Timer) || !Timer->UpdateExecutionPendingState(CurrentTime))
+		{
+			continue;
+		}
+		if (Timer->ExecuteIfPending(CurrentTime, DeltaTime) == EActiveTimerReturnType::Stop)
+		{
+			UnRegisterActiveTimer(Timer);
+		}
+	}
+}
+
+FReply SWidget::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	return MouseButtonDownHandler.IsBound() ? MouseButtonDownHandler.Execute(MyGeometry, MouseEvent) : FReply::Unhandled();
+}
+
+FReply SWidget::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	return MouseButtonUpHandler.IsBound() ? MouseButtonUpHandler.Execute(MyGeometry, MouseEvent) : FReply::Unhandled();
+}
+
+FReply SWidget::OnMouseButtonDoubleClick(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	return MouseDoubleClickHandler.IsBound() ? MouseDoubleClickHandler.Execute(MyGeometry, MouseEvent) : FReply::Unhandled();
+}
+
+FReply SWidget::OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	return MouseMoveHandler.IsBound() ? MouseMoveHandler.Execute(MyGeometry, MouseEvent) : FReply::Unhandled();
+}
+
+void SWidget::OnMouseEnter(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	MouseEnterHandler.ExecuteIfBound(MyGeometry, MouseEvent);
+}
+
+void SWidget::OnMouseLeave(const FPointerEvent& MouseEvent)
+{
+	MouseLeaveHandler.ExecuteIfBound(MouseEvent);
+}
+
+void SWidget::DescribeState(FWidgetDumpFields& OutFields) const
+{
+	const EVisibility CurrentVisibility = GetVisibility();
+	if (CurrentVisibility != EVisibility::Visible)
+	{
+		OutFields.AddVisibility(TEXT("Visibility"), CurrentVisibility);
+	}
+	if (!IsEnabled())
+	{
+		OutFields.AddBool(TEXT("Enabled"), false);
+	}
+	const FText CurrentToolTipText = GetToolTipText();
+	if (!CurrentToolTipText.IsEmpty())
+	{
+		OutFields.AddText(TEXT("ToolTip"), CurrentToolTipText);
+	}
+	if (!Tag.IsNone())
+	{
+		OutFields.Add(TEXT("Tag"), Tag.ToString());
+	}
+	if (RenderOpacity != 1.0f)
+	{
+		OutFields.AddNumber(TEXT("RenderOpacity"), RenderOpacity);
+	}
+	if (!ActiveTimers.IsEmpty())
+	{
+		OutFields.AddInt(TEXT("ActiveTimers"), ActiveTimers.Num());
+	}
+}

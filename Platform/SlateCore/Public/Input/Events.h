@@ -1,0 +1,76 @@
+#pragma once
+#include "CoreMinimal.h"
+#include "InputCoreTypes.h"
+
+// Base of Slate's input events.
+class FInputEvent
+{
+public:
+	FInputEvent() = default;
+	explicit FInputEvent(uint32 InUserIndex, bool bInIsRepeat = false) : UserIndex(InUserIndex), bIsRepeat(bInIsRepeat) {}
+	virtual ~FInputEvent() = default;
+
+	uint32 GetUserIndex() const { return UserIndex; }
+	bool IsRepeat() const { return bIsRepeat; }
+
+private:
+	uint32 UserIndex = 0;
+	bool bIsRepeat = false;
+};
+
+// A key press or release.
+class FKeyEvent : public FInputEvent
+{
+public:
+	FKeyEvent() = default;
+	FKeyEvent(const FKey InKey, uint32 InUserIndex = 0, bool bInIsRepeat = false, uint32 InCharacterCode = 0, uint32 InKeyCode = 0)
+		: FInputEvent(InUserIndex, bInIsRepeat), Key(InKey), CharacterCode(InCharacterCode), KeyCode(InKeyCode)
+	{
+	}
+
+	FKey GetKey() const { return Key; }
+	uint32 GetCharacter() const { return CharacterCode; }
+	uint32 GetKeyCode() const { return KeyCode; }
+
+private:
+	FKey Key;
+	uint32 CharacterCode = 0;
+	uint32 KeyCode = 0;
+};
+
+// A mouse event: where the cursor is and was (screen space), which buttons are held,
+// which button the event is about and how far the wheel turned.
+class FPointerEvent : public FInputEvent
+{
+public:
+	FPointerEvent() = default;
+	FPointerEvent(uint32 InPointerIndex, const FVector2D& InScreenSpacePosition, const FVector2D& InLastScreenSpacePosition,
+		const TSet<FKey>& InPressedButtons, FKey InEffectingButton, float InWheelDelta)
+		: ScreenSpacePosition(InScreenSpacePosition)
+		, LastScreenSpacePosition(InLastScreenSpacePosition)
+		, CursorDelta(InScreenSpacePosition - InLastScreenSpacePosition)
+		, PressedButtons(InPressedButtons)
+		, EffectingButton(InEffectingButton)
+		, PointerIndex(InPointerIndex)
+		, WheelDelta(InWheelDelta)
+	{
+	}
+
+	const FVector2D& GetScreenSpacePosition() const { return ScreenSpacePosition; }
+	const FVector2D& GetLastScreenSpacePosition() const { return LastScreenSpacePosition; }
+	const FVector2D& GetCursorDelta() const { return CursorDelta; }
+	bool IsMouseButtonDown(FKey MouseButton) const { return PressedButtons.Contains(MouseButton); }
+	const TSet<FKey>& GetPressedButtons() const { return PressedButtons; }
+	FKey GetEffectingButton() const { return EffectingButton; }
+	float GetWheelDelta() const { return WheelDelta; }
+	uint32 GetPointerIndex() const { return PointerIndex; }
+
+private:
+	FVector2D ScreenSpacePosition;
+	FVector2D LastScreenSpacePosition;
+	FVector2D CursorDelta;
+	TSet<FKey> PressedButtons;
+	FKey EffectingButton;
+	uint32 PointerIndex = 0;
+	float WheelDelta = 0.0f;
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include "Widgets/SWidget.h"
+
+// A widget without children.
+class SLeafWidget : public SWidget
+{
+public:
+	virtual FChildren* GetChildren() override;
+
+protected:
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override { return FVector2D::ZeroVector; }
+};

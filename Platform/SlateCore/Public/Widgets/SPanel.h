@@ -1,0 +1,9 @@
+#pragma once
+#include "Widgets/SWidget.h"
+
+// A widget that arranges any number of children in slots of its own kind.
+class SPanel : public SWidget
+{
+public:
+	virtual FChildren* GetChildren() override = 0;
+};

@@ -1,0 +1,143 @@
+#pragma once
+#include "CoreMinimal.h"
+#include "Misc/Optional.h"
+#include "Layout/Visibility.h"
+#include "Layout/Geometry.h"
+#include "Input/Reply.h"
+#include "Input/Events.h"
+#include "Input/DragAndDrop.h"
+#include "GenericPlatform/ICursor.h"
+#include "Types/WidgetActiveTimerDelegate.h"
+
+class FChildren;
+class IToolTip;
+class FWidgetDumpFields;
+struct FSlateBaseNamedArgs;
+
+DECLARE_DELEGATE_RetVal_TwoParams(FReply, FPointerEventHandler, const FGeometry&, const FPointerEvent&);
+DECLARE_DELEGATE_TwoParams(FNoReplyPointerEventHandler, const FGeometry&, const FPointerEvent&);
+DECLARE_DELEGATE_OneParam(FSimpleNoReplyPointerEventHandler, const FPointerEvent&);
+
+// Base of every widget. A widget knows the type name it was created under (SNew records
+// the type as written, template arguments included: "SListView<TSharedPtr<FString>>"),
+// its parent and children, its visibility, enabled state, tool tip, render opacity and
+// cursor, and its active timers. The stand-in draws nothing: widgets are state that
+// tests read and drive.
+class SWidget : public TSharedFromThis<SWidget>
+{
+public:
+	SWidget();
+	virtual ~SWidget();
+	SWidget(const SWidget&) = delete;
+	SWidget& operator=(const SWidget&) = delete;
+
+	// Applies the arguments every widget takes (tool tip, cursor, enabled state, visibility,
+	// render opacity, tag); SNew calls it before the widget's own Construct.
+	void SWidgetConstruct(const FSlateBaseNamedArgs& Args);
+	// Records the type as SNew wrote it and where the widget was created.
+	void SetDebugInfo(const ANSICHAR* InType, const ANSICHAR* InFile, int32 OnLine);
+
+	FName GetType() const { return TypeOfWidget; }
+	FString GetTypeAsString() const { return TypeOfWidget.ToString(); }
+	FString GetReadableLocation() const;
+	virtual FString ToString() const;
+	FName GetTag() const { return Tag; }
+	void SetTag(FName InTag) { Tag = InTag; }
+
+	virtual FChildren* GetChildren() = 0;
+	virtual FChildren* GetAllChildren() { return GetChildren(); }
+	TSharedPtr<SWidget> GetParentWidget() const { return ParentWidgetPtr.Pin(); }
+	bool IsParentValid() const { return ParentWidgetPtr.IsValid(); }
+	void AssignParentWidget(TSharedPtr<SWidget> InParent);
+	// Forgets the parent when it is InExpectedParent; returns whether it did.
+	bool ConditionallyDetatchParentWidget(SWidget* InExpectedParent);
+
+	EVisibility GetVisibility() const { return Visibility.Get(EVisibility()); }
+	virtual void SetVisibility(TAttribute<EVisibility> InVisibility) { Visibility = InVisibility; }
+	bool IsEnabled() const { return EnabledState.Get(true); }
+	void SetEnabled(const TAttribute<bool>& InEnabledState) { EnabledState = InEnabledState; }
+
+	void SetToolTipText(const TAttribute<FText>& InToolTipText);
+	void SetToolTipText(const FText& InToolTipText);
+	void SetToolTip(const TAttribute<TSharedPtr<IToolTip>>& InToolTip);
+	TSharedPtr<IToolTip> GetToolTip();
+	// The tool tip text set through SetToolTipText or the ToolTipText argument (stand-in reader).
+	FText GetToolTipText() const { return ToolTipText.Get(FText()); }
+
+	float GetRenderOpacity() const { return RenderOpacity; }
+	void SetRenderOpacity(float InOpacity) { RenderOpacity = InOpacity; }
+	void SetCursor(const TAttribute<TOptional<EMouseCursor::Type>>& InCursor) { Cursor = InCursor; }
+	TOptional<EMouseCursor::Type> GetCursor() const { return Cursor.Get(TOptional<EMouseCursor::Type>()); }
+
+	// The size the widget asks for; zero when collapsed.
+	FVector2D GetDesiredSize() const;
+
+	// Where the widget was last arranged. Nothing lays widgets out in the stand-in: the
+	// geometry is the default until a driver or test sets it.
+	const FGeometry& GetCachedGeometry() const { return CachedGeometry; }
+	const FGeometry& GetTickSpaceGeometry() const { return CachedGeometry; }
+	const FGeometry& GetPaintSpaceGeometry() const { return CachedGeometry; }
+	void SetCachedGeometry(const FGeometry& InGeometry) { CachedGeometry = InGeometry; }
+
+	// Active timers run on the application's frames, at the virtual clock's time, while the
+	// widget is drawn in a window that the application holds.
+	TSharedRef<FActiveTimerHandle> RegisterActiveTimer(float TickPeriod, FWidgetActiveTimerDelegate TickFunction);
+	void UnRegisterActiveTimer(const TSharedRef<FActiveTimerHandle>& ActiveTimerHandle);
+	const TArray<TSharedRef<FActiveTimerHandle>>& GetActiveTimers() const { return ActiveTimers; }
+	// Runs the timers that are due; a timer that answers Stop is removed.
+	void ExecuteActiveTimers(double CurrentTime, float DeltaTime);
+
+	void SetOnMouseButtonDown(FPointerEventHandler EventHandler) { MouseButtonDownHandler = EventHandler; }
+	void SetOnMouseButtonUp(FPointerEventHandler EventHandler) { MouseButtonUpHandler = EventHandler; }
+	void SetOnMouseMove(FPointerEventHandler EventHandler) { MouseMoveHandler = EventHandler; }
+	void SetOnMouseDoubleClick(FPointerEventHandler EventHandler) { MouseDoubleClickHandler = EventHandler; }
+	void SetOnMouseEnter(FNoReplyPointerEventHandler EventHandler) { MouseEnterHandler = EventHandler; }
+	void SetOnMouseLeave(FSimpleNoReplyPointerEventHandler EventHandler) { MouseLeaveHandler = EventHandler; }
+
+	// Input events. The defaults run the handlers set above and otherwise leave the event unhandled.
+	virtual FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent);
+	virtual FReply OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent);
+	virtual FReply OnMouseButtonDoubleClick(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent);
+	virtual FReply OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent);
+	virtual void OnMouseEnter(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent);
+	virtual void OnMouseLeave(const FPointerEvent& MouseEvent);
+	virtual FReply OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) { return FReply::Unhandled(); }
+	virtual FReply OnKeyUp(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) { return FReply::Unhandled(); }
+	virtual void OnDragEnter(const FGeometry& MyGeometry, const FDragDropEvent& DragDropEvent) {}
+	virtual void OnDragLeave(const FDragDropEvent& DragDropEvent) {}
+	virtual FReply OnDragOver(const FGeometry& MyGeometry, const FDragDropEvent& DragDropEvent) { return FReply::Unhandled(); }
+	virtual FReply OnDrop(const FGeometry& MyGeometry, const FDragDropEvent& DragDropEvent) { return FReply::Unhandled(); }
+	virtual bool SupportsKeyboardFocus() const { return false; }
+
+	// Stand-in: appends the widget's key state for the tree dump (Debugging/WidgetTreeDump.h).
+	// Subclasses add their own fields after their base's.
+	virtual void DescribeState(FWidgetDumpFields& OutFields) const;
+	// Stand-in: whether a child is drawn when this widget is (an expandable area does not
+	// draw its collapsed body). Active timers of undrawn widgets do not run.
+	virtual bool IsChildPainted(const SWidget& Child) const { return true; }
+
+protected:
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const = 0;
+
+private:
+	FName TypeOfWidget;
+	FString CreatedInLocation;
+	FName Tag;
+	TWeakPtr<SWidget> ParentWidgetPtr;
+	TAttribute<EVisibility> Visibility;
+	TAttribute<bool> EnabledState;
+	TAttribute<FText> ToolTipText;
+	TAttribute<TSharedPtr<IToolTip>> ToolTip;
+	TAttribute<TOptional<EMouseCursor::Type>> Cursor;
+	float RenderOpacity = 1.0f;
+	FGeometry CachedGeometry;
+	TArray<TSharedRef<FActiveTimerHandle>> ActiveTimers;
+	bool bRegisteredForActiveTimers = false;
+
+	FPointerEventHandler MouseButtonDownHandler;
+	FPointerEventHandler MouseButtonUpHandler;
+	FPointerEventHandler MouseMoveHandler;
+	FPointerEventHandler MouseDoubleClickHandler;
+	FNoReplyPointerEventHandler MouseEnterHandler;
+	FSimpleNoReplyPointerEventHandler MouseLeaveHandler;
+};

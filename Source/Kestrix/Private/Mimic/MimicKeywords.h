@@ -1,0 +1,28 @@
+#pragma once
+#include "CoreMinimal.h"
+
+// The vocabulary of a tool JSON widget object: which keys are common attributes, which are
+// widget types, and which keys a widget type consumes on its own.
+
+// The attribute keys handed to Decorate. Only membership counts.
+extern const TArray<FString> DecorateKeys;
+// The widget type names that have a type builder.
+extern const TArray<FString> SupportedWidgetTypes;
+
+// A key of DecorateKeys, ignoring case.
+bool IsDecorateKey(const FString& Key);
+// The name key "Aka", ignoring case.
+bool IsID(const FString& Key);
+// The children key "Slots", exact case.
+bool IsSlots(const FString& Key);
+// The single-child key "Content", exact case.
+bool IsBehavior(const FString& Key);
+// A name of SupportedWidgetTypes, ignoring case.
+bool IsSupportedWidget(const FString& Key);
+// A widget type whose single child "Content" sets: SBorder, SCheckBox, SBox, SHeader, SButton.
+bool IsSupportContent(FString WidgetTypeName);
+
+// Whether the key is one that the widget type's own builder or its panel's slots consume,
+// so that meeting it again while walking the object needs no warning. WidgetTypeName is the
+// engine's type name, template text included ("SListView<TSharedPtr<FString>>").
+bool IsInbornDecorate(const FString& WidgetTypeName, const FString& Key);

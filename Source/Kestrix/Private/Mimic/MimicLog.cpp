@@ -1,0 +1,3 @@
+#include "Mimic/MimicLog.h"
+
+DEFINE_LOG_CATEGORY(Mimic);
