@@ -17,6 +17,14 @@ typedef char UTF8CHAR;
 typedef size_t SIZE_T;
 
 #define TEXT(x) x
+
+// The stand-in is an editor build: editor-only code and data are compiled in (and reflected).
+#ifndef WITH_EDITOR
+#define WITH_EDITOR 1
+#endif
+#ifndef WITH_EDITORONLY_DATA
+#define WITH_EDITORONLY_DATA 1
+#endif
 #define INDEX_NONE (-1)
 #define MAX_int32 ((int32)0x7fffffff)
 #define MIN_int32 ((int32)0x80000000)

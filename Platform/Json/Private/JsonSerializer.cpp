@@ -10,7 +10,9 @@ namespace
 	using FNlohmannJson = nlohmann::json;
 
 	// Builds the object model from the parser's events, one container frame per open array or
-	// object. Refuses nesting past UE::Json::MaxNestingDepth.
+	// object. The members of open containers wait on one stack until their container closes and
+	// takes them all at once, so that each container's storage is sized once. Refuses nesting
+	// past UE::Json::MaxNestingDepth.
 	class FJsonModelBuilder
 	{
 	public:
@@ -42,8 +44,9 @@ namespace
 				return false;
 			}
 			TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
-			Add(MakeShared<FJsonValueObject>(Object));
-			Frames.push_back(FFrame{Object.Get(), nullptr});
+			FJsonObject* Opened = Object.Get();
+			Add(MakeShared<FJsonValueObject>(MoveTemp(Object)));
+			Frames.push_back(FFrame{Opened, nullptr, Members.size()});
 			return true;
 		}
 
@@ -57,12 +60,33 @@ namespace
 			TArray<TSharedPtr<FJsonValue>>* Elements = nullptr;
 			Value->TryGetArray(Elements);
 			Add(Value);
-			Frames.push_back(FFrame{nullptr, Elements});
+			Frames.push_back(FFrame{nullptr, Elements, Members.size()});
 			return true;
 		}
 
-		bool end_object() { Frames.pop_back(); return true; }
-		bool end_array() { Frames.pop_back(); return true; }
+		bool end_object()
+		{
+			const FFrame& Frame = Frames.back();
+			Frame.Object->Values.Reserve((int32)(Members.size() - Frame.FirstMember));
+			for (size_t Index = Frame.FirstMember; Index < Members.size(); ++Index)
+			{
+				Frame.Object->Values.Add(MoveTemp(Members[Index].Key), MoveTemp(Members[Index].Value));
+			}
+			Close();
+			return true;
+		}
+
+		bool end_array()
+		{
+			const FFrame& Frame = Frames.back();
+			Frame.Elements->Reserve((int32)(Members.size() - Frame.FirstMember));
+			for (size_t Index = Frame.FirstMember; Index < Members.size(); ++Index)
+			{
+				Frame.Elements->Add(MoveTemp(Members[Index].Value));
+			}
+			Close();
+			return true;
+		}
 
 		bool parse_error(std::size_t Position, const std::string&, const nlohmann::detail::exception& Error)
 		{
@@ -94,27 +118,42 @@ namespace
 		uint32 ErrorCharacter = 0;
 
 	private:
+		// An open container: an object or an array, and where its members start on the stack.
 		struct FFrame
 		{
 			FJsonObject* Object;
 			TArray<TSharedPtr<FJsonValue>>* Elements;
+			size_t FirstMember;
 		};
 
-		bool Add(const TSharedPtr<FJsonValue>& Value)
+		// A member of an open container; array elements have no key.
+		struct FMember
+		{
+			FString Key;
+			TSharedPtr<FJsonValue> Value;
+		};
+
+		bool Add(TSharedPtr<FJsonValue> Value)
 		{
 			if (Frames.empty())
 			{
-				Root = Value;
+				Root = MoveTemp(Value);
 			}
 			else if (Frames.back().Object)
 			{
-				Frames.back().Object->Values.Add(PendingKey, Value);
+				Members.push_back(FMember{MoveTemp(PendingKey), MoveTemp(Value)});
 			}
 			else
 			{
-				Frames.back().Elements->Add(Value);
+				Members.push_back(FMember{FString(), MoveTemp(Value)});
 			}
 			return true;
+		}
+
+		void Close()
+		{
+			Members.resize(Frames.back().FirstMember);
+			Frames.pop_back();
 		}
 
 		bool CanOpen()
@@ -144,6 +183,7 @@ namespace
 		const FString& Text;
 		FString PendingKey;
 		std::vector<FFrame> Frames;
+		std::vector<FMember> Members;
 	};
 
 	// Parses the reader's whole text into one value, or records why it could not.

@@ -48,7 +48,27 @@ public:
 		Index.emplace(Key, Pairs.Num());
 		return Pairs.Emplace_GetRef(Key, Value).Value;
 	}
+	ValueType& Add(KeyType&& Key, ValueType&& Value)
+	{
+		auto It = Index.find(Key);
+		if (It != Index.end())
+		{
+			const int32 Position = It->second;
+			Index.erase(It);
+			Index.emplace(Key, Position);
+			Pairs[Position].Key = std::move(Key);
+			Pairs[Position].Value = std::move(Value);
+			return Pairs[Position].Value;
+		}
+		Index.emplace(Key, Pairs.Num());
+		return Pairs.Emplace_GetRef(std::move(Key), std::move(Value)).Value;
+	}
 	ValueType& Add(const KeyType& Key) { return Add(Key, ValueType()); }
+	void Reserve(int32 Number)
+	{
+		Pairs.Reserve(Number);
+		Index.reserve((size_t)Number);
+	}
 	ValueType& Emplace(const KeyType& Key, const ValueType& Value) { return Add(Key, Value); }
 	ValueType& FindOrAdd(const KeyType& Key)
 	{

@@ -6,10 +6,11 @@
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 #include <algorithm>
+#include <string_view>
 
 namespace
 {
-	const FString IncludeKey(TEXT("\"ExternalJson\":"));
+	constexpr std::string_view IncludeKey = "\"ExternalJson\":";
 
 	// The text still allowed into one load.
 	struct FLoadBudget
@@ -27,17 +28,81 @@ namespace
 		return Bytes;
 	}
 
+	size_t CountLeadingWhitespace(std::string_view Line)
+	{
+		size_t Count = 0;
+		while (Count < Line.size() && FChar::IsWhitespace(Line[Count]))
+		{
+			++Count;
+		}
+		return Count;
+	}
+
+	bool StartsWithIncludeKey(std::string_view Text)
+	{
+		if (Text.size() < IncludeKey.size())
+		{
+			return false;
+		}
+		for (size_t Index = 0; Index < IncludeKey.size(); ++Index)
+		{
+			if (FChar::ToLower(Text[Index]) != FChar::ToLower(IncludeKey[Index]))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	// Where the include key first stands in the text, letter case ignored.
+	size_t FindIncludeKey(std::string_view Code)
+	{
+		for (size_t Quote = Code.find('"'); Quote != std::string_view::npos; Quote = Code.find('"', Quote + 1))
+		{
+			if (StartsWithIncludeKey(Code.substr(Quote)))
+			{
+				return Quote;
+			}
+		}
+		return std::string_view::npos;
+	}
+
+	size_t FindComment(std::string_view Line)
+	{
+		bool bInString = false;
+		for (size_t Index = 0; Index < Line.size(); ++Index)
+		{
+			const TCHAR Char = Line[Index];
+			if (bInString)
+			{
+				if (Char == '\\')
+				{
+					++Index;
+				}
+				else if (Char == '"')
+				{
+					bInString = false;
+				}
+			}
+			else if (Char == '"')
+			{
+				bInString = true;
+			}
+			else if (Char == '/' && Index + 1 < Line.size() && Line[Index + 1] == '/')
+			{
+				return Index;
+			}
+		}
+		return std::string_view::npos;
+	}
+
 	// The text between the first double quote at or after From and the next one; empty when
 	// either quote is missing.
-	FString ExtractIncludePath(const FString& Code, int32 From)
+	FString ExtractIncludePath(std::string_view Code, size_t From)
 	{
-		const int32 Open = Code.Find(TEXT("\""), ESearchCase::CaseSensitive, ESearchDir::FromStart, From);
-		if (Open == INDEX_NONE)
-		{
-			return FString();
-		}
-		const int32 Close = Code.Find(TEXT("\""), ESearchCase::CaseSensitive, ESearchDir::FromStart, Open + 1);
-		return Close == INDEX_NONE ? FString() : Code.Mid(Open + 1, Close - Open - 1);
+		const size_t Open = Code.find('"', From);
+		const size_t Close = Open == std::string_view::npos ? Open : Code.find('"', Open + 1);
+		return Close == std::string_view::npos ? FString() : FString(Code.substr(Open + 1, Close - Open - 1));
 	}
 
 	// The files on the way to the line being read: as resolved (the tool file as given), and in
@@ -72,66 +137,61 @@ namespace
 		return FullPath;
 	}
 
-	FString ReworkLines(const TArray<FString>& Lines, const FIncludeChain& IncludeChain, FLoadBudget& Budget);
+	void ReworkLines(const TArray<FString>& Lines, const FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText);
 
-	FString LoadInclude(const FString& IncludePath, FIncludeChain IncludeChain, FLoadBudget& Budget)
+	// Appends the reworked text of one include to OutText; nothing when it is refused or unreadable.
+	void LoadInclude(const FString& IncludePath, FIncludeChain IncludeChain, FLoadBudget& Budget, FString& OutText)
 	{
 		const FString FullPath = ResolveIncludePath(IncludePath, IncludeChain);
 		if (ClosesCycle(FullPath, IncludeChain))
 		{
 			UE_LOG(VadadiDO, Warning, TEXT("JsonFile %s has already import in parents, recursively import"), *IncludePath);
-			return FString();
+			return;
 		}
 		TArray<FString> Lines;
 		if (!FFileHelper::LoadFileToStringArray(Lines, *FullPath))
 		{
 			UE_LOG(VadadiDO, Warning, TEXT("File: %s not exists."), *FullPath);
-			return FString();
+			return;
 		}
 		const int64 Bytes = std::max(CountBytes(Lines), MinToolJsonIncludeCost);
 		if (Bytes > Budget.RemainingBytes)
 		{
 			UE_LOG(VadadiDO, Warning, TEXT("JsonFile %s not imported, the tool json would pass %lld MB"), *IncludePath, (long long)(MaxToolJsonLoadBytes >> 20));
-			return FString();
+			return;
 		}
 		Budget.RemainingBytes -= Bytes;
 		IncludeChain.Add(FullPath);
-		return ReworkLines(Lines, IncludeChain, Budget);
+		ReworkLines(Lines, IncludeChain, Budget, OutText);
 	}
 
 	// Appends one line's share of the text: the line without its comment, or an include's text.
-	void ReworkLine(const FString& Line, const FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText)
+	void ReworkLine(std::string_view Line, const FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText)
 	{
-		const FString Trimmed = Line.TrimStart();
-		const int32 Comment = FindToolJsonComment(Trimmed);
-		const FString Code = Comment == INDEX_NONE ? Trimmed : Trimmed.Left(Comment);
-		const int32 Include = Code.Find(IncludeKey, ESearchCase::IgnoreCase);
-		if (Include != INDEX_NONE)
+		const size_t Indent = CountLeadingWhitespace(Line);
+		const std::string_view Trimmed = Line.substr(Indent);
+		const size_t Comment = FindComment(Trimmed);
+		const std::string_view Code = Trimmed.substr(0, Comment);
+		const size_t Include = FindIncludeKey(Code);
+		if (Include != std::string_view::npos)
 		{
-			const FString IncludePath = ExtractIncludePath(Code, Include + IncludeKey.Len());
+			const FString IncludePath = ExtractIncludePath(Code, Include + IncludeKey.size());
 			UE_LOG(VadadiDO, Log, TEXT("Import External Json Path: %s"), *IncludePath);
-			OutText += LoadInclude(IncludePath, IncludeChain, Budget);
+			LoadInclude(IncludePath, IncludeChain, Budget, OutText);
 		}
-		else if (Comment == INDEX_NONE)
+		else if (Comment == std::string_view::npos || Comment > 0)
 		{
-			OutText += Line;
-			OutText += '\n';
-		}
-		else if (Comment > 0)
-		{
-			OutText.Append(*Line, Line.Len() - Trimmed.Len() + Comment);
-			OutText += '\n';
+			OutText.Append(Line.data(), (int32)(Indent + Code.size()));
+			OutText.AppendChar('\n');
 		}
 	}
 
-	FString ReworkLines(const TArray<FString>& Lines, const FIncludeChain& IncludeChain, FLoadBudget& Budget)
+	void ReworkLines(const TArray<FString>& Lines, const FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText)
 	{
-		FString Text;
 		for (const FString& Line : Lines)
 		{
-			ReworkLine(Line, IncludeChain, Budget, Text);
+			ReworkLine(Line.View(), IncludeChain, Budget, OutText);
 		}
-		return Text;
 	}
 
 	TSharedPtr<FJsonObject> FailLoad(FString Error, FString& OutError)
@@ -144,31 +204,8 @@ namespace
 
 int32 FindToolJsonComment(const FString& Line)
 {
-	bool bInString = false;
-	for (int32 Index = 0; Index < Line.Len(); ++Index)
-	{
-		const TCHAR Char = Line[Index];
-		if (bInString)
-		{
-			if (Char == '\\')
-			{
-				++Index;
-			}
-			else if (Char == '"')
-			{
-				bInString = false;
-			}
-		}
-		else if (Char == '"')
-		{
-			bInString = true;
-		}
-		else if (Char == '/' && Index + 1 < Line.Len() && Line[Index + 1] == '/')
-		{
-			return Index;
-		}
-	}
-	return INDEX_NONE;
+	const size_t Comment = FindComment(Line.View());
+	return Comment == std::string_view::npos ? INDEX_NONE : (int32)Comment;
 }
 
 FString LoadExternalJson(const FString& IncludePath, TArray<FString> IncludeChain)
@@ -179,7 +216,9 @@ FString LoadExternalJson(const FString& IncludePath, TArray<FString> IncludeChai
 		Chain.Add(Path);
 	}
 	FLoadBudget Budget;
-	return LoadInclude(IncludePath, MoveTemp(Chain), Budget);
+	FString Text;
+	LoadInclude(IncludePath, MoveTemp(Chain), Budget, Text);
+	return Text;
 }
 
 TSharedPtr<FJsonObject> LoadToolJson(const FString& JsonFilePath, FString& OutError)
@@ -197,7 +236,8 @@ TSharedPtr<FJsonObject> LoadToolJson(const FString& JsonFilePath, FString& OutEr
 	Budget.RemainingBytes -= CountBytes(Lines);
 	FIncludeChain Chain;
 	Chain.Add(JsonFilePath);
-	FString Text = ReworkLines(Lines, Chain, Budget);
+	FString Text;
+	ReworkLines(Lines, Chain, Budget, Text);
 
 	TSharedPtr<FJsonObject> JsonObject;
 	if (!FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(MoveTemp(Text)), JsonObject) || !JsonObject.IsValid())

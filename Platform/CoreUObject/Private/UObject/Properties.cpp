@@ -1,0 +1,907 @@
+#include "ObjectSystemInternals.h"
+#include "PropertyText.h"
+#include "UObject/UnrealType.h"
+#include "UObject/Package.h"
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#define IMPLEMENT_FIELD_CLASS(TClass) \
+	FFieldClass* TClass::StaticClass() \
+	{ \
+		static FFieldClass* Class = new FFieldClass(TEXT(#TClass), TClass::StaticClassCastFlagsPrivate(), TClass::Super::StaticClass(), &TClass::Construct); \
+		return Class; \
+	}
+#define IMPLEMENT_FIELD(TClass) \
+	IMPLEMENT_FIELD_CLASS(TClass) \
+	FField* TClass::Construct(const FFieldVariant& InOwner, const FName& InName, EObjectFlags InFlags) { return new TClass(InOwner, InName, InFlags); }
+#define IMPLEMENT_ABSTRACT_FIELD(TClass) \
+	IMPLEMENT_FIELD_CLASS(TClass) \
+	FField* TClass::Construct(const FFieldVariant& InOwner, const FName& InName, EObjectFlags InFlags) { return nullptr; }
+
+namespace
+{
+	constexpr EPropertyFlags PlainDataFlags = CPF_IsPlainOldData | CPF_NoDestructor | CPF_ZeroConstructor | CPF_HasGetValueTypeHash;
+
+	// Reads an integer: decimal, or hexadecimal after "0x"; null when there are no digits.
+	template <typename T> const TCHAR* ReadInteger(const TCHAR* Buffer, T& Out)
+	{
+		char* End = nullptr;
+		errno = 0;
+		const bool bHex = Buffer[0] == '0' && (Buffer[1] == 'x' || Buffer[1] == 'X');
+		if constexpr (std::is_signed_v<T>) { Out = (T)std::strtoll(Buffer, &End, bHex ? 16 : 10); }
+		else { Out = (T)std::strtoull(Buffer, &End, bHex ? 16 : 10); }
+		return End == Buffer ? nullptr : End;
+	}
+
+	const TCHAR* ReadFloating(const TCHAR* Buffer, double& Out)
+	{
+		char* End = nullptr;
+		Out = std::strtod(Buffer, &End);
+		if (End == Buffer) { return nullptr; }
+		if (*End == 'f' || *End == 'F') { ++End; }
+		return End;
+	}
+
+	// An enum value by entry name (short or full) or by number.
+	const TCHAR* ReadEnumValue(const TCHAR* Buffer, const UEnum* Enum, int64& Out)
+	{
+		FString Name;
+		if (const TCHAR* End = PropertyText::ReadIdentifier(Buffer, Name))
+		{
+			const int32 Index = Enum ? Enum->GetIndexByNameString(Name) : INDEX_NONE;
+			if (Index != INDEX_NONE)
+			{
+				Out = Enum->GetValueByIndex(Index);
+				return End;
+			}
+		}
+		return ReadInteger(Buffer, Out);
+	}
+
+	void ExportEnumValue(FString& ValueStr, const UEnum* Enum, int64 Value)
+	{
+		const int32 Index = Enum ? Enum->GetIndexByValue(Value) : INDEX_NONE;
+		ValueStr += Index != INDEX_NONE ? Enum->GetNameStringByIndex(Index) : FString(std::to_string(Value));
+	}
+}
+
+// ---------------------------------------------------------------------------------------------
+// FProperty
+
+IMPLEMENT_ABSTRACT_FIELD(FProperty)
+
+FProperty::FProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: FField(StaticClass(), InOwner, InName, InObjectFlags)
+{
+}
+
+int32 FProperty::Link()
+{
+	LinkInternal();
+	return GetSize();
+}
+
+void FProperty::InitializeValue(void* Dest) const { InitializeValueInternal(Dest); }
+void FProperty::DestroyValue(void* Dest) const { DestroyValueInternal(Dest); }
+
+void FProperty::CopySingleValue(void* Dest, const void* Src) const
+{
+	if (Dest != Src) { CopyValuesInternal(Dest, Src, 1); }
+}
+
+void FProperty::CopyCompleteValue(void* Dest, const void* Src) const
+{
+	if (Dest != Src) { CopyValuesInternal(Dest, Src, ArrayDim); }
+}
+
+void FProperty::InitializeValueInternal(void* Dest) const
+{
+	std::memset(Dest, 0, (size_t)GetSize());
+}
+
+void FProperty::CopyValuesInternal(void* Dest, const void* Src, int32 Count) const
+{
+	std::memcpy(Dest, Src, (size_t)(ElementSize * Count));
+}
+
+uint32 FProperty::GetValueTypeHashInternal(const void* Src) const
+{
+	return 0;
+}
+
+bool FProperty::Identical_InContainer(const void* A, const void* B, int32 ArrayIndex, uint32 PortFlags) const
+{
+	return Identical(ContainerPtrToValuePtr<void>(A, ArrayIndex), B ? ContainerPtrToValuePtr<void>(B, ArrayIndex) : nullptr, PortFlags);
+}
+
+uint32 FProperty::GetValueTypeHash(const void* Src) const
+{
+	return GetValueTypeHashInternal(Src);
+}
+
+bool FProperty::ExportText_InContainer(int32 Index, FString& ValueStr, const void* Data, const void* Delta, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
+{
+	ExportTextItem(ValueStr, ContainerPtrToValuePtr<void>(Data, Index), Delta ? ContainerPtrToValuePtr<void>(Delta, Index) : nullptr, Parent, PortFlags, ExportRootScope);
+	return true;
+}
+
+const TCHAR* FProperty::ImportText(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
+{
+	if (!Buffer || !Data) { return nullptr; }
+	return ImportText_Internal(PropertyText::SkipWhitespace(Buffer), Data, PortFlags, OwnerObject, ErrorText);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Numbers
+
+IMPLEMENT_ABSTRACT_FIELD(FNumericProperty)
+
+FNumericProperty::FNumericProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: FProperty(InOwner, InName, InObjectFlags)
+{
+	ClassPrivate = StaticClass();
+}
+
+template <typename T>
+TProperty_Numeric<T>::TProperty_Numeric(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: Super(InOwner, InName, InObjectFlags)
+{
+	this->PropertyFlags |= PlainDataFlags;
+}
+
+template <typename T>
+void TProperty_Numeric<T>::SetNumericPropertyValueFromString(void* Data, const TCHAR* Value) const
+{
+	if constexpr (std::is_floating_point_v<T>) { *(T*)Data = (T)FCString::Atod(Value); }
+	else if constexpr (std::is_signed_v<T>) { *(T*)Data = (T)FCString::Atoi64(Value); }
+	else { *(T*)Data = (T)std::strtoull(Value, nullptr, 10); }
+}
+
+template <typename T>
+FString TProperty_Numeric<T>::GetNumericPropertyValueToString(const void* Data) const
+{
+	FString Result;
+	ExportTextItem(Result, Data, nullptr, nullptr, PPF_None);
+	return Result;
+}
+
+template <typename T>
+bool TProperty_Numeric<T>::CanHoldSignedValue(int64 Value) const
+{
+	if constexpr (std::is_floating_point_v<T>) { return true; }
+	else if constexpr (std::is_signed_v<T>) { return Value >= (int64)std::numeric_limits<T>::min() && Value <= (int64)std::numeric_limits<T>::max(); }
+	else { return Value >= 0 && (uint64)Value <= (uint64)std::numeric_limits<T>::max(); }
+}
+
+template <typename T>
+bool TProperty_Numeric<T>::CanHoldUnsignedValue(uint64 Value) const
+{
+	if constexpr (std::is_floating_point_v<T>) { return true; }
+	else { return Value <= (uint64)std::numeric_limits<T>::max(); }
+}
+
+template <typename T>
+void TProperty_Numeric<T>::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
+{
+	const T Value = *(const T*)PropertyValue;
+	if constexpr (std::is_floating_point_v<T>) { ValueStr += FString::Printf(TEXT("%f"), (double)Value); }
+	else if constexpr (std::is_signed_v<T>) { ValueStr += FString(std::to_string((int64)Value)); }
+	else { ValueStr += FString(std::to_string((uint64)Value)); }
+}
+
+template <typename T>
+const TCHAR* TProperty_Numeric<T>::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
+{
+	if constexpr (std::is_floating_point_v<T>)
+	{
+		double Value = 0.0;
+		const TCHAR* End = ReadFloating(Buffer, Value);
+		if (End) { *(T*)Data = (T)Value; }
+		return End;
+	}
+	else
+	{
+		T Value = 0;
+		const TCHAR* End = ReadInteger(Buffer, Value);
+		if (End) { *(T*)Data = Value; }
+		return End;
+	}
+}
+
+template <typename T>
+FString TProperty_Numeric<T>::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
+{
+	if constexpr (std::is_same_v<T, float>) { return TEXT("float"); }
+	else if constexpr (std::is_same_v<T, double>) { return TEXT("double"); }
+	else { return FString::Printf(TEXT("%s%d"), std::is_signed_v<T> ? TEXT("int") : TEXT("uint"), (int32)sizeof(T) * 8); }
+}
+
+template class TProperty_Numeric<int8>;
+template class TProperty_Numeric<int16>;
+template class TProperty_Numeric<int32>;
+template class TProperty_Numeric<int64>;
+template class TProperty_Numeric<uint8>;
+template class TProperty_Numeric<uint16>;
+template class TProperty_Numeric<uint32>;
+template class TProperty_Numeric<uint64>;
+template class TProperty_Numeric<float>;
+template class TProperty_Numeric<double>;
+
+#define IMPLEMENT_NUMERIC_PROPERTY(TClass) \
+	IMPLEMENT_FIELD(TClass) \
+	TClass::TClass(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags) : TProperty_Numeric(InOwner, InName, InObjectFlags) \
+	{ \
+		ClassPrivate = StaticClass(); \
+	}
+
+IMPLEMENT_NUMERIC_PROPERTY(FInt8Property)
+IMPLEMENT_NUMERIC_PROPERTY(FInt16Property)
+IMPLEMENT_NUMERIC_PROPERTY(FIntProperty)
+IMPLEMENT_NUMERIC_PROPERTY(FInt64Property)
+IMPLEMENT_NUMERIC_PROPERTY(FUInt16Property)
+IMPLEMENT_NUMERIC_PROPERTY(FUInt32Property)
+IMPLEMENT_NUMERIC_PROPERTY(FUInt64Property)
+IMPLEMENT_NUMERIC_PROPERTY(FFloatProperty)
+IMPLEMENT_NUMERIC_PROPERTY(FDoubleProperty)
+IMPLEMENT_NUMERIC_PROPERTY(FByteProperty)
+
+void FByteProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
+{
+	if (!Enum)
+	{
+		TProperty_Numeric::ExportTextItem(ValueStr, PropertyValue, DefaultValue, Parent, PortFlags, ExportRootScope);
+		return;
+	}
+	ExportEnumValue(ValueStr, Enum, *(const uint8*)PropertyValue);
+}
+
+const TCHAR* FByteProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
+{
+	int64 Value = 0;
+	const TCHAR* End = ReadEnumValue(Buffer, Enum, Value);
+	if (!End || Value < 0 || Value > 255) { return nullptr; }
+	*(uint8*)Data = (uint8)Value;
+	return End;
+}
+
+FString FByteProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
+{
+	return Enum ? FString::Printf(TEXT("TEnumAsByte<%s>"), *Enum->CppType()) : FString(TEXT("uint8"));
+}
+
+void FByteProperty::AddReferencedObjects(FReferenceCollector& Collector)
+{
+	Collector.AddReferencedObject(Enum);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bool
+
+IMPLEMENT_FIELD(FBoolProperty)
+
+FBoolProperty::FBoolProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: FProperty(InOwner, InName, InObjectFlags)
+{
+	ClassPrivate = StaticClass();
+	SetBoolSize(sizeof(bool), true);
+}
+
+void FBoolProperty::SetBoolSize(const uint32 InSize, const bool bIsNativeBool, const uint32 InBitMask)
+{
+	const uint32 Mask = InBitMask ? InBitMask : 1;
+	FieldSize = (uint8)InSize;
+	ElementSize = (int32)InSize;
+	if (bIsNativeBool)
+	{
+		PropertyFlags |= PlainDataFlags;
+		ByteOffset = 0;
+		ByteMask = 1;
+		FieldMask = 0xff;
+		return;
+	}
+	PropertyFlags &= ~(CPF_IsPlainOldData | CPF_ZeroConstructor);
+	PropertyFlags |= CPF_NoDestructor | CPF_HasGetValueTypeHash;
+	ByteOffset = 0;
+	while ((Mask >> (8 * ByteOffset)) > 0xff) { ++ByteOffset; }
+	ByteMask = (uint8)(Mask >> (8 * ByteOffset));
+	FieldMask = ByteMask;
+}
+
+void FBoolProperty::LinkInternal()
+{
+	if (FieldSize == 0) { SetBoolSize(sizeof(bool), true); }
+	ElementSize = FieldSize;
+}
+
+bool FBoolProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
+{
+	return GetPropertyValue(A) == (B ? GetPropertyValue(B) : false);
+}
+
+void FBoolProperty::InitializeValueInternal(void* Dest) const
+{
+	for (int32 Index = 0; Index < ArrayDim; ++Index) { SetPropertyValue((uint8*)Dest + Index * ElementSize, false); }
+}
+
+void FBoolProperty::CopyValuesInternal(void* Dest, const void* Src, int32 Count) const
+{
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		SetPropertyValue((uint8*)Dest + Index * ElementSize, GetPropertyValue((const uint8*)Src + Index * ElementSize));
+	}
+}
+
+void FBoolProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
+{
+	ValueStr += GetPropertyValue(PropertyValue) ? TEXT("True") : TEXT("False");
+}
+
+const TCHAR* FBoolProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
+{
+	FString Word;
+	const TCHAR* End = PropertyText::ReadIdentifier(Buffer, Word);
+	if (!End) { return nullptr; }
+	static const TCHAR* const TrueWords[] = { TEXT("True"), TEXT("Yes"), TEXT("On"), TEXT("1") };
+	static const TCHAR* const FalseWords[] = { TEXT("False"), TEXT("No"), TEXT("Off"), TEXT("0") };
+	for (const TCHAR* Candidate : TrueWords) { if (Word == Candidate) { SetPropertyValue(Data, true); return End; } }
+	for (const TCHAR* Candidate : FalseWords) { if (Word == Candidate) { SetPropertyValue(Data, false); return End; } }
+	return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Strings, names, texts
+
+IMPLEMENT_FIELD(FStrProperty)
+
+FStrProperty::FStrProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: TProperty(InOwner, InName, InObjectFlags)
+{
+	ClassPrivate = StaticClass();
+	PropertyFlags |= CPF_HasGetValueTypeHash;
+}
+
+bool FStrProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
+{
+	const FString& Value = *(const FString*)A;
+	return B ? Value.Equals(*(const FString*)B, ESearchCase::CaseSensitive) : Value.IsEmpty();
+}
+
+void FStrProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
+{
+	const FString& Value = *(const FString*)PropertyValue;
+	if (PortFlags & PPF_Delimited) { PropertyText::AppendQuoted(ValueStr, Value); }
+	else { ValueStr += Value; }
+}
+
+const TCHAR* FStrProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
+{
+	FString Value;
+	const TCHAR* End = PropertyText::ReadValueText(Buffer, Value, (PortFlags & PPF_Delimited) != 0);
+	if (End) { *(FString*)Data = MoveTemp(Value); }
+	return End;
+}
+
+IMPLEMENT_FIELD(FNameProperty)
+
+FNameProperty::FNameProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: TProperty(InOwner, InName, InObjectFlags)
+{
+	ClassPrivate = StaticClass();
+	PropertyFlags |= PlainDataFlags;
+}
+
+bool FNameProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
+{
+	return *(const FName*)A == (B ? *(const FName*)B : FName());
+}
+
+void FNameProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
+{
+	const FString Value = ((const FName*)PropertyValue)->ToString();
+	if (PortFlags & PPF_Delimited) { PropertyText::AppendQuoted(ValueStr, Value); }
+	else { ValueStr += Value; }
+}
+
+const TCHAR* FNameProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
+{
+	FString Value;
+	const TCHAR* End = PropertyText::ReadValueText(Buffer, Value, (PortFlags & PPF_Delimited) != 0);
+	if (End) { *(FName*)Data = FName(*Value); }
+	return End;
+}
+
+IMPLEMENT_FIELD(FTextProperty)
+
+FTextProperty::FTextProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: TProperty(InOwner, InName, InObjectFlags)
+{
+	ClassPrivate = StaticClass();
+}
+
+bool FTextProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
+{
+	const FText& Value = *(const FText*)A;
+	return B ? Value.IdenticalTo(*(const FText*)B) && Value.GetKey().Equals(((const FText*)B)->GetKey()) : Value.IsEmpty();
+}
+
+void FTextProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
+{
+	const FText& Value = *(const FText*)PropertyValue;
+	if (!Value.GetKey().IsEmpty())
+	{
+		ValueStr += TEXT("NSLOCTEXT(");
+		PropertyText::AppendQuoted(ValueStr, Value.GetNamespace());
+		ValueStr += TEXT(", ");
+		PropertyText::AppendQuoted(ValueStr, Value.GetKey());
+		ValueStr += TEXT(", ");
+		PropertyText::AppendQuoted(ValueStr, Value.ToString());
+		ValueStr += TEXT(")");
+		return;
+	}
+	ValueStr += TEXT("INVTEXT(");
+	PropertyText::AppendQuoted(ValueStr, Value.ToString());
+	ValueStr += TEXT(")");
+}
+
+const TCHAR* FTextProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
+{
+	// NSLOCTEXT("Namespace", "Key", "Source"), LOCTEXT("Key", "Source"), INVTEXT("Source"), or a plain string.
+	static const struct { const TCHAR* Macro; int32 NumArguments; } Macros[] = {
+		{ TEXT("NSLOCTEXT("), 3 }, { TEXT("LOCTEXT("), 2 }, { TEXT("INVTEXT("), 1 },
+	};
+	for (const auto& Macro : Macros)
+	{
+		const int32 MacroLength = FCString::Strlen(Macro.Macro);
+		if (std::strncmp(Buffer, Macro.Macro, (size_t)MacroLength) != 0) { continue; }
+		const TCHAR* Cursor = Buffer + MacroLength;
+		FString Arguments[3];
+		for (int32 Index = 0; Index < Macro.NumArguments; ++Index)
+		{
+			if (Index > 0) { Cursor = PropertyText::Expect(Cursor, ','); }
+			Cursor = PropertyText::ReadQuoted(PropertyText::SkipWhitespace(Cursor), Arguments[Index]);
+			if (!Cursor) { return nullptr; }
+		}
+		Cursor = PropertyText::Expect(Cursor, ')');
+		if (!Cursor) { return nullptr; }
+		if (Macro.NumArguments == 1) { *(FText*)Data = FText::AsCultureInvariant(Arguments[0]); }
+		else if (Macro.NumArguments == 2) { *(FText*)Data = FText::MakeLocalized(TEXT(""), *Arguments[0], *Arguments[1]); }
+		else { *(FText*)Data = FText::MakeLocalized(*Arguments[0], *Arguments[1], *Arguments[2]); }
+		return Cursor;
+	}
+	FString Value;
+	const TCHAR* End = PropertyText::ReadValueText(Buffer, Value, (PortFlags & PPF_Delimited) != 0);
+	if (End) { *(FText*)Data = FText::FromString(Value); }
+	return End;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Object references
+
+IMPLEMENT_ABSTRACT_FIELD(FObjectPropertyBase)
+
+FObjectPropertyBase::FObjectPropertyBase(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: FProperty(InOwner, InName, InObjectFlags)
+{
+	ClassPrivate = StaticClass();
+}
+
+bool FObjectPropertyBase::AllowObjectValue(const UObject* Value) const
+{
+	return !Value || (PropertyClass && Value->IsA(PropertyClass));
+}
+
+bool FObjectPropertyBase::Identical(const void* A, const void* B, uint32 PortFlags) const
+{
+	return GetObjectPropertyValue(A) == (B ? GetObjectPropertyValue(B) : nullptr);
+}
+
+FString FObjectPropertyBase::GetExportPath(const UObject* Object)
+{
+	return FString::Printf(TEXT("%s'%s'"), *Object->GetClass()->GetName(), *Object->GetPathName());
+}
+
+void FObjectPropertyBase::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
+{
+	const UObject* Value = GetObjectPropertyValue(PropertyValue);
+	ValueStr += Value ? GetExportPath(Value) : FString(TEXT("None"));
+}
+
+namespace
+{
+	// Reads an object reference: None, Class'Path', 'Path', "Path" or a bare path.
+	const TCHAR* ReadObjectPath(const TCHAR* Buffer, FString& OutPath, bool bDelimited)
+	{
+		const TCHAR* Quote = Buffer;
+		while (FChar::IsAlnum(*Quote) || *Quote == '_' || *Quote == '/' || *Quote == '.') { ++Quote; }
+		if (*Quote == '\'')
+		{
+			const TCHAR* End = std::strchr(Quote + 1, '\'');
+			if (!End) { return nullptr; }
+			OutPath = FString((int32)(End - Quote - 1), Quote + 1);
+			return End + 1;
+		}
+		if (*Buffer == '"') { return PropertyText::ReadQuoted(Buffer, OutPath); }
+		const TCHAR* End = Buffer;
+		while (*End && !FChar::IsWhitespace(*End) && (!bDelimited || (*End != ',' && *End != ')'))) { ++End; }
+		OutPath = FString((int32)(End - Buffer), Buffer);
+		return End;
+	}
+
+	UObject* FindObjectByPath(UClass* Class, const FString& Path)
+	{
+		UObject* Found = StaticFindObject(Class, nullptr, *Path);
+		return Found ? Found : StaticFindObject(Class, ANY_PACKAGE, *Path);
+	}
+}
+
+const TCHAR* FObjectPropertyBase::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
+{
+	FString Path;
+	const TCHAR* End = ReadObjectPath(Buffer, Path, (PortFlags & PPF_Delimited) != 0);
+	if (!End) { return nullptr; }
+	if (Path.IsEmpty() || Path == TEXT("None"))
+	{
+		SetObjectPropertyValue(Data, nullptr);
+		return End;
+	}
+	UObject* Found = FindObjectByPath(PropertyClass, Path);
+	if (!Found || !AllowObjectValue(Found)) { return nullptr; }
+	SetObjectPropertyValue(Data, Found);
+	return End;
+}
+
+bool FObjectPropertyBase::SameType(const FProperty* Other) const
+{
+	return FProperty::SameType(Other) && PropertyClass == ((const FObjectPropertyBase*)Other)->PropertyClass;
+}
+
+void FObjectPropertyBase::AddReferencedObjects(FReferenceCollector& Collector)
+{
+	Collector.AddReferencedObject(PropertyClass);
+}
+
+IMPLEMENT_FIELD(FObjectProperty)
+
+FObjectProperty::FObjectProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: TProperty(InOwner, InName, InObjectFlags)
+{
+	ClassPrivate = StaticClass();
+	PropertyFlags |= PlainDataFlags;
+}
+
+FString FObjectProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
+{
+	return FString::Printf(TEXT("U%s*"), PropertyClass ? *PropertyClass->GetName() : TEXT("Object"));
+}
+
+void FObjectProperty::CollectReferences(void* Value, FReferenceCollector& Collector, const UObject* ReferencingObject) const
+{
+	for (int32 Index = 0; Index < ArrayDim; ++Index) { Collector.HandleObjectReference(((UObject**)Value)[Index], ReferencingObject, this); }
+}
+
+IMPLEMENT_FIELD(FWeakObjectProperty)
+
+FWeakObjectProperty::FWeakObjectProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: TProperty(InOwner, InName, InObjectFlags)
+{
+	ClassPrivate = StaticClass();
+	PropertyFlags |= CPF_HasGetValueTypeHash;
+}
+
+FString FWeakObjectProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
+{
+	return FString::Printf(TEXT("TWeakObjectPtr<U%s>"), PropertyClass ? *PropertyClass->GetName() : TEXT("Object"));
+}
+
+IMPLEMENT_FIELD(FSoftObjectProperty)
+
+FSoftObjectProperty::FSoftObjectProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: TProperty(InOwner, InName, InObjectFlags)
+{
+	ClassPrivate = StaticClass();
+	PropertyFlags |= CPF_HasGetValueTypeHash;
+}
+
+bool FSoftObjectProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
+{
+	return *(const FSoftObjectPtr*)A == (B ? *(const FSoftObjectPtr*)B : FSoftObjectPtr());
+}
+
+void FSoftObjectProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
+{
+	((const FSoftObjectPtr*)PropertyValue)->ToSoftObjectPath().ExportTextItem(ValueStr, FSoftObjectPath(), Parent, PortFlags, ExportRootScope);
+}
+
+const TCHAR* FSoftObjectProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
+{
+	FSoftObjectPath Path;
+	if (!Path.ImportTextItem(Buffer, PortFlags, OwnerObject, ErrorText)) { return nullptr; }
+	*(FSoftObjectPtr*)Data = Path;
+	return Buffer;
+}
+
+FString FSoftObjectProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
+{
+	return FString::Printf(TEXT("TSoftObjectPtr<U%s>"), PropertyClass ? *PropertyClass->GetName() : TEXT("Object"));
+}
+
+IMPLEMENT_FIELD(FClassProperty)
+
+FClassProperty::FClassProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: FObjectProperty(InOwner, InName, InObjectFlags)
+{
+	ClassPrivate = StaticClass();
+}
+
+bool FClassProperty::AllowObjectValue(const UObject* Value) const
+{
+	if (!Value) { return true; }
+	const UClass* Class = Cast<UClass>(Value);
+	return Class && (!MetaClass || Class->IsChildOf(MetaClass));
+}
+
+FString FClassProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
+{
+	return MetaClass && MetaClass != UObject::StaticClass() ? FString::Printf(TEXT("TSubclassOf<U%s>"), *MetaClass->GetName()) : FString(TEXT("UClass*"));
+}
+
+bool FClassProperty::SameType(const FProperty* Other) const
+{
+	return FObjectProperty::SameType(Other) && MetaClass == ((const FClassProperty*)Other)->MetaClass;
+}
+
+void FClassProperty::AddReferencedObjects(FReferenceCollector& Collector)
+{
+	FObjectProperty::AddReferencedObjects(Collector);
+	Collector.AddReferencedObject(MetaClass);
+}
+
+IMPLEMENT_FIELD(FSoftClassProperty)
+
+FSoftClassProperty::FSoftClassProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: FSoftObjectProperty(InOwner, InName, InObjectFlags)
+{
+	ClassPrivate = StaticClass();
+}
+
+bool FSoftClassProperty::AllowObjectValue(const UObject* Value) const
+{
+	if (!Value) { return true; }
+	const UClass* Class = Cast<UClass>(Value);
+	return Class && (!MetaClass || Class->IsChildOf(MetaClass));
+}
+
+FString FSoftClassProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
+{
+	return FString::Printf(TEXT("TSoftClassPtr<U%s>"), MetaClass ? *MetaClass->GetName() : TEXT("Object"));
+}
+
+void FSoftClassProperty::AddReferencedObjects(FReferenceCollector& Collector)
+{
+	FSoftObjectProperty::AddReferencedObjects(Collector);
+	Collector.AddReferencedObject(MetaClass);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Structs
+
+IMPLEMENT_FIELD(FStructProperty)
+
+FStructProperty::FStructProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: FProperty(InOwner, InName, InObjectFlags)
+{
+	ClassPrivate = StaticClass();
+}
+
+int32 FStructProperty::GetMinAlignment() const
+{
+	return Struct ? Struct->GetMinAlignment() : 1;
+}
+
+void FStructProperty::LinkInternal()
+{
+	ElementSize = Struct ? Struct->GetStructureSize() : 0;
+}
+
+void FStructProperty::InitializeValueInternal(void* Dest) const
+{
+	Struct->InitializeStruct(Dest, ArrayDim);
+}
+
+void FStructProperty::DestroyValueInternal(void* Dest) const
+{
+	Struct->DestroyStruct(Dest, ArrayDim);
+}
+
+void FStructProperty::CopyValuesInternal(void* Dest, const void* Src, int32 Count) const
+{
+	Struct->CopyScriptStruct(Dest, Src, Count);
+}
+
+bool FStructProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
+{
+	if (B) { return Struct->CompareScriptStruct(A, B, PortFlags); }
+	// Compared with a default value of the struct.
+	TArray<uint8> Default;
+	Default.SetNumZeroed(Struct->GetStructureSize() + FObjectSystemInternals::ObjectAlignment);
+	void* DefaultValue = (void*)(((uintptr_t)Default.GetData() + FObjectSystemInternals::ObjectAlignment - 1) & ~(uintptr_t)(FObjectSystemInternals::ObjectAlignment - 1));
+	Struct->InitializeStruct(DefaultValue);
+	const bool bIdentical = Struct->CompareScriptStruct(A, DefaultValue, PortFlags);
+	Struct->DestroyStruct(DefaultValue);
+	return bIdentical;
+}
+
+uint32 FStructProperty::GetValueTypeHashInternal(const void* Src) const
+{
+	return Struct->GetStructTypeHash(Src);
+}
+
+void FStructProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
+{
+	Struct->ExportText(ValueStr, PropertyValue, DefaultValue, Parent, PortFlags, ExportRootScope);
+}
+
+const TCHAR* FStructProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
+{
+	return Struct->ImportText(Buffer, Data, OwnerObject, PortFlags, ErrorText, GetName());
+}
+
+FString FStructProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
+{
+	return FString(TEXT("F")) + (Struct ? Struct->GetName() : FString());
+}
+
+bool FStructProperty::SameType(const FProperty* Other) const
+{
+	return FProperty::SameType(Other) && Struct == ((const FStructProperty*)Other)->Struct;
+}
+
+bool FStructProperty::ContainsObjectReference() const
+{
+	for (TFieldIterator<FProperty> It(Struct); It; ++It)
+	{
+		if (It->ContainsObjectReference()) { return true; }
+	}
+	return false;
+}
+
+void FStructProperty::CollectReferences(void* Value, FReferenceCollector& Collector, const UObject* ReferencingObject) const
+{
+	const int32 Stride = Struct->GetStructureSize();
+	for (int32 Index = 0; Index < ArrayDim; ++Index)
+	{
+		Collector.AddPropertyReferences(Struct, (uint8*)Value + Index * Stride, ReferencingObject);
+	}
+}
+
+void FStructProperty::AddReferencedObjects(FReferenceCollector& Collector)
+{
+	Collector.AddReferencedObject(Struct);
+}
+
+void FReferenceCollector::AddPropertyReferences(const UStruct* Struct, void* Container, const UObject* ReferencingObject)
+{
+	for (TFieldIterator<FProperty> It(Struct); It; ++It)
+	{
+		if (It->ContainsObjectReference()) { It->CollectReferences(It->ContainerPtrToValuePtr<void>(Container), *this, ReferencingObject); }
+	}
+}
+
+// ---------------------------------------------------------------------------------------------
+// Enums
+
+IMPLEMENT_FIELD(FEnumProperty)
+
+FEnumProperty::FEnumProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: FProperty(InOwner, InName, InObjectFlags)
+{
+	ClassPrivate = StaticClass();
+	PropertyFlags |= PlainDataFlags;
+}
+
+FEnumProperty::FEnumProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags, UEnum* InEnum)
+	: FEnumProperty(InOwner, InName, InObjectFlags)
+{
+	Enum = InEnum;
+}
+
+FEnumProperty::~FEnumProperty()
+{
+	delete UnderlyingProp;
+}
+
+void FEnumProperty::AddCppProperty(FNumericProperty* Inner)
+{
+	delete UnderlyingProp;
+	UnderlyingProp = Inner;
+}
+
+void FEnumProperty::LinkInternal()
+{
+	if (!UnderlyingProp) { UnderlyingProp = new FByteProperty(this, GetFName(), RF_Public); }
+	UnderlyingProp->Link();
+	ElementSize = UnderlyingProp->ElementSize;
+}
+
+int32 FEnumProperty::GetMinAlignment() const
+{
+	return UnderlyingProp ? UnderlyingProp->GetMinAlignment() : 1;
+}
+
+bool FEnumProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
+{
+	return UnderlyingProp->Identical(A, B, PortFlags);
+}
+
+uint32 FEnumProperty::GetValueTypeHashInternal(const void* Src) const
+{
+	return UnderlyingProp->GetValueTypeHash(Src);
+}
+
+void FEnumProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
+{
+	ExportEnumValue(ValueStr, Enum, UnderlyingProp->GetSignedIntPropertyValue(PropertyValue));
+}
+
+const TCHAR* FEnumProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
+{
+	int64 Value = 0;
+	const TCHAR* End = ReadEnumValue(Buffer, Enum, Value);
+	if (!End || !UnderlyingProp->CanHoldSignedValue(Value)) { return nullptr; }
+	UnderlyingProp->SetIntPropertyValue(Data, Value);
+	return End;
+}
+
+FString FEnumProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
+{
+	return Enum ? Enum->CppType() : FString();
+}
+
+bool FEnumProperty::SameType(const FProperty* Other) const
+{
+	return FProperty::SameType(Other) && Enum == ((const FEnumProperty*)Other)->Enum;
+}
+
+void FEnumProperty::AddReferencedObjects(FReferenceCollector& Collector)
+{
+	Collector.AddReferencedObject(Enum);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Delegates
+
+IMPLEMENT_FIELD(FDelegateProperty)
+
+FDelegateProperty::FDelegateProperty(FFieldVariant InOwner, const FName& InName, EObjectFlags InObjectFlags)
+	: TProperty(InOwner, InName, InObjectFlags)
+{
+	ClassPrivate = StaticClass();
+}
+
+bool FDelegateProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
+{
+	return *(const FScriptDelegate*)A == (B ? *(const FScriptDelegate*)B : FScriptDelegate());
+}
+
+void FDelegateProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
+{
+	ValueStr += ((const FScriptDelegate*)PropertyValue)->ToString();
+}
+
+const TCHAR* FDelegateProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
+{
+	UE_LOG(LogStandIn, Error, TEXT("Not implemented in the engine stand-in: importing the delegate %s from text"), *GetName());
+	return nullptr;
+}
+
+FString FDelegateProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
+{
+	return FString(TEXT("F")) + (SignatureFunction ? SignatureFunction->GetName().Replace(TEXT("__DelegateSignature"), TEXT("")) : FString(TEXT("ScriptDelegate")));
+}
+
+void FDelegateProperty::AddReferencedObjects(FReferenceCollector& Collector)
+{
+	Collector.AddReferencedObject(SignatureFunction);
+}

@@ -1,0 +1,97 @@
+#pragma once
+#include "UObject/UObjectBaseUtility.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/ObjectPtr.h"
+#include "Templates/Casts.h"
+
+class UFunction;
+class FProperty;
+class FReferenceCollector;
+class UWorld;
+
+enum ERenameFlags : uint32
+{
+	REN_None = 0x0000,
+	// Only tests whether the rename would succeed.
+	REN_Test = 0x0001,
+	REN_DoNotDirty = 0x0004,
+	REN_DontCreateRedirectors = 0x0010,
+	REN_NonTransactional = 0x0020,
+	REN_ForceNoResetLoaders = 0x0100,
+};
+
+// Memory that an object accounts for, in the mode it is asked in.
+class FResourceSizeEx
+{
+public:
+	explicit FResourceSizeEx(EResourceSizeMode::Type InMode) : Mode(InMode) {}
+	EResourceSizeMode::Type GetResourceSizeMode() const { return Mode; }
+	FResourceSizeEx& AddDedicatedSystemMemoryBytes(SIZE_T Bytes) { DedicatedSystemMemoryBytes += Bytes; return *this; }
+	FResourceSizeEx& AddDedicatedVideoMemoryBytes(SIZE_T Bytes) { DedicatedVideoMemoryBytes += Bytes; return *this; }
+	FResourceSizeEx& AddUnknownMemoryBytes(SIZE_T Bytes) { UnknownMemoryBytes += Bytes; return *this; }
+	SIZE_T GetTotalMemoryBytes() const { return DedicatedSystemMemoryBytes + DedicatedVideoMemoryBytes + UnknownMemoryBytes; }
+
+private:
+	EResourceSizeMode::Type Mode;
+	SIZE_T DedicatedSystemMemoryBytes = 0;
+	SIZE_T DedicatedVideoMemoryBytes = 0;
+	SIZE_T UnknownMemoryBytes = 0;
+};
+
+// What changed in an edit of a property, as the edit notifications report it.
+struct COREUOBJECT_API FPropertyChangedEvent
+{
+	explicit FPropertyChangedEvent(FProperty* InProperty) : Property(InProperty), MemberProperty(InProperty) {}
+	FName GetPropertyName() const;
+	FName GetMemberPropertyName() const;
+	FProperty* Property;
+	FProperty* MemberProperty;
+};
+
+// The base class of every reflected object class.
+class COREUOBJECT_API UObject : public UObjectBaseUtility
+{
+	DECLARE_CLASS(UObject, UObject, CLASS_Abstract | CLASS_Native | CLASS_Intrinsic, CASTCLASS_None, TEXT("/Script/CoreUObject"))
+
+public:
+	UObject();
+	explicit UObject(const FObjectInitializer& ObjectInitializer);
+
+	// Called after the constructor and the default property values have run.
+	virtual void PostInitProperties() {}
+	virtual void PostLoad() {}
+	// The two steps a garbage collection takes before it frees the object.
+	virtual void BeginDestroy();
+	virtual void FinishDestroy();
+	virtual bool IsReadyForFinishDestroy() { return true; }
+
+	virtual void PreEditChange(FProperty* PropertyAboutToChange) {}
+	virtual void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) {}
+
+	// Moves the object to a new name and/or outer; false when the name is taken there.
+	virtual bool Rename(const TCHAR* NewName = nullptr, UObject* NewOuter = nullptr, ERenameFlags Flags = REN_None);
+
+	// Exclusive: nothing by default; estimated total: the object's own memory and its inner objects'.
+	virtual void GetResourceSizeEx(FResourceSizeEx& CumulativeResourceSize);
+	SIZE_T GetResourceSizeBytes(EResourceSizeMode::Type Mode);
+
+	virtual FString GetDesc() { return FString(); }
+	virtual UWorld* GetWorld() const;
+
+	// Runs a reflected function of this object's class on a buffer holding its parameters.
+	virtual void ProcessEvent(UFunction* Function, void* Parms);
+	UFunction* FindFunction(FName InName) const;
+	UFunction* FindFunctionChecked(FName InName) const;
+
+	// Reports the object references this class holds outside its reflected properties.
+	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector) {}
+
+	template <class TReturnType> TReturnType* CreateDefaultSubobject(FName SubobjectName, bool bTransient = false)
+	{
+		return static_cast<TReturnType*>(CreateDefaultSubobject(SubobjectName, TReturnType::StaticClass(), bTransient));
+	}
+	UObject* CreateDefaultSubobject(FName SubobjectName, UClass* ReturnType, bool bTransient = false);
+};
+
+// Packages are objects every user of objects meets (GetTransientPackage, CreatePackage).
+#include "UObject/Package.h"

@@ -1,0 +1,36 @@
+#pragma once
+#include "UObject/Object.h"
+
+enum EPackageFlags : uint32
+{
+	PKG_None = 0x00000000,
+	PKG_NewlyCreated = 0x00000001,
+	PKG_PlayInEditor = 0x00000008,
+	PKG_CompiledIn = 0x00000010,
+	PKG_EditorOnly = 0x00000040,
+	PKG_ContainsScript = 0x00200000,
+};
+
+// A top-level object named by its path ("/Game/Maps/Level", "/Script/Kestrix"): the outermost
+// outer of the objects it holds.
+class COREUOBJECT_API UPackage : public UObject
+{
+	DECLARE_CLASS(UPackage, UObject, CLASS_Native | CLASS_Intrinsic, CASTCLASS_UPackage, TEXT("/Script/CoreUObject"))
+
+public:
+	UPackage() = default;
+
+	void SetDirtyFlag(bool bInIsDirty) { bDirty = bInIsDirty; }
+	bool IsDirty() const { return bDirty; }
+	void SetPackageFlags(uint32 NewFlags) { PackageFlags |= NewFlags; }
+	void ClearPackageFlags(uint32 NewFlags) { PackageFlags &= ~NewFlags; }
+	bool HasAnyPackageFlags(uint32 FlagsToCheck) const { return (PackageFlags & FlagsToCheck) != 0; }
+	uint32 GetPackageFlags() const { return PackageFlags; }
+	const FString& GetLoadedPath() const { return FileName; }
+	void SetLoadedPath(const FString& InFileName) { FileName = InFileName; }
+
+private:
+	bool bDirty = false;
+	uint32 PackageFlags = 0;
+	FString FileName;
+};

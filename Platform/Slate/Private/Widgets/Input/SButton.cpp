@@ -1,0 +1,113 @@
+#include "Widgets/Input/SButton.h"
+#include "Widgets/Text/STextBlock.h"
+#include "Debugging/WidgetTreeDump.h"
+
+SButton::SButton() = default;
+
+void SButton::Construct(const FArguments& InArgs)
+{
+	Style = InArgs._ButtonStyle ? InArgs._ButtonStyle : &FButtonStyle::GetDefault();
+	ClickMethod = InArgs._ClickMethod;
+	bIsFocusable = InArgs._IsFocusable;
+	OnClicked = InArgs._OnClicked;
+	OnPressed = InArgs._OnPressed;
+	OnReleased = InArgs._OnReleased;
+	OnHovered = InArgs._OnHovered;
+	OnUnhovered = InArgs._OnUnhovered;
+
+	TSharedRef<SWidget> Content = InArgs._Content.Widget;
+	if (Content == SNullWidget::NullWidget && InArgs._Text.IsSet())
+	{
+		Content = SNew(STextBlock).Text(InArgs._Text).TextStyle(InArgs._TextStyle);
+	}
+
+	SBorder::Construct(SBorder::FArguments()
+		.HAlign(InArgs._HAlign)
+		.VAlign(InArgs._VAlign)
+		.Padding(InArgs._ContentPadding)
+		.BorderImage(&Style->Normal)
+		.BorderBackgroundColor(InArgs._ButtonColorAndOpacity)
+		.ForegroundColor(InArgs._ForegroundColor)
+		.DesiredSizeScale(InArgs._DesiredSizeScale)
+		.ContentScale(InArgs._ContentScale)
+		[
+			Content
+		]);
+}
+
+FReply SButton::ExecuteOnClick()
+{
+	if (OnClicked.IsBound())
+	{
+		return OnClicked.Execute();
+	}
+	return FReply::Handled();
+}
+
+void SButton::SimulateClick()
+{
+	ExecuteOnClick();
+}
+
+FReply SButton::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	if (!IsEnabled() || MouseEvent.GetEffectingButton() != EKeys::LeftMouseButton)
+	{
+		return FReply::Unhandled();
+	}
+	bIsPressed = true;
+	OnPressed.ExecuteIfBound();
+	if (ClickMethod == EButtonClickMethod::MouseDown)
+	{
+		bIsPressed = false;
+		return ExecuteOnClick();
+	}
+	return FReply::Handled();
+}
+
+FReply SButton::OnMouseButtonDoubleClick(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	return OnMouseButtonDown(MyGeometry, MouseEvent);
+}
+
+FReply SButton::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	if (!bIsPressed || MouseEvent.GetEffectingButton() != EKeys::LeftMouseButton)
+	{
+		return FReply::Unhandled();
+	}
+	bIsPressed = false;
+	OnReleased.ExecuteIfBound();
+	if (IsEnabled() && ClickMethod != EButtonClickMethod::MouseDown)
+	{
+		return ExecuteOnClick();
+	}
+	return FReply::Handled();
+}
+
+void SButton::OnMouseEnter(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	SBorder::OnMouseEnter(MyGeometry, MouseEvent);
+	OnHovered.ExecuteIfBound();
+}
+
+void SButton::OnMouseLeave(const FPointerEvent& MouseEvent)
+{
+	SBorder::OnMouseLeave(MouseEvent);
+	bIsPressed = false;
+	OnUnhovered.ExecuteIfBound();
+}
+
+void SButton::DescribeState(FWidgetDumpFields& OutFields) const
+{
+	SCompoundWidget::DescribeState(OutFields);
+	const FSlateColor ButtonColor = GetBorderBackgroundColor();
+	if (ButtonColor != FSlateColor(FLinearColor::White))
+	{
+		OutFields.AddSlateColor(TEXT("ButtonColorAndOpacity"), ButtonColor);
+	}
+	if (Style != &FCoreStyle::Get().GetWidgetStyle<FButtonStyle>(TEXT("Button")))
+	{
+		OutFields.AddFlag(TEXT("CustomButtonStyle"));
+	}
+}

@@ -1,0 +1,65 @@
+#include "Widgets/Layout/SBorder.h"
+#include "Styling/CoreStyle.h"
+#include "Debugging/WidgetTreeDump.h"
+#include "Misc/Paths.h"
+
+SBorder::SBorder() = default;
+
+const FSlateBrush* SBorder::DefaultBorderImage()
+{
+	return FCoreStyle::Get().GetBrush(TEXT("Border"));
+}
+
+void SBorder::Construct(const FArguments& InArgs)
+{
+	BorderImage = InArgs._BorderImage;
+	BorderBackgroundColor = InArgs._BorderBackgroundColor;
+	DesiredSizeScale = InArgs._DesiredSizeScale;
+	ShowDisabledEffect = InArgs._ShowEffectWhenDisabled;
+	SetColorAndOpacity(InArgs._ColorAndOpacity);
+	SetForegroundColor(InArgs._ForegroundColor);
+	if (InArgs._OnMouseButtonDown.IsBound())
+	{
+		SetOnMouseButtonDown(InArgs._OnMouseButtonDown);
+	}
+	if (InArgs._OnMouseButtonUp.IsBound())
+	{
+		SetOnMouseButtonUp(InArgs._OnMouseButtonUp);
+	}
+	if (InArgs._OnMouseMove.IsBound())
+	{
+		SetOnMouseMove(InArgs._OnMouseMove);
+	}
+	if (InArgs._OnMouseDoubleClick.IsBound())
+	{
+		SetOnMouseDoubleClick(InArgs._OnMouseDoubleClick);
+	}
+	ChildSlot.HAlign(InArgs._HAlign).VAlign(InArgs._VAlign).Padding(InArgs._Padding)[InArgs._Content.Widget];
+}
+
+void SBorder::SetContent(TSharedRef<SWidget> InContent)
+{
+	ChildSlot[InContent];
+}
+
+FVector2D SBorder::ComputeDesiredSize(float LayoutScaleMultiplier) const
+{
+	const FVector2D Scale = DesiredSizeScale.Get(FVector2D(1.0, 1.0));
+	const FVector2D Size = SCompoundWidget::ComputeDesiredSize(LayoutScaleMultiplier);
+	return FVector2D(Size.X * Scale.X, Size.Y * Scale.Y);
+}
+
+void SBorder::DescribeState(FWidgetDumpFields& OutFields) const
+{
+	SCompoundWidget::DescribeState(OutFields);
+	const FSlateColor Background = GetBorderBackgroundColor();
+	if (Background != FSlateColor(FLinearColor::White))
+	{
+		OutFields.AddSlateColor(TEXT("BorderBackgroundColor"), Background);
+	}
+	const FSlateBrush* Image = GetBorderImage();
+	if (Image != DefaultBorderImage())
+	{
+		OutFields.Add(TEXT("BorderImage"), Image ? FPaths::GetCleanFilename(Image->GetResourceName().ToString()) : FString(TEXT("None")));
+	}
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include "Widgets/SCompoundWidget.h"
+#include "Widgets/DeclarativeSyntaxSupport.h"
+#include "Styling/SlateBrush.h"
+
+// A row of pieces that bounce and fade to show that work is going on.
+class SThrobber : public SCompoundWidget
+{
+public:
+	enum EAnimation
+	{
+		None = 0x0,
+		Vertical = 0x1 << 0,
+		Horizontal = 0x1 << 1,
+		Opacity = 0x1 << 2,
+		VerticalAndOpacity = Vertical | Opacity,
+		All = Vertical | Horizontal | Opacity,
+	};
+
+	SLATE_BEGIN_ARGS(SThrobber)
+		: _PieceImage(nullptr)
+		, _NumPieces(3)
+		, _Animate(SThrobber::All)
+		{}
+		SLATE_ARGUMENT(const FSlateBrush*, PieceImage)
+		SLATE_ARGUMENT(int32, NumPieces)
+		SLATE_ARGUMENT(EAnimation, Animate)
+	SLATE_END_ARGS()
+
+	SThrobber();
+	void Construct(const FArguments& InArgs);
+
+	void SetPieceImage(const FSlateBrush* InPieceImage) { PieceImage = InPieceImage; }
+	void SetNumPieces(int InNumPieces) { NumPieces = InNumPieces; }
+	void SetAnimate(EAnimation InAnimate) { Animate = InAnimate; }
+	int32 GetNumPieces() const { return NumPieces; }
+	EAnimation GetAnimate() const { return Animate; }
+
+	virtual void DescribeState(FWidgetDumpFields& OutFields) const override;
+
+private:
+	const FSlateBrush* PieceImage = nullptr;
+	int32 NumPieces = 3;
+	EAnimation Animate = All;
+};
