@@ -3,6 +3,7 @@
 #include "HAL/PlatformTime.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
+#include "Framework/Application/SlateApplication.h"
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -99,6 +100,8 @@ int main(int ArgumentCount, char** ArgumentValues)
 	GLog->AddOutputDevice(&MemoryDevice);
 	UE_LOG(LogInit, Log, TEXT("Project: %s"), *FPaths::ProjectDir());
 
+	// The editor's UI exists before any module starts, as in the engine.
+	FSlateApplication::Create();
 	FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));
 	RegisterEditorHostPythonModule(MemoryDevice);
 	FModuleManager::Get().LoadModule(TEXT("Kestrix"));
@@ -109,6 +112,7 @@ int main(int ArgumentCount, char** ArgumentValues)
 	if (Options.bConsole) { RunInteractiveConsole(); }
 
 	FModuleManager::Get().UnloadModulesAtShutdown();
+	FSlateApplication::Shutdown();
 	GLog->RemoveOutputDevice(&MemoryDevice);
 	GLog->RemoveOutputDevice(&StdoutDevice);
 	fflush(stdout);

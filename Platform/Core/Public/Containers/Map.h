@@ -35,39 +35,40 @@ public:
 
 	ValueType& Add(const KeyType& Key, const ValueType& Value)
 	{
-		auto It = Index.find(Key);
-		if (It != Index.end())
+		const int32 Position = FindPosition(Key);
+		if (Position != INDEX_NONE)
 		{
-			const int32 Position = It->second;
-			Index.erase(It);
 			Pairs[Position].Key = Key;
 			Pairs[Position].Value = Value;
-			Index.emplace(Key, Position);
+			RespellIndexKey(Position);
 			return Pairs[Position].Value;
 		}
-		Index.emplace(Key, Pairs.Num());
-		return Pairs.Emplace_GetRef(Key, Value).Value;
+		Pairs.Emplace_GetRef(Key, Value);
+		IndexLastPair();
+		return Pairs.Last().Value;
 	}
 	ValueType& Add(KeyType&& Key, ValueType&& Value)
 	{
-		auto It = Index.find(Key);
-		if (It != Index.end())
+		const int32 Position = FindPosition(Key);
+		if (Position != INDEX_NONE)
 		{
-			const int32 Position = It->second;
-			Index.erase(It);
-			Index.emplace(Key, Position);
 			Pairs[Position].Key = std::move(Key);
 			Pairs[Position].Value = std::move(Value);
+			RespellIndexKey(Position);
 			return Pairs[Position].Value;
 		}
-		Index.emplace(Key, Pairs.Num());
-		return Pairs.Emplace_GetRef(std::move(Key), std::move(Value)).Value;
+		Pairs.Emplace_GetRef(std::move(Key), std::move(Value));
+		IndexLastPair();
+		return Pairs.Last().Value;
 	}
 	ValueType& Add(const KeyType& Key) { return Add(Key, ValueType()); }
 	void Reserve(int32 Number)
 	{
 		Pairs.Reserve(Number);
-		Index.reserve((size_t)Number);
+		if (Number >= IndexThreshold)
+		{
+			Index.reserve((size_t)Number);
+		}
 	}
 	ValueType& Emplace(const KeyType& Key, const ValueType& Value) { return Add(Key, Value); }
 	ValueType& FindOrAdd(const KeyType& Key)
@@ -82,8 +83,8 @@ public:
 	}
 	ValueType* Find(const KeyType& Key)
 	{
-		auto It = Index.find(Key);
-		return It == Index.end() ? nullptr : &Pairs[It->second].Value;
+		const int32 Position = FindPosition(Key);
+		return Position == INDEX_NONE ? nullptr : &Pairs[Position].Value;
 	}
 	const ValueType* Find(const KeyType& Key) const { return const_cast<TMap*>(this)->Find(Key); }
 	const KeyType* FindKey(const ValueType& Value) const
@@ -94,15 +95,15 @@ public:
 	ValueType FindRef(const KeyType& Key) const { const ValueType* Found = Find(Key); return Found ? *Found : ValueType(); }
 	ValueType& FindChecked(const KeyType& Key) { ValueType* Found = Find(Key); check(Found); return *Found; }
 	const ValueType& FindChecked(const KeyType& Key) const { const ValueType* Found = Find(Key); check(Found); return *Found; }
-	bool Contains(const KeyType& Key) const { return Index.find(Key) != Index.end(); }
+	bool Contains(const KeyType& Key) const { return FindPosition(Key) != INDEX_NONE; }
 	ValueType& operator[](const KeyType& Key) { return FindChecked(Key); }
 	const ValueType& operator[](const KeyType& Key) const { return FindChecked(Key); }
 
 	int32 Remove(const KeyType& Key)
 	{
-		auto It = Index.find(Key);
-		if (It == Index.end()) { return 0; }
-		Pairs.RemoveAt(It->second);
+		const int32 Position = FindPosition(Key);
+		if (Position == INDEX_NONE) { return 0; }
+		Pairs.RemoveAt(Position);
 		RebuildIndex();
 		return 1;
 	}
@@ -154,11 +155,55 @@ public:
 	auto end() const { return Pairs.end(); }
 
 private:
+	// A small map finds a key by comparing it with each of its keys; from IndexThreshold pairs on,
+	// the index maps every key to its position. Index is empty exactly while the map is small.
+	static constexpr int32 IndexThreshold = 8;
+
 	struct FKeyEqual { bool operator()(const KeyType& A, const KeyType& B) const { return A == B; } };
+
+	int32 FindPosition(const KeyType& Key) const
+	{
+		if (Index.empty())
+		{
+			for (int32 Position = 0; Position < Pairs.Num(); ++Position)
+			{
+				if (Pairs[Position].Key == Key) { return Position; }
+			}
+			return INDEX_NONE;
+		}
+		auto It = Index.find(Key);
+		return It == Index.end() ? INDEX_NONE : It->second;
+	}
+
+	// The index keeps the spelling of the key at Position, which an Add may have changed.
+	void RespellIndexKey(int32 Position)
+	{
+		if (!Index.empty())
+		{
+			Index.erase(Pairs[Position].Key);
+			Index.emplace(Pairs[Position].Key, Position);
+		}
+	}
+
+	void IndexLastPair()
+	{
+		if (!Index.empty())
+		{
+			Index.emplace(Pairs.Last().Key, Pairs.Num() - 1);
+		}
+		else if (Pairs.Num() >= IndexThreshold)
+		{
+			RebuildIndex();
+		}
+	}
+
 	void RebuildIndex()
 	{
 		Index.clear();
-		for (int32 Position = 0; Position < Pairs.Num(); ++Position) { Index.emplace(Pairs[Position].Key, Position); }
+		if (Pairs.Num() >= IndexThreshold)
+		{
+			for (int32 Position = 0; Position < Pairs.Num(); ++Position) { Index.emplace(Pairs[Position].Key, Position); }
+		}
 	}
 
 	TArray<ElementType> Pairs;

@@ -69,6 +69,11 @@ namespace
 
 	size_t FindComment(std::string_view Line)
 	{
+		// Most lines hold no slash at all.
+		if (Line.find('/') == std::string_view::npos)
+		{
+			return std::string_view::npos;
+		}
 		bool bInString = false;
 		for (size_t Index = 0; Index < Line.size(); ++Index)
 		{
