@@ -1,5 +1,7 @@
 #include "EditorHost.h"
 #include "Misc/Paths.h"
+#include "IToolTreeDumper.h"
+#include "Modules/ModuleManager.h"
 #include <cstdio>
 #include <filesystem>
 
@@ -32,6 +34,10 @@ bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOpt
 		{
 			OutOptions.bQuiet = true;
 		}
+		else if (Argument.StartsWith(TEXT("-DumpTool=")))
+		{
+			OutOptions.DumpToolPath = Value.TrimQuotes();
+		}
 		else if (Argument.StartsWith(TEXT("-")))
 		{
 			OutError = FString::Printf(TEXT("Unknown option: %s"), *Argument);
@@ -49,10 +55,24 @@ bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOpt
 	}
 	if (OutOptions.ProjectDir.IsEmpty())
 	{
-		OutError = TEXT("Usage: kestrix-editor <ProjectDir> [-ExecutePythonScript=<file or command>] [-Frames=N] [-Console] [-Quiet]");
+		OutError = TEXT("Usage: kestrix-editor <ProjectDir> [-ExecutePythonScript=<file or command>] [-Frames=N] [-Console] [-Quiet] [-DumpTool=<tool json>]");
 		return false;
 	}
 	return true;
+}
+
+int32 DumpToolTree(const FString& ToolPath)
+{
+	IToolTreeDumper* Dumper = FModuleManager::LoadModulePtr<IToolTreeDumper>(TEXT("KestrixToolDump"));
+	if (!Dumper)
+	{
+		fprintf(stderr, "kestrix-editor: -DumpTool needs the module KestrixToolDump\n");
+		return 2;
+	}
+	const FString Tree = Dumper->DumpTool(FPaths::ConvertRelativePathToFull(ToolPath));
+	fputs(*Tree, stdout);
+	fflush(stdout);
+	return 0;
 }
 
 bool PrepareProject(const FString& ProjectDir, const FString& PluginSourceDir, FString& OutError)

@@ -9,11 +9,16 @@ struct FEditorHostOptions
 	int32 Frames = 0;
 	bool bConsole = false;
 	bool bQuiet = false;
+	// A tool file whose widget tree is printed once the editor is up.
+	FString DumpToolPath;
 };
 
-// Reads "<ProjectDir> [-ExecutePythonScript=...] [-Frames=N] [-Console] [-Quiet]".
+// Reads "<ProjectDir> [-ExecutePythonScript=...] [-Frames=N] [-Console] [-Quiet] [-DumpTool=<tool json>]".
 // On failure OutError holds a one-line reason.
 bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOptions& OutOptions, FString& OutError);
+
+// Prints the widget tree of a tool file through the module "KestrixToolDump"; returns the exit code.
+int32 DumpToolTree(const FString& ToolPath);
 
 // Creates the project folder when needed and links the plug-in into its Plugins folder.
 bool PrepareProject(const FString& ProjectDir, const FString& PluginSourceDir, FString& OutError);

@@ -107,7 +107,8 @@ int main(int ArgumentCount, char** ArgumentValues)
 	FModuleManager::Get().LoadModule(TEXT("Kestrix"));
 	FFrameDriver::AdvanceFrame();
 
-	const int32 ExitCode = RunScripts(Options.PythonScripts);
+	int32 ExitCode = RunScripts(Options.PythonScripts);
+	if (ExitCode == 0 && !Options.DumpToolPath.IsEmpty()) { ExitCode = DumpToolTree(Options.DumpToolPath); }
 	for (int32 Frame = 0; Frame < Options.Frames; ++Frame) { FFrameDriver::AdvanceFrame(); }
 	if (Options.bConsole) { RunInteractiveConsole(); }
 

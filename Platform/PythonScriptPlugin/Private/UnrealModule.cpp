@@ -1,5 +1,6 @@
 #include "PythonScriptPlugin.h"
 #include "IncludePython.h"
+#include "PyReflection.h"
 
 namespace
 {
@@ -16,4 +17,9 @@ PYBIND11_EMBEDDED_MODULE(unreal, Module)
 		"Logs a warning in the LogPython category.");
 	Module.def("log_error", [](const py::object& Arg) { UE_LOG(LogPython, Error, TEXT("%s"), ToText(Arg).c_str()); }, py::arg("arg"),
 		"Logs an error in the LogPython category.");
+	if (!RegisterReflectionExposure(Module.ptr()))
+	{
+		UE_LOG(LogPython, Error, TEXT("The reflected types could not be exposed to Python"));
+		PyErr_Print();
+	}
 }

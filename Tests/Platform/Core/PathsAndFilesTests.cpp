@@ -73,6 +73,16 @@ TEST(PathsTest, SplitsPathsIntoFolderNameAndExtension)
 	EXPECT_EQ(FPaths::ChangeExtension(TEXT("/a/b.txt"), TEXT("")).ToStd(), "/a/b");
 }
 
+TEST(Paths, PathLeafIsTheLastSegmentWithATrailingSeparatorIgnored)
+{
+	EXPECT_EQ(FPaths::GetPathLeaf(TEXT("/SVerticalBox/Slots_0/SBorder")).ToStd(), "SBorder");
+	EXPECT_EQ(FPaths::GetPathLeaf(TEXT("/a/b/")).ToStd(), "b");
+	EXPECT_EQ(FPaths::GetPathLeaf(TEXT("C:\\a\\b\\")).ToStd(), "b");
+	EXPECT_EQ(FPaths::GetPathLeaf(TEXT("Leaf")).ToStd(), "Leaf");
+	EXPECT_EQ(FPaths::GetPathLeaf(TEXT("/")).ToStd(), "");
+	EXPECT_EQ(FPaths::GetPathLeaf(TEXT("")).ToStd(), "");
+}
+
 // The project folder is absolute, ends in a slash and carries the plug-ins folder; the
 // original is put back for the other tests.
 TEST(PathsTest, ProjectDirFollowsSetProjectDir)

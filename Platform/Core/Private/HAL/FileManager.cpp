@@ -195,13 +195,31 @@ bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename)
 
 bool FFileHelper::LoadFileToStringArray(TArray<FString>& Result, const TCHAR* Filename)
 {
+	TArray<FString> Lines;
+	if (!LoadFileToStringWithLineVisitor(Filename, [&Lines](FStringView Line) { Lines.Add(FString(Line.View())); }))
+	{
+		return false;
+	}
+	Result = MoveTemp(Lines);
+	return true;
+}
+
+bool FFileHelper::LoadFileToStringWithLineVisitor(const TCHAR* Filename, TFunctionRef<void(FStringView Line)> Visitor)
+{
 	FString Text;
 	if (!LoadFileToString(Text, Filename)) { return false; }
-	Text.ParseIntoArrayLines(Result, false);
-	// The break that ends the last line opens no further line.
-	if (!Result.IsEmpty() && Result.Last().IsEmpty() && (Text.IsEmpty() || Text.EndsWith(TEXT("\n")) || Text.EndsWith(TEXT("\r"))))
+	// "\n", "\r" and "\r\n" end a line; the break that ends the last line opens no further line.
+	const std::string_view View = Text.View();
+	size_t Start = 0;
+	while (Start < View.size())
 	{
-		Result.Pop();
+		size_t Break = Start;
+		while (Break < View.size() && View[Break] != '\n' && View[Break] != '\r')
+		{
+			++Break;
+		}
+		Visitor(FStringView(View.substr(Start, Break - Start)));
+		Start = Break + (Break + 1 < View.size() && View[Break] == '\r' && View[Break + 1] == '\n' ? 2 : 1);
 	}
 	return true;
 }

@@ -112,6 +112,15 @@ FString FPaths::GetCleanFilename(const FString& Path)
 	return Position == INDEX_NONE ? Path : Path.Mid(Position + 1);
 }
 
+FString FPaths::GetPathLeaf(const FString& Path)
+{
+	if (Path.EndsWith(TEXT("/")) || Path.EndsWith(TEXT("\\")))
+	{
+		return GetCleanFilename(Path.LeftChop(1));
+	}
+	return GetCleanFilename(Path);
+}
+
 FString FPaths::GetBaseFilename(const FString& Path, bool bRemovePath)
 {
 	const FString Name = bRemovePath ? GetCleanFilename(Path) : Path;

@@ -1,5 +1,7 @@
 #pragma once
 #include "Containers/UnrealString.h"
+#include "Containers/StringView.h"
+#include "Templates/Function.h"
 
 struct FFileHelper
 {
@@ -7,6 +9,9 @@ struct FFileHelper
 	static bool LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename);
 	// One entry per line; a final line break adds no empty line, so an empty file has none.
 	static bool LoadFileToStringArray(TArray<FString>& Result, const TCHAR* Filename);
+	// The same lines, each handed to Visitor in turn (a view into the loaded text, without its
+	// line break) instead of being copied into an array.
+	static bool LoadFileToStringWithLineVisitor(const TCHAR* Filename, TFunctionRef<void(FStringView Line)> Visitor);
 	// Writes the text as UTF-8 without a byte-order mark; creates missing folders.
 	static bool SaveStringToFile(const FString& Text, const TCHAR* Filename);
 	static bool SaveArrayToFile(const TArray<uint8>& Bytes, const TCHAR* Filename);

@@ -29,6 +29,8 @@ public:
 
 	static FString GetPath(const FString& Path);
 	static FString GetCleanFilename(const FString& Path);
+	// The last segment of a path, a trailing separator ignored: "/A/B/" and "/A/B" give "B".
+	static FString GetPathLeaf(const FString& Path);
 	static FString GetBaseFilename(const FString& Path, bool bRemovePath = true);
 	static FString GetExtension(const FString& Path, bool bIncludeDot = false);
 	static FString ChangeExtension(const FString& Path, const FString& NewExtension);

@@ -435,7 +435,7 @@ UObject* StaticFindObjectFast(UClass* Class, UObject* InOuter, FName InName, boo
 		if (!Object || Object->IsUnreachable()) { return false; }
 		return !Class || (ExactClass ? Object->GetClass() == Class : Object->IsA(Class));
 	};
-	if (AnyPackage || InOuter == (UObject*)ANY_PACKAGE)
+	if (AnyPackage || (const void*)InOuter == (const void*)ANY_PACKAGE)
 	{
 		for (int32 Index = 0; Index < GUObjectArray.GetObjectArrayNum(); ++Index)
 		{
@@ -453,7 +453,7 @@ UObject* StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR* Name, bo
 	if (!Name || !*Name) { return nullptr; }
 	FString Path(Name);
 	int32 Start = 0;
-	const bool bAnyPackage = InOuter == (UObject*)ANY_PACKAGE;
+	const bool bAnyPackage = (const void*)InOuter == (const void*)ANY_PACKAGE;
 	UObject* Outer = bAnyPackage ? nullptr : InOuter;
 	bool bHasDelimiter = false;
 	for (TCHAR Character : Path) { bHasDelimiter |= IsPathDelimiter(Character); }

@@ -8,8 +8,9 @@ class UPackage;
 class UStruct;
 class FProperty;
 
-// Searches every package by name where an outer is expected.
-#define ANY_PACKAGE ((UPackage*)-1)
+// A sentinel outer that searches every package by name. Typed as the base class so that
+// passing it where an outer is expected needs no pointer adjustment.
+#define ANY_PACKAGE ((UObject*)-1)
 
 // One object under construction: what its constructor is building and for which class.
 class COREUOBJECT_API FObjectInitializer

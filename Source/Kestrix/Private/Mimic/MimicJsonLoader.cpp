@@ -3,6 +3,7 @@
 #include "Dom/JsonObject.h"
 #include "Serialization/JsonReader.h"
 #include "Serialization/JsonSerializer.h"
+#include "HAL/FileManager.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 #include <algorithm>
@@ -17,16 +18,6 @@ namespace
 	{
 		int64 RemainingBytes = MaxToolJsonLoadBytes;
 	};
-
-	int64 CountBytes(const TArray<FString>& Lines)
-	{
-		int64 Bytes = 0;
-		for (const FString& Line : Lines)
-		{
-			Bytes += Line.Len() + 1;
-		}
-		return Bytes;
-	}
 
 	size_t CountLeadingWhitespace(std::string_view Line)
 	{
@@ -142,9 +133,10 @@ namespace
 		return FullPath;
 	}
 
-	void ReworkLines(const TArray<FString>& Lines, const FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText);
+	bool ReworkFile(const FString& Path, const FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText, int32& OutLineCount);
 
 	// Appends the reworked text of one include to OutText; nothing when it is refused or unreadable.
+	// A readable include counts its size, at least MinToolJsonIncludeCost, against the budget.
 	void LoadInclude(const FString& IncludePath, FIncludeChain IncludeChain, FLoadBudget& Budget, FString& OutText)
 	{
 		const FString FullPath = ResolveIncludePath(IncludePath, IncludeChain);
@@ -153,21 +145,21 @@ namespace
 			UE_LOG(VadadiDO, Warning, TEXT("JsonFile %s has already import in parents, recursively import"), *IncludePath);
 			return;
 		}
-		TArray<FString> Lines;
-		if (!FFileHelper::LoadFileToStringArray(Lines, *FullPath))
-		{
-			UE_LOG(VadadiDO, Warning, TEXT("File: %s not exists."), *FullPath);
-			return;
-		}
-		const int64 Bytes = std::max(CountBytes(Lines), MinToolJsonIncludeCost);
-		if (Bytes > Budget.RemainingBytes)
+		const int64 Size = IFileManager::Get().FileSize(*FullPath);
+		const int64 Cost = std::max(Size, MinToolJsonIncludeCost);
+		if (Size >= 0 && Cost > Budget.RemainingBytes)
 		{
 			UE_LOG(VadadiDO, Warning, TEXT("JsonFile %s not imported, the tool json would pass %lld MB"), *IncludePath, (long long)(MaxToolJsonLoadBytes >> 20));
 			return;
 		}
-		Budget.RemainingBytes -= Bytes;
+		Budget.RemainingBytes -= Cost;
 		IncludeChain.Add(FullPath);
-		ReworkLines(Lines, IncludeChain, Budget, OutText);
+		int32 LineCount = 0;
+		if (!ReworkFile(FullPath, IncludeChain, Budget, OutText, LineCount))
+		{
+			Budget.RemainingBytes += Cost;
+			UE_LOG(VadadiDO, Warning, TEXT("File: %s not exists."), *FullPath);
+		}
 	}
 
 	// Appends one line's share of the text: the line without its comment, or an include's text.
@@ -191,12 +183,15 @@ namespace
 		}
 	}
 
-	void ReworkLines(const TArray<FString>& Lines, const FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText)
+	// Reworks the file line by line as it is read, without keeping its lines; false when it
+	// cannot be read. The file is last on IncludeChain.
+	bool ReworkFile(const FString& Path, const FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText, int32& OutLineCount)
 	{
-		for (const FString& Line : Lines)
+		return FFileHelper::LoadFileToStringWithLineVisitor(*Path, [&](FStringView Line)
 		{
+			++OutLineCount;
 			ReworkLine(Line.View(), IncludeChain, Budget, OutText);
-		}
+		});
 	}
 
 	TSharedPtr<FJsonObject> FailLoad(FString Error, FString& OutError)
@@ -228,21 +223,20 @@ FString LoadExternalJson(const FString& IncludePath, TArray<FString> IncludeChai
 
 TSharedPtr<FJsonObject> LoadToolJson(const FString& JsonFilePath, FString& OutError)
 {
-	TArray<FString> Lines;
-	if (!FFileHelper::LoadFileToStringArray(Lines, *JsonFilePath))
-	{
-		return FailLoad(FString::Printf(TEXT("Json File: %s is Not exists"), *JsonFilePath), OutError);
-	}
-	if (Lines.IsEmpty())
-	{
-		return FailLoad(FString::Printf(TEXT("Json File: %s is Empty"), *JsonFilePath), OutError);
-	}
 	FLoadBudget Budget;
-	Budget.RemainingBytes -= CountBytes(Lines);
+	Budget.RemainingBytes -= std::max(IFileManager::Get().FileSize(*JsonFilePath), (int64)0);
 	FIncludeChain Chain;
 	Chain.Add(JsonFilePath);
 	FString Text;
-	ReworkLines(Lines, Chain, Budget, Text);
+	int32 LineCount = 0;
+	if (!ReworkFile(JsonFilePath, Chain, Budget, Text, LineCount))
+	{
+		return FailLoad(FString::Printf(TEXT("Json File: %s is Not exists"), *JsonFilePath), OutError);
+	}
+	if (LineCount == 0)
+	{
+		return FailLoad(FString::Printf(TEXT("Json File: %s is Empty"), *JsonFilePath), OutError);
+	}
 
 	TSharedPtr<FJsonObject> JsonObject;
 	if (!FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(MoveTemp(Text)), JsonObject) || !JsonObject.IsValid())

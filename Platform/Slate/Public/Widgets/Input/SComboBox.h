@@ -1,6 +1,7 @@
 #pragma once
 #include "Widgets/Input/SComboButton.h"
 #include "Widgets/Views/SListView.h"
+#include "Debugging/WidgetTreeDump.h"
 
 // A drop-down list of options: a combo button whose menu is a single-selection list of the
 // options (OnGenerateWidget makes each option's widget) and whose face is its content.

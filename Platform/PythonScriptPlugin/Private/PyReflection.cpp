@@ -1,0 +1,344 @@
+#include "PyCore.h"
+#include "PyReflection.h"
+#include "PyNaming.h"
+#include "PythonScriptPlugin.h"
+#include "UObject/UObjectIterator.h"
+#include "UObject/UnrealType.h"
+#include <unordered_map>
+
+// The registry of the Python types made from reflection. Every class becomes a type whose base is
+// its super class's type (unreal.Object at the root), every struct a value class, every enum an
+// IntEnum. Types are made when first needed and entered into the module under their reflected
+// names; types registered later (a module loaded after Python started) are picked up the next
+// time the module is asked for a name it lacks or for its listing.
+
+namespace
+{
+	struct FPyEnumEntry
+	{
+		PyObject* Type;
+		// The enum's value-to-member dict (its _value2member_map_).
+		PyObject* Members;
+	};
+
+	struct FPyRegistry
+	{
+		PyObject* Module = nullptr;
+		bool bDirty = true;
+		std::unordered_map<const UClass*, PyTypeObject*> ClassTypes;
+		std::unordered_map<const PyTypeObject*, UClass*> TypeClasses;
+		std::unordered_map<const UScriptStruct*, PyTypeObject*> StructTypes;
+		std::unordered_map<const PyTypeObject*, UScriptStruct*> TypeStructs;
+		std::unordered_map<const UEnum*, FPyEnumEntry> EnumTypes;
+		std::unordered_map<const PyObject*, UEnum*> TypeEnums;
+	};
+
+	FPyRegistry& Registry()
+	{
+		static auto* Instance = new FPyRegistry();
+		return *Instance;
+	}
+
+	// Enters a type into the module unless another value has the name.
+	void Publish(const FString& Name, PyObject* Type)
+	{
+		PyObject* Dict = PyModule_GetDict(Registry().Module);
+		if (!PyDict_GetItemString(Dict, *Name)) { PyDict_SetItemString(Dict, *Name, Type); }
+	}
+
+	// Takes a type out of the module when the module still holds it under that name.
+	void Unpublish(const FString& Name, PyObject* Type)
+	{
+		PyObject* Dict = PyModule_GetDict(Registry().Module);
+		if (PyDict_GetItemString(Dict, *Name) == Type) { PyDict_DelItemString(Dict, *Name); }
+	}
+
+	FString TypeDoc(const UField* Type)
+	{
+		const FString ToolTip = Type->GetMetaData(TEXT("ToolTip"));
+		return ToolTip.IsEmpty() ? FString::Printf(TEXT("Reflected type %s"), *Type->GetPathName()) : ToolTip;
+	}
+
+	// A dict for a new type: its module, documentation and no per-instance dict.
+	FPyRef NewTypeDict(const UField* Type)
+	{
+		FPyRef Dict(PyDict_New());
+		FPyRef Module(PyUnicode_FromString("unreal"));
+		FPyRef Doc(PyUnicode_FromString(*TypeDoc(Type)));
+		FPyRef Slots(PyTuple_New(0));
+		if (!Dict || !Module || !Doc || !Slots || PyDict_SetItemString(Dict.Get(), "__module__", Module.Get()) < 0
+			|| PyDict_SetItemString(Dict.Get(), "__doc__", Doc.Get()) < 0 || PyDict_SetItemString(Dict.Get(), "__slots__", Slots.Get()) < 0)
+		{
+			return FPyRef();
+		}
+		return Dict;
+	}
+
+	PyTypeObject* MakeType(const FString& Name, PyTypeObject* Base, PyObject* Dict)
+	{
+		return (PyTypeObject*)PyObject_CallFunction((PyObject*)&PyType_Type, "s(O)O", *Name, (PyObject*)Base, Dict);
+	}
+
+	// The root class keeps the type unreal.Object; its own reflected functions are added to it.
+	PyTypeObject* MakeRootClassType(UClass* Class)
+	{
+		PyTypeObject* Root = GetObjectRootType();
+		FPyRef Functions(PyDict_New());
+		if (!Functions || !AddClassFunctions(Functions.Get(), Class)) { return nullptr; }
+		PyObject* Key = nullptr;
+		PyObject* Value = nullptr;
+		Py_ssize_t Position = 0;
+		while (PyDict_Next(Functions.Get(), &Position, &Key, &Value))
+		{
+			if (PyObject_SetAttr((PyObject*)Root, Key, Value) < 0) { return nullptr; }
+		}
+		Py_INCREF(Root);
+		return Root;
+	}
+
+	PyTypeObject* MakeClassType(UClass* Class)
+	{
+		UClass* Super = Class->GetSuperClass();
+		if (!Super) { return MakeRootClassType(Class); }
+		PyTypeObject* Base = GetClassPyType(Super);
+		FPyRef Dict = Base ? NewTypeDict(Class) : FPyRef();
+		if (!Dict || !AddClassFunctions(Dict.Get(), Class)) { return nullptr; }
+		return MakeType(Class->GetName(), Base, Dict.Get());
+	}
+
+	PyTypeObject* MakeStructType(UScriptStruct* Struct)
+	{
+		UScriptStruct* Super = Cast<UScriptStruct>(Struct->GetSuperStruct());
+		PyTypeObject* Base = Super ? GetStructPyType(Super) : GetStructRootType();
+		FPyRef Dict = Base ? NewTypeDict(Struct) : FPyRef();
+		if (!Dict || !AddStructMembers(Dict.Get(), Struct)) { return nullptr; }
+		return MakeType(Struct->GetName(), Base, Dict.Get());
+	}
+
+	bool IsHiddenEnumEntry(const UEnum* Enum, int32 Index)
+	{
+		return Index == Enum->NumEnums() - 1 && Enum->GetNameStringByIndex(Index).EndsWith(TEXT("_MAX"), ESearchCase::CaseSensitive);
+	}
+
+	// The entries as (NAME, value) pairs, without the added "_MAX" entry.
+	FPyRef EnumMembers(const UEnum* Enum)
+	{
+		FPyRef Members(PyList_New(0));
+		FPyRef Seen(PySet_New(nullptr));
+		if (!Members || !Seen) { return FPyRef(); }
+		for (int32 Index = 0; Index < Enum->NumEnums(); ++Index)
+		{
+			if (IsHiddenEnumEntry(Enum, Index)) { continue; }
+			FPyRef Name(PyUnicode_FromString(*PythonizeEnumEntryName(Enum, Index)));
+			if (!Name) { return FPyRef(); }
+			if (PySet_Contains(Seen.Get(), Name.Get()) == 1) { continue; }
+			FPyRef Pair(Py_BuildValue("(OL)", Name.Get(), (long long)Enum->GetValueByIndex(Index)));
+			if (!Pair || PySet_Add(Seen.Get(), Name.Get()) < 0 || PyList_Append(Members.Get(), Pair.Get()) < 0) { return FPyRef(); }
+		}
+		return Members;
+	}
+
+	FPyRef MakeEnumType(const UEnum* Enum)
+	{
+		static PyObject* IntEnum = nullptr;
+		if (!IntEnum)
+		{
+			FPyRef EnumModule(PyImport_ImportModule("enum"));
+			IntEnum = EnumModule ? PyObject_GetAttrString(EnumModule.Get(), "IntEnum") : nullptr;
+			if (!IntEnum) { return FPyRef(); }
+		}
+		FPyRef Members = EnumMembers(Enum);
+		FPyRef Args(Members ? Py_BuildValue("(sO)", *Enum->GetName(), Members.Get()) : nullptr);
+		FPyRef Kwargs(Args ? Py_BuildValue("{s:s}", "module", "unreal") : nullptr);
+		FPyRef Type(Kwargs ? PyObject_Call(IntEnum, Args.Get(), Kwargs.Get()) : nullptr);
+		FPyRef Doc(Type ? PyUnicode_FromString(*TypeDoc(Enum)) : nullptr);
+		if (!Doc || PyObject_SetAttrString(Type.Get(), "__doc__", Doc.Get()) < 0) { return FPyRef(); }
+		return Type;
+	}
+
+	// Writes the pending Python error into the log instead of raising it: a type that cannot be
+	// made must not stop the module from listing the others.
+	void LogExposureError(const UObject* Type)
+	{
+		PyObject* ErrorType = nullptr;
+		PyObject* ErrorValue = nullptr;
+		PyObject* Traceback = nullptr;
+		PyErr_Fetch(&ErrorType, &ErrorValue, &Traceback);
+		FPyRef Text(ErrorValue ? PyObject_Str(ErrorValue) : nullptr);
+		const char* Chars = Text ? PyUnicode_AsUTF8(Text.Get()) : nullptr;
+		UE_LOG(LogPython, Warning, TEXT("Cannot expose %s to Python: %s"), *Type->GetPathName(), Chars ? Chars : "unknown error");
+		Py_XDECREF(ErrorType);
+		Py_XDECREF(ErrorValue);
+		Py_XDECREF(Traceback);
+		PyErr_Clear();
+	}
+
+	// A native class whose registration is still running has not got its functions yet.
+	bool IsClassComplete(const UClass* Class) { return !Class->HasAnyClassFlags(CLASS_Native) || Class->HasAnyClassFlags(CLASS_Constructed); }
+
+	void RefreshReflectedTypes()
+	{
+		FPyRegistry& State = Registry();
+		if (!State.bDirty) { return; }
+		State.bDirty = false;
+		for (TObjectIterator<UEnum> It; It; ++It)
+		{
+			if (!GetEnumPyType(*It)) { LogExposureError(*It); }
+		}
+		for (TObjectIterator<UScriptStruct> It; It; ++It)
+		{
+			if (!GetStructPyType(*It)) { LogExposureError(*It); }
+		}
+		for (TObjectIterator<UClass> It; It; ++It)
+		{
+			if (!IsClassComplete(*It)) { State.bDirty = true; }
+			else if (!GetClassPyType(*It)) { LogExposureError(*It); }
+		}
+	}
+
+	// unreal.__getattr__: a name the module lacks may belong to a type registered since.
+	PyObject* ModuleGetAttr(PyObject* Module, PyObject* Name)
+	{
+		RefreshReflectedTypes();
+		PyObject* Found = PyDict_GetItemWithError(PyModule_GetDict(Module), Name);
+		if (Found) { return Py_NewRef(Found); }
+		if (!PyErr_Occurred()) { PyErr_Format(PyExc_AttributeError, "module 'unreal' has no attribute '%U'", Name); }
+		return nullptr;
+	}
+
+	// unreal.__dir__: the module's names with every type registered so far.
+	PyObject* ModuleDir(PyObject* Module, PyObject*)
+	{
+		RefreshReflectedTypes();
+		PyObject* Names = PyDict_Keys(PyModule_GetDict(Module));
+		if (Names && PyList_Sort(Names) < 0) { Py_CLEAR(Names); }
+		return Names;
+	}
+
+	PyMethodDef ModuleHooks[] = {
+		{ "__getattr__", (PyCFunction)ModuleGetAttr, METH_O, nullptr },
+		{ "__dir__", (PyCFunction)ModuleDir, METH_NOARGS, nullptr },
+		{ nullptr, nullptr, 0, nullptr },
+	};
+
+	template <typename ValueType>
+	ValueType* FindInChain(const std::unordered_map<const PyTypeObject*, ValueType*>& Map, PyTypeObject* Type)
+	{
+		for (PyTypeObject* Current = Type; Current; Current = Current->tp_base)
+		{
+			auto Found = Map.find(Current);
+			if (Found != Map.end()) { return Found->second; }
+		}
+		return nullptr;
+	}
+}
+
+bool RegisterReflectionExposure(PyObject* Module)
+{
+	Registry().Module = Module;
+	if (!InitializeObjectWrappers(Module) || !InitializeStructWrappers(Module) || !InitializeFunctionWrappers()) { return false; }
+	if (PyModule_AddFunctions(Module, ModuleHooks) < 0) { return false; }
+	if (!GetClassPyType(UObject::StaticClass())) { return false; }
+	RefreshReflectedTypes();
+	return true;
+}
+
+PyTypeObject* GetClassPyType(UClass* Class)
+{
+	FPyRegistry& State = Registry();
+	auto Found = State.ClassTypes.find(Class);
+	if (Found != State.ClassTypes.end()) { return Found->second; }
+	PyTypeObject* Type = MakeClassType(Class);
+	if (!Type) { return nullptr; }
+	State.ClassTypes[Class] = Type;
+	State.TypeClasses[Type] = Class;
+	Publish(Class->GetName(), (PyObject*)Type);
+	return Type;
+}
+
+PyTypeObject* GetStructPyType(UScriptStruct* Struct)
+{
+	FPyRegistry& State = Registry();
+	auto Found = State.StructTypes.find(Struct);
+	if (Found != State.StructTypes.end()) { return Found->second; }
+	PyTypeObject* Type = MakeStructType(Struct);
+	if (!Type) { return nullptr; }
+	State.StructTypes[Struct] = Type;
+	State.TypeStructs[Type] = Struct;
+	Publish(Struct->GetName(), (PyObject*)Type);
+	return Type;
+}
+
+PyObject* GetEnumPyType(UEnum* Enum)
+{
+	FPyRegistry& State = Registry();
+	auto Found = State.EnumTypes.find(Enum);
+	if (Found != State.EnumTypes.end()) { return Found->second.Type; }
+	FPyRef Type = MakeEnumType(Enum);
+	PyObject* Members = Type ? PyObject_GetAttrString(Type.Get(), "_value2member_map_") : nullptr;
+	if (!Members) { return nullptr; }
+	State.EnumTypes[Enum] = FPyEnumEntry{ Type.Get(), Members };
+	State.TypeEnums[Type.Get()] = Enum;
+	Publish(Enum->GetName(), Type.Get());
+	return Type.Release();
+}
+
+UClass* GetClassOfPyType(PyTypeObject* Type) { return FindInChain(Registry().TypeClasses, Type); }
+
+UScriptStruct* GetStructOfPyType(PyTypeObject* Type) { return FindInChain(Registry().TypeStructs, Type); }
+
+UEnum* GetEnumOfPyType(PyObject* Type)
+{
+	const auto& Map = Registry().TypeEnums;
+	if (Map.empty()) { return nullptr; }
+	auto Found = Map.find(Type);
+	return Found == Map.end() ? nullptr : Found->second;
+}
+
+PyObject* EnumValueToPy(UEnum* Enum, int64 Value)
+{
+	FPyRef Number(PyLong_FromLongLong(Value));
+	if (!Number || !GetEnumPyType(Enum)) { return Number.Release(); }
+	PyObject* Member = PyDict_GetItem(Registry().EnumTypes[Enum].Members, Number.Get());
+	return Member ? Py_NewRef(Member) : Number.Release();
+}
+
+void MarkReflectedTypesDirty() { Registry().bDirty = true; }
+
+void ForgetReflectedType(const UObject* Type)
+{
+	FPyRegistry& State = Registry();
+	if (const UFunction* Function = Cast<UFunction>(Type)) { ForgetFunction(Function); }
+	if (const UScriptStruct* Struct = Cast<UScriptStruct>(Type))
+	{
+		ReleaseStructWrappersOf(Struct);
+		auto Found = State.StructTypes.find(Struct);
+		if (Found == State.StructTypes.end()) { return; }
+		PyTypeObject* PyType = Found->second;
+		State.StructTypes.erase(Found);
+		State.TypeStructs.erase(PyType);
+		Unpublish(Struct->GetName(), (PyObject*)PyType);
+		Py_DECREF(PyType);
+	}
+	if (const UClass* Class = Cast<UClass>(Type))
+	{
+		auto Found = State.ClassTypes.find(Class);
+		if (Found == State.ClassTypes.end()) { return; }
+		PyTypeObject* PyType = Found->second;
+		State.ClassTypes.erase(Found);
+		State.TypeClasses.erase(PyType);
+		Unpublish(Class->GetName(), (PyObject*)PyType);
+		Py_DECREF(PyType);
+	}
+	if (const UEnum* Enum = Cast<UEnum>(Type))
+	{
+		auto Found = State.EnumTypes.find(Enum);
+		if (Found == State.EnumTypes.end()) { return; }
+		const FPyEnumEntry Entry = Found->second;
+		State.EnumTypes.erase(Found);
+		State.TypeEnums.erase(Entry.Type);
+		Unpublish(Enum->GetName(), Entry.Type);
+		Py_DECREF(Entry.Members);
+		Py_DECREF(Entry.Type);
+	}
+}

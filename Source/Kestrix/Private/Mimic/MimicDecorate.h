@@ -1,0 +1,20 @@
+#pragma once
+#include "CoreMinimal.h"
+#include "Dom/JsonValue.h"
+#include "Types/WidgetActiveTimerDelegate.h"
+#include "Widgets/SWidget.h"
+
+// Applies one common attribute key (a key of DecorateKeys) of a widget object to the widget
+// built for that object. The widget's engine type name decides which setter, if any, takes
+// the value; a key that no setter takes is either one that the widget's own builder or its
+// panel's slots read (a trace line) or reported as not handled. WidgetPath only names the
+// widget in that report.
+void Decorate(TSharedRef<SWidget> Widget, const FString& Key, TSharedPtr<FJsonValue> Value, FString WidgetPath);
+
+// The type names whose widgets take their colour and foreground colour through the compound
+// widget's setters (compared ignoring case).
+bool IsCompoundWidgetType(const FString& TypeName);
+
+// The active timer of an "OnTick" command: runs Command through Python on every frame, with a
+// warning per run while LogOnTickWarnings is set. Never stops its timer.
+EActiveTimerReturnType HandleWidgetTick(double InCurrentTime, float InDeltaTime, FString Command);

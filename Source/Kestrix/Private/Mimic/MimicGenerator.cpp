@@ -1,0 +1,162 @@
+#include "Mimic/MimicGenerator.h"
+#include "Mimic/MimicChildren.h"
+#include "Mimic/MimicData.h"
+#include "Mimic/MimicDecorate.h"
+#include "Mimic/MimicJsonLoader.h"
+#include "Mimic/MimicKeywords.h"
+#include "Mimic/MimicLog.h"
+#include "Mimic/MimicWidgetBuilders.h"
+#include "Mimic/SMimicWidget.h"
+#include "ToolsSettings.h"
+#include "Widgets/SBoxPanel.h"
+#include "Widgets/SNullWidget.h"
+#include "Widgets/Layout/SBorder.h"
+#include "Widgets/Text/STextBlock.h"
+
+namespace
+{
+	void TraceBuildCall(const FString& Key, const SWidget& Parent, int32 Depth, const FString& ParentPath)
+	{
+		if (bLogCreateWidget)
+		{
+			UE_LOG(Mimic, Log, TEXT("%sBuild call FieldName: %s  parent: %s   : %s"), *TabIndent(Depth), *Key, *Parent.GetTypeAsString(), *ParentPath);
+		}
+	}
+
+	// The engine's one null widget stands in every empty slot of every window, so sub-content
+	// built with it as parent must not decorate or name it: a leading attribute or "Aka" of
+	// such content is reported and skipped.
+	bool SkipFieldOfNullWidget(const FString& Key, const TSharedRef<SWidget>& Parent, int32 Depth, const FString& ParentPath)
+	{
+		if (Parent != SNullWidget::NullWidget || !(IsDecorateKey(Key) || IsID(Key)))
+		{
+			return false;
+		}
+		UE_LOG(Mimic, Warning, TEXT("%sSkip KeyName: %s, the shared null widget takes no attribute or Aka, path: %s"), *TabIndent(Depth), *Key, *ParentPath);
+		return true;
+	}
+
+	// A widget type key: builds the widget through its type builder, then every field of its
+	// object with the new widget as parent. Returns Parent when nothing was built.
+	TSharedRef<SWidget> BuildWidget(const FString& Key, const FJsonValue& Value, const TSharedRef<SWidget>& Parent, int32 Depth,
+		const FString& ParentPath, SMimicWidget* Host)
+	{
+		const TSharedPtr<FJsonObject>* WidgetObject = nullptr;
+		if (!Value.TryGetObject(WidgetObject))
+		{
+			UE_LOG(Mimic, Warning, TEXT("%sSlate %s 's Value Type should be EJson::Object"), *TabIndent(Depth), *Key);
+			return Parent;
+		}
+		const TSharedPtr<SWidget> Built = BuildWidgetOfType(Key, *WidgetObject, Parent, Depth, ParentPath, Host);
+		if (!Built.IsValid() || Built == Parent)
+		{
+			return Parent;
+		}
+		const TSharedRef<SWidget> Widget = Built.ToSharedRef();
+		const FString WidgetPath = ParentPath / Widget->GetTypeAsString();
+		for (const TPair<FString, TSharedPtr<FJsonValue>>& Field : (*WidgetObject)->Values)
+		{
+			Build(Field.Key, Field.Value, Widget, Depth + 1, WidgetPath, Host);
+		}
+		return Widget;
+	}
+
+	void HandleUnknownKey(const FString& Key, const SWidget& Parent, int32 Depth)
+	{
+		const FString ParentType = Parent.GetTypeAsString();
+		if (IsInbornDecorate(ParentType, Key))
+		{
+			if (bLogCreateWidget)
+			{
+				UE_LOG(Mimic, Log, TEXT("InbornDecorate: %s @ %s regard as handled.."), *Key, *ParentType);
+			}
+			return;
+		}
+		UE_LOG(Mimic, Warning, TEXT("%sNot Supported KeyName: %s @ %s"), *TabIndent(Depth), *Key, *ParentType);
+	}
+}
+
+FString TabIndent(int32 Count)
+{
+	FString Indent;
+	for (int32 Level = 0; Level < Count; ++Level)
+	{
+		Indent += TEXT("\t");
+	}
+	return Indent;
+}
+
+TSharedRef<SWidget> MakeMessageWidget(FString Message)
+{
+	return SNew(SVerticalBox)
+		+ SVerticalBox::Slot()
+		.Padding(4.0f)
+		[
+			SNew(STextBlock).Text(FText::FromString(Message))
+		];
+}
+
+TSharedRef<SWidget> BuildRootWidget(const FString& ToolPath, const FString& FieldName, SMimicWidget* Host)
+{
+	FString Error;
+	const TSharedPtr<FJsonObject> ToolObject = LoadToolJson(ToolPath, Error);
+	if (!ToolObject.IsValid())
+	{
+		return MakeMessageWidget(Error);
+	}
+	const TSharedPtr<FJsonObject>* RootObject = nullptr;
+	if (!ToolObject->TryGetObjectField(FieldName, RootObject) || (*RootObject)->Values.IsEmpty())
+	{
+		return MakeMessageWidget(TEXT("No Widget"));
+	}
+	const TPair<FString, TSharedPtr<FJsonValue>>& FirstField = *(*RootObject)->Values.begin();
+	const TSharedRef<SWidget> RootBorder = SNew(SBorder);
+	return Build(FirstField.Key, FirstField.Value, RootBorder, 0, TEXT("/"), Host);
+}
+
+TSharedRef<SWidget> Build(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, const FString& ParentPath, SMimicWidget* Host)
+{
+	TraceBuildCall(Key, *Parent, Depth, ParentPath);
+	if (SkipFieldOfNullWidget(Key, Parent, Depth, ParentPath))
+	{
+		return Parent;
+	}
+	if (IsDecorateKey(Key))
+	{
+		Decorate(Parent, Key, Value, ParentPath);
+	}
+	else if (IsID(Key))
+	{
+		AddWidgetByAka(Value, Parent, Host, Key, ParentPath);
+	}
+	else if (IsSlots(Key))
+	{
+		BuildSlots(Key, Value, Parent, Depth, ParentPath, Host);
+	}
+	else if (IsBehavior(Key))
+	{
+		BuildContent(Key, Value, Parent, Depth, ParentPath, Host);
+	}
+	else if (IsSupportedWidget(Key))
+	{
+		return BuildWidget(Key, *Value, Parent, Depth, ParentPath, Host);
+	}
+	else
+	{
+		HandleUnknownKey(Key, *Parent, Depth);
+	}
+	return Parent;
+}
+
+void AddWidgetByAka(TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Widget, SMimicWidget* Host, const FString& Key, const FString& WidgetPath)
+{
+	if (Value->Type != EJson::String)
+	{
+		UE_LOG(Mimic, Error, TEXT("IsID: %s @Path %s"), *Key, *WidgetPath);
+		return;
+	}
+	if (Host->DataObj)
+	{
+		Host->DataObj->AddNamedWidget(FName(Value->AsString()), WidgetPath, Widget);
+	}
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "CoreMinimal.h"
+#include "Widgets/SCompoundWidget.h"
+#include "Widgets/DeclarativeSyntaxSupport.h"
+
+class UMimicData;
+
+// The host of one tool window: builds the widget tree of its tool file when it is constructed
+// and shows it as its only child. Builders and event handlers reach the window's data object
+// through it.
+class SMimicWidget : public SCompoundWidget
+{
+public:
+	SLATE_BEGIN_ARGS(SMimicWidget)
+		: _DataObj(nullptr)
+		{}
+		// The full path of the tool file.
+		SLATE_ARGUMENT(FString, JsonPath)
+		// The window's data object, which receives the named widgets; may be null.
+		SLATE_ARGUMENT(UMimicData*, DataObj)
+	SLATE_END_ARGS()
+
+	virtual ~SMimicWidget() override;
+
+	void Construct(const FArguments& InArgs);
+
+	FString JsonPath;
+	// Kept alive by the data-object registry's root set, not by the widget.
+	UMimicData* DataObj = nullptr;
+};

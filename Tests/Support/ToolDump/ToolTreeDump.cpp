@@ -1,0 +1,51 @@
+#include "ToolTreeDump.h"
+#include "IToolTreeDumper.h"
+#include "Debugging/WidgetTreeDump.h"
+#include "Mimic/MimicData.h"
+#include "Mimic/SMimicWidget.h"
+#include "Layout/Children.h"
+#include "Modules/ModuleManager.h"
+
+namespace
+{
+	// "Path=... Aka=..." for each name under which a widget is registered, by widget.
+	TMap<const SWidget*, FWidgetDumpFields> CollectNames(const UMimicData& Data)
+	{
+		TMap<const SWidget*, FWidgetDumpFields> Names;
+		for (const TPair<FName, TSharedPtr<SWidget>>& Named : Data.NamedWidget)
+		{
+			FWidgetDumpFields& Fields = Names.FindOrAdd(Named.Value.Get());
+			Fields.AddString(TEXT("Path"), Data.AkaToWidgetPath.FindRef(Named.Key));
+			Fields.AddString(TEXT("Aka"), Named.Key.ToString());
+		}
+		return Names;
+	}
+
+	class FKestrixToolDumpModule : public IToolTreeDumper
+	{
+	public:
+		virtual FString DumpTool(const FString& ToolPath) override
+		{
+			return BuildAndDumpTool(ToolPath);
+		}
+	};
+}
+
+FString DumpNamedWidgetTree(const TSharedRef<SWidget>& Root, const UMimicData& Data)
+{
+	const TMap<const SWidget*, FWidgetDumpFields> Names = CollectNames(Data);
+	return FWidgetTreeDump::Dump(Root, FWidgetTreeDump::FOnAnnotateWidget::CreateLambda([&Names](const TSharedRef<SWidget>& Widget)
+	{
+		const FWidgetDumpFields* Fields = Names.Find(Widget.Get());
+		return Fields ? Fields->Join() : FString();
+	}));
+}
+
+FString BuildAndDumpTool(const FString& ToolPath)
+{
+	UMimicData* Data = NewObject<UMimicData>();
+	const TSharedRef<SMimicWidget> Host = SNew(SMimicWidget).JsonPath(ToolPath).DataObj(Data);
+	return DumpNamedWidgetTree(Host->GetChildren()->GetChildAt(0), *Data);
+}
+
+IMPLEMENT_MODULE(FKestrixToolDumpModule, KestrixToolDump)
