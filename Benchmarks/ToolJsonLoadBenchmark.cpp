@@ -1,9 +1,9 @@
 // Loading a large tool file (about 5,000 widget objects, "//" comments, includes two levels deep)
 // against parsing the same JSON text alone with nlohmann-json, the library under the JSON reader.
 // The text is the loader's own rework of the files: comments cut, includes spliced.
-// "LoadAgainstParse" runs one of each per iteration; its "Ratio" counter is load time over parse
-// time, fastest against fastest (the loader's rework and object model add Ratio - 1 on top of
-// the parse).
+// "LoadAgainstParse" runs a few of each per iteration; its "Ratio" counter is load time over
+// parse time (the loader's rework and object model add Ratio - 1 on top of the parse). The other
+// rows show where a load's time goes.
 #include "Mimic/MimicJsonLoader.h"
 #include "Dom/JsonObject.h"
 #include "Misc/FileHelper.h"
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <ctime>
 #include <limits>
+#include <malloc.h>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -184,27 +185,32 @@ namespace
 		SetCounters(State);
 	}
 
-	// The thread's processor time for one call, so that other processes on the machine count less.
-	double SecondsOf(void (*Work)())
+	// The thread's processor time per call over a block of calls, so that other processes on the
+	// machine count less, and each call but the first finds the heap as the same work left it.
+	double SecondsPerCall(void (*Work)())
 	{
+		constexpr int32 BlockSize = 4;
 		timespec Start;
 		timespec End;
 		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Start);
-		Work();
+		for (int32 Call = 0; Call < BlockSize; ++Call)
+		{
+			Work();
+		}
 		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &End);
-		return (double)(End.tv_sec - Start.tv_sec) + (double)(End.tv_nsec - Start.tv_nsec) * 1e-9;
+		return ((double)(End.tv_sec - Start.tv_sec) + (double)(End.tv_nsec - Start.tv_nsec) * 1e-9) / BlockSize;
 	}
 
-	// One load and one parse per iteration. The ratio compares the fastest of each, which a busy
-	// machine disturbs least.
+	// A block of loads and a block of parses per iteration. The ratio compares the fastest blocks,
+	// which a busy machine disturbs least.
 	void LoadAgainstParse(benchmark::State& State)
 	{
 		double LoadSeconds = std::numeric_limits<double>::max();
 		double ParseSeconds = std::numeric_limits<double>::max();
 		for (auto _ : State)
 		{
-			LoadSeconds = std::min(LoadSeconds, SecondsOf(Load));
-			ParseSeconds = std::min(ParseSeconds, SecondsOf(Parse));
+			LoadSeconds = std::min(LoadSeconds, SecondsPerCall(Load));
+			ParseSeconds = std::min(ParseSeconds, SecondsPerCall(Parse));
 		}
 		SetCounters(State);
 		State.counters["LoadMs"] = LoadSeconds * 1000.0;
@@ -217,6 +223,12 @@ int main(int Argc, char** Argv)
 {
 	// Every load logs its includes; nothing reads the lines back.
 	GLog->EnableBacklog(false);
+	// The engine's allocator caches freed memory for the next allocations. glibc's default hands
+	// it back to the system whenever a large block is freed, so every load that follows another
+	// pays a page fault for each page of its tree, and whether it does depends on the order of
+	// large frees, not on the code measured. Keep freed memory, as the engine does, on both sides.
+	mallopt(M_TRIM_THRESHOLD, 1 << 30);
+	mallopt(M_MMAP_THRESHOLD, 32 << 20);
 	benchmark::Initialize(&Argc, Argv);
 	BENCHMARK(ParseOnly)->Unit(benchmark::kMillisecond);
 	BENCHMARK(ReworkOnly)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,8 @@
 #include "Misc/FileHelper.h"
 #include <gtest/gtest.h>
 
-// A line break ends a line; it never opens an empty last one. Blank lines inside stay.
+// A line break ends a line; it never opens an empty last one. Blank lines inside stay. The line
+// visitor sees the same lines as the array.
 TEST(FileTest, LoadFileToStringArraySplitsAtLineBreaks)
 {
 	struct FCase { const char* Bytes; std::vector<std::string> Lines; };
@@ -14,6 +15,8 @@ TEST(FileTest, LoadFileToStringArraySplitsAtLineBreaks)
 		{ "a\r\nb\r\n", { "a", "b" } },
 		{ "a\n\nb", { "a", "", "b" } },
 		{ "a\rb\n\n", { "a", "b", "" } },
+		{ "a\r\r\nb\n\r", { "a", "", "b", "" } },
+		{ "\xEF\xBB\xBF" "a\r", { "a" } },
 	};
 	FScopedTempDir Temp;
 	for (const FCase& Case : Cases)
@@ -22,5 +25,13 @@ TEST(FileTest, LoadFileToStringArraySplitsAtLineBreaks)
 		TArray<FString> Lines;
 		ASSERT_TRUE(FFileHelper::LoadFileToStringArray(Lines, *(Temp / TEXT("Lines.txt"))));
 		EXPECT_EQ(ToStdStrings(Lines), Case.Lines) << "input: " << ::testing::PrintToString(std::string(Case.Bytes));
+
+		std::vector<std::string> Visited;
+		ASSERT_TRUE(FFileHelper::LoadFileToStringWithLineVisitor(*(Temp / TEXT("Lines.txt")), [&Visited](FStringView Line) { Visited.emplace_back(Line.View()); }));
+		EXPECT_EQ(Visited, Case.Lines) << "input: " << ::testing::PrintToString(std::string(Case.Bytes));
 	}
+	int32 Visits = 0;
+	EXPECT_FALSE(FFileHelper::LoadFileToStringWithLineVisitor(*(Temp / TEXT("Missing.txt")), [&Visits](FStringView) { ++Visits; }));
+	EXPECT_FALSE(FFileHelper::LoadFileToStringWithLineVisitor(*Temp.Dir(), [&Visits](FStringView) { ++Visits; }));
+	EXPECT_EQ(Visits, 0);
 }

@@ -93,6 +93,42 @@ TEST(MapTest, KeepsInsertionOrderThroughReplaceRemoveAndReAdd)
 	EXPECT_EQ(Moved.FindRef(TEXT("Zulu")), 4);
 }
 
+// Small maps find keys by comparison and larger ones through an index; both behave alike as a
+// map grows past the switch and shrinks below it again.
+TEST(MapTest, BehavesAlikeAtEverySize)
+{
+	for (int32 Count : { 1, 7, 8, 9, 40 })
+	{
+		TMap<FString, int32> Map;
+		std::vector<std::string> Expected;
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Map.Add(FString::Printf(TEXT("Key%d"), Index), Index);
+			Expected.push_back("KEY" + std::to_string(Index));
+		}
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Map.Add(FString::Printf(TEXT("KEY%d"), Index), Index * 10);
+		}
+		EXPECT_EQ(KeysOf(Map), Expected) << Count;
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			EXPECT_EQ(Map.FindRef(FString::Printf(TEXT("key%d"), Index)), Index * 10) << Count;
+		}
+		for (int32 Index = 0; Index < Count; Index += 2)
+		{
+			EXPECT_EQ(Map.Remove(FString::Printf(TEXT("Key%d"), Index)), 1) << Count;
+		}
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			EXPECT_EQ(Map.Contains(FString::Printf(TEXT("kEY%d"), Index)), Index % 2 == 1) << Count << " " << Index;
+		}
+		Map.Add(TEXT("Late"), -1);
+		EXPECT_EQ(KeysOf(Map).back(), "Late") << Count;
+		EXPECT_EQ(Map.Num(), Count / 2 + 1) << Count;
+	}
+}
+
 TEST(MapTest, FindsOnlyWhatIsThere)
 {
 	TMap<FString, FString> Map;

@@ -99,6 +99,9 @@ namespace
 	class MimicWidgetBuildersTest : public ::testing::Test
 	{
 	protected:
+		// The details-view builder loads the property editor on demand; it is shut down as at editor exit.
+		static void TearDownTestSuite() { FModuleManager::Get().UnloadModule(TEXT("PropertyEditor")); }
+
 		void SetUp() override
 		{
 			DataObj = NewObject<UMimicData>();
@@ -448,7 +451,8 @@ TEST_F(MimicWidgetBuildersTest, ADetailsViewIsMadeByThePropertyEditorFromItsSwit
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Object);
-		const FDetailsViewArgs& Args = BuildAs<IDetailsView>("SDetailsView", Case.Object)->GetDetailsViewArgs();
+		const TSharedRef<IDetailsView> DetailsView = BuildAs<IDetailsView>("SDetailsView", Case.Object);
+		const FDetailsViewArgs& Args = DetailsView->GetDetailsViewArgs();
 		EXPECT_EQ(Args.NameAreaSettings, Case.NameArea);
 		EXPECT_EQ(Args.bLockable, Case.bLockable);
 		EXPECT_EQ(Args.bUpdatesFromSelection, Case.bUpdatesFromSelection);
