@@ -78,6 +78,7 @@ def test_functions_have_snake_case_names_and_parameters_with_their_defaults(owne
     (lambda l: l.describe_scalars(mode=0), "true 3 -5 0.5 2.5 None text 0"),
     (lambda l: l.get_hlsl_code_size(4, is_u_vs_valid=True), 4),
     (lambda l: l.any_class_name(class_=unreal.Object), "Object"),
+    (lambda l: l.describe_object(None), "None"),
     # A lone out parameter is the result; several outs form a tuple; a return value comes first.
     (lambda l: l.count_letters("abcd"), 4),
     (lambda l: l.split_path("a/b/c"), ("a/b", "c")),

@@ -19,6 +19,7 @@ class UScriptStruct;
 class UEnum;
 class UFunction;
 class FProperty;
+class FReferenceCollector;
 
 // An owned reference to a Python object, released when it goes out of scope.
 class FPyRef
@@ -27,7 +28,6 @@ public:
 	FPyRef() = default;
 	// Takes over a new reference (or null).
 	explicit FPyRef(PyObject* InObject) : Object(InObject) {}
-	static FPyRef Borrow(PyObject* InObject) { Py_XINCREF(InObject); return FPyRef(InObject); }
 	FPyRef(const FPyRef& Other) : Object(Other.Object) { Py_XINCREF(Object); }
 	FPyRef(FPyRef&& Other) noexcept : Object(Other.Object) { Other.Object = nullptr; }
 	FPyRef& operator=(FPyRef Other) { std::swap(Object, Other.Object); return *this; }
@@ -90,10 +90,10 @@ struct FPyObjectWrapper
 	FString* DestroyedPath;
 };
 
-// Creates the root type unreal.Object's machinery: the object table listeners, the holder that
-// keeps wrapped objects alive and the module functions new_object, find_object and load_object.
+// Makes the root type unreal.Object, the listener that keeps wrapped objects alive and hears of
+// objects made and destroyed, and the module functions new_object, find_object and load_object.
 bool InitializeObjectWrappers(PyObject* Module);
-// The type of wrapped objects made from a reflected class's type (the module's unreal.Object).
+// unreal.Object: the type of UObject and the base of every class's type.
 PyTypeObject* GetObjectRootType();
 bool IsObjectWrapper(PyObject* Value);
 // The wrapper of an object (the same one while it lives), or None for null. New reference.
@@ -122,7 +122,9 @@ FString FormatStructConstruction(PyObject* Wrapper);
 // Fills a new struct type's dict with its member attributes.
 bool AddStructMembers(PyObject* TypeDict, UScriptStruct* Struct);
 // The structs whose values wrappers hold, for the garbage collector.
-void CollectStructWrapperReferences(class FReferenceCollector& Collector);
+void CollectStructWrapperReferences(FReferenceCollector& Collector);
+// Frees the values of wrappers whose struct type is being destroyed; they become dead values.
+void ReleaseStructWrappersOf(const UScriptStruct* Struct);
 
 // -- Editor properties by name, shared by objects and structs (PyObjectWrapper.cpp) -------------
 
@@ -149,8 +151,6 @@ PyObject* EnumValueToPy(UEnum* Enum, int64 Value);
 void MarkReflectedTypesDirty();
 // Forgets everything made for a type that is being destroyed.
 void ForgetReflectedType(const UObject* Type);
-// Frees the values of wrappers whose struct type is being destroyed; they become dead values.
-void ReleaseStructWrappersOf(const UScriptStruct* Struct);
 
 // -- Reflected functions as methods (PyFunctionWrapper.cpp) -------------------------------------
 

@@ -455,25 +455,25 @@ namespace
 		return EDecorateResult::Applied;
 	}
 
-	// The slot sizes of the uniform panels: each key with the panels that take it.
+	// The slot sizes of the uniform panels: the minimum sizes, which both panels take, and the
+	// maximum sizes, which only the wrap panel takes.
 	template <void (SUniformGridPanel::*GridSetter)(TAttribute<float>), void (SUniformWrapPanel::*WrapSetter)(TAttribute<float>)>
 	EDecorateResult DecorateUniformSlotSize(const FDecorateTarget& Target)
 	{
 		const float Size = Target.Number();
-		if constexpr (GridSetter != nullptr)
-		{
-			if (Target.Is(TEXT("SUniformGridPanel")))
-			{
-				(Target.As<SUniformGridPanel>().*GridSetter)(Size);
-				return EDecorateResult::Applied;
-			}
-		}
-		if (Target.Is(TEXT("SUniformWrapPanel")))
-		{
-			(Target.As<SUniformWrapPanel>().*WrapSetter)(Size);
-			return EDecorateResult::Applied;
-		}
-		return EDecorateResult::NotApplied;
+		if (Target.Is(TEXT("SUniformGridPanel"))) { (Target.As<SUniformGridPanel>().*GridSetter)(Size); }
+		else if (Target.Is(TEXT("SUniformWrapPanel"))) { (Target.As<SUniformWrapPanel>().*WrapSetter)(Size); }
+		else { return EDecorateResult::NotApplied; }
+		return EDecorateResult::Applied;
+	}
+
+	template <void (SUniformWrapPanel::*WrapSetter)(TAttribute<float>)>
+	EDecorateResult DecorateWrapSlotSize(const FDecorateTarget& Target)
+	{
+		const float Size = Target.Number();
+		if (!Target.Is(TEXT("SUniformWrapPanel"))) { return EDecorateResult::NotApplied; }
+		(Target.As<SUniformWrapPanel>().*WrapSetter)(Size);
+		return EDecorateResult::Applied;
 	}
 
 	// Any other type ignores a slot padding without a word.
@@ -536,8 +536,8 @@ namespace
 		{ TEXT("Visibility"), &DecorateVisibility },
 		{ TEXT("MinDesiredSlotWidth"), &DecorateUniformSlotSize<&SUniformGridPanel::SetMinDesiredSlotWidth, &SUniformWrapPanel::SetMinDesiredSlotWidth> },
 		{ TEXT("MinDesiredSlotHeight"), &DecorateUniformSlotSize<&SUniformGridPanel::SetMinDesiredSlotHeight, &SUniformWrapPanel::SetMinDesiredSlotHeight> },
-		{ TEXT("MaxDesiredSlotWidth"), &DecorateUniformSlotSize<nullptr, &SUniformWrapPanel::SetMaxDesiredSlotWidth> },
-		{ TEXT("MaxDesiredSlotHeight"), &DecorateUniformSlotSize<nullptr, &SUniformWrapPanel::SetMaxDesiredSlotHeight> },
+		{ TEXT("MaxDesiredSlotWidth"), &DecorateWrapSlotSize<&SUniformWrapPanel::SetMaxDesiredSlotWidth> },
+		{ TEXT("MaxDesiredSlotHeight"), &DecorateWrapSlotSize<&SUniformWrapPanel::SetMaxDesiredSlotHeight> },
 		{ TEXT("SlotPadding"), &DecorateSlotPadding },
 		{ TEXT("BorderBackgroundColor"), &DecorateBorderBackgroundColor },
 	};
