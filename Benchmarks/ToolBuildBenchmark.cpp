@@ -1,6 +1,6 @@
 // Building the widget tree of a large tool file (about 5,000 widgets in rows of labels, buttons
 // and check boxes, grouped in sections) against only loading and parsing the same file.
-// "BuildAgainstLoad" builds the window once and loads the file once per iteration; a build
+// "BuildAgainstLoad" times one load and one build of the window per iteration; a build
 // loads the file itself, so "BuildAdds" = (build - load) / load is what the widget builder adds
 // on top of the load, fastest against fastest. Letting go of a built window is not timed.
 #include "Mimic/MimicData.h"
@@ -13,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 
@@ -22,7 +23,7 @@ namespace
 	constexpr int32 RowsPerSection = 50;
 	// Each row: a horizontal box with a label, a button with a text as its content and a check box.
 	constexpr int32 WidgetsPerRow = 5;
-	// Each section: an expandable-looking border holding a scroll box holding a vertical box.
+	// Each section: a border holding a scroll box holding a vertical box of rows.
 	constexpr int32 WidgetsPerSection = 3;
 
 	std::string Row(int32 Index)
@@ -170,14 +171,17 @@ namespace
 		double LoadSeconds = std::numeric_limits<double>::max();
 		for (auto _ : State)
 		{
-			FBuiltWindow Window;
+			// Letting go of a window leaves the heap and caches unlike a load does; an untimed
+			// load first puts both timed steps on the same footing.
+			Load();
 			timespec Start = Now();
+			Load();
+			LoadSeconds = std::min(LoadSeconds, SecondsSince(Start));
+			FBuiltWindow Window;
+			Start = Now();
 			BuildWindow(Window);
 			BuildSeconds = std::min(BuildSeconds, SecondsSince(Start));
 			Window.Release();
-			Start = Now();
-			Load();
-			LoadSeconds = std::min(LoadSeconds, SecondsSince(Start));
 		}
 		SetCounters(State);
 		State.counters["BuildMs"] = BuildSeconds * 1000.0;
@@ -189,6 +193,9 @@ namespace
 int main(int Argc, char** Argv)
 {
 	GLog->EnableBacklog(false);
+	// Keep freed memory in the process, as the engine's allocator does (see ToolJsonLoadBenchmark).
+	mallopt(M_TRIM_THRESHOLD, 1 << 30);
+	mallopt(M_MMAP_THRESHOLD, 32 << 20);
 	benchmark::Initialize(&Argc, Argv);
 	BENCHMARK(LoadOnly)->Unit(benchmark::kMillisecond);
 	BENCHMARK(BuildOnly)->Unit(benchmark::kMillisecond);

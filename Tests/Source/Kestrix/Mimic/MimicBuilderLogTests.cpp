@@ -17,7 +17,7 @@ namespace
 	}
 }
 
-TEST(MimicBuilderLog, TheWorkedExampleWritesElevenLinesInBuildOrder)
+TEST(MimicBuilderLog, APaddedTextInASlotTracesElevenLinesInBuildOrder)
 {
 	const std::string Example = R"("SVerticalBox": {"Slots": [{"Padding": 4, "STextBlock": {"Text": "Hi"}}]})";
 	EXPECT_EQ(TracedBuild(Example), (std::vector<std::string>{
