@@ -184,9 +184,15 @@ namespace
 	}
 
 	// Reworks the file line by line as it is read, without keeping its lines; false when it
-	// cannot be read. The file is last on IncludeChain.
+	// cannot be read. The file is last on IncludeChain. A path that holds a NUL byte names no
+	// file: the file system would read the one named by the text before it, which the cycle
+	// check does not take for the same file.
 	bool ReworkFile(const FString& Path, const FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText, int32& OutLineCount)
 	{
+		if (Path.View().find('\0') != std::string_view::npos)
+		{
+			return false;
+		}
 		return FFileHelper::LoadFileToStringWithLineVisitor(*Path, [&](FStringView Line)
 		{
 			++OutLineCount;

@@ -244,6 +244,23 @@ TEST(LoadToolJsonTest, UnreadableIncludesAreSkipped)
 	EXPECT_EQ(CountWarnings(Log), 3);
 }
 
+// A NUL byte after a file name would make every spelling a new file to the cycle check while the
+// file system reads the same file; such a path names no file.
+TEST(LoadToolJsonTest, PathsWithNulBytesNameNoFile)
+{
+	FToolFolder Folder;
+	using namespace std::string_literals;
+	Folder.Write("Self.json", "1,\n\"ExternalJson\": \"Self.json\0a\"\n\"ExternalJson\": \"Self.json\0b\"\n"s);
+	Folder.Write("Tool.json", "{ \"Ones\": [\n\"ExternalJson\": \"Self.json\"\n0 ] }\n");
+	FTestLogCapture Log;
+	FString Error;
+	TSharedPtr<FJsonObject> Object = LoadToolJson(Folder("Tool.json"), Error);
+	ASSERT_TRUE(Object.IsValid()) << Error.ToStd();
+	EXPECT_EQ(Object->GetArrayField(TEXT("Ones")).Num(), 2);
+	EXPECT_EQ(CountLines(Log, ELogVerbosity::Warning, *FString::Printf(TEXT("File: %s not exists."), *Folder("Self.json"))), 2);
+	EXPECT_EQ(CountWarnings(Log), 2);
+}
+
 // A tool file that cannot become one object: the error text, logged as a Warning, and null.
 TEST(LoadToolJsonTest, ToolFileFailures)
 {
