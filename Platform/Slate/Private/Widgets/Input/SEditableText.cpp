@@ -27,14 +27,7 @@ SEditableText::SEditableText() = default;
 
 void SEditableText::Construct(const FArguments& InArgs)
 {
-	Model.SetText(InArgs._Text);
-	Model.SetHintText(InArgs._HintText);
-	Model.SetIsReadOnly(InArgs._IsReadOnly);
-	Model.SetSelectAllTextWhenFocused(InArgs._SelectAllTextWhenFocused);
-	Model.SetAllowContextMenu(InArgs._AllowContextMenu);
-	Model.SetOnTextChanged(InArgs._OnTextChanged);
-	Model.SetOnTextCommitted(InArgs._OnTextCommitted);
-	Model.SetOnContextMenuOpening(InArgs._OnContextMenuOpening);
+	Model.ConfigureFrom(InArgs);
 	Font = InArgs._Font;
 	ColorAndOpacity = InArgs._ColorAndOpacity;
 	IsPassword = InArgs._IsPassword;

@@ -21,14 +21,7 @@ SMultiLineEditableText::SMultiLineEditableText() = default;
 
 void SMultiLineEditableText::Construct(const FArguments& InArgs)
 {
-	Model.SetText(InArgs._Text);
-	Model.SetHintText(InArgs._HintText);
-	Model.SetIsReadOnly(InArgs._IsReadOnly);
-	Model.SetSelectAllTextWhenFocused(InArgs._SelectAllTextWhenFocused);
-	Model.SetAllowContextMenu(InArgs._AllowContextMenu);
-	Model.SetOnTextChanged(InArgs._OnTextChanged);
-	Model.SetOnTextCommitted(InArgs._OnTextCommitted);
-	Model.SetOnContextMenuOpening(InArgs._OnContextMenuOpening);
+	Model.ConfigureFrom(InArgs);
 	Marshaller = InArgs._Marshaller;
 	SetTextStyle(InArgs._TextStyle);
 	Font = InArgs._Font;

@@ -25,6 +25,19 @@ public:
 	void SetOnTextChanged(const FOnTextChanged& InDelegate) { OnTextChanged = InDelegate; }
 	void SetOnTextCommitted(const FOnTextCommitted& InDelegate) { OnTextCommitted = InDelegate; }
 	void SetOnContextMenuOpening(const FOnContextMenuOpening& InDelegate) { OnContextMenuOpening = InDelegate; }
+	// Takes the arguments that every editable text widget declares alike.
+	template <typename ArgumentsType>
+	void ConfigureFrom(const ArgumentsType& InArgs)
+	{
+		SetText(InArgs._Text);
+		SetHintText(InArgs._HintText);
+		SetIsReadOnly(InArgs._IsReadOnly);
+		SetSelectAllTextWhenFocused(InArgs._SelectAllTextWhenFocused);
+		SetAllowContextMenu(InArgs._AllowContextMenu);
+		SetOnTextChanged(InArgs._OnTextChanged);
+		SetOnTextCommitted(InArgs._OnTextCommitted);
+		SetOnContextMenuOpening(InArgs._OnContextMenuOpening);
+	}
 	bool HasCustomContextMenu() const { return OnContextMenuOpening.IsBound(); }
 
 	// The user types the characters one at a time: each raises OnTextChanged. Nothing happens
