@@ -4,6 +4,7 @@
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "Framework/Application/SlateApplication.h"
+#include "Editor.h"
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -102,6 +103,11 @@ int main(int ArgumentCount, char** ArgumentValues)
 
 	// The editor's UI exists before any module starts, as in the engine.
 	FSlateApplication::Create();
+	// So does the editor's engine object, which from now on ticks with every frame.
+	GEditor = NewObject<UEditorEngine>();
+	GEditor->AddToRoot();
+	GEngine = GEditor;
+	GEditor->Init(nullptr);
 	FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));
 	RegisterEditorHostPythonModule(MemoryDevice);
 	FModuleManager::Get().LoadModule(TEXT("Kestrix"));
@@ -112,6 +118,7 @@ int main(int ArgumentCount, char** ArgumentValues)
 	for (int32 Frame = 0; Frame < Options.Frames; ++Frame) { FFrameDriver::AdvanceFrame(); }
 	if (Options.bConsole) { RunInteractiveConsole(); }
 
+	GEditor->PreExit();
 	FModuleManager::Get().UnloadModulesAtShutdown();
 	FSlateApplication::Shutdown();
 	GLog->RemoveOutputDevice(&MemoryDevice);

@@ -12,6 +12,10 @@ DECLARE_LOG_CATEGORY_EXTERN(VadadiDO, VeryVerbose, All);
 // When the Python plug-in is not loaded the command is silently not run.
 void RunPythonCommand(const FString& Command);
 
+// The registered tool path that a short or partial path names: the one path that ends with the
+// text (any letter case); the text itself when none or several do.
+FString ResolveToolDataPath(const TArray<FString>& ToolDataPaths, const FString& PathOrSuffix);
+
 class FKestrixModule : public IModuleInterface
 {
 public:
@@ -24,6 +28,17 @@ public:
 
 	void RegisterExtensions();
 	void UnregisterExtensions();
+
+	// The data object of the tool at JsonPath, made on the first request (of the data Blueprint's
+	// class when DataBPPath names one that loads, else a plain UMimicData), rooted and kept for the
+	// rest of the session; later requests return the same object whatever DataBPPath says.
+	UMimicData* GetToolsDataInstance(const FString& JsonPath, const FString& DataBPPath);
+	// The data object registered under the path (any letter case); null with a warning when none.
+	UMimicData* FindToolsDataInstance(const FString& Path) const;
+	// The registered tool paths, in the order they were registered.
+	TArray<FString> GetAllToolDataPaths() const;
+	// The first registered path whose data object is Instance; empty when none.
+	FString GetJsonPathFromInstance(const UMimicData* Instance) const;
 
 	// Tool JSON path to that tool window's data object; the objects are kept alive by the root set.
 	TMap<FString, UMimicData*> ToolsDataInstances;

@@ -32,6 +32,9 @@ struct FMsg
 		} \
 	} while (0)
 
+// Whether a line of the verbosity would pass the category now (to skip building its arguments).
+#define UE_LOG_ACTIVE(CategoryName, Verbosity) (!CategoryName.IsSuppressed(ELogVerbosity::Verbosity))
+
 #define UE_SET_LOG_VERBOSITY(CategoryName, Verbosity) CategoryName.SetVerbosity(ELogVerbosity::Verbosity)
 
 DECLARE_LOG_CATEGORY_EXTERN(LogTemp, Log, All)

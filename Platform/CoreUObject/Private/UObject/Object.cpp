@@ -1,4 +1,5 @@
 #include "ObjectSystemInternals.h"
+#include "Misc/PackageName.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectHash.h"
@@ -476,6 +477,13 @@ UObject* StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR* Name, bo
 UObject* StaticLoadObject(UClass* Class, UObject* InOuter, const TCHAR* Name, const TCHAR* Filename, uint32 LoadFlags)
 {
 	if (UObject* Found = StaticFindObject(Class, InOuter, Name)) { return Found; }
+	// A bare package name means the package's main asset, which bears the package's short name.
+	const FString PackageName(Name ? Name : TEXT(""));
+	if (!InOuter && PackageName.StartsWith(TEXT("/")) && !PackageName.Contains(TEXT(".")))
+	{
+		const FString MainAssetPath = PackageName + TEXT(".") + FPackageName::GetShortName(PackageName);
+		if (UObject* Found = StaticFindObject(Class, nullptr, *MainAssetPath)) { return Found; }
+	}
 	UE_LOG(LogStandIn, Error, TEXT("Not implemented in the engine stand-in: loading \"%s\" from disk"), Name ? Name : TEXT(""));
 	return nullptr;
 }

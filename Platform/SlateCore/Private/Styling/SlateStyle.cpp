@@ -9,6 +9,15 @@ namespace
 	constexpr double CheckerboardSize = 16.0;
 
 	template <typename ValueType>
+	void AppendKeys(TSet<FName>& OutKeys, const TMap<FName, ValueType>& Values)
+	{
+		for (const auto& Pair : Values)
+		{
+			OutKeys.Add(Pair.Key);
+		}
+	}
+
+	template <typename ValueType>
 	const ValueType* FindValue(const TMap<FName, ValueType>& Values, const FName PropertyName, const ANSICHAR* Specifier)
 	{
 		return Values.Find(ISlateStyle::Join(PropertyName, Specifier));
@@ -59,6 +68,20 @@ void FSlateStyleSet::GetResources(TArray<const FSlateBrush*>& OutResources) cons
 	{
 		Pair.Value->GetResources(OutResources);
 	}
+}
+
+const TSet<FName> FSlateStyleSet::GetStyleKeys() const
+{
+	TSet<FName> Keys;
+	AppendKeys(Keys, FloatValues);
+	AppendKeys(Keys, Vector2DValues);
+	AppendKeys(Keys, ColorValues);
+	AppendKeys(Keys, SlateColorValues);
+	AppendKeys(Keys, MarginValues);
+	AppendKeys(Keys, FontInfoResources);
+	AppendKeys(Keys, BrushResources);
+	AppendKeys(Keys, WidgetStyleValues);
+	return Keys;
 }
 
 float FSlateStyleSet::GetFloat(const FName PropertyName, const ANSICHAR* Specifier) const

@@ -6,6 +6,7 @@ const FName FCheckBoxStyle::TypeName(TEXT("FCheckBoxStyle"));
 const FName FComboButtonStyle::TypeName(TEXT("FComboButtonStyle"));
 const FName FEditableTextBoxStyle::TypeName(TEXT("FEditableTextBoxStyle"));
 const FName FHyperlinkStyle::TypeName(TEXT("FHyperlinkStyle"));
+const FName FInlineTextImageStyle::TypeName(TEXT("FInlineTextImageStyle"));
 
 FTextBlockStyle::FTextBlockStyle()
 	: ShadowOffset(FVector2D::ZeroVector)
@@ -118,5 +119,16 @@ void FHyperlinkStyle::GetResources(TArray<const FSlateBrush*>& OutBrushes) const
 const FHyperlinkStyle& FHyperlinkStyle::GetDefault()
 {
 	static const FHyperlinkStyle Default;
+	return Default;
+}
+
+void FInlineTextImageStyle::GetResources(TArray<const FSlateBrush*>& OutBrushes) const
+{
+	OutBrushes.Add(&Image);
+}
+
+const FInlineTextImageStyle& FInlineTextImageStyle::GetDefault()
+{
+	static const FInlineTextImageStyle Default;
 	return Default;
 }

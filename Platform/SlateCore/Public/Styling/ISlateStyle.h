@@ -23,6 +23,8 @@ public:
 	virtual const FName& GetStyleSetName() const = 0;
 	// Appends every brush the set holds, its widget styles' brushes included.
 	virtual void GetResources(TArray<const FSlateBrush*>& OutResources) const = 0;
+	// The names of every value the set holds, of whatever kind.
+	virtual const TSet<FName> GetStyleKeys() const = 0;
 
 	virtual float GetFloat(const FName PropertyName, const ANSICHAR* Specifier = nullptr) const = 0;
 	virtual FVector2D GetVector(const FName PropertyName, const ANSICHAR* Specifier = nullptr) const = 0;

@@ -13,6 +13,7 @@ public:
 
 	virtual const FName& GetStyleSetName() const override { return StyleSetName; }
 	virtual void GetResources(TArray<const FSlateBrush*>& OutResources) const override;
+	virtual const TSet<FName> GetStyleKeys() const override;
 
 	// The folder that relative resource paths start from, and the engine's core Slate folder.
 	void SetContentRoot(const FString& InContentRootDir) { ContentRootDir = InContentRootDir; }

@@ -216,6 +216,23 @@ struct FHyperlinkStyle : public FSlateWidgetStyle
 	FMargin Padding;
 };
 
+// The look of an image set inline in rich text: the image and how far it sits below the baseline.
+struct FInlineTextImageStyle : public FSlateWidgetStyle
+{
+	FInlineTextImageStyle() = default;
+
+	static const FName TypeName;
+	virtual const FName GetTypeName() const override { return TypeName; }
+	virtual void GetResources(TArray<const FSlateBrush*>& OutBrushes) const override;
+	static const FInlineTextImageStyle& GetDefault();
+
+	SLATE_STYLE_SETTER(FSlateBrush, Image)
+	FInlineTextImageStyle& SetBaseline(int16 InBaseline) { Baseline = InBaseline; return *this; }
+
+	FSlateBrush Image;
+	int16 Baseline = 0;
+};
+
 #undef SLATE_STYLE_SETTER
 
 // The state of a check box.

@@ -1,6 +1,9 @@
 #include "Mimic/MimicData.h"
 #include "Kestrix.h"
 
+TMap<uint32, bool> MenuItemExecutableMap;
+bool bPythonReady = false;
+
 UMimicData::UMimicData(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -22,4 +25,79 @@ bool UMimicData::AddNamedWidget(FName AkaName, FString WidgetPath, TSharedPtr<SW
 	*Existing = Widget;
 	AkaToWidgetPath.FindChecked(AkaName) = MoveTemp(WidgetPath);
 	return false;
+}
+
+TSharedPtr<SWidget> UMimicData::GetWidgetByName(FName AkaName) const
+{
+	if (const TSharedPtr<SWidget>* Found = NamedWidget.Find(AkaName))
+	{
+		return *Found;
+	}
+	if (UE_LOG_ACTIVE(VadadiDO, Warning))
+	{
+		FString Availables = TEXT("[");
+		for (const TPair<FName, TSharedPtr<SWidget>>& Entry : NamedWidget)
+		{
+			Availables += Entry.Key.ToString() + TEXT(", ");
+		}
+		Availables += TEXT("]");
+		UE_LOG(VadadiDO, Warning, TEXT("Cant't find Widget by name: %s  Availables: %s"), *AkaName.ToString(), *Availables);
+	}
+	return nullptr;
+}
+
+bool UMimicData::IsWidgetOfType(const SWidget& Widget, std::initializer_list<const TCHAR*> TypeNames)
+{
+	const FString TypeName = Widget.GetTypeAsString();
+	for (const TCHAR* Candidate : TypeNames)
+	{
+		if (TypeName.Equals(Candidate, ESearchCase::IgnoreCase))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+void UMimicData::SetMenuItemCanExecute(int32 ID, bool bCanExecute)
+{
+	MenuItemExecutableMap.Add((uint32)ID, bCanExecute);
+}
+
+void UMimicData::SetPythonFlag(bool bIsReady)
+{
+	bPythonReady = bIsReady;
+}
+
+bool UMimicData::GetPythonFlag()
+{
+	return bPythonReady;
+}
+
+FString MakeMenuItemCanExecuteCommand(uint32 ID, const FString& Expression)
+{
+	const TCHAR* const ReturnKeyword = TEXT("return ");
+	const FString Statement = Expression.Contains(ReturnKeyword, ESearchCase::IgnoreCase)
+		? Expression.Replace(ReturnKeyword, TEXT("_can_execute = "), ESearchCase::IgnoreCase)
+		: FString::Printf(TEXT("_can_execute = %s"), *Expression);
+	// The reflected parameter is a signed 32-bit integer: ids above its range are written as the
+	// negative number of the same 32 bits, so that Python accepts them and the same key comes back.
+	const FString IDText = ID <= (uint32)MAX_int32 ? FString::Printf(TEXT("%u"), ID) : FString::Printf(TEXT("%d"), (int32)ID);
+	return FString::Printf(TEXT("exec('%s; unreal.MimicData.set_menu_item_can_execute(%s, _can_execute)')"), *Statement, *IDText);
+}
+
+bool IsMenuItemExecutable(uint32 ID)
+{
+	if (const bool* Answer = MenuItemExecutableMap.Find(ID))
+	{
+		return *Answer;
+	}
+	UE_LOG(VadadiDO, Warning, TEXT("ID: %u not existed in MenuItemExecutableMap"), ID);
+	return true;
+}
+
+bool QueryMenuItemCanExecute(uint32 ID, FString Expression)
+{
+	RunPythonCommand(MakeMenuItemCanExecuteCommand(ID, Expression));
+	return IsMenuItemExecutable(ID);
 }

@@ -1,8 +1,11 @@
 #include "Mimic/MimicData.h"
+#include "Kestrix.h"
 #include "MimicParserTestSupport.h"
+#include "Modules/ModuleManager.h"
 #include "UObject/Class.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Widgets/Input/SButton.h"
+#include "Widgets/Input/SHyperlink.h"
 #include "Widgets/Text/STextBlock.h"
 
 using namespace MimicParserTest;
@@ -35,4 +38,131 @@ TEST(MimicData, ANameRegisteredAgainKeepsItsPlaceAndSpellingAndTakesTheNewWidget
 	Data->AkaToWidgetPath.GetKeys(PathNames);
 	EXPECT_EQ(PathNames, Names);
 	EXPECT_EQ(Lines(Log), std::vector<std::string>{ "VadadiDO Log: Key: " + FName(TEXT("okbutton")).ToString().ToStd() + " Has existed in NamedWidget, Widget: SButton @ " + Data->GetName().ToStd() });
+}
+
+TEST(MimicData, AMissingNameIsReportedWithTheNamesThatExistInTheirFirstSpelling)
+{
+	UMimicData* Data = NewObject<UMimicData>();
+	FTestLogCapture Log;
+	EXPECT_EQ(Data->GetWidgetByName(TEXT("Anything")), nullptr);
+
+	const TSharedRef<SWidget> Button = SNew(SButton);
+	Data->AddNamedWidget(TEXT("ButtonA"), TEXT("/SButton"), Button);
+	Data->AddNamedWidget(TEXT("ButtonB"), TEXT("/SVerticalBox"), SNew(STextBlock));
+	Data->AddNamedWidget(TEXT("buttona"), TEXT("/SButton"), Button);
+	EXPECT_EQ(Data->GetWidgetByName(TEXT("BUTTONA")), TSharedPtr<SWidget>(Button));
+	EXPECT_EQ(Data->GetWidgetByName(TEXT("Missing")), nullptr);
+
+	const std::string FirstSpelling = FName(TEXT("ButtonA")).ToString().ToStd();
+	EXPECT_EQ(Lines(Log), (std::vector<std::string>{
+		"VadadiDO Warning: Cant't find Widget by name: Anything  Availables: []",
+		"VadadiDO Log: Key: " + FName(TEXT("buttona")).ToString().ToStd() + " Has existed in NamedWidget, Widget: SButton @ " + Data->GetName().ToStd(),
+		"VadadiDO Warning: Cant't find Widget by name: Missing  Availables: [" + FirstSpelling + ", ButtonB, ]",
+	}));
+}
+
+TEST(MimicData, ALookupBelowWarningVerbosityBuildsNoMessage)
+{
+	UMimicData* Data = NewObject<UMimicData>();
+	FTestLogCapture Log;
+	UE_SET_LOG_VERBOSITY(VadadiDO, Error);
+	EXPECT_EQ(Data->GetWidgetByName(TEXT("Missing")), nullptr);
+	UE_SET_LOG_VERBOSITY(VadadiDO, VeryVerbose);
+	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0);
+}
+
+TEST(MimicData, TypeTestsCompareTheRecordedNameAsAWholeInAnyCase)
+{
+	const TSharedRef<SWidget> Button = SNew(SButton);
+	const TSharedRef<SWidget> Hyperlink = SNew(SHyperlink);
+	struct FCase
+	{
+		TSharedRef<SWidget> Widget;
+		std::initializer_list<const TCHAR*> TypeNames;
+		bool bExpected;
+	};
+	const FCase Cases[] = {
+		{ Button, { TEXT("SButton") }, true },
+		{ Button, { TEXT("sbutton") }, true },
+		{ Button, { TEXT("STextBlock"), TEXT("SBUTTON") }, true },
+		{ Button, { TEXT("SButt") }, false },
+		{ Button, { TEXT("SButtonX") }, false },
+		{ Hyperlink, { TEXT("SButton") }, false },
+		{ Hyperlink, { TEXT("SHyperlink") }, true },
+		{ Button, {}, false },
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(UMimicData::IsWidgetOfType(*Case.Widget, Case.TypeNames), Case.bExpected)
+			<< Case.Widget->GetTypeAsString().ToStd() << " against " << (Case.TypeNames.size() ? FString(*Case.TypeNames.begin()).ToStd() : std::string("nothing"));
+	}
+}
+
+TEST(MimicData, ANamedWidgetOfTheTestedTypeComesBackTypedAndAnyOtherAsNull)
+{
+	UMimicData* Data = NewObject<UMimicData>();
+	const TSharedRef<SButton> Button = SNew(SButton);
+	Data->AddNamedWidget(TEXT("ConfirmTypedButton"), TEXT("/SButton"), Button);
+	Data->AddNamedWidget(TEXT("HelpTypedLink"), TEXT("/SHyperlink"), SNew(SHyperlink));
+
+	FTestLogCapture Log;
+	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("confirmtypedbutton"), { TEXT("SButton") }), TSharedPtr<SButton>(Button));
+	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("HelpTypedLink"), { TEXT("SButton") }), nullptr);
+	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0) << "a wrong type is left to the caller to report";
+
+	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("Gone"), { TEXT("SButton") }, EAkaLookup::Quiet), nullptr);
+	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0);
+	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("Gone"), { TEXT("SButton") }), nullptr);
+	EXPECT_EQ(Lines(Log), std::vector<std::string>{ "VadadiDO Warning: Cant't find Widget by name: Gone  Availables: [ConfirmTypedButton, HelpTypedLink, ]" });
+}
+
+TEST(MenuItemCanExecute, TheCommandAssignsTheAnswerAndHandsItBackUnderTheSame32Bits)
+{
+	struct FCase
+	{
+		uint32 ID;
+		const TCHAR* Expression;
+		const char* Expected;
+	};
+	const FCase Cases[] = {
+		{ 1234, TEXT("return x > 0"), "exec('_can_execute = x > 0; unreal.MimicData.set_menu_item_can_execute(1234, _can_execute)')" },
+		{ 7, TEXT("True"), "exec('_can_execute = True; unreal.MimicData.set_menu_item_can_execute(7, _can_execute)')" },
+		{ 7, TEXT("RETURN False"), "exec('_can_execute = False; unreal.MimicData.set_menu_item_can_execute(7, _can_execute)')" },
+		{ 7, TEXT("Return x if 'return y' else 0"), "exec('_can_execute = x if '_can_execute = y' else 0; unreal.MimicData.set_menu_item_can_execute(7, _can_execute)')" },
+		{ 2147483647u, TEXT("True"), "exec('_can_execute = True; unreal.MimicData.set_menu_item_can_execute(2147483647, _can_execute)')" },
+		{ 4000000000u, TEXT("True"), "exec('_can_execute = True; unreal.MimicData.set_menu_item_can_execute(-294967296, _can_execute)')" },
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(MakeMenuItemCanExecuteCommand(Case.ID, Case.Expression).ToStd(), Case.Expected);
+	}
+}
+
+TEST(MenuItemCanExecute, AnswersAreKeptByIdAndAnUnansweredIdCountsAsExecutable)
+{
+	UMimicData::SetMenuItemCanExecute(501, true);
+	UMimicData::SetMenuItemCanExecute(501, false);
+	UMimicData::SetMenuItemCanExecute(-2, true);
+	FTestLogCapture Log;
+	EXPECT_FALSE(IsMenuItemExecutable(501));
+	EXPECT_TRUE(MenuItemExecutableMap.FindRef(4294967294u));
+	EXPECT_TRUE(IsMenuItemExecutable(502));
+	EXPECT_EQ(Lines(Log), std::vector<std::string>{ "VadadiDO Warning: ID: 502 not existed in MenuItemExecutableMap" });
+}
+
+TEST(MenuItemCanExecute, PythonAnswersThroughTheDataObjectClassWithinTheQuery)
+{
+	ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin")), nullptr);
+	FTestLogCapture Log;
+	EXPECT_FALSE(QueryMenuItemCanExecute(601, TEXT("return 1 > 2")));
+	EXPECT_TRUE(QueryMenuItemCanExecute(601, TEXT("True")));
+	EXPECT_FALSE(QueryMenuItemCanExecute(4000000001u, TEXT("RETURN False")));
+	EXPECT_FALSE(MenuItemExecutableMap.FindRef(4000000001u));
+	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0);
+
+	EXPECT_TRUE(QueryMenuItemCanExecute(602, TEXT("return 1 / 0"))) << "never answered: executable, with the warning";
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("ID: 602 not existed in MenuItemExecutableMap")));
+	EXPECT_FALSE(QueryMenuItemCanExecute(4000000001u, TEXT("return undefined_name"))) << "a failure repeats the last answer";
+	EXPECT_EQ(Log.Count(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("ID: 4000000001 not existed in MenuItemExecutableMap")), 0);
+	FModuleManager::Get().UnloadModule(TEXT("PythonScriptPlugin"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include "CoreTypes.h"
+#include "CoreMinimal.h"
+#include "Framework/Text/IRun.h"
 
 // Text layout settings shared by the text widgets.
 
@@ -36,4 +38,55 @@ struct FTextLocation
 private:
 	int32 LineIndex;
 	int32 Offset;
+};
+
+// The lines of a text and the runs each is made of. Headless: lines are kept as given and
+// never measured or wrapped; a marshaller fills them and tests read them back.
+class FTextLayout
+{
+public:
+	// One line to add: its text and the runs over it.
+	struct FNewLineData
+	{
+		FNewLineData(TSharedRef<FString> InText, TArray<TSharedRef<IRun>> InRuns)
+			: Text(MoveTemp(InText)), Runs(MoveTemp(InRuns))
+		{
+		}
+
+		TSharedRef<FString> Text;
+		TArray<TSharedRef<IRun>> Runs;
+	};
+
+	// A run of a line as the layout holds it.
+	class FRunModel
+	{
+	public:
+		explicit FRunModel(const TSharedRef<IRun>& InRun) : Run(InRun) {}
+		TSharedRef<IRun> GetRun() const { return Run; }
+
+	private:
+		TSharedRef<IRun> Run;
+	};
+
+	// A line as the layout holds it.
+	struct FLineModel
+	{
+		explicit FLineModel(const TSharedRef<FString>& InText) : Text(InText) {}
+
+		TSharedRef<FString> Text;
+		TArray<FRunModel> Runs;
+	};
+
+	virtual ~FTextLayout() = default;
+
+	void AddLine(const FNewLineData& NewLine);
+	void AddLines(const TArray<FNewLineData>& NewLines);
+	void ClearLines() { LineModels.Empty(); }
+	const TArray<FLineModel>& GetLineModels() const { return LineModels; }
+
+protected:
+	FTextLayout() = default;
+
+private:
+	TArray<FLineModel> LineModels;
 };

@@ -1,0 +1,3 @@
+#include "Engine/Engine.h"
+
+UEngine* GEngine = nullptr;

@@ -1,0 +1,55 @@
+#pragma once
+#include "CoreMinimal.h"
+
+class FJsonObject;
+
+// One menu entry or sub-menu read from a JSON menu object. A record with children is a
+// sub-menu; every other record is an entry. Only entries carry a command, a tool path, a
+// can-execute expression, the argument arrays and a meaningful bEnabled.
+struct FMenuItem
+{
+	explicit FMenuItem(const TSharedPtr<FMenuItem>& InParent) : Parent(InParent) {}
+
+	FString Name;
+	// Python command text with placeholders; empty when the entry opens a tool instead.
+	FString Command;
+	FString Tooltip;
+	// Python expression deciding whether the entry is enabled; empty means always enabled.
+	FString CanExecuteAction;
+	// The selected paths go into the command through "%paths" instead of "%tool_path".
+	bool bNeedPaths = false;
+	TArray<FString> StrArgs;
+	TArray<int32> IntArgs;
+	TArray<float> FloatArgs;
+	// Tool path of the Mimic tool window to open when Command is empty, kept as written.
+	FString MimicTools;
+	FString IconStyle;
+	// The entry shows an icon only when this is set.
+	FString IconName;
+	// Absolute path of the "ImagePathInPlugin" file, set only when that file exists.
+	FString IconImagePath;
+	// The sub-menu that holds this record. Weak, so that a tree does not keep itself alive:
+	// whoever holds the root (or an entry) decides how long the records live.
+	TWeakPtr<FMenuItem> Parent;
+	TArray<TSharedPtr<FMenuItem>> Children;
+	bool bEnabled = true;
+
+	// The record's identity: the same for records of equal fields in any menu, ignoring the
+	// letter case of its texts. Parent, Children and bEnabled take no part.
+	uint32 GetHash() const;
+	// The number of ancestors still alive above the record; 0 for a root.
+	int32 GetDepth() const;
+	// Appends the record, then its descendants in pre-order.
+	void GetSelfAndDescendants(TArray<FMenuItem*>& OutItems);
+	bool HasChildren() const { return Children.Num() > 0; }
+};
+
+// Parses a menu object into a new record (with its subtree, for an object with "items") and
+// appends it to Parent's children, or stores it into Parent when Parent is null. An ignored
+// object (neither "items" nor "name", or an empty "items") leaves Parent unchanged.
+// Returns whether Parent holds a record afterwards.
+bool ParseMenuItems(const TSharedPtr<FJsonObject>& MenuObject, TSharedPtr<FMenuItem>& Parent);
+
+// Reads the menu configuration file and parses the menu object under the section key into
+// OutRoot. Returns whether OutRoot holds a record afterwards. The file is read at every call.
+bool LoadMenuItems(const FString& MenuConfigFilePath, const FString& SectionKey, TSharedPtr<FMenuItem>& OutRoot);

@@ -1,0 +1,83 @@
+// Long package names, whether a package exists, and loading a package's main asset by its name.
+#include "Misc/PackageName.h"
+#include "Engine/Blueprint.h"
+#include "HAL/FileManager.h"
+#include "Misc/FileHelper.h"
+#include "Misc/Paths.h"
+#include "TestLogCapture.h"
+#include "UObject/Package.h"
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace
+{
+	// A project folder of its own under /tmp for the life of the object.
+	class FScopedProjectDir
+	{
+	public:
+		FScopedProjectDir()
+			: Saved(FPaths::ProjectDir())
+			, Directory(FString::Printf(TEXT("/tmp/kestrix-packagename-%d/"), (int32)getpid()))
+		{
+			IFileManager::Get().MakeDirectory(*Directory, true);
+			FPaths::SetProjectDir(Directory);
+		}
+		~FScopedProjectDir()
+		{
+			FPaths::SetProjectDir(Saved);
+			IFileManager::Get().DeleteDirectory(*Directory, false, true);
+		}
+
+	private:
+		FString Saved;
+		FString Directory;
+	};
+}
+
+TEST(PackageName, ShortNamesAndFilesOfLongPackageNames)
+{
+	EXPECT_EQ(FPackageName::GetShortName(TEXT("/Game/KX/MimicTools/BP_ToolData")).ToStd(), "BP_ToolData");
+	EXPECT_EQ(FPackageName::GetShortName(TEXT("/Game/Maps/Level.Level:PersistentLevel")).ToStd(), "PersistentLevel");
+	EXPECT_EQ(FPackageName::GetShortName(TEXT("Plain")).ToStd(), "Plain");
+
+	FScopedProjectDir Project;
+	FString Filename;
+	ASSERT_TRUE(FPackageName::TryConvertLongPackageNameToFilename(TEXT("/Game/KX/BP_ToolData"), Filename, TEXT(".uasset")));
+	EXPECT_EQ(Filename, FPaths::ProjectContentDir() + TEXT("KX/BP_ToolData.uasset"));
+	EXPECT_FALSE(FPackageName::TryConvertLongPackageNameToFilename(TEXT("/Engine/Basic"), Filename));
+}
+
+TEST(PackageName, APackageExistsInMemoryOrAsAFileThatTheStandInCannotLoad)
+{
+	FScopedProjectDir Project;
+	EXPECT_FALSE(FPackageName::DoesPackageExist(FString()));
+	EXPECT_FALSE(FPackageName::DoesPackageExist(TEXT("/Game/Exists/Nowhere")));
+
+	CreatePackage(TEXT("/Game/Exists/InMemory"))->AddToRoot();
+	EXPECT_TRUE(FPackageName::DoesPackageExist(TEXT("/Game/Exists/InMemory")));
+
+	IFileManager::Get().MakeDirectory(*(FPaths::ProjectContentDir() + TEXT("Exists")), true);
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("asset"), *(FPaths::ProjectContentDir() + TEXT("Exists/OnDisk.uasset"))));
+	FString Filename;
+	EXPECT_TRUE(FPackageName::DoesPackageExist(TEXT("/Game/Exists/OnDisk"), &Filename));
+	EXPECT_EQ(Filename, FPaths::ProjectContentDir() + TEXT("Exists/OnDisk.uasset"));
+
+	FTestLogCapture Log;
+	EXPECT_EQ(StaticLoadObject(UBlueprint::StaticClass(), nullptr, TEXT("/Game/Exists/OnDisk")), nullptr);
+	EXPECT_EQ(Log.CountInCategory(TEXT("LogStandIn")), 1) << "loading from disk is loud where it is not implemented";
+}
+
+TEST(PackageName, LoadingByPackageNameFindsTheMainAssetOfTheSameShortName)
+{
+	UPackage* Package = CreatePackage(TEXT("/Game/Tests/BP_MainAsset"));
+	Package->AddToRoot();
+	UBlueprint* Blueprint = NewObject<UBlueprint>(Package, TEXT("BP_MainAsset"), RF_Public | RF_Standalone);
+	NewObject<UBlueprint>(Package, TEXT("BP_Other"), RF_Public | RF_Standalone);
+
+	EXPECT_EQ(StaticLoadObject(UBlueprint::StaticClass(), nullptr, TEXT("/Game/Tests/BP_MainAsset")), Blueprint);
+	EXPECT_EQ(LoadObject<UBlueprint>(nullptr, TEXT("/Game/Tests/BP_MainAsset.BP_MainAsset")), Blueprint);
+	EXPECT_EQ(StaticLoadObject(UPackage::StaticClass(), nullptr, TEXT("/Game/Tests/BP_MainAsset")), Package);
+	FTestLogCapture Log;
+	EXPECT_EQ(StaticLoadObject(UBlueprint::StaticClass(), nullptr, TEXT("/Game/Tests/BP_Other")), nullptr);
+	EXPECT_EQ(Log.CountInCategory(TEXT("LogStandIn")), 1);
+}
