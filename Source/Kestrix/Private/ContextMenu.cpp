@@ -1,6 +1,9 @@
 #include "ContextMenu.h"
 #include "Kestrix.h"
 #include "Mimic/MimicStyle.h"
+#include "Mimic/MimicData.h"
+#include "KestrixToolTabs.h"
+#include "Framework/MultiBox/MultiBoxBuilder.h"
 #include "Dom/JsonObject.h"
 #include "Serialization/JsonReader.h"
 #include "Serialization/JsonSerializer.h"
@@ -260,4 +263,137 @@ bool LoadMenuItems(const FString& MenuConfigFilePath, const FString& SectionKey,
 		OutRoot = MenuRoot;
 	}
 	return OutRoot.IsValid();
+}
+
+namespace
+{
+	FSlateIcon MakeMenuItemIcon(const FMenuItem& Item)
+	{
+		return Item.IconName.IsEmpty() ? FSlateIcon() : FSlateIcon(FName(*Item.IconStyle), FName(*Item.IconName));
+	}
+
+	template <typename ValueType, typename FormatType>
+	FString JoinInBrackets(const TArray<ValueType>& Values, FormatType Format)
+	{
+		TArray<FString> Parts;
+		for (const ValueType& Value : Values)
+		{
+			Parts.Add(Format(Value));
+		}
+		return TEXT("[") + FString::Join(Parts, TEXT(", ")) + TEXT("]");
+	}
+
+	void ReplaceWhenPresent(FString& Text, const TCHAR* Placeholder, const FString& Value)
+	{
+		if (Text.Contains(Placeholder, ESearchCase::IgnoreCase))
+		{
+			Text.ReplaceInline(Placeholder, Value, ESearchCase::IgnoreCase);
+		}
+	}
+
+	void OpenMenuItemTool(const FMenuItem& Item)
+	{
+		FKestrixModule* Module = FKestrixModule::Get();
+		FName TabId;
+		FVector2D Size;
+		FVector2D Position;
+		if (Item.MimicTools.IsEmpty() || !Module || !Module->RegisterToolTabSpawner(Item.MimicTools, TabId, Size, Position))
+		{
+			return;
+		}
+		if (Size.X <= 0.0 && Position.X > 0.0)
+		{
+			UE_LOG(VadadiDO, Warning, TEXT("TabPosition Not Implemented yet"));
+		}
+		ShowToolTab(TabId, FName(*Item.MimicTools), Size, Position);
+	}
+}
+
+FString JoinAsPythonList(TArray<FString> Strings)
+{
+	return JoinInBrackets(Strings, [](const FString& Text) { return TEXT("'") + EscapePythonStringLiteral(Text) + TEXT("'"); });
+}
+
+FString FillMenuItemCommand(const FMenuItem& Item, const TArray<FString>& Paths)
+{
+	FString Text = Item.Command;
+	if (!Item.bNeedPaths && Paths.Num() == 1)
+	{
+		ReplaceWhenPresent(Text, TEXT("%tool_path"), Paths[0]);
+	}
+	if (Item.bNeedPaths)
+	{
+		ReplaceWhenPresent(Text, TEXT("%paths"), JoinAsPythonList(Paths));
+		UE_LOG(VadadiDO, Warning, TEXT("Keyword: %%paths and %%needPaths will be remove in next version of Kestrix"));
+	}
+	if (Paths.Num() > 0)
+	{
+		ReplaceWhenPresent(Text, TEXT("%asset_paths"), JoinAsPythonList(Paths));
+	}
+	if (Item.IntArgs.Num() > 0)
+	{
+		ReplaceWhenPresent(Text, TEXT("%intArgs"), JoinInBrackets(Item.IntArgs, [](int32 Value) { return FString::FromInt(Value); }));
+	}
+	if (Item.FloatArgs.Num() > 0)
+	{
+		ReplaceWhenPresent(Text, TEXT("%floatArgs"), JoinInBrackets(Item.FloatArgs, [](float Value) { return FString::SanitizeFloat((double)Value); }));
+	}
+	if (Item.StrArgs.Num() > 0)
+	{
+		ReplaceWhenPresent(Text, TEXT("%strArgs"), JoinAsPythonList(Item.StrArgs));
+	}
+	return Text;
+}
+
+void ExecuteMenuItem(TSharedPtr<FMenuItem> Item, TArray<FString> Paths)
+{
+	if (Item->Command.IsEmpty())
+	{
+		OpenMenuItemTool(*Item);
+		return;
+	}
+	RunPythonCommand(FillMenuItemCommand(*Item, Paths));
+}
+
+bool CanExecuteMenuItem(TSharedPtr<FMenuItem> Item)
+{
+	return Item->CanExecuteAction.IsEmpty() || QueryMenuItemCanExecute(Item->GetHash(), Item->CanExecuteAction);
+}
+
+void BuildMenuItem(TSharedPtr<FMenuItem> Item, FMenuBuilder& MenuBuilder, const TArray<FString>& Paths)
+{
+	if (!Item->HasChildren())
+	{
+		if (!Item->bEnabled)
+		{
+			return;
+		}
+		const FUIAction Action(FExecuteAction::CreateStatic(&ExecuteMenuItem, Item, Paths), FCanExecuteAction::CreateStatic(&CanExecuteMenuItem, Item));
+		const FString ToolTip = Item->Tooltip.IsEmpty() ? Item->Name : Item->Tooltip;
+		MenuBuilder.AddMenuEntry(FText::FromString(Item->Name), FText::FromString(ToolTip), MakeMenuItemIcon(*Item), Action);
+		return;
+	}
+	MenuBuilder.AddSubMenu(FText::FromString(Item->Name), FText::FromString(Item->Tooltip), FNewMenuDelegate::CreateStatic(&FillSubMenu, Item, Paths),
+		false, MakeMenuItemIcon(*Item), true);
+}
+
+void FillSubMenu(FMenuBuilder& MenuBuilder, TSharedPtr<FMenuItem> Item, TArray<FString> Paths)
+{
+	for (const TSharedPtr<FMenuItem>& Child : Item->Children)
+	{
+		BuildMenuItem(Child, MenuBuilder, Paths);
+	}
+}
+
+void FillMenuFromJson(TSharedPtr<FJsonObject> MenuObject, FMenuBuilder& MenuBuilder)
+{
+	if (!MenuObject.IsValid() || MenuObject->Values.Num() == 0)
+	{
+		return;
+	}
+	TSharedPtr<FMenuItem> Root;
+	if (ParseMenuItems(MenuObject, Root))
+	{
+		FillSubMenu(MenuBuilder, Root, TArray<FString>());
+	}
 }

@@ -1,6 +1,7 @@
 #include "Kestrix.h"
 #include "ToolsSettings.h"
 #include "KestrixLogCapture.h"
+#include "KestrixToolTabs.h"
 #include "Mimic/MimicStyle.h"
 #include "Mimic/MimicRichTextStyle.h"
 #include "IPythonScriptPlugin.h"
@@ -32,6 +33,34 @@ void RunPythonCommand(const FString& Command)
 		return;
 	}
 	PythonPlugin->ExecPythonCommand(*Command);
+}
+
+FString EscapePythonStringLiteral(const FString& Text)
+{
+	FString Escaped;
+	for (const TCHAR Character : Text)
+	{
+		switch (Character)
+		{
+		case '\\': Escaped += TEXT("\\\\"); break;
+		case '\'': Escaped += TEXT("\\'"); break;
+		case '"': Escaped += TEXT("\\\""); break;
+		case '\r': Escaped += TEXT("\\r"); break;
+		case '\n': Escaped += TEXT("\\n"); break;
+		case '\t': Escaped += TEXT("\\t"); break;
+		default:
+			if ((uint8)Character < 0x20 || Character == 0x7f)
+			{
+				Escaped += FString::Printf(TEXT("\\x%02x"), (uint8)Character);
+			}
+			else
+			{
+				Escaped.AppendChar(Character);
+			}
+			break;
+		}
+	}
+	return Escaped;
 }
 
 FKestrixModule* FKestrixModule::Get()
@@ -87,6 +116,7 @@ void FKestrixModule::RegisterExtensions()
 
 void FKestrixModule::UnregisterExtensions()
 {
+	UnregisterToolTabSpawners();
 }
 
 IMPLEMENT_MODULE(FKestrixModule, Kestrix)

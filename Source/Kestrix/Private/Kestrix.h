@@ -12,6 +12,12 @@ DECLARE_LOG_CATEGORY_EXTERN(VadadiDO, VeryVerbose, All);
 // When the Python plug-in is not loaded the command is silently not run.
 void RunPythonCommand(const FString& Command);
 
+// Text put between the quotes of a Python string literal so that it stays one literal with the
+// same value, whichever quotes (single, double or tripled) enclose it: backslashes, both quote
+// characters, CR, LF, TAB and the other control characters become escape sequences.
+// Values filled into Python command texts go through here, so that they are escaped in one place.
+FString EscapePythonStringLiteral(const FString& Text);
+
 // The registered tool path that a short or partial path names: the one path that ends with the
 // text (any letter case); the text itself when none or several do.
 FString ResolveToolDataPath(const TArray<FString>& ToolDataPaths, const FString& PathOrSuffix);
@@ -28,6 +34,14 @@ public:
 
 	void RegisterExtensions();
 	void UnregisterExtensions();
+
+	// Registers the hidden nomad tab spawner of the tool file at ToolPath (absolute, or relative to
+	// the Python content folder) once per tool, and reads the file's initial window size and
+	// position, each (-1, -1) when not given. False, outputs untouched, when the file's header
+	// cannot be read.
+	bool RegisterToolTabSpawner(const FString& ToolPath, FName& OutTabId, FVector2D& OutSize, FVector2D& OutPosition);
+	// Runs the tool's "InitPyCmd" with "%JsonPath" filled, then keeps its "OnMapChangedCmd".
+	void InitPytools(const FString& JsonPath);
 
 	// The data object of the tool at JsonPath, made on the first request (of the data Blueprint's
 	// class when DataBPPath names one that loads, else a plain UMimicData), rooted and kept for the

@@ -24,6 +24,7 @@ public:
 
 	const FString& ToString() const { return Source; }
 	bool IsEmpty() const { return Source.IsEmpty(); }
+	bool IsEmptyOrWhitespace() const { return Source.TrimStartAndEnd().IsEmpty(); }
 	bool IdenticalTo(const FText& Other) const { return Source.Equals(Other.Source); }
 	bool EqualTo(const FText& Other) const { return Source.Equals(Other.Source); }
 	const FString& GetNamespace() const { return Namespace; }

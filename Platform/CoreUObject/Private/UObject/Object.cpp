@@ -365,6 +365,13 @@ UObject* UObjectBaseUtility::GetTypedOuter(UClass* Target) const
 // UObject services
 
 void UObject::BeginDestroy() {}
+
+bool UObject::Modify(bool bAlwaysMarkDirty)
+{
+	if (bAlwaysMarkDirty) { MarkPackageDirty(); }
+	return false;
+}
+
 void UObject::FinishDestroy() {}
 
 bool UObject::Rename(const TCHAR* InName, UObject* NewOuter, ERenameFlags Flags)

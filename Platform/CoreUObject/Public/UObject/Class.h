@@ -275,7 +275,7 @@ public:
 	int64 GetMaxEnumValue() const;
 	bool ContainsExistingMax() const;
 	// "DisplayName" metadata of the entry, else its short name made readable.
-	FText GetDisplayNameTextByIndex(int32 Index) const;
+	virtual FText GetDisplayNameTextByIndex(int32 Index) const;
 	FText GetDisplayNameTextByValue(int64 InValue) const;
 	FText GetToolTipTextByIndex(int32 Index) const;
 	FString GenerateFullEnumName(const TCHAR* InEnumName) const;

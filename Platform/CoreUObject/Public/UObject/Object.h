@@ -66,6 +66,9 @@ public:
 	virtual bool IsReadyForFinishDestroy() { return true; }
 
 	virtual void PreEditChange(FProperty* PropertyAboutToChange) {}
+	// Notes the object as about to change: marks its package dirty when asked to. There is no
+	// undo buffer to record the object into, so the answer is always false (nothing recorded).
+	virtual bool Modify(bool bAlwaysMarkDirty = true);
 	virtual void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) {}
 
 	// Moves the object to a new name and/or outer; false when the name is taken there.

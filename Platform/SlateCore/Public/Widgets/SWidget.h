@@ -8,6 +8,7 @@
 #include "Input/DragAndDrop.h"
 #include "GenericPlatform/ICursor.h"
 #include "Types/WidgetActiveTimerDelegate.h"
+#include "Types/ISlateMetaData.h"
 
 class FChildren;
 class IToolTip;
@@ -43,6 +44,21 @@ public:
 	virtual FString ToString() const;
 	FName GetTag() const { return Tag; }
 	void SetTag(FName InTag) { Tag = InTag; }
+
+	// The first metadata of the given type, or null.
+	template <typename MetaDataType>
+	TSharedPtr<MetaDataType> GetMetaData() const
+	{
+		for (const TSharedRef<ISlateMetaData>& Entry : MetaData)
+		{
+			if (Entry->IsOfType<MetaDataType>())
+			{
+				return StaticCastSharedRef<MetaDataType>(Entry);
+			}
+		}
+		return TSharedPtr<MetaDataType>();
+	}
+	void AddMetadata(const TSharedRef<ISlateMetaData>& AddMe) { MetaData.Add(AddMe); }
 
 	virtual FChildren* GetChildren() = 0;
 	virtual FChildren* GetAllChildren() { return GetChildren(); }
@@ -132,6 +148,7 @@ private:
 	float RenderOpacity = 1.0f;
 	FGeometry CachedGeometry;
 	TArray<TSharedRef<FActiveTimerHandle>> ActiveTimers;
+	TArray<TSharedRef<ISlateMetaData>> MetaData;
 	bool bRegisteredForActiveTimers = false;
 
 	FPointerEventHandler MouseButtonDownHandler;

@@ -24,6 +24,15 @@ FString MakeMenuItemCanExecuteCommand(uint32 ID, const FString& Expression);
 // The stored answer for the id, or true with a warning when Python never answered it.
 bool IsMenuItemExecutable(uint32 ID);
 
+// An item array that a list, tree or combo box shows in place. Each lives in a heap block of its own,
+// so adding entries to the map that holds it never moves it while a widget refers to it.
+template <typename ItemType>
+using TItemArrayRef = TSharedRef<TArray<ItemType>>;
+
+// The item sources of views that have no items; always empty.
+extern const TArray<TSharedPtr<FString>> EmptyStringItems;
+extern const TArray<TSharedPtr<TArray<FString>>> EmptyRowItems;
+
 // How a function that addresses a widget by its Aka name reports a name that is not registered.
 enum class EAkaLookup : uint8
 {
@@ -67,6 +76,165 @@ public:
 	// name, in any letter case: a base class's name or a prefix does not match.
 	static bool IsWidgetOfType(const SWidget& Widget, std::initializer_list<const TCHAR*> TypeNames);
 
+	/** Sets the text of a text block, an editable text or a button named AkaName. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetText(FName AkaName, FString Text);
+
+	/** Reads the text of a text block, an editable text or a button whose content is a text block. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	bool GetText(FName AkaName, FString& OutText);
+
+	/** Makes an editable text read-only or editable. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetTextReadOnly(FName AkaName, bool bReadOnly);
+
+	/** Sets the tool tip text of any named widget. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetToolTipText(FName AkaName, FString ToolTipText);
+
+	/** Sets the visibility by name: Visible, Collapsed, Hidden, HitTestInvisible or SelfHitTestInvisible. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	bool SetVisibility(FName AkaName, FString VisibilityStr);
+
+	/** Collapses any named widget, or makes it visible again. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetCollapsed(FName AkaName, bool bCollapsed);
+
+	/** Tints a widget and its content. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetColorAndOpacity(FName AkaName, FLinearColor Color);
+
+	/** Sets the colour of a button's face. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetButtonColorAndOpacity(FName AkaName, FLinearColor Color);
+
+	/** Whether a check box is checked. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	bool GetIsChecked(FName AkaName);
+
+	/** Checks or unchecks a check box. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetIsChecked(FName AkaName, bool bChecked);
+
+	/** Whether an expandable area is expanded. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	bool GetIsExpanded(FName AkaName);
+
+	/** Expands or collapses an expandable area. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetIsExpanded(FName AkaName, bool bExpanded, bool bAnimated = false);
+
+	/** Reads the value of a spin box or a slider. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	bool GetFloatValue(FName AkaName, float& OutText);
+
+	/** Sets the value of a spin box or a slider. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetFloatValue(FName AkaName, float Value);
+
+	/** Reads the value of a spin box as an integer. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	bool GetIntValue(FName AkaName, int32& OutText);
+
+	/** Sets the value of a spin box from an integer. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetIntValue(FName AkaName, int32 Value);
+
+	/** Sets the fraction that a progress bar shows. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetProgressBarPercent(FName AkaName, float Percent);
+
+	/** Sets the fill coefficient of one column of a grid panel. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetGridPanelColumnFill(FName AkaName, int32 Index, float Value);
+
+	/** Shows an object in a details view. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetObject(FName AkaName, UObject* InObject);
+
+	/** The options of a combo box. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	bool GetComboBoxItems(FName AkaName, TArray<FString>& OutStrArray);
+
+	/** The option selected in a combo box, else its first option. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	bool GetComboBoxSelectedItem(FName AkaName, FString& OutItem);
+
+	/** Replaces the options of a combo box and selects the first one. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	bool SetComboBoxItems(FName AkaName, TArray<FString> StrArray);
+
+	/** Selects the option at Index of a combo box. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	bool SetComboBoxSelectedItem(FName AkaName, int32 Index);
+
+	/** The items of a list view and whether each is selected (1) or not (0). */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void GetListViewItems(FName AkaName, TArray<FString>& OutStrArray, TArray<int32>& OutItemStats);
+
+	/** Replaces the items of a list view. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetListViewItems(FName AkaName, TArray<FString> StrArray);
+
+	/** Selects the items at the given positions of a list view, in that order. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetListViewSelections(FName AkaName, TArray<int32> indexes);
+
+	/** The cells of a multi-column list view, row after row, and the number of cells of its first row. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void GetListViewMultiColumnItems(FName AkaName, TArray<FString>& OutStrArray, int32& ColumnCount);
+
+	/** The positions of the selected rows of a multi-column list view. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	bool GetListViewMultiColumnSelection(FName AkaName, TArray<int32>& OutSelectedIndices);
+
+	/** Replaces the rows of a multi-column list view by the cells cut into rows of ColumnCount. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetListViewMultiColumnItems(FName AkaName, TArray<FString> FlattenedStrArray, int32 ColumnCount);
+
+	/** Overwrites the first cells of one row of a multi-column list view. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetListViewMultiColumnLine(FName AkaName, int32 LineIndex, TArray<FString> LineContentArray, bool RebuildList);
+
+	/** Selects the rows at the given positions of a multi-column list view, in that order. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetListViewMultiColumnSelections(FName AkaName, TArray<int32> indexes);
+
+	/** Every item of a tree view in the order that built it, and whether each is selected. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	bool GetTreeViewItems(FName AkaName, TArray<FString>& OutStrArray, TArray<int32>& OutItemStats);
+
+	/** Replaces the items of a tree view: item i goes under the item at ParentIndices[i], or is a root for -1. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetTreeViewItems(FName AkaName, TArray<FString> StrArray, TArray<int32> ParentIndices);
+
+	/** Appends a column to a header row. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void AddColumn(FName AkaName, FString Label);
+
+	/** Replaces the column at Index of a header row by one with the label. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetColumnLable(FName AkaName, int32 Index, FString Label);
+
+	// The rows of a multi-column list view and whether each is selected (1) or not (0).
+	void GetListViewMultiColumnRows(FName AkaName, TArray<TArray<FString>>& OutRows, TArray<int32>& OutRowStats);
+
+	// Replaces the options kept for the combo box at WidgetPath by new items made from Items; the
+	// returned array is the combo box's options source.
+	const TArray<TSharedPtr<FString>>& SaveComboBoxItems(const FString& WidgetPath, const TArray<FString>& Items);
+	// Replaces the items of the list view at WidgetPath and binds AkaName to the path; returns the
+	// view's item source: the stored array, or EmptyStringItems when there are no items.
+	const TArray<TSharedPtr<FString>>& SaveListViewItems(const FString& WidgetPath, const FString& AkaName, const TArray<FString>& Items);
+	// The same for a multi-column list view: one shared row per element of Rows.
+	const TArray<TSharedPtr<TArray<FString>>>& SaveListMultiColumnViewItems(const FString& WidgetPath, const FString& AkaName, const TArray<TArray<FString>>& Rows);
+	// Replaces the items of the tree view at WidgetPath: item i is StrArray[i], under the item at
+	// ParentIndices[i], or a root for -1. Returns the root list, or EmptyStringItems for no items.
+	const TArray<TSharedPtr<FString>>& SaveTreeViewItems(const FString& WidgetPath, const FString& AkaName, const TArray<FString>& StrArray, const TArray<int32>& ParentIndices);
+	// Remembers the option last selected in the combo box at WidgetPath.
+	void StoreComboBoxSelection(const FString& WidgetPath, TSharedPtr<FString> SelectedItem);
+	// The first option of the combo box at WidgetPath, or a text that says why there is none.
+	FString GetDefaultComboBoxItem(const FString& WidgetPath) const;
+
 	/** Set Menu Item executable. */
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
 	static void SetMenuItemCanExecute(int32 ID, bool bCanExecute);
@@ -79,26 +247,34 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
 	static bool GetPythonFlag();
 
+	/** Opens the tool window of a tool file (absolute, or relative to the Python content folder): floating when the file gives an initial size, else docked; an open one is brought forward. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static bool LaunchMimicTool(const FString& ToolsPath);
+
+	/** Asks the tool window of a tool file (absolute or relative path) to close; false when none is open or it refuses. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static bool RequestClose(const FString& ToolsPath);
+
 	// Every named widget of the window, by Aka name; the entries keep the widgets alive.
 	TMap<FName, TSharedPtr<SWidget>> NamedWidget;
 	// The WidgetPath of each named widget; always the same names as NamedWidget.
 	TMap<FName, FString> AkaToWidgetPath;
 	// The options of each combo box by its WidgetPath; the stored array is the combo box's source.
-	TMap<FString, TArray<TSharedPtr<FString>>> ComboBoxItems;
+	TMap<FString, TItemArrayRef<TSharedPtr<FString>>> ComboBoxItems;
 	// The option last selected in each combo box, by WidgetPath.
 	TMap<FString, TSharedPtr<FString>> ComboBoxSelectedItems;
 	// The items of each list view by its WidgetPath; the stored array is the view's item source.
-	TMap<FString, TArray<TSharedPtr<FString>>> ListViewItems;
+	TMap<FString, TItemArrayRef<TSharedPtr<FString>>> ListViewItems;
 	// The WidgetPath of each list view, by Aka name.
 	TMap<FString, FString> ListViewAkaToWidgetPath;
 	// The rows of each multi-column list view by WidgetPath; a row holds its cell texts.
-	TMap<FString, TArray<TSharedPtr<TArray<FString>>>> MultiColumnListItems;
+	TMap<FString, TItemArrayRef<TSharedPtr<TArray<FString>>>> MultiColumnListItems;
 	// The WidgetPath of each multi-column list view, by Aka name.
 	TMap<FString, FString> MultiColumnAkaToWidgetPath;
 	// Stays empty.
 	TArray<TSharedPtr<TArray<FString>>> DefaultMultiColumnRows;
 	// The root items of each tree view (its item source), by WidgetPath.
-	TMap<FString, TArray<TSharedPtr<FString>>> TreeViewRootItems;
+	TMap<FString, TItemArrayRef<TSharedPtr<FString>>> TreeViewRootItems;
 	// All items of each tree view in the order given, by WidgetPath.
 	TMap<FString, TArray<TSharedPtr<FString>>> TreeViewItemSource;
 	// For each tree view, the children of each item.

@@ -1,4 +1,5 @@
 #include "Mimic/MimicWidgetBuilders.h"
+#include "Mimic/MimicEventHandlers.h"
 #include "Mimic/MimicGenerator.h"
 #include "Mimic/MimicLog.h"
 #include "Mimic/MimicParsers.h"
@@ -265,5 +266,5 @@ void HandleAreaExpansionChanged(bool bIsExpanded, TSharedPtr<FJsonObject> Widget
 	{
 		return;
 	}
-	RunPythonCommand(Command.Replace(TEXT("%"), bIsExpanded ? TEXT("True") : TEXT("False")));
+	RunPythonCommand(FillPlaceholder(Command, TEXT("%"), BoolValueText(bIsExpanded)));
 }

@@ -1,11 +1,6 @@
 #include "Mimic/MimicWidgetBuilders.h"
 #include "SDropTarget.h"
-#include "Widgets/Colors/SColorBlock.h"
-#include "Widgets/Colors/SColorPicker.h"
-#include "Widgets/Colors/SColorWheel.h"
 #include "Widgets/Images/SImage.h"
-#include "Widgets/Input/SButton.h"
-#include "Widgets/Input/SCheckBox.h"
 #include "Widgets/Input/SComboBox.h"
 #include "Widgets/Input/SComboButton.h"
 #include "Widgets/Input/SEditableText.h"
@@ -13,9 +8,6 @@
 #include "Widgets/Input/SHyperlink.h"
 #include "Widgets/Input/SMultiLineEditableTextBox.h"
 #include "Widgets/Input/SSearchBox.h"
-#include "Widgets/Input/SSlider.h"
-#include "Widgets/Input/SSpinBox.h"
-#include "Widgets/Navigation/SBreadcrumbTrail.h"
 #include "Widgets/Text/SMultiLineEditableText.h"
 #include "Widgets/Text/SRichTextBlock.h"
 #include "Widgets/Views/SHeaderRow.h"
@@ -24,60 +16,6 @@
 
 // The widgets whose own keys and events are read by builders still to come: each is created
 // with its class's default arguments, under the type name its finished builder gives it.
-
-TSharedRef<SWidget> ParseSButton(TSharedPtr<FJsonObject> WidgetObject, FString ParentPath, SMimicWidget* Host)
-{
-	return SNew(SButton);
-}
-
-TSharedRef<SWidget> ParseSCheckBox(TSharedPtr<FJsonObject> WidgetObject)
-{
-	return SNew(SCheckBox);
-}
-
-template <typename NumericType>
-TSharedRef<SWidget> ParseSSpinBox(TSharedPtr<FJsonObject> WidgetObject, SMimicWidget* Host)
-{
-	return SNew(SSpinBox<NumericType>);
-}
-
-template TSharedRef<SWidget> ParseSSpinBox<float>(TSharedPtr<FJsonObject>, SMimicWidget*);
-template TSharedRef<SWidget> ParseSSpinBox<int32>(TSharedPtr<FJsonObject>, SMimicWidget*);
-
-template <typename ItemType>
-TSharedRef<SWidget> ParseSBreadcrumbTrail(TSharedPtr<FJsonObject> WidgetObject, SMimicWidget* Host)
-{
-	return SNew(SBreadcrumbTrail<ItemType>);
-}
-
-// String crumbs are a trail of their own kind, named after their item type.
-template <>
-TSharedRef<SWidget> ParseSBreadcrumbTrail<FString>(TSharedPtr<FJsonObject> WidgetObject, SMimicWidget* Host)
-{
-	return SNew(SBreadcrumbTrail<FString>);
-}
-
-template TSharedRef<SWidget> ParseSBreadcrumbTrail<int32>(TSharedPtr<FJsonObject>, SMimicWidget*);
-
-TSharedRef<SWidget> ParseSSlider(TSharedPtr<FJsonObject> WidgetObject)
-{
-	return SNew(SSlider);
-}
-
-TSharedRef<SWidget> ParseSColorBlock(TSharedPtr<FJsonObject> WidgetObject)
-{
-	return SNew(SColorBlock);
-}
-
-TSharedRef<SWidget> ParseSColorWheel(TSharedPtr<FJsonObject> WidgetObject)
-{
-	return SNew(SColorWheel);
-}
-
-TSharedRef<SWidget> ParseSColorPicker(TSharedPtr<FJsonObject> WidgetObject)
-{
-	return SNew(SColorPicker);
-}
 
 TSharedRef<SWidget> ParseSEditableText(TSharedPtr<FJsonObject> WidgetObject)
 {

@@ -56,22 +56,43 @@ TSharedRef<SWidget> ParseSThrobber(TSharedPtr<FJsonObject> WidgetObject);
 // A details view of the property editor module, made from the object's six switches.
 TSharedRef<SWidget> ParseSDetailsView(TSharedPtr<FJsonObject> WidgetObject);
 
-// Buttons, value, text, list and image widgets: their plain widget for now; their own keys
-// and events are not read yet.
+// Buttons and value widgets.
+// "ButtonColorAndOpacity" (white), "TextStyle", "ButtonStyle" and "OnClick", whose "%WidgetPath"
+// becomes the button's WidgetPath in double quotes once, here. Every button starts with the text
+// " "; [Advanced] "SButtonHorizontalPadding", when not 0, is its left and right content padding.
 TSharedRef<SWidget> ParseSButton(TSharedPtr<FJsonObject> WidgetObject, FString ParentPath, SMimicWidget* Host);
+// "Padding" (0, always set), "HAlign", "IsChecked" (false), "CheckBoxStyle" and "OnCheckStateChanged".
 TSharedRef<SWidget> ParseSCheckBox(TSharedPtr<FJsonObject> WidgetObject);
-// The float and the integer spin box; both are named "SSpinBox<NumericType>".
+// Marks a spin box as the float or the integer kind: both are created under one type name, and
+// code that reads a named spin box must know which kind it holds.
+class FMimicSpinBoxKind : public ISlateMetaData
+{
+public:
+	SLATE_METADATA_TYPE(FMimicSpinBoxKind, ISlateMetaData)
+	explicit FMimicSpinBoxKind(bool bInIsFloat) : bIsFloat(bInIsFloat) {}
+	const bool bIsFloat;
+};
+
+// The float and the integer spin box; both are named "SSpinBox<NumericType>". A number "Value"
+// starts it, a string "Value" binds it to a data-object property ("<<Data.Name").
 template <typename NumericType>
 TSharedRef<SWidget> ParseSSpinBox(TSharedPtr<FJsonObject> WidgetObject, SMimicWidget* Host);
-// String crumbs ("SBreadcrumbTrail<FString>") and integer crumbs ("SBreadcrumbTrail<ItemType>").
+// String crumbs ("SBreadcrumbTrail<FString>") and integer crumbs ("SBreadcrumbTrail<ItemType>"),
+// starting empty; "OnCrumbClick" is read from the kept widget object at each click.
 template <typename ItemType>
 TSharedRef<SWidget> ParseSBreadcrumbTrail(TSharedPtr<FJsonObject> WidgetObject, SMimicWidget* Host);
 template <>
 TSharedRef<SWidget> ParseSBreadcrumbTrail<FString>(TSharedPtr<FJsonObject> WidgetObject, SMimicWidget* Host);
+// "Locked" (false), "Value" (0) and "OnValueChanged".
 TSharedRef<SWidget> ParseSSlider(TSharedPtr<FJsonObject> WidgetObject);
+// "UseSRGB" (true), "ColorIsHSV" (true), "ShowBackgroundForAlpha" (false), "Color" (red),
+// "Size" (16 by 16) and "OnMouseButtonDown", whose handler is always bound.
 TSharedRef<SWidget> ParseSColorBlock(TSharedPtr<FJsonObject> WidgetObject);
 TSharedRef<SWidget> ParseSColorWheel(TSharedPtr<FJsonObject> WidgetObject);
 TSharedRef<SWidget> ParseSColorPicker(TSharedPtr<FJsonObject> WidgetObject);
+
+// Text, list and image widgets: their plain widget for now; their own keys and events are not
+// read yet.
 TSharedRef<SWidget> ParseSEditableText(TSharedPtr<FJsonObject> WidgetObject);
 TSharedRef<SWidget> ParseSMultiLineEditableText(TSharedPtr<FJsonObject> WidgetObject);
 TSharedRef<SWidget> ParseSEditableTextBox(TSharedPtr<FJsonObject> WidgetObject);

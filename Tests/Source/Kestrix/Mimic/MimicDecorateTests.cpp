@@ -213,7 +213,9 @@ TEST(MimicDecorate, AppearanceKeysByType)
 			Expect<SEditableTextBox>([TextBoxStyle](SEditableTextBox& Box) { EXPECT_EQ(Box.GetStyle(), TextBoxStyle); }), {} },
 		// Only the text boxes parse a "Style"; a button reports the key without reading it.
 		{ "SButton", R"("Style": 5)", nullptr, { NotHandled("Style", "SButton") } },
-		{ "SButton", R"("TextStyle": 5)", nullptr, { "Mimic Error: ParseWidgetStyle JsonValue Type Error, Need Object" } },
+		// The button's builder reads "TextStyle" first, then Decorate applies it again.
+		{ "SButton", R"("TextStyle": 5)", nullptr,
+			{ "Mimic Error: ParseWidgetStyle JsonValue Type Error, Need Object", "Mimic Error: ParseWidgetStyle JsonValue Type Error, Need Object" } },
 		{ "SRichTextBlock", R"("Justification": "Right")", Expect<SRichTextBlock>([](SRichTextBlock& Text) { EXPECT_EQ(Text.GetJustification(), ETextJustify::Right); }), {} },
 		{ "SEditableTextBox", R"("Justification": "Center")", nullptr, {} },
 		{ "SSearchBox", R"("HintText": "Find", "SelectAllTextWhenFocused": true)",

@@ -1,0 +1,241 @@
+// Tool windows as tabs: one hidden nomad tab spawner per tool file, registered on the first
+// request and kept until shut-down; each spawn builds a fresh host widget over the tool's
+// lasting data object and runs the tool's init command.
+#include "KestrixToolTabs.h"
+#include "Kestrix.h"
+#include "ToolsSettings.h"
+#include "ContextMenu.h"
+#include "Mimic/MimicData.h"
+#include "Mimic/MimicStyle.h"
+#include "Mimic/MimicToolHeader.h"
+#include "Mimic/SMimicWidget.h"
+#include "Framework/Docking/TabManager.h"
+#include "Widgets/Docking/SDockTab.h"
+#include "Framework/MultiBox/MultiBoxBuilder.h"
+#include "Misc/PackageName.h"
+
+TArray<FName> RegisteredToolTabIds;
+TArray<TSharedPtr<SDockTab>> OpenToolTabs;
+TMap<FString, FString> MapChangedCommands;
+
+namespace
+{
+	const TCHAR* const DefaultToolTabLabel = TEXT("Python Mimic Tools");
+
+	void LogDataPath(const FString& DataPath)
+	{
+		if (!DataPath.IsEmpty() && !FPackageName::DoesPackageExist(DataPath))
+		{
+			UE_LOG(LogTemp, Error, TEXT("Get MimicDataPath failed %s"), *DataPath);
+		}
+		else
+		{
+			UE_LOG(LogTemp, Log, TEXT("Load MimicData @Path: %s"), *DataPath);
+		}
+	}
+
+	void RegisterHiddenToolSpawner(FKestrixModule* Module, const FName TabId, const FString& FullPath, const FString& DataPath, const FString& Label)
+	{
+		UE_LOG(LogTemp, Log, TEXT("RegisterNomadTabSpawner %s"), *TabId.ToString());
+		FGlobalTabmanager::Get()->RegisterNomadTabSpawner(TabId, FOnSpawnTab::CreateStatic(&SpawnToolTab, Module, FullPath, DataPath))
+			.SetDisplayName(FText::FromString(Label))
+			.SetIcon(FSlateIcon(FMimicStyle::GetStyleSetName(), TEXT("PythonMimicTools.Small")))
+			.SetMenuType(ETabSpawnerMenuType::Hidden);
+		RegisteredToolTabIds.Add(TabId);
+	}
+
+	// The init command with every "%JsonPath" (any letter case) replaced by the path as a
+	// double-quoted Python string.
+	FString FillInitCommand(const FString& Command, const FString& JsonPath)
+	{
+		return Command.Replace(TEXT("%JsonPath"), TEXT("\"") + EscapePythonStringLiteral(JsonPath) + TEXT("\""), ESearchCase::IgnoreCase);
+	}
+
+	void KeepMapChangedCommand(const FString& JsonPath)
+	{
+		FString MapCommand;
+		ReadToolStringField(JsonPath, TEXT("OnMapChangedCmd"), MapCommand);
+		if (MapCommand.IsEmpty())
+		{
+			return;
+		}
+		const FString ShortPath = GetShortToolPath(JsonPath);
+		MapChangedCommands.Add(ShortPath, MapCommand);
+		UE_LOG(VadadiDO, Log, TEXT("InitPytool's OnMapChangeCommand, ShortName: %s, cmd: %s"), *ShortPath, *MapCommand);
+	}
+}
+
+bool FKestrixModule::RegisterToolTabSpawner(const FString& ToolPath, FName& OutTabId, FVector2D& OutSize, FVector2D& OutPosition)
+{
+	const FString FullPath = FToolsSettings::GetPythonContentFullPath(ToolPath);
+	FString DataPath;
+	FString Label;
+	const bool bHeaderRead = ReadToolHeader(FullPath, DataPath, Label);
+	LogDataPath(DataPath);
+	if (!bHeaderRead)
+	{
+		return false;
+	}
+	const FName TabId(*FullPath);
+	if (!RegisteredToolTabIds.Contains(TabId))
+	{
+		RegisterHiddenToolSpawner(this, TabId, FullPath, DataPath, Label.IsEmpty() ? FString(DefaultToolTabLabel) : Label);
+	}
+	OutTabId = TabId;
+	ReadInitTabGeometry(FullPath, OutSize, OutPosition);
+	return true;
+}
+
+void FKestrixModule::InitPytools(const FString& JsonPath)
+{
+	FString Command;
+	if (!ReadInitPyCmd(JsonPath, Command))
+	{
+		UE_LOG(VadadiDO, Log, TEXT("InitPytools skipped, cmd: %s"), *Command);
+		return;
+	}
+	const FString FilledCommand = FillInitCommand(Command, JsonPath);
+	UE_LOG(VadadiDO, Log, TEXT("InitPyCmd: %s"), *FilledCommand);
+	RunPythonCommand(FilledCommand);
+	KeepMapChangedCommand(JsonPath);
+}
+
+TSharedRef<SDockTab> SpawnToolTab(const FSpawnTabArgs& Args, FKestrixModule* Module, FString JsonPath, FString DataPath)
+{
+	UMimicData* DataObj = Module->GetToolsDataInstance(JsonPath, DataPath);
+	const TSharedRef<SDockTab> Tab = SNew(SDockTab)
+		.TabRole(ETabRole::NomadTab)
+		.OnTabClosed_Static(&HandleToolTabClosed, JsonPath)
+		.OnExtendContextMenu_Static(&ExtendToolTabContextMenu, JsonPath)
+		[
+			SNew(SMimicWidget)
+			.JsonPath(JsonPath)
+			.DataObj(DataObj)
+		];
+	Module->InitPytools(JsonPath);
+	if (!OpenToolTabs.Contains(Tab))
+	{
+		OpenToolTabs.Add(Tab);
+	}
+	return Tab;
+}
+
+void HandleToolTabClosed(TSharedRef<SDockTab> ClosedTab, FString JsonPath)
+{
+	FString Command;
+	if (ReadOnClosePyCmd(JsonPath, Command))
+	{
+		RunPythonCommand(Command);
+	}
+	RemoveOpenToolTab(FName(*JsonPath));
+}
+
+void ExtendToolTabContextMenu(FMenuBuilder& MenuBuilder, FString JsonPath)
+{
+	MenuBuilder.BeginSection(TEXT("Kestrix Mimic Tool"), NSLOCTEXT("FKestrixModule", "Kestrix Tool", "Kestrix Tool"));
+	// The path is handed over as a Python string literal, quotes included.
+	const TArray<FString> Paths = { TEXT("\"") + EscapePythonStringLiteral(JsonPath) + TEXT("\"") };
+	TSharedPtr<FMenuItem> SharedRoot;
+	if (LoadMenuItems(FToolsSettings::GetMenuConfigFilePath(), TEXT("OnTabContextMenu"), SharedRoot))
+	{
+		for (const TSharedPtr<FMenuItem>& Child : SharedRoot->Children)
+		{
+			BuildMenuItem(Child, MenuBuilder, Paths);
+		}
+	}
+	TSharedPtr<FJsonObject> ToolMenu;
+	if (ReadOnTabContextMenu(JsonPath, ToolMenu))
+	{
+		FillMenuFromJson(ToolMenu, MenuBuilder);
+	}
+	UE_LOG(LogTemp, Log, TEXT("Context Menu: %s"), *JsonPath);
+	MenuBuilder.EndSection();
+}
+
+void ShowToolTab(FName TabId, FName LayoutName, const FVector2D& Size, const FVector2D& Position)
+{
+	const TSharedRef<FGlobalTabmanager>& TabManager = FGlobalTabmanager::Get();
+	if (Size.X <= 0.0)
+	{
+		TabManager->TryInvokeTab(FTabId(TabId));
+		return;
+	}
+	const TSharedRef<FTabManager::FLayout> Layout = FTabManager::NewLayout(LayoutName)
+		->AddArea(FTabManager::NewArea(Size)
+			->SetWindow(Position, false)
+			->Split(FTabManager::NewStack()->AddTab(TabId, ETabState::OpenedTab)));
+	TabManager->RestoreFrom(Layout, TabManager->GetRootWindow(), true, EOutputCanBeNullptr::IfNoTabValid);
+	if (const TSharedPtr<SDockTab> Tab = TabManager->FindExistingLiveTab(FTabId(TabId)))
+	{
+		TabManager->DrawAttention(Tab.ToSharedRef());
+	}
+}
+
+bool RemoveOpenToolTab(FName TabId)
+{
+	for (int32 Index = 0; Index < OpenToolTabs.Num(); ++Index)
+	{
+		const TSharedPtr<SDockTab>& Tab = OpenToolTabs[Index];
+		if (Tab.IsValid() && FName(*Tab->GetLayoutIdentifier().TabType.ToString()) == TabId)
+		{
+			OpenToolTabs.RemoveAt(Index);
+			return true;
+		}
+	}
+	return false;
+}
+
+bool RequestCloseToolTab(FName TabName)
+{
+	const FString ShortPath = GetShortToolPath(TabName.ToString());
+	for (const FName& TabId : RegisteredToolTabIds)
+	{
+		if (!GetShortToolPath(TabId.ToString()).Equals(ShortPath, ESearchCase::IgnoreCase))
+		{
+			continue;
+		}
+		if (const TSharedPtr<SDockTab> Tab = FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(TabId)))
+		{
+			return Tab->RequestCloseTab();
+		}
+		UE_LOG(VadadiDO, Warning, TEXT("Can't find tab: %s"), *ShortPath);
+	}
+	UE_LOG(VadadiDO, Warning, TEXT("Can't find Tab:"));
+	// A copy: closing the tab removes it from OpenToolTabs.
+	const TArray<TSharedPtr<SDockTab>> Candidates = OpenToolTabs;
+	for (const TSharedPtr<SDockTab>& Tab : Candidates)
+	{
+		if (Tab.IsValid() && GetShortToolPath(Tab->GetLayoutIdentifier().TabType.ToString()).Equals(ShortPath, ESearchCase::IgnoreCase))
+		{
+			return Tab->RequestCloseTab();
+		}
+	}
+	for (const FName& TabId : RegisteredToolTabIds)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("\t Exists: Tab: %s vs %s"), *GetShortToolPath(TabId.ToString()), *ShortPath);
+	}
+	return false;
+}
+
+TArray<FString> GetOpenToolShortPaths()
+{
+	TArray<FString> ShortPaths;
+	for (const FName& TabId : RegisteredToolTabIds)
+	{
+		if (FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(TabId)).IsValid())
+		{
+			ShortPaths.Add(GetShortToolPath(TabId.ToString()));
+		}
+	}
+	return ShortPaths;
+}
+
+void UnregisterToolTabSpawners()
+{
+	for (const FName& TabId : RegisteredToolTabIds)
+	{
+		FGlobalTabmanager::Get()->UnregisterNomadTabSpawner(TabId);
+	}
+	RegisteredToolTabIds.Empty();
+	OpenToolTabs.Empty();
+}

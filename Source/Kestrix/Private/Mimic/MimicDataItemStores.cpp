@@ -1,0 +1,149 @@
+// The items that a tool window's combo boxes, list views, multi-column list views and tree views show,
+// kept in the window's data object under each widget's WidgetPath. Every store call makes new item
+// objects: widgets select items by identity, so a selection never carries over to new items.
+#include "Mimic/MimicData.h"
+#include "Kestrix.h"
+
+const TArray<TSharedPtr<FString>> EmptyStringItems;
+const TArray<TSharedPtr<TArray<FString>>> EmptyRowItems;
+
+namespace
+{
+	// Room that an item map takes when it is first written.
+	constexpr int32 ItemMapReserve = 1024;
+
+	// Finds or adds the item array of WidgetPath and empties it. bOutNewEntry tells whether the entry
+	// was added by this call.
+	template <typename ItemType>
+	TArray<ItemType>& PrepareItemArray(TMap<FString, TItemArrayRef<ItemType>>& Map, const FString& WidgetPath, bool& bOutNewEntry)
+	{
+		if (Map.IsEmpty())
+		{
+			Map.Reserve(ItemMapReserve);
+		}
+		if (TItemArrayRef<ItemType>* Existing = Map.Find(WidgetPath))
+		{
+			bOutNewEntry = false;
+			(*Existing)->Reset();
+			return **Existing;
+		}
+		bOutNewEntry = true;
+		return *Map.Add(WidgetPath, MakeShared<TArray<ItemType>>());
+	}
+
+	// Binds AkaName to WidgetPath in a view kind's Aka map. A name that another view already holds
+	// is not taken over by a view seen for the first time: the earlier binding stays.
+	void BindViewAka(TMap<FString, FString>& AkaMap, const FString& AkaName, const FString& WidgetPath, bool bNewEntry, const TCHAR* OperationName)
+	{
+		if (AkaName.IsEmpty())
+		{
+			return;
+		}
+		if (bNewEntry && AkaMap.Contains(AkaName))
+		{
+			UE_LOG(VadadiDO, Error, TEXT("%s failed, duplicated AkaName is not Allowed: %s  @ %s"), OperationName, *AkaName, *WidgetPath);
+			return;
+		}
+		AkaMap.Add(AkaName, WidgetPath);
+	}
+
+	void AppendStringItems(TArray<TSharedPtr<FString>>& OutItems, const TArray<FString>& Texts)
+	{
+		for (const FString& Text : Texts)
+		{
+			OutItems.Add(MakeShared<FString>(Text));
+		}
+	}
+
+	// Puts each item under the item at its parent index, or into Roots for -1. An item without a
+	// parent index, or whose index names no item, stays out of the tree.
+	void LinkTreeItems(const TArray<TSharedPtr<FString>>& AllItems, const TArray<int32>& ParentIndices, TArray<TSharedPtr<FString>>& Roots,
+		TMap<TSharedPtr<FString>, TArray<TSharedPtr<FString>>>& Children)
+	{
+		const int32 NumLinked = FMath::Min(AllItems.Num(), ParentIndices.Num());
+		for (int32 ItemIndex = 0; ItemIndex < NumLinked; ++ItemIndex)
+		{
+			const int32 ParentIndex = ParentIndices[ItemIndex];
+			if (ParentIndex == -1)
+			{
+				Roots.Add(AllItems[ItemIndex]);
+			}
+			else if (AllItems.IsValidIndex(ParentIndex))
+			{
+				Children.FindOrAdd(AllItems[ParentIndex]).Add(AllItems[ItemIndex]);
+			}
+		}
+	}
+}
+
+const TArray<TSharedPtr<FString>>& UMimicData::SaveComboBoxItems(const FString& WidgetPath, const TArray<FString>& Items)
+{
+	bool bNewEntry = false;
+	TArray<TSharedPtr<FString>>& Options = PrepareItemArray(ComboBoxItems, WidgetPath, bNewEntry);
+	AppendStringItems(Options, Items);
+	return Options;
+}
+
+const TArray<TSharedPtr<FString>>& UMimicData::SaveListViewItems(const FString& WidgetPath, const FString& AkaName, const TArray<FString>& Items)
+{
+	bool bNewEntry = false;
+	TArray<TSharedPtr<FString>>& Stored = PrepareItemArray(ListViewItems, WidgetPath, bNewEntry);
+	AppendStringItems(Stored, Items);
+	BindViewAka(ListViewAkaToWidgetPath, AkaName, WidgetPath, bNewEntry, TEXT("SaveListViewItems"));
+	return Stored.IsEmpty() ? EmptyStringItems : Stored;
+}
+
+const TArray<TSharedPtr<TArray<FString>>>& UMimicData::SaveListMultiColumnViewItems(const FString& WidgetPath, const FString& AkaName, const TArray<TArray<FString>>& Rows)
+{
+	bool bNewEntry = false;
+	TArray<TSharedPtr<TArray<FString>>>& Stored = PrepareItemArray(MultiColumnListItems, WidgetPath, bNewEntry);
+	for (const TArray<FString>& Row : Rows)
+	{
+		Stored.Add(MakeShared<TArray<FString>>(Row));
+	}
+	BindViewAka(MultiColumnAkaToWidgetPath, AkaName, WidgetPath, bNewEntry, TEXT("SaveListMultiColumnViewItems"));
+	return Stored.IsEmpty() ? EmptyRowItems : Stored;
+}
+
+const TArray<TSharedPtr<FString>>& UMimicData::SaveTreeViewItems(const FString& WidgetPath, const FString& AkaName, const TArray<FString>& StrArray, const TArray<int32>& ParentIndices)
+{
+	bool bNewEntry = false;
+	TArray<TSharedPtr<FString>>& Roots = PrepareItemArray(TreeViewRootItems, WidgetPath, bNewEntry);
+	TMap<TSharedPtr<FString>, TArray<TSharedPtr<FString>>>& Children = TreeViewParentToChildren.FindOrAdd(WidgetPath);
+	TArray<TSharedPtr<FString>>& AllItems = TreeViewItemSource.FindOrAdd(WidgetPath);
+	Children.Empty();
+	AllItems.Reset();
+
+	AllItems.Reserve(StrArray.Num());
+	AppendStringItems(AllItems, StrArray);
+	if (StrArray.Num() != ParentIndices.Num())
+	{
+		UE_LOG(VadadiDO, Error, TEXT("StrArray.Num() %d != ParentIndices.Num() %d"), StrArray.Num(), ParentIndices.Num());
+	}
+	LinkTreeItems(AllItems, ParentIndices, Roots, Children);
+	if (Roots.IsEmpty())
+	{
+		UE_LOG(VadadiDO, Error, TEXT("Can't find Root Item, need ParentIndices, and the root parenIndice is -1."));
+	}
+	BindViewAka(TreeViewAkaToWidgetPath, AkaName, WidgetPath, bNewEntry, TEXT("SaveTreeViewItems"));
+	return StrArray.IsEmpty() ? EmptyStringItems : Roots;
+}
+
+void UMimicData::StoreComboBoxSelection(const FString& WidgetPath, TSharedPtr<FString> SelectedItem)
+{
+	ComboBoxSelectedItems.Add(WidgetPath, SelectedItem);
+}
+
+FString UMimicData::GetDefaultComboBoxItem(const FString& WidgetPath) const
+{
+	const TItemArrayRef<TSharedPtr<FString>>* Options = ComboBoxItems.Find(WidgetPath);
+	if (!Options)
+	{
+		return TEXT("Not Valid");
+	}
+	if ((*Options)->IsEmpty())
+	{
+		return TEXT("Not ComboBox Items");
+	}
+	return *(**Options)[0];
+}

@@ -1,0 +1,38 @@
+"""Tool windows opened and closed by scripts through unreal.MimicData."""
+import builtins
+import json
+import os
+
+import editor_host
+import unreal
+
+MimicData = unreal.MimicData
+
+
+def write_tool(relative_path, tool):
+    path = os.path.join(editor_host.project_dir(), "KX", "Kestrix", "Python", relative_path)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as file:
+        json.dump(tool, file)
+    return path
+
+
+def test_a_script_opens_a_tool_whose_init_command_gets_the_path_and_closes_it_by_its_relative_path():
+    path = write_tool("E2E/ScriptTool.json", {
+        "InitPyCmd": "import builtins; builtins.script_tool_opened = %JsonPath",
+        "OnClosePyCmd": "import builtins; builtins.script_tool_closed = True",
+        "Root": {"STextBlock": {"Text": "x", "Aka": "Label"}},
+    })
+    builtins.script_tool_closed = False
+    assert MimicData.launch_mimic_tool("E2E/ScriptTool.json") is True
+    assert os.path.normpath(builtins.script_tool_opened) == os.path.normpath(path)
+
+    assert MimicData.request_close("E2E/ScriptTool.json") is True
+    assert builtins.script_tool_closed is True
+    assert MimicData.request_close("E2E/ScriptTool.json") is False
+
+
+def test_launching_a_missing_tool_answers_false_with_a_warning(log):
+    assert MimicData.launch_mimic_tool("E2E/NoSuchTool.json") is False
+    assert any(category == "VadadiDO" and verbosity == "Warning" and text.startswith("File: ") and text.endswith("not exist. LaunchMimicTool by: E2E/NoSuchTool.json")
+               for category, verbosity, text in log.all())
