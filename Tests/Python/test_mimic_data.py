@@ -87,3 +87,22 @@ def test_item_functions_return_their_out_arrays_and_answer_neutrally_without_vie
         "Can't Find ListView By AkaName: Gone, Need aka name in json.",
         "Can't Find TreeView By AkaName: Gone",
     ]
+
+
+def test_scroll_and_crumb_functions_take_their_defaults_and_answer_neutrally_without_widgets(log):
+    data = unreal.new_object(MimicData)
+    assert data.scroll_to("Gone") is False
+    assert data.scroll_to("Gone", -1) is False
+    assert data.set_scroll_box_offset("Gone", 3.5) is False
+    assert data.get_scroll_box_offsets("Gone") == {}
+    assert data.push_breadcrumb_string("Gone", "Maps", "/Game/Maps") is None
+    assert data.pop_breadcrumb_string("Gone") == ""
+    assert data.get_breadcrumbs_count_string("Gone") == -1
+    assert data.clear_breadcrumbs_string("Gone") is None
+    crumb_missing = ("Log", "Can't find SBreadcrumb with Aka name: Gone")
+    assert plugin_lines(log) == [
+        ("Log", "'ScrollTo failed', can't find Widget: Gone"),
+        ("Log", "'ScrollTo failed', can't find Widget: Gone"),
+        ("Log", "SetScrollBoxOffset--- failed, can't find Widget: Gone"),
+        ("Log", "GetScrollBoxOffsets failed, can't find Widget: Gone"),
+    ] + [crumb_missing] * 4

@@ -216,6 +216,34 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
 	void SetColumnLable(FName AkaName, int32 Index, FString Label);
 
+	/** Scrolls a multi-line text box to the text location (LineIndex, Offset); a negative LineIndex scrolls to the end. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	bool ScrollTo(FName AkaName, int32 LineIndex = 0, int32 Offset = 0);
+
+	/** Sets the scroll offset of a scroll box. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	bool SetScrollBoxOffset(FName AkaName, float Offset);
+
+	/** The scroll quantities of a scroll box: Offset, ViewFraction, ViewOffsetFraction and ScrollOffsetOfEnd; empty on failure. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	TMap<FString, float> GetScrollBoxOffsets(FName AkaName);
+
+	/** Pushes a crumb that shows CrumbText and carries NewCrumbData onto a string breadcrumb trail. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void PushBreadcrumb_String(FName AkaName, FString CrumbText, FString NewCrumbData);
+
+	/** Pops the last crumb of a string breadcrumb trail and returns its data; empty when there is none. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	FString PopBreadcrumb_String(FName AkaName);
+
+	/** The number of crumbs of a string breadcrumb trail; -1 when the name is missing. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	int32 GetBreadcrumbsCount_String(FName AkaName);
+
+	/** Removes every crumb of a string breadcrumb trail, popping them one by one from the end when asked. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void ClearBreadcrumbs_String(FName AkaName, bool bPopAllCrumbsToClear = false);
+
 	// The rows of a multi-column list view and whether each is selected (1) or not (0).
 	void GetListViewMultiColumnRows(FName AkaName, TArray<TArray<FString>>& OutRows, TArray<int32>& OutRowStats);
 
