@@ -3,6 +3,7 @@
 #include "Mimic/MimicStyle.h"
 #include "Mimic/MimicData.h"
 #include "KestrixToolTabs.h"
+#include "SaturatingTruncate.h"
 #include "Framework/MultiBox/MultiBoxBuilder.h"
 #include "Dom/JsonObject.h"
 #include "Serialization/JsonReader.h"
@@ -25,22 +26,13 @@ namespace
 		return Object.HasField(Field) ? Object.GetBoolField(Field) : bDefault;
 	}
 
-	// A JSON number truncated toward zero; numbers past the int32 range stop at its limits.
-	int32 TruncateToInt32(double Number)
-	{
-		const double Truncated = std::trunc(Number);
-		if (Truncated >= (double)MAX_int32) { return MAX_int32; }
-		if (Truncated <= (double)MIN_int32) { return MIN_int32; }
-		return (int32)Truncated;
-	}
-
 	void ReadArguments(const FJsonObject& Object, FMenuItem& Item)
 	{
 		if (Object.HasField(TEXT("intArgs")))
 		{
 			for (const TSharedPtr<FJsonValue>& Value : Object.GetArrayField(TEXT("intArgs")))
 			{
-				Item.IntArgs.Add(TruncateToInt32(Value->AsNumber()));
+				Item.IntArgs.Add(SaturatingTruncToInt32(Value->AsNumber()));
 			}
 		}
 		if (Object.HasField(TEXT("floatArgs")))

@@ -5,6 +5,7 @@
 #include "Mimic/MimicData.h"
 #include "Mimic/MimicWidgetBuilders.h"
 #include "Kestrix.h"
+#include "SaturatingTruncate.h"
 #include "IDetailsView.h"
 #include "Widgets/Images/SImage.h"
 #include "Widgets/Input/SButton.h"
@@ -35,28 +36,9 @@ namespace
 	// Both spin-box kinds are created under this one name.
 	const TCHAR* const SpinBoxTypeName = TEXT("SSpinBox<NumericType>");
 
-	// A float narrowed to an integer as the spin box builder narrows numbers: toward zero, kept
-	// within the integer range; not a number gives 0.
-	int32 TruncateToInt32(float Value)
-	{
-		if (std::isnan(Value))
-		{
-			return 0;
-		}
-		if (Value >= 2147483648.0f)
-		{
-			return MAX_int32;
-		}
-		if (Value <= -2147483648.0f)
-		{
-			return MIN_int32;
-		}
-		return (int32)Value;
-	}
-
 	float ToNumber(float Value, float) { return Value; }
 	float ToNumber(int32 Value, float) { return (float)Value; }
-	int32 ToNumber(float Value, int32) { return TruncateToInt32(Value); }
+	int32 ToNumber(float Value, int32) { return SaturatingTruncToInt32(Value); }
 	int32 ToNumber(int32 Value, int32) { return Value; }
 
 	// The two spin-box kinds share their recorded type name; the kind their builder marked them

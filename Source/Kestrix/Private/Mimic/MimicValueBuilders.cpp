@@ -2,6 +2,7 @@
 #include "Mimic/MimicEventHandlers.h"
 #include "Mimic/MimicLog.h"
 #include "Mimic/MimicParsers.h"
+#include "SaturatingTruncate.h"
 #include "ToolsSettings.h"
 #include "EditorStyleSet.h"
 #include "Styling/AppStyle.h"
@@ -87,9 +88,7 @@ namespace
 	{
 		if constexpr (std::is_same_v<NumericType, int32>)
 		{
-			const double Lowest = (double)std::numeric_limits<int32>::lowest();
-			const double Highest = (double)std::numeric_limits<int32>::max();
-			return (int32)FMath::Clamp(Number, Lowest, Highest);
+			return SaturatingTruncToInt32(Number);
 		}
 		else
 		{

@@ -1,6 +1,7 @@
 #include "Mimic/MimicParsers.h"
 #include "Mimic/MimicLog.h"
 #include "ToolsSettings.h"
+#include "SaturatingTruncate.h"
 #include "Misc/DefaultValueHelper.h"
 #include "Styling/AppStyle.h"
 #include "Styling/CoreStyle.h"
@@ -26,24 +27,6 @@ namespace
 	double ReadFloatPrecision(const TSharedPtr<FJsonValue>& Value)
 	{
 		return (double)ReadFloat(Value);
-	}
-
-	// Truncates toward zero; numbers beyond the int32 range saturate at its ends.
-	int32 TruncateToInt32(double Number)
-	{
-		if (std::isnan(Number))
-		{
-			return 0;
-		}
-		if (Number <= (double)MIN_int32)
-		{
-			return MIN_int32;
-		}
-		if (Number >= (double)MAX_int32)
-		{
-			return MAX_int32;
-		}
-		return (int32)Number;
 	}
 
 	// The margin forms shared by ParseMargin and ParsePaddingValues: 1, 2 or 4 numbers.
@@ -247,7 +230,7 @@ bool ParseIntArray(TSharedPtr<FJsonValue> JsonValue, TArray<int32>& OutValues)
 			UE_LOG(Mimic, Error, TEXT("ParseIntArray Error, Need int Array"));
 			continue;
 		}
-		OutValues.Add(TruncateToInt32(Element->AsNumber()));
+		OutValues.Add(SaturatingTruncToInt32(Element->AsNumber()));
 	}
 	return true;
 }

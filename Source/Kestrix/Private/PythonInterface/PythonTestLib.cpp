@@ -1,5 +1,6 @@
 #include "PythonInterface/PythonTestLib.h"
 #include "Kestrix.h"
+#include "SaturatingTruncate.h"
 #include "KestrixLogCapture.h"
 #include "Editor.h"
 #include "Internationalization/Regex.h"
@@ -12,17 +13,6 @@ TMap<FGuid, int32> DelayCallRepeatCounts;
 
 namespace
 {
-	// A delay as whole seconds for the log, truncated toward zero. Values that no int32 holds
-	// (not a number, infinite, huge) would make the conversion undefined, so they are clamped.
-	int32 DelayForLog(float DelaySeconds)
-	{
-		if (std::isnan(DelaySeconds))
-		{
-			return 0;
-		}
-		return (int32)FMath::Clamp<double>(std::trunc(DelaySeconds), (double)MIN_int32, (double)MAX_int32);
-	}
-
 	FTimerManager& EditorTimerManager()
 	{
 		return *GEditor->GetTimerManager();
@@ -78,13 +68,13 @@ FGuid UPythonTestLib::DelayCall(const FString& PythonCmd, float DelaySeconds, co
 {
 	if (!(DelaySeconds >= 0.f))
 	{
-		UE_LOG(VadadiDO, Warning, TEXT("DelaySeconds should > 0, current: %d"), DelayForLog(DelaySeconds));
+		UE_LOG(VadadiDO, Warning, TEXT("DelaySeconds should > 0, current: %d"), SaturatingTruncToInt32(DelaySeconds));
 		return FGuid();
 	}
 	if (DelaySeconds == 0.f)
 	{
 		RunPythonCommand(PythonCmd);
-		UE_LOG(VadadiDO, Warning, TEXT("Execute command without delay, DelaySeconds = %d"), DelayForLog(DelaySeconds));
+		UE_LOG(VadadiDO, Warning, TEXT("Execute command without delay, DelaySeconds = %d"), SaturatingTruncToInt32(DelaySeconds));
 		return FGuid();
 	}
 
