@@ -63,6 +63,36 @@ FString EscapePythonStringLiteral(const FString& Text)
 	return Escaped;
 }
 
+FString FillPlaceholders(const FString& Command, const TArray<FPlaceholderValue>& Values)
+{
+	FString Filled;
+	int32 Position = 0;
+	while (Position < Command.Len())
+	{
+		const FPlaceholderValue* Longest = nullptr;
+		for (const FPlaceholderValue& Value : Values)
+		{
+			const int32 Length = Value.Placeholder.Len();
+			const bool bLonger = Length > 0 && (!Longest || Length > Longest->Placeholder.Len());
+			if (bLonger && Command.Mid(Position, Length).Equals(Value.Placeholder, ESearchCase::IgnoreCase))
+			{
+				Longest = &Value;
+			}
+		}
+		if (Longest)
+		{
+			Filled += Longest->ValueText;
+			Position += Longest->Placeholder.Len();
+		}
+		else
+		{
+			Filled.AppendChar(Command[Position]);
+			++Position;
+		}
+	}
+	return Filled;
+}
+
 FKestrixModule* FKestrixModule::Get()
 {
 	return FModuleManager::GetModulePtr<FKestrixModule>(KestrixModuleName());

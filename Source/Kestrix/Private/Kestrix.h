@@ -18,6 +18,18 @@ void RunPythonCommand(const FString& Command);
 // Values filled into Python command texts go through here, so that they are escaped in one place.
 FString EscapePythonStringLiteral(const FString& Text);
 
+// One placeholder of a Python command text and the text that takes its place.
+struct FPlaceholderValue
+{
+	FString Placeholder;
+	FString ValueText;
+};
+
+// Command with every placeholder, in any letter case, replaced by its value text in one pass from
+// left to right: where several placeholders match at one place the longest wins, and inserted text
+// is never searched again. Every Python command text built from a template is filled here.
+FString FillPlaceholders(const FString& Command, const TArray<FPlaceholderValue>& Values);
+
 // The registered tool path that a short or partial path names: the one path that ends with the
 // text (any letter case); the text itself when none or several do.
 FString ResolveToolDataPath(const TArray<FString>& ToolDataPaths, const FString& PathOrSuffix);

@@ -85,7 +85,7 @@ FString CrumbValueText(int32 Crumb)
 
 FString FillPlaceholder(const FString& Command, const FString& Placeholder, const FString& ValueText)
 {
-	return Command.Replace(Placeholder, ValueText, ESearchCase::IgnoreCase);
+	return FillPlaceholders(Command, {{Placeholder, ValueText}});
 }
 
 FString MakeButtonCommand(const FString& Command, const FString& ButtonWidgetPath)
