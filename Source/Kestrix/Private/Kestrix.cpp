@@ -2,6 +2,8 @@
 #include "ToolsSettings.h"
 #include "KestrixLogCapture.h"
 #include "KestrixToolTabs.h"
+#include "KestrixToolWindows.h"
+#include "KestrixSketchTab.h"
 #include "Mimic/MimicStyle.h"
 #include "Mimic/MimicRichTextStyle.h"
 #include "IPythonScriptPlugin.h"
@@ -121,6 +123,7 @@ void FKestrixModule::ShutdownModule()
 	FMimicRichTextStyle::Shutdown();
 	UnregisterExtensions();
 	LogCapture.Reset();
+	RecentTabs.Empty();
 }
 
 void FKestrixModule::StartLogCapture()
@@ -142,10 +145,13 @@ void FKestrixModule::RegisterExtensions()
 {
 	bLogCreateWidget = FToolsSettings::IsLogCreateWidget();
 	bLogOnTickWarnings = FToolsSettings::IsLogOnTickWarnings();
+	RegisterSketchTabSpawner(this);
+	TrackActiveTabs();
 }
 
 void FKestrixModule::UnregisterExtensions()
 {
+	UnregisterSketchTabSpawner();
 	UnregisterToolTabSpawners();
 }
 

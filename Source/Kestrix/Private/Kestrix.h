@@ -54,6 +54,8 @@ public:
 	bool RegisterToolTabSpawner(const FString& ToolPath, FName& OutTabId, FVector2D& OutSize, FVector2D& OutPosition);
 	// Runs the tool's "InitPyCmd" with "%JsonPath" filled, then keeps its "OnMapChangedCmd".
 	void InitPytools(const FString& JsonPath);
+	// The "UI Sketch" action: opens the sketch tab and (re)starts the watcher of its file.
+	void OpenSketchAndWatch();
 
 	// The data object of the tool at JsonPath, made on the first request (of the data Blueprint's
 	// class when DataBPPath names one that loads, else a plain UMimicData), rooted and kept for the

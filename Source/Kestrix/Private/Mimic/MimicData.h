@@ -283,6 +283,30 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
 	static bool RequestClose(const FString& ToolsPath);
 
+	/** The screen position of the window that holds a tool's tab (full path, or the path below the Python folder); (-1, -1) when none is found. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static FVector2D GetMimicWindowPosition(const FString& ToolsPath);
+
+	/** The screen size of the window that holds a tool's tab, or its client size when bClientSizeInScreen; (-1, -1) when none is found. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static FVector2D GetMimicWindowSize(const FString& ToolsPath, bool bClientSizeInScreen = false);
+
+	/** Moves the floating window of a tool; false for a docked tool or one that is not open. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static bool SetMimicWindowPosition(const FString& ToolsPath, FVector2D NewPosition);
+
+	/** Resizes the window of a tool so that, border included, it is NewSize; refuses negative sizes. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static bool SetMimicWindowSize(const FString& ToolsPath, FVector2D NewSize);
+
+	/** Makes the window of a tool flash. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static bool FlashMimicWindow(const FString& ToolsPath);
+
+	/** Saves a PNG picture of the window of an open tool, at its own size or at OverrideWindowSize, to ImageFilePath or to a file named after the tool and the time in the screenshot folder; returns the file's path, or an empty string. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static FString SnapshotMimicWindow(const FString& ToolsPath, FVector2D OverrideWindowSize = FVector2D::ZeroVector, const FString& ImageFilePath = TEXT(""));
+
 	// Every named widget of the window, by Aka name; the entries keep the widgets alive.
 	TMap<FName, TSharedPtr<SWidget>> NamedWidget;
 	// The WidgetPath of each named widget; always the same names as NamedWidget.
