@@ -85,8 +85,9 @@ namespace
 			Image.width = (png_uint_32)Width;
 			Image.height = (png_uint_32)Height;
 			Image.format = PngFormatOf(RawFormat);
-			png_alloc_size_t Size = 0;
-			if (!png_image_write_to_memory(&Image, nullptr, &Size, 0, Raw.GetData(), 0, nullptr) || Size > (png_alloc_size_t)MAX_int32)
+			// One pass into room for the largest file these pixels can make, then trimmed.
+			png_alloc_size_t Size = PNG_IMAGE_PNG_SIZE_MAX(Image);
+			if (Size > (png_alloc_size_t)MAX_int32)
 			{
 				return TArray<uint8>();
 			}

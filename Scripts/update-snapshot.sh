@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Regenerates docs/MimicSketch.png, the picture of the example tool (the sketch tool window of the
+# default content) that the README shows: builds the editor, then has it picture the tool on a
+# fresh project.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$ROOT/Scripts/install-deps.sh"
+BUILD="$ROOT/build-docs"
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRIX_TESTS=OFF
+cmake --build "$BUILD" --target kestrix-editor
+
+PROJECT="$(mktemp -d)"
+trap 'rm -rf "$PROJECT"' EXIT
+mkdir -p "$ROOT/docs"
+"$BUILD/bin/kestrix-editor" "$PROJECT/Demo" -Quiet \
+  -SnapshotTool="$PROJECT/Demo/KX/Kestrix/Python/MimicSketch/MimicSketch.json" \
+  -SnapshotOut="$ROOT/docs/MimicSketch.png"
