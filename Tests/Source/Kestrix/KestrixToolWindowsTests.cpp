@@ -211,6 +211,10 @@ TEST_F(ToolWindowsTest, ASnapshotIsAPictureOfTheToolAsLaidOut)
 	EXPECT_EQ(UMimicData::SnapshotMimicWindow(FullPath, FVector2D(800, 600), PicturePath), PicturePath);
 	ASSERT_TRUE(ReadPng(PicturePath, Pixels, Size));
 	EXPECT_EQ(Size, FIntPoint(800, 600));
+	// A window smaller than the tool's content cuts it off.
+	EXPECT_EQ(UMimicData::SnapshotMimicWindow(FullPath, FVector2D(12, 8), PicturePath), PicturePath);
+	ASSERT_TRUE(ReadPng(PicturePath, Pixels, Size));
+	EXPECT_EQ(Size, FIntPoint(12, 8));
 }
 
 TEST_F(ToolWindowsTest, SnapshotsOfImpossibleSizesOrToUnwritableFilesGiveNoPath)

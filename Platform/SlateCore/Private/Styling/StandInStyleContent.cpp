@@ -10,7 +10,8 @@
 #include "Misc/Paths.h"
 
 // The entries here are the ones that the editor's tools look up by name. Their images
-// name the engine's Slate content files; nothing is loaded or drawn.
+// name the engine's Slate content files, which are not on this machine: the renderer draws
+// stand-in pictures in their place.
 
 const TCHAR* const EditorStyleSetName = TEXT("EditorStyle");
 

@@ -52,7 +52,8 @@ namespace SlateBrushDefs
 }
 
 // How to draw an area: an image resource named by path, its size, tint and the way it fills
-// the area. The stand-in draws nothing; brushes are data that widgets hold and tests read.
+// the area. The renderer draws a brush from a stand-in picture of the image it names
+// (Private/Rendering/StandInPictures): the engine's images are not on this machine.
 struct FSlateBrush
 {
 	FSlateBrush()
