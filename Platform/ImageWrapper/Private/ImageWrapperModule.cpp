@@ -7,8 +7,80 @@ DEFINE_LOG_CATEGORY_STATIC(LogImageWrapper, Log, All);
 
 namespace
 {
-	// The side above which a picture is refused: no window or texture of the stand-in is larger.
-	constexpr int32 MaxSide = 32768;
+	// The side above which a picture is refused, as the engine's largest texture; 4 bytes a pixel
+	// of the largest picture still fit an array's count.
+	constexpr int32 MaxSide = 16384;
+	// Deflate shrinks data at most about 1032 times: compressed image rows cannot unpack to more.
+	constexpr int64 MaxDeflateRatio = 1032;
+	const uint8 PngSignature[8] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
+	// The chunks that decide the pixels; the others (texts, profiles, unknown chunks, some of
+	// them compressed) are left out before libpng reads a file.
+	const char* const PixelChunks[] = { "IHDR", "PLTE", "tRNS", "gAMA", "sRGB", "cHRM", "IDAT", "IEND" };
+
+	uint32 ReadBigEndian(const uint8* Bytes)
+	{
+		return ((uint32)Bytes[0] << 24) | ((uint32)Bytes[1] << 16) | ((uint32)Bytes[2] << 8) | (uint32)Bytes[3];
+	}
+
+	bool IsPixelChunk(const uint8* Type)
+	{
+		for (const char* Name : PixelChunks)
+		{
+			if (memcmp(Type, Name, 4) == 0)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	// The PNG file with only its pixel chunks, and its size; false for bytes that are not a whole
+	// PNG file (a chunk longer than what is left, no IEND), a size outside 1 to MaxSide, or image
+	// data too short to unpack to the rows the size needs (at least one bit a pixel).
+	bool KeepPixelChunks(const uint8* Data, int64 Size, TArray<uint8>& OutFile, int32& OutWidth, int32& OutHeight)
+	{
+		if (!Data || Size < 8 || Size > MAX_int32 || memcmp(Data, PngSignature, 8) != 0)
+		{
+			return false;
+		}
+		OutFile.Empty();
+		OutFile.Append(Data, 8);
+		int64 ImageDataBytes = 0;
+		int64 Width = 0;
+		int64 Height = 0;
+		for (int64 At = 8; At + 12 <= Size;)
+		{
+			const int64 Length = ReadBigEndian(Data + At);
+			const uint8* Type = Data + At + 4;
+			if (Length > Size - At - 12 || (At == 8) != (memcmp(Type, "IHDR", 4) == 0))
+			{
+				return false;
+			}
+			if (memcmp(Type, "IHDR", 4) == 0)
+			{
+				if (Length != 13)
+				{
+					return false;
+				}
+				Width = ReadBigEndian(Data + At + 8);
+				Height = ReadBigEndian(Data + At + 12);
+			}
+			ImageDataBytes += memcmp(Type, "IDAT", 4) == 0 ? Length : 0;
+			if (IsPixelChunk(Type))
+			{
+				OutFile.Append(Data + At, (int32)(Length + 12));
+			}
+			if (memcmp(Type, "IEND", 4) == 0)
+			{
+				const bool bSizeFits = Width >= 1 && Height >= 1 && Width <= MaxSide && Height <= MaxSide;
+				OutWidth = (int32)FMath::Min<int64>(Width, MaxSide);
+				OutHeight = (int32)FMath::Min<int64>(Height, MaxSide);
+				return bSizeFits && Height * ((Width + 7) / 8 + 1) <= ImageDataBytes * MaxDeflateRatio;
+			}
+			At += Length + 12;
+		}
+		return false;
+	}
 
 	int32 BytesPerPixel(ERGBFormat Format)
 	{
@@ -37,23 +109,24 @@ namespace
 		virtual bool SetCompressed(const void* InCompressedData, int64 InCompressedSize) override
 		{
 			Reset();
+			TArray<uint8> File;
+			int32 FileWidth = 0;
+			int32 FileHeight = 0;
+			if (!KeepPixelChunks(static_cast<const uint8*>(InCompressedData), InCompressedSize, File, FileWidth, FileHeight))
+			{
+				return false;
+			}
 			png_image Image;
 			memset(&Image, 0, sizeof(Image));
 			Image.version = PNG_IMAGE_VERSION;
-			if (!InCompressedData || InCompressedSize <= 0 || !png_image_begin_read_from_memory(&Image, InCompressedData, (size_t)InCompressedSize))
+			if (!png_image_begin_read_from_memory(&Image, File.GetData(), (size_t)File.Num()))
 			{
 				return false;
 			}
-			const bool bFits = Image.width > 0 && Image.height > 0 && Image.width <= (png_uint_32)MaxSide && Image.height <= (png_uint_32)MaxSide;
 			png_image_free(&Image);
-			if (!bFits)
-			{
-				return false;
-			}
-			Compressed.SetNumUninitialized((int32)InCompressedSize);
-			memcpy(Compressed.GetData(), InCompressedData, (size_t)InCompressedSize);
-			Width = (int32)Image.width;
-			Height = (int32)Image.height;
+			Compressed = MoveTemp(File);
+			Width = FileWidth;
+			Height = FileHeight;
 			return true;
 		}
 

@@ -3,6 +3,8 @@
 #include "Modules/ModuleManager.h"
 #include "TestLogCapture.h"
 #include <gtest/gtest.h>
+#include <zlib.h>
+#include <cstring>
 
 namespace
 {
@@ -70,4 +72,38 @@ TEST_F(PngImageWrapper, WhatIsNotAPictureIsRefused)
 	FTestLogCapture Log;
 	EXPECT_FALSE(ImageWrappers().CreateImageWrapper(EImageFormat::JPEG).IsValid());
 	EXPECT_EQ(Log.CountInCategory(TEXT("LogImageWrapper")), 1);
+}
+
+TEST_F(PngImageWrapper, FilesAreReadForTheirPixelsOnlyAndTruncatedOrBoastfulFilesAreRefused)
+{
+	const TArray<uint8> Pixels = SamplePixels();
+	const TSharedPtr<IImageWrapper> Writer = ImageWrappers().CreateImageWrapper(EImageFormat::PNG);
+	ASSERT_TRUE(Writer->SetRaw(Pixels.GetData(), Pixels.Num(), 3, 2, ERGBFormat::RGBA, 8));
+	const TArray<uint8> File = Writer->GetCompressed(0);
+	const int32 IendAt = File.Num() - 12;
+
+	// A text chunk before IEND is left out; the pixels are the same.
+	TArray<uint8> WithText(File.GetData(), IendAt);
+	WithText.Append({ 0, 0, 0, 4, 't', 'E', 'X', 't', 'a', 0, 'b', 'c', 0, 0, 0, 0 });
+	WithText.Append(File.GetData() + IendAt, 12);
+	const TSharedPtr<IImageWrapper> Reader = ImageWrappers().CreateImageWrapper(EImageFormat::PNG);
+	ASSERT_TRUE(Reader->SetCompressed(WithText.GetData(), WithText.Num()));
+	TArray<uint8> Back;
+	ASSERT_TRUE(Reader->GetRaw(ERGBFormat::RGBA, 8, Back));
+	EXPECT_EQ(Back, Pixels);
+
+	// A chunk that claims more bytes than the file has; a file cut before IEND; a size that its
+	// image data could never unpack to.
+	TArray<uint8> Boastful(File.GetData(), IendAt);
+	Boastful.Append({ 0x1a, 0, 0, 0, 'z', 'T', 'X', 't', 0, 0, 0, 0 });
+	EXPECT_FALSE(Reader->SetCompressed(Boastful.GetData(), Boastful.Num()));
+	EXPECT_FALSE(Reader->SetCompressed(File.GetData(), IendAt));
+	TArray<uint8> Huge = File;
+	const uint8 Side[] = { 0, 0, 0x40, 0 };
+	memcpy(Huge.GetData() + 16, Side, 4);
+	memcpy(Huge.GetData() + 20, Side, 4);
+	const uLong Crc = crc32(0, Huge.GetData() + 12, 17);
+	const uint8 CrcBytes[] = { (uint8)(Crc >> 24), (uint8)(Crc >> 16), (uint8)(Crc >> 8), (uint8)Crc };
+	memcpy(Huge.GetData() + 29, CrcBytes, 4);
+	EXPECT_FALSE(Reader->SetCompressed(Huge.GetData(), Huge.Num()));
 }
