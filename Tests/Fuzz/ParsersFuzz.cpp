@@ -107,8 +107,9 @@ extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv)
 {
 	// Nothing reads old lines back, so the global log keeps none.
 	GLog->EnableBacklog(false);
-	// Trace lines are formatted too.
-	bLogCreateWidget = true;
+	// Trace lines are formatted too, through settings that live for the whole run.
+	static FToolsSettings Settings;
+	Settings.bLogCreateWidget = true;
 	return 0;
 }
 

@@ -10,12 +10,20 @@ namespace
 {
 	FMemoryOutputDevice* LogMemory = nullptr;
 
+	// Log text as a Python string; bytes that are not UTF-8 become backslash escapes, so that any
+	// line can be read.
+	py::str LogText(const FString& Text)
+	{
+		const std::string Bytes = Text.ToStd();
+		return py::reinterpret_steal<py::str>(PyUnicode_DecodeUTF8(Bytes.data(), (Py_ssize_t)Bytes.size(), "backslashreplace"));
+	}
+
 	py::list LogLines()
 	{
 		py::list Result;
 		for (const FMemoryOutputDevice::FLine& Line : LogMemory->Lines)
 		{
-			Result.append(py::make_tuple(Line.Category.ToStd(), Line.Verbosity.ToStd(), Line.Text.ToStd()));
+			Result.append(py::make_tuple(LogText(Line.Category), LogText(Line.Verbosity), LogText(Line.Text)));
 		}
 		return Result;
 	}

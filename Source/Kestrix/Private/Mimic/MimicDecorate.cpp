@@ -66,7 +66,7 @@ namespace
 	// The trace of a key that the widget's own builder or slot code applies.
 	EDecorateResult TraceHandledElsewhere(const TCHAR* Format, const FDecorateTarget& Target)
 	{
-		if (bLogCreateWidget)
+		if (FToolsSettings::Get().bLogCreateWidget)
 		{
 			UE_LOG(Mimic, Log, Format, *Target.Key, *Target.TypeName);
 		}
@@ -154,7 +154,7 @@ namespace
 		{
 			static_cast<STextBlock&>(*Content).SetText(Text);
 		}
-		if (bLogCreateWidget)
+		if (FToolsSettings::Get().bLogCreateWidget)
 		{
 			UE_LOG(Mimic, Log, TEXT("Button content Type: %s"), *ContentType);
 		}
@@ -547,7 +547,7 @@ namespace
 	{
 		if (IsInbornDecorate(Target.TypeName, Target.Key))
 		{
-			if (bLogCreateWidget)
+			if (FToolsSettings::Get().bLogCreateWidget)
 			{
 				UE_LOG(Mimic, Log, TEXT("InbornDecorate: %s @ %s regard as handled.."), *Target.Key, *Target.TypeName);
 			}
@@ -575,7 +575,7 @@ bool IsCompoundWidgetType(const FString& TypeName)
 
 void Decorate(TSharedRef<SWidget> Widget, const FString& Key, TSharedPtr<FJsonValue> Value, FString WidgetPath)
 {
-	if (bLogCreateWidget)
+	if (FToolsSettings::Get().bLogCreateWidget)
 	{
 		UE_LOG(Mimic, Log, TEXT("Decorate: %s"), *Key);
 	}
@@ -594,7 +594,7 @@ EActiveTimerReturnType HandleWidgetTick(double InCurrentTime, float InDeltaTime,
 {
 	if (!Command.IsEmpty())
 	{
-		if (bLogOnTickWarnings)
+		if (FToolsSettings::Get().bLogOnTickWarnings)
 		{
 			UE_LOG(Mimic, Warning, TEXT("Mimic tick: %f, don't abuse it."), InDeltaTime);
 		}

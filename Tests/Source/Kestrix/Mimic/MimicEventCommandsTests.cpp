@@ -326,19 +326,21 @@ TEST(MimicValueBuilders, TheButtonPaddingSettingGivesTheLeftAndRightContentPaddi
 	const FString Path = Files.Write(R"({"Root": {"SButton": {"Aka": "B"}}})");
 	const FMargin WidgetDefault = SButton::FArguments()._ContentPadding.Get();
 	const std::vector<std::pair<int32, FMargin>> Cases = { { 0, WidgetDefault }, { -16, FMargin(-16.0f, 0.0f, -16.0f, 0.0f) }, { 5, FMargin(5.0f, 0.0f, 5.0f, 0.0f) } };
+	const FToolsSettings Settings;
+	const FString& Ini = Settings.ProjectConfigIniPath;
 	int32 SavedPadding = 0;
-	const bool bHadPadding = GConfig->GetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), SavedPadding, ProjectConfigIniPath);
+	const bool bHadPadding = GConfig->GetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), SavedPadding, Ini);
 	for (const auto& [Padding, Expected] : Cases)
 	{
 		SCOPED_TRACE(Padding);
-		GConfig->SetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), Padding, ProjectConfigIniPath);
+		GConfig->SetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), Padding, Ini);
 		EXPECT_EQ(BuildToolFile(Path).As<SButton>(TEXT("B")).GetContentPadding(), Expected);
 	}
-	GConfig->RemoveKey(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), ProjectConfigIniPath);
+	GConfig->RemoveKey(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), Ini);
 	EXPECT_EQ(BuildToolFile(Path).As<SButton>(TEXT("B")).GetContentPadding(), WidgetDefault);
 	if (bHadPadding)
 	{
-		GConfig->SetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), SavedPadding, ProjectConfigIniPath);
+		GConfig->SetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), SavedPadding, Ini);
 	}
 }
 
