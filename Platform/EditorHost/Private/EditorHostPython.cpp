@@ -10,9 +10,9 @@ namespace
 {
 	FMemoryOutputDevice* LogMemory = nullptr;
 
-	// Log text as a Python string; bytes that are not UTF-8 become backslash escapes, so that any
-	// line can be read.
-	py::str LogText(const FString& Text)
+	// Editor text as a Python string; bytes that are not UTF-8 become backslash escapes, so that any
+	// log line or command text can be read.
+	py::str ToPythonText(const FString& Text)
 	{
 		const std::string Bytes = Text.ToStd();
 		return py::reinterpret_steal<py::str>(PyUnicode_DecodeUTF8(Bytes.data(), (Py_ssize_t)Bytes.size(), "backslashreplace"));
@@ -23,7 +23,7 @@ namespace
 		py::list Result;
 		for (const FMemoryOutputDevice::FLine& Line : LogMemory->Lines)
 		{
-			Result.append(py::make_tuple(LogText(Line.Category), LogText(Line.Verbosity), LogText(Line.Text)));
+			Result.append(py::make_tuple(ToPythonText(Line.Category), ToPythonText(Line.Verbosity), ToPythonText(Line.Text)));
 		}
 		return Result;
 	}
@@ -31,7 +31,7 @@ namespace
 	py::list CommandHistory()
 	{
 		py::list Result;
-		for (const FString& Command : FPythonScriptPlugin::GetCommandHistory()) { Result.append(Command.ToStd()); }
+		for (const FString& Command : FPythonScriptPlugin::GetCommandHistory()) { Result.append(ToPythonText(Command)); }
 		return Result;
 	}
 }

@@ -187,3 +187,19 @@ TEST_F(ToolsSettingsTest, PathsComeBackAbsoluteAndMissingKeysGiveNeutralValues)
 	EXPECT_EQ(FToolsSettings::GetPythonContentFolder(), FPaths::ProjectDir() + TEXT("/KX/Kestrix/Python"));
 	EXPECT_EQ(FToolsSettings::GetMainbarExtensionHookName(), FName(TEXT("Play")));
 }
+
+TEST_F(ToolsSettingsTest, SettingsThatCannotBeSavedKeepTheirDefaultsInMemoryWithAWarning)
+{
+	// A folder where the project ini belongs: the file can be neither read nor written, whatever
+	// the permissions of the user running the test.
+	std::filesystem::create_directories(TestProject::Root() / "KX/Kestrix/Config/Config.ini");
+	FTestLogCapture Log;
+
+	Settings->InitializeSettings();
+
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning,
+		FString::Printf(TEXT("Can't save settings to %s, they are kept in memory for this session."), *Settings->ProjectConfigIniPath)));
+	EXPECT_EQ(FToolsSettings::GetLogNumberLimit(), 10240);
+	EXPECT_EQ(FToolsSettings::GetMenuConfigFilePath(), Full(FPaths::ProjectDir() + TEXT("KX/Kestrix/UI/MenuConfig.json")));
+	EXPECT_EQ(FToolsSettings::GetSButtonHorizontalPadding(), -16);
+}

@@ -8,6 +8,7 @@
 #include "Misc/ConfigCacheIni.h"
 #include "Modules/ModuleManager.h"
 #include "Styling/AppStyle.h"
+#include <cmath>
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 #include "Widgets/SNullWidget.h"
@@ -112,6 +113,9 @@ TEST(MimicEventValueText, EachValueTakesItsFormAndTextsStayOneLiteral)
 		{ FloatValueText(0.1f), "0.1" },
 		{ FloatValueText(-2.0f), "-2.0" },
 		{ FloatValueText(1234567.0f), "1234567.0" },
+		{ FloatValueText(NAN), "float('nan')" },
+		{ FloatValueText(INFINITY), "float('inf')" },
+		{ FloatValueText(-INFINITY), "float('-inf')" },
 		{ IntValueText(0), "0" },
 		{ IntValueText(-3), "-3" },
 		{ CrumbValueText(7), "\"7\"" },
