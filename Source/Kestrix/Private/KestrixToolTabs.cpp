@@ -18,16 +18,33 @@ namespace
 {
 	const TCHAR* const DefaultToolTabLabel = TEXT("Python Mimic Tools");
 
-	// Adds Name to Names for as long as the scope lasts.
-	class FScopedNameEntry
+	// Marks a tab in one set of the running module's tool-tab stores (being opened, being closed)
+	// for as long as the scope lasts. The stores are looked up again at the end, since the tab's
+	// command may have shut the module down meanwhile.
+	class FScopedToolTabMark
 	{
 	public:
-		FScopedNameEntry(TSet<FName>& InNames, FName InName) : Names(InNames), Name(InName) { Names.Add(Name); }
-		~FScopedNameEntry() { Names.Remove(Name); }
+		FScopedToolTabMark(TSet<FName> FToolTabRegistry::*InMarks, FName InTabId)
+			: Marks(InMarks)
+			, TabId(InTabId)
+		{
+			if (FToolTabRegistry* Tabs = FindToolTabRegistry())
+			{
+				(Tabs->*Marks).Add(TabId);
+			}
+		}
+
+		~FScopedToolTabMark()
+		{
+			if (FToolTabRegistry* Tabs = FindToolTabRegistry())
+			{
+				(Tabs->*Marks).Remove(TabId);
+			}
+		}
 
 	private:
-		TSet<FName>& Names;
-		FName Name;
+		TSet<FName> FToolTabRegistry::*Marks;
+		FName TabId;
 	};
 
 	// Whether the tab is being closed already; such a tab is not asked again.
@@ -134,8 +151,7 @@ void FKestrixModule::InitPytools(const FString& JsonPath)
 
 TSharedRef<SDockTab> SpawnToolTab(const FSpawnTabArgs& Args, FKestrixModule* Module, FString JsonPath, FString DataPath)
 {
-	FToolTabRegistry& Tabs = *Module->ToolTabs;
-	const FScopedNameEntry BeingOpened(Tabs.TabsBeingOpened, FName(*JsonPath));
+	const FScopedToolTabMark BeingOpened(&FToolTabRegistry::TabsBeingOpened, FName(*JsonPath));
 	UMimicData* DataObj = Module->GetToolsDataInstance(JsonPath, DataPath);
 	const TSharedRef<SDockTab> Tab = SNew(SDockTab)
 		.TabRole(ETabRole::NomadTab)
@@ -147,23 +163,19 @@ TSharedRef<SDockTab> SpawnToolTab(const FSpawnTabArgs& Args, FKestrixModule* Mod
 			.DataObj(DataObj)
 		];
 	Module->InitPytools(JsonPath);
-	if (!Tabs.OpenToolTabs.Contains(Tab))
+	FToolTabRegistry* Tabs = FindToolTabRegistry();
+	if (Tabs && !Tabs->OpenToolTabs.Contains(Tab))
 	{
-		Tabs.OpenToolTabs.Add(Tab);
+		Tabs->OpenToolTabs.Add(Tab);
 	}
 	return Tab;
 }
 
 void HandleToolTabClosed(TSharedRef<SDockTab> ClosedTab, FString JsonPath)
 {
-	FToolTabRegistry* Tabs = FindToolTabRegistry();
-	if (!Tabs)
-	{
-		return;
-	}
 	const FName TabId(*JsonPath);
 	{
-		const FScopedNameEntry BeingClosed(Tabs->TabsBeingClosed, TabId);
+		const FScopedToolTabMark BeingClosed(&FToolTabRegistry::TabsBeingClosed, TabId);
 		FString Command;
 		if (ReadOnClosePyCmd(JsonPath, Command))
 		{

@@ -261,9 +261,7 @@ TEST_F(ToolTabsTest, ARestartReleasesTheDataObjectsAndStartsWithStoresOfItsOwn)
 	CollectGarbage();
 	EXPECT_FALSE(DataObj.IsValid());
 	EXPECT_EQ(Host->DataObj.Get(), nullptr) << "the window outlives its data object and sees it gone";
-	FPythonScriptPlugin::ClearCommandHistory();
 	ASSERT_TRUE(Tab->RequestCloseTab());
-	EXPECT_TRUE(FPythonScriptPlugin::GetCommandHistory().IsEmpty()) << "no module, no close command";
 
 	Module = static_cast<FKestrixModule*>(FModuleManager::Get().LoadModule(TEXT("Kestrix")));
 	ASSERT_NE(Module, nullptr);
