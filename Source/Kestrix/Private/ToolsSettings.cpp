@@ -83,7 +83,7 @@ namespace
 	{
 		GConfig->Flush(false, File);
 		const FConfigFile* Cached = GConfig->FindConfigFile(File);
-		if (Cached && Cached->bDirty)
+		if (Cached && Cached->Dirty)
 		{
 			UE_LOG(VadadiDO, Warning, TEXT("Can't save settings to %s, they are kept in memory for this session."), *File);
 			return;
