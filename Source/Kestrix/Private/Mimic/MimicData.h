@@ -277,11 +277,11 @@ public:
 
 	/** Opens the tool window of a tool file (absolute, or relative to the Python content folder): floating when the file gives an initial size, else docked; an open one is brought forward. */
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
-	static bool LaunchMimicTool(const FString& ToolsPath);
+	static bool LaunchMimicTool(const FString& ToolsPath = TEXT(""));
 
 	/** Asks the tool window of a tool file (absolute or relative path) to close; false when none is open or it refuses. */
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
-	static bool RequestClose(const FString& ToolsPath);
+	static bool RequestClose(const FString& ToolsPath = TEXT(""));
 
 	// Every named widget of the window, by Aka name; the entries keep the widgets alive.
 	TMap<FName, TSharedPtr<SWidget>> NamedWidget;
