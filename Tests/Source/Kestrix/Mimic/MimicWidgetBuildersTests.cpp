@@ -61,7 +61,7 @@ namespace
 		{ "SComboBox", "{}", "SComboBox<TSharedPtr<FString>>" },
 		{ "SListView", "{}", "SListView<TSharedPtr<FString>>" },
 		{ "SListView<MultiColumn>", "{}", "SListView<TSharedPtr<TArray<FString>>>" },
-		{ "STreeView", "{}", "STreeView<TSharedPtr<FString>>" },
+		{ "STreeView", R"({"TreeItemSource": ["a"], "TreeItemParentIndices": [-1]})", "STreeView<TSharedPtr<FString>>" },
 		{ "SHeaderRow", "{}", "SHeaderRow" },
 		{ "SImage", "{}", "SImage" },
 		{ "SSpacer", "{}", "SSpacer" },
