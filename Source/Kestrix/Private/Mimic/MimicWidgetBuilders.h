@@ -3,6 +3,8 @@
 #include "Dom/JsonObject.h"
 #include "Widgets/SWidget.h"
 #include "Types/SlateEnums.h"
+#include "Input/DragAndDrop.h"
+#include "Styling/SlateBrush.h"
 
 class ITableRow;
 class STableViewBase;
@@ -178,5 +180,49 @@ TSharedRef<ITableRow> GenerateTreeRow(TSharedPtr<FString> Item, const TSharedRef
 // The stored children of a tree item; none for a leaf, and an error when the tree has no entry.
 void GetTreeItemChildren(TSharedPtr<FString> Item, TArray<TSharedPtr<FString>>& OutChildren, FString WidgetPath, TWeakPtr<SWidget> Host);
 
+// The image: with an "Aka" it shows, at every paint, the brush that the data object keeps under the
+// name ("Checkerboard" while there is none), first the brush of its image file ("ImagePath",
+// relative to the tool file's folder, else "ImagePathInPlugin"); "Image" sets a style brush
+// instead, "DesiredSizeOverride" its size. Its mouse commands get "%uv" and "%mouse_flags".
 TSharedRef<SWidget> ParseSImage(TSharedPtr<FJsonObject> WidgetObject, SMimicWidget* Host);
+const FSlateBrush* GetImageBrush(FName AkaName, TWeakPtr<SWidget> Host);
+// The held mouse buttons: 1 for the left, 2 for the middle, 4 for the right, added up.
+int32 MouseFlags(const FPointerEvent& MouseEvent);
+// The screen position as fractions of the image's width and height from its top-left corner;
+// (0, 0) for an image that has no size.
+FVector2f ImageUV(const FGeometry& Geometry, const FVector2D& ScreenPosition);
+// "(u, v)" with each number in its float form.
+FString UVValueText(const FVector2f& UV);
+// A press of any button runs the command as written; handled.
+FReply HandleImageClicked(const FGeometry& Geometry, const FPointerEvent& MouseEvent, FString Command);
+// A move that changes the position runs the command with "%uv" and "%mouse_flags"; never handled,
+// so that the widgets behind the image see the move too.
+FReply HandleImageMouseMove(const FGeometry& Geometry, const FPointerEvent& MouseEvent, FString Command);
+void HandleImageMouseEnter(const FGeometry& Geometry, const FPointerEvent& MouseEvent, FString Command);
+// "%mouse_flags" only: a leave has no position.
+void HandleImageMouseLeave(const FPointerEvent& MouseEvent, FString Command);
+
+// The drop target: its one child is the first widget of "Content"; it accepts every drag, and a
+// drop runs "OnDrop" with what was dropped.
 TSharedRef<SWidget> ParseSDropTarget(TSharedPtr<FJsonObject> WidgetObject, FString ParentPath, int32 Depth, SMimicWidget* Host);
+
+// What a drop carries, read from the first kind of operation that matches: assets (package names)
+// with content folders, actors (object names), outliner folders, or text and files from outside
+// (paths with "/" for every "\"); a composite operation gives the actors and folders of its parts.
+struct FDroppedValues
+{
+	TArray<FString> Assets;
+	TArray<FString> AssetFolders;
+	TArray<FString> Folders;
+	TArray<FString> Actors;
+	TArray<FString> Files;
+	FString Text;
+	bool bHasText = false;
+};
+FDroppedValues ReadDroppedValues(const FDragDropOperation& Operation);
+// The drop command: "%**kwargs" becomes every value as keyword arguments; without it "%assets_folders",
+// "%assets", "%folders" and "%actors" become their lists. Lists hold each value escaped between
+// double quotes; an unfilled list is [] and an unfilled text "". All in one pass.
+FString FillDropCommand(const FString& Command, const FDroppedValues& Values);
+FReply HandleDrop(const FGeometry& Geometry, const FDragDropEvent& DragDropEvent, FString Command);
+bool HandleAllowDrop(TSharedPtr<FDragDropOperation> Operation);
