@@ -220,10 +220,23 @@ TSharedRef<SWidget> ParseSHyperlink(TSharedPtr<FJsonObject> WidgetObject)
 {
 	const FHyperlinkStyle& Style = ReadHyperlinkStyle(WidgetObject);
 	const FString Text = ReadString(WidgetObject, TEXT("Text"));
+	// With "OnNavigate" the link runs that command, even an empty one; only without it does the
+	// link open its text.
+	const bool bHasCommand = WidgetObject->HasField(TEXT("OnNavigate"));
 	const FString Command = ReadCommand(WidgetObject, TEXT("OnNavigate"));
 	return SNew(SHyperlink)
 		.Style(&Style)
 		.Text(FText::FromString(Text))
 		.Padding(ReadHyperlinkPadding(WidgetObject, Style))
-		.OnNavigate(FSimpleDelegate::CreateLambda([Command, Text]() { HandleHyperlinkNavigate(Command, Text); }));
+		.OnNavigate(FSimpleDelegate::CreateLambda([bHasCommand, Command, Text]()
+		{
+			if (!bHasCommand)
+			{
+				HandleHyperlinkNavigate(FString(), Text);
+			}
+			else if (!Command.IsEmpty())
+			{
+				HandleHyperlinkNavigate(Command, Text);
+			}
+		}));
 }

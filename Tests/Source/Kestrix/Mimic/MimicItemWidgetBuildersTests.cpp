@@ -159,10 +159,12 @@ TEST_F(MimicItemWidgetBuildersTest, AHyperlinkTakesItsStyleAndPaddingAndRunsItsC
 	const FBuiltTool Tool = Files.Build(R"J("SVerticalBox": {"Slots": [
 		{"SHyperlink": {"Aka": "Run", "Text": "https://a.example", "OnNavigate": "go()"}},
 		{"SHyperlink": {"Aka": "Open", "Text": "https://b.example", "Padding": [4, 2]}},
-		{"SHyperlink": {"Aka": "Bad", "Text": "file:///etc", "Padding": [1, 2, 3]}}]})J");
+		{"SHyperlink": {"Aka": "Bad", "Text": "file:///etc", "Padding": [1, 2, 3]}},
+		{"SHyperlink": {"Aka": "Empty", "Text": "https://c.example", "OnNavigate": ""}}]})J");
 	Tool.As<SHyperlink>(TEXT("Run")).SimulateClick();
 	Tool.As<SHyperlink>(TEXT("Open")).SimulateClick();
 	Tool.As<SHyperlink>(TEXT("Bad")).SimulateClick();
+	Tool.As<SHyperlink>(TEXT("Empty")).SimulateClick();
 	EXPECT_EQ(History(), std::vector<std::string>{ "go()" });
 	ASSERT_EQ(FPlatformProcess::GetLaunchedURLs().Num(), 1);
 	EXPECT_EQ(FPlatformProcess::GetLaunchedURLs()[0].ToStd(), "https://b.example");
