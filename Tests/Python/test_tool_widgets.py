@@ -153,7 +153,9 @@ def test_a_multi_column_list_cuts_replaces_and_selects_rows_under_its_header(dat
     assert 'Text="c"' in editor_host.row_texts(TOOL, "Table")[0]
     data.set_column_lable("Header", 5, "Nope")
     assert log.has("VadadiDO", "Log", "SetColumnLable index out of range: 3")
+    # A relabelled column keeps its number, so it shows the same cell.
     data.set_column_lable("Header", 0, "Renamed")
+    assert 'Text="a"' in editor_host.row_texts(TOOL, "Table")[0]
 
 
 def test_a_tree_shows_its_first_root_expanded_and_reports_every_item_in_input_order(data, seen, log):
