@@ -31,62 +31,61 @@ namespace
 		return PinnedHost ? static_cast<SMimicWidget&>(*PinnedHost).DataObj : nullptr;
 	}
 
-	// The position of the event's item among the view's stored items, by identity; -1 when the
-	// view has no stored items or the item is not among them.
+	// The position of the item among Items by identity; -1 when it is not there or there are none.
+	template <typename ItemType>
+	int32 IndexByIdentity(const TArray<ItemType>* Items, const void* Item)
+	{
+		for (int32 Index = 0; Items && Index < Items->Num(); ++Index)
+		{
+			if ((*Items)[Index].Get() == Item)
+			{
+				return Index;
+			}
+		}
+		return INDEX_NONE;
+	}
+
+	// The stored item array of the view that AkaName names in the view kind's Aka map.
+	template <typename ItemType>
+	const TArray<ItemType>* StoredItems(const TMap<FString, FString>& AkaMap, const TMap<FString, TItemArrayRef<ItemType>>& ItemMap, const FString& AkaName)
+	{
+		const FString* Path = AkaMap.Find(AkaName);
+		const TItemArrayRef<ItemType>* Items = Path ? ItemMap.Find(*Path) : nullptr;
+		return Items ? &**Items : nullptr;
+	}
+
+	// The position of the event's item among the view's stored items (for a tree: all its items in
+	// input order), by identity; -1 when the name registers no widget (logged, as the data object's
+	// item readers log it), names no stored view, or the item is not among the stored ones.
 	int32 IndexOfEventItem(const UMimicData* Data, EMimicItemView View, const FString& AkaName, const void* Item)
 	{
 		if (!Data)
 		{
 			return INDEX_NONE;
 		}
-		auto IndexIn = [Item](const auto* Items)
+		if (!Data->NamedWidget.Contains(FName(*AkaName)))
 		{
-			if (!Items)
+			if (View == EMimicItemView::List)
 			{
-				return INDEX_NONE;
+				UE_LOG(VadadiDO, Error, TEXT("Can't Find ListView By AkaName: %s, Need aka name in json."), *AkaName);
 			}
-			for (int32 Index = 0; Index < Items->Num(); ++Index)
+			else if (View == EMimicItemView::Tree)
 			{
-				if ((*Items)[Index].Get() == Item)
-				{
-					return Index;
-				}
+				UE_LOG(VadadiDO, Error, TEXT("Can't Find TreeView By AkaName: %s, Need aka name in json."), *AkaName);
 			}
 			return INDEX_NONE;
-		};
+		}
 		switch (View)
 		{
 		case EMimicItemView::List:
-			if (!Data->NamedWidget.Contains(FName(*AkaName)))
-			{
-				UE_LOG(VadadiDO, Error, TEXT("Can't Find ListView By AkaName: %s, Need aka name in json."), *AkaName);
-				return INDEX_NONE;
-			}
-			{
-				const FString* Path = Data->ListViewAkaToWidgetPath.Find(AkaName);
-				const TItemArrayRef<FStringItem>* Items = Path ? Data->ListViewItems.Find(*Path) : nullptr;
-				return IndexIn(Items ? &**Items : nullptr);
-			}
+			return IndexByIdentity(StoredItems(Data->ListViewAkaToWidgetPath, Data->ListViewItems, AkaName), Item);
 		case EMimicItemView::MultiColumnList:
-			if (!Data->NamedWidget.Contains(FName(*AkaName)))
-			{
-				return INDEX_NONE;
-			}
-			{
-				const FString* Path = Data->MultiColumnAkaToWidgetPath.Find(AkaName);
-				const TItemArrayRef<FRowItem>* Rows = Path ? Data->MultiColumnListItems.Find(*Path) : nullptr;
-				return IndexIn(Rows ? &**Rows : nullptr);
-			}
+			return IndexByIdentity(StoredItems(Data->MultiColumnAkaToWidgetPath, Data->MultiColumnListItems, AkaName), Item);
 		case EMimicItemView::Tree:
-			if (!Data->NamedWidget.Contains(FName(*AkaName)))
-			{
-				UE_LOG(VadadiDO, Error, TEXT("Can't Find TreeView By AkaName: %s, Need aka name in json."), *AkaName);
-				return INDEX_NONE;
-			}
-			{
-				const FString* Path = Data->TreeViewAkaToWidgetPath.Find(AkaName);
-				return IndexIn(Path ? Data->TreeViewItemSource.Find(*Path) : nullptr);
-			}
+		{
+			const FString* Path = Data->TreeViewAkaToWidgetPath.Find(AkaName);
+			return IndexByIdentity(Path ? Data->TreeViewItemSource.Find(*Path) : nullptr, Item);
+		}
 		}
 		return INDEX_NONE;
 	}
