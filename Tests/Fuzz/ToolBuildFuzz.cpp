@@ -9,6 +9,7 @@
 #include "Debugging/WidgetTreeDump.h"
 #include "Layout/Children.h"
 #include "Misc/FileHelper.h"
+#include "Modules/ModuleManager.h"
 #include "UObject/UObjectGlobals.h"
 #include <cstddef>
 #include <cstdint>
@@ -89,8 +90,11 @@ namespace
 		}
 	}
 
-	void RemoveToolFolder()
+	// At exit, as the editor does: the modules that builders loaded (the details view's property
+	// editor) are unloaded, and the tool folder goes.
+	void ShutDown()
 	{
+		FModuleManager::Get().UnloadModulesAtShutdown();
 		std::error_code Error;
 		std::filesystem::remove_all(ToolFolder, Error);
 	}
@@ -103,7 +107,10 @@ extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv)
 	FMimicRichTextStyle::Initialize();
 	ToolFolder = std::filesystem::temp_directory_path() / ("KestrixToolBuildFuzz-" + std::to_string(getpid()));
 	std::filesystem::create_directories(ToolFolder);
-	std::atexit(RemoveToolFolder);
+	// The module manager is made before the exit handler is registered, so it is still there when
+	// the handler runs.
+	FModuleManager::Get();
+	std::atexit(ShutDown);
 	return 0;
 }
 
