@@ -548,3 +548,30 @@ TEST_F(MimicItemWidgetBuildersTest, ADropTargetWrapsItsContentAndRunsItsCommandO
 	EXPECT_EQ(History(), std::vector<std::string>{ "drop([\"F\"])" });
 	EXPECT_TRUE(Log.Contains(TEXT("Mimic"), ELogVerbosity::Log, TEXT("cmd: drop([\"F\"])")));
 }
+
+TEST_F(MimicItemWidgetBuildersTest, KeysOfTheWrongKindLeaveEmptyWidgetsAndNeverStopTheBuild)
+{
+	const std::vector<const char*> Objects = {
+		R"J("SListView": {"Aka": "W", "ListItemsSource": 5, "ItemHeight": "tall", "SHeaderRow": 3, "OnContextMenuOpening": [1]})J",
+		R"J("SListView<MultiColumn>": {"Aka": "W", "ListItemsSource": "rows", "SHeaderRow": {"Columns": {"a": 1}}})J",
+		R"J("STreeView": {"Aka": "W", "TreeItemSource": {"a": 1}, "TreeItemParentIndices": ["x", 0.5]})J",
+		R"J("SComboBox": {"Aka": "W", "OptionsSource": "a"})J",
+		R"J("SComboButton": {"Aka": "W", "ButtonContent": 7, "OnGetMenuContent": "menu", "ContentPadding": [1, 2, 3]})J",
+		R"J("SImage": {"Aka": "W", "ImagePath": 5, "Image": 5, "DesiredSizeOverride": "big"})J",
+		R"J("SDropTarget": {"Aka": "W", "Content": [1], "OnDrop": 5})J",
+	};
+	for (const char* Object : Objects)
+	{
+		SCOPED_TRACE(Object);
+		const FBuiltTool Tool = Files.Build(Object);
+		const TSharedPtr<SWidget> Widget = Tool.Named(TEXT("W"));
+		ASSERT_TRUE(Widget.IsValid());
+		// Whatever the views hold is what the data object stores for them: nothing here.
+		if (STableViewBase* View = dynamic_cast<STableViewBase*>(Widget.Get()))
+		{
+			EXPECT_EQ(View->GetChildren()->Num(), View->GetHeaderRow().IsValid() ? 1 : 0);
+		}
+		FWidgetTreeDump::Dump(Widget.ToSharedRef());
+	}
+	EXPECT_TRUE(History().empty());
+}
