@@ -3,6 +3,8 @@ launch_mimic_tool, driven through the tool's data object and the editor host's d
 import builtins
 import json
 import os
+import struct
+import zlib
 
 import pytest
 
@@ -59,6 +61,15 @@ def write_tool(relative_path, tool):
     return path
 
 
+def png_bytes(width, height, rgb):
+    """A real PNG file of one colour."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\0" + bytes(rgb) * width for _ in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+
+
 def mimic_data(tool_path):
     if hasattr(unreal.PythonBPLib, "get_mimic_data"):
         return unreal.PythonBPLib.get_mimic_data(tool_path)
@@ -70,7 +81,7 @@ def mimic_data(tool_path):
 def data():
     path = write_tool(TOOL, {"Root": WIDGETS})
     with open(os.path.join(os.path.dirname(path), "picture.png"), "wb") as file:
-        file.write(b"\x89PNG\r\n\x1a\n")
+        file.write(png_bytes(4, 2, (200, 10, 10)))
     builtins.seen = []
     assert MimicData.launch_mimic_tool(TOOL) is True
     yield mimic_data(TOOL)
