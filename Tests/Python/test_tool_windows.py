@@ -38,6 +38,11 @@ def test_launching_a_missing_tool_answers_false_with_a_warning(log):
                for category, verbosity, text in log.all())
 
 
+def test_opening_and_closing_take_an_empty_path_by_default(log):
+    assert MimicData.launch_mimic_tool() is False
+    assert MimicData.request_close() is False
+
+
 def test_event_commands_that_do_not_compile_are_logged_and_the_editor_goes_on(log):
     write_tool("E2E/BrokenCommands.json", {
         "InitPyCmd": "x%",

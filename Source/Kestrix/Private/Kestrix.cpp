@@ -8,6 +8,7 @@
 #include "IPythonScriptPlugin.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Modules/ModuleManager.h"
+#include "HAL/PlatformProcess.h"
 
 DEFINE_LOG_CATEGORY(VadadiDO);
 
@@ -47,6 +48,21 @@ FString PythonFloatText(double Value, int32 MinFractionalDigits)
 		return Value > 0.0 ? TEXT("float('inf')") : TEXT("float('-inf')");
 	}
 	return FString::SanitizeFloat(Value, MinFractionalDigits);
+}
+
+void LaunchToolLink(const FString& Url)
+{
+	static const TCHAR* const AllowedSchemes[] = { TEXT("http:"), TEXT("https:"), TEXT("mailto:") };
+	const FString TrimmedUrl = Url.TrimStartAndEnd();
+	for (const TCHAR* Scheme : AllowedSchemes)
+	{
+		if (TrimmedUrl.StartsWith(Scheme, ESearchCase::IgnoreCase))
+		{
+			FPlatformProcess::LaunchURL(*TrimmedUrl, nullptr, nullptr);
+			return;
+		}
+	}
+	UE_LOG(VadadiDO, Warning, TEXT("Link not opened, only http, https and mailto links open: %s"), *Url);
 }
 
 FString EscapePythonStringLiteral(const FString& Text)
