@@ -2,6 +2,7 @@
 #include "KestrixSketchTab.h"
 #include "Kestrix.h"
 #include "KestrixToolTabs.h"
+#include "KestrixToolWindows.h"
 #include "Mimic/MimicStyle.h"
 #include "Mimic/MimicToolHeader.h"
 #include "Mimic/SMimicWidget.h"
@@ -11,10 +12,6 @@
 #include "HAL/FileManager.h"
 #include "HAL/IConsoleManager.h"
 #include "Misc/Paths.h"
-
-TWeakPtr<SDockTab> SketchTab;
-FTimerHandle SketchWatcherHandle;
-FDateTime SketchFileTimeStamp;
 
 namespace
 {
@@ -80,7 +77,10 @@ TSharedRef<SDockTab> SpawnSketchTab(const FSpawnTabArgs& Args, FKestrixModule* M
 			.JsonPath(JsonPath)
 			.DataObj(DataObj)
 		];
-	SketchTab = Tab;
+	if (FToolWindowState* State = FindToolWindowState())
+	{
+		State->SketchTab = Tab;
+	}
 	Module->InitPytools(JsonPath);
 	return Tab;
 }
@@ -107,42 +107,49 @@ TSharedPtr<SDockTab> OpenMimicSketch()
 
 void FKestrixModule::OpenSketchAndWatch()
 {
-	SketchTab = OpenMimicSketch();
+	ToolWindows->SketchTab = OpenMimicSketch();
 	StartSketchWatcher();
 }
 
 void StartSketchWatcher()
 {
+	FToolWindowState* State = FindToolWindowState();
 	const float Interval = ReadConsoleFloat(CheckIntervalName, 1.0f);
-	if (Interval <= 0.0f || !GEditor)
+	if (!State || Interval <= 0.0f || !GEditor)
 	{
 		StopSketchWatcher();
 		return;
 	}
-	GEditor->GetTimerManager()->SetTimer(SketchWatcherHandle, FTimerDelegate::CreateStatic(&CheckSketchFile), Interval, true);
+	GEditor->GetTimerManager()->SetTimer(State->SketchWatcherHandle, FTimerDelegate::CreateStatic(&CheckSketchFile), Interval, true);
 }
 
 void StopSketchWatcher()
 {
-	if (SketchWatcherHandle.IsValid() && GEditor && GEditor->GetTimerManager()->TimerExists(SketchWatcherHandle))
+	FToolWindowState* State = FindToolWindowState();
+	if (!State)
 	{
-		GEditor->GetTimerManager()->ClearTimer(SketchWatcherHandle);
+		return;
 	}
-	SketchWatcherHandle.Invalidate();
+	if (State->SketchWatcherHandle.IsValid() && GEditor && GEditor->GetTimerManager()->TimerExists(State->SketchWatcherHandle))
+	{
+		GEditor->GetTimerManager()->ClearTimer(State->SketchWatcherHandle);
+	}
+	State->SketchWatcherHandle.Invalidate();
 }
 
 void CheckSketchFile()
 {
+	FToolWindowState* State = FindToolWindowState();
 	const FString JsonPath = GetSketchJsonPath();
 	const FDateTime TimeStamp = IFileManager::Get().GetTimeStamp(*JsonPath);
-	if (TimeStamp == FDateTime() || TimeStamp == SketchFileTimeStamp)
+	if (!State || TimeStamp == FDateTime() || TimeStamp == State->SketchFileTimeStamp)
 	{
 		return;
 	}
-	if (SketchFileTimeStamp != FDateTime())
+	if (State->SketchFileTimeStamp != FDateTime())
 	{
 		UE_LOG(VadadiDO, Log, TEXT("File Changed %s"), *JsonPath);
-		const TSharedPtr<SDockTab> Tab = SketchTab.Pin();
+		const TSharedPtr<SDockTab> Tab = State->SketchTab.Pin();
 		// A sketch that the user closed is not opened again.
 		if (Tab.IsValid() && Tab == FindLiveSketchTab() && GEditor)
 		{
@@ -152,10 +159,14 @@ void CheckSketchFile()
 			GEditor->GetTimerManager()->SetTimer(RelaunchHandle, FTimerDelegate::CreateStatic(&RelaunchSketch), Delay, false);
 		}
 	}
-	SketchFileTimeStamp = TimeStamp;
+	State->SketchFileTimeStamp = TimeStamp;
 }
 
 void RelaunchSketch()
 {
-	SketchTab = OpenMimicSketch();
+	const TSharedPtr<SDockTab> Tab = OpenMimicSketch();
+	if (FToolWindowState* State = FindToolWindowState())
+	{
+		State->SketchTab = Tab;
+	}
 }

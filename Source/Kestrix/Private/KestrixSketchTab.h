@@ -1,7 +1,5 @@
 #pragma once
 #include "CoreMinimal.h"
-#include "Engine/EngineTypes.h"
-#include "Misc/DateTime.h"
 
 class FKestrixModule;
 class FSpawnTabArgs;
@@ -11,13 +9,8 @@ class SDockTab;
 // rebuilds itself after its file changes. A watcher on the editor's timer manager compares the
 // file's modification time every "Kestrix.SketchTabCheckInterval" seconds; after a change it
 // closes a live sketch tab and opens it again "Kestrix.SketchTabRelaunchDelay" seconds later.
-
-// The sketch tab while one lives; written by the spawner and the openers.
-extern TWeakPtr<SDockTab> SketchTab;
-// The looping timer of the watcher; invalid while no watcher runs.
-extern FTimerHandle SketchWatcherHandle;
-// The last modification time seen of the sketch file; zero until the watcher first sees it.
-extern FDateTime SketchFileTimeStamp;
+// The sketch tab, the watcher's timer and the last time seen are the running module's
+// (FToolWindowState); without a running module the watcher does nothing.
 
 // The sketch file: the project folder followed directly by its path in the default content.
 FString GetSketchJsonPath();

@@ -11,10 +11,16 @@
 #include "ImageUtils.h"
 #include "Misc/FileHelper.h"
 
-TArray<TWeakPtr<SDockTab>> RecentTabs;
-
 namespace
 {
+	// The ids of the registered tools, in order of registration; none while the module is not started.
+	const TArray<FName>& RegisteredToolIds()
+	{
+		static const TArray<FName> None;
+		const FToolTabRegistry* Tabs = FindToolTabRegistry();
+		return Tabs ? Tabs->RegisteredToolTabIds : None;
+	}
+
 	bool IsSameTool(FName ToolId, const FString& TabIdText)
 	{
 		return GetShortToolPath(TabIdText).Equals(GetShortToolPath(ToolId.ToString()), ESearchCase::IgnoreCase);
@@ -30,7 +36,7 @@ namespace
 	TSharedPtr<SWindow> FindToolWindowToChange(FName ToolId)
 	{
 		const FString ShortPath = GetShortToolPath(ToolId.ToString());
-		for (const FName& TabId : RegisteredToolTabIds)
+		for (const FName& TabId : RegisteredToolIds())
 		{
 			if (!IsSameTool(ToolId, TabId.ToString()))
 			{
@@ -48,7 +54,7 @@ namespace
 			}
 		}
 		UE_LOG(VadadiDO, Warning, TEXT("Can't find Tab, or tab is docked"));
-		for (const FName& TabId : RegisteredToolTabIds)
+		for (const FName& TabId : RegisteredToolIds())
 		{
 			UE_LOG(VadadiDO, Warning, TEXT("\t Exists: Tab: %s vs %s"), *GetShortToolPath(TabId.ToString()), *ShortPath);
 		}
@@ -58,7 +64,7 @@ namespace
 
 TSharedPtr<SWindow> FindLiveToolWindow(FName ToolId)
 {
-	for (const FName& TabId : RegisteredToolTabIds)
+	for (const FName& TabId : RegisteredToolIds())
 	{
 		if (!IsSameTool(ToolId, TabId.ToString()))
 		{
@@ -74,7 +80,12 @@ TSharedPtr<SWindow> FindLiveToolWindow(FName ToolId)
 
 TSharedPtr<SDockTab> FindOpenToolTab(FName ToolId)
 {
-	for (const TSharedPtr<SDockTab>& Tab : OpenToolTabs)
+	const FToolTabRegistry* Tabs = FindToolTabRegistry();
+	if (!Tabs)
+	{
+		return TSharedPtr<SDockTab>();
+	}
+	for (const TSharedPtr<SDockTab>& Tab : Tabs->OpenToolTabs)
 	{
 		if (Tab.IsValid() && IsSameTool(ToolId, Tab->GetLayoutIdentifier().TabType.ToString()))
 		{
@@ -99,7 +110,7 @@ void ReportMissingToolTab(FName ToolId)
 {
 	const FString ShortPath = GetShortToolPath(ToolId.ToString());
 	UE_LOG(VadadiDO, Warning, TEXT("Can't find tab: %s"), *ShortPath);
-	for (const FName& TabId : RegisteredToolTabIds)
+	for (const FName& TabId : RegisteredToolIds())
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("\t Exists: Tab: %s vs %s"), *GetShortToolPath(TabId.ToString()), *ShortPath);
 	}
@@ -192,12 +203,20 @@ TSharedPtr<SWindow> GetMainWindow()
 	return MainWindow;
 }
 
+FToolWindowState* FindToolWindowState()
+{
+	FKestrixModule* Module = FKestrixModule::Get();
+	return Module ? Module->ToolWindows.Get() : nullptr;
+}
+
 void OnActiveTabChanged(TSharedPtr<SDockTab> PreviouslyActive, TSharedPtr<SDockTab> NewlyActivated)
 {
-	if (!NewlyActivated.IsValid())
+	FToolWindowState* State = FindToolWindowState();
+	if (!NewlyActivated.IsValid() || !State)
 	{
 		return;
 	}
+	TArray<TWeakPtr<SDockTab>>& RecentTabs = State->RecentTabs;
 	RecentTabs.RemoveAll([&NewlyActivated](const TWeakPtr<SDockTab>& Entry) { return Entry.Pin() == NewlyActivated; });
 	RecentTabs.Add(NewlyActivated);
 	for (int32 Index = RecentTabs.Num() - 1; Index >= 0; --Index)

@@ -1,5 +1,7 @@
 #pragma once
 #include "CoreMinimal.h"
+#include "Engine/EngineTypes.h"
+#include "Misc/DateTime.h"
 
 class SWidget;
 class SWindow;
@@ -10,9 +12,22 @@ class SDockTab;
 // its tool id (the path a script gave, as a name); two ids name one tool when their short tool
 // paths are equal in any letter case.
 
-// The tabs activated lately, oldest first, each at most once; entries whose tab has gone may
-// stay until the next activation.
-extern TArray<TWeakPtr<SDockTab>> RecentTabs;
+// The tool windows' state of one run of the module.
+struct FToolWindowState
+{
+	// The tabs activated lately, oldest first, each at most once; entries whose tab has gone may
+	// stay until the next activation.
+	TArray<TWeakPtr<SDockTab>> RecentTabs;
+	// The sketch tab while one lives; written by its spawner and its openers.
+	TWeakPtr<SDockTab> SketchTab;
+	// The looping timer of the sketch file's watcher; invalid while no watcher runs.
+	FTimerHandle SketchWatcherHandle;
+	// The last modification time seen of the sketch file; zero until the watcher first sees it.
+	FDateTime SketchFileTimeStamp;
+};
+
+// The tool windows' state of the running module; null while it is not started.
+FToolWindowState* FindToolWindowState();
 
 // The window of the first registered tool of that id whose tab is live; null when none (or when
 // that tab is in no window).
@@ -39,7 +54,7 @@ bool SnapshotWidgetToPng(const TSharedRef<SWidget>& Widget, const FVector2D& Win
 TSharedPtr<SWindow> GetMainWindow();
 
 // The global tab manager's active-tab-changed event: moves the newly activated tab to the end
-// of RecentTabs and drops the entries whose tab is gone.
+// of the running module's recent tabs and drops the entries whose tab is gone.
 void OnActiveTabChanged(TSharedPtr<SDockTab> PreviouslyActive, TSharedPtr<SDockTab> NewlyActivated);
 // Subscribes OnActiveTabChanged, once per process: it is never unsubscribed.
 void TrackActiveTabs();

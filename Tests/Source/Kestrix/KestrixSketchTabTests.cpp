@@ -2,6 +2,7 @@
 // changes, on the virtual clock and the file's real modification time.
 #include "ToolWindowTestSupport.h"
 #include "KestrixSketchTab.h"
+#include "KestrixToolWindows.h"
 #include "Mimic/MimicData.h"
 #include "Mimic/MimicJsonLoader.h"
 #include "Mimic/MimicStyle.h"
@@ -43,8 +44,6 @@ namespace
 
 		virtual void TearDown() override
 		{
-			StopSketchWatcher();
-			SketchFileTimeStamp = FDateTime();
 			Editor->PreExit();
 			GEditor = nullptr;
 			Editor->RemoveFromRoot();
@@ -73,6 +72,8 @@ namespace
 			const TSharedPtr<SWidget> Label = Host->DataObj->NamedWidget.FindRef(TEXT("Label"));
 			return Label.IsValid() ? StaticCastSharedPtr<STextBlock>(Label)->GetText().ToString() : FString();
 		}
+
+		FToolWindowState& State() const { return *Module->ToolWindows; }
 
 		UEditorEngine* Editor = nullptr;
 		FString SketchPath;
@@ -125,12 +126,12 @@ TEST_F(SketchTabTest, TheSketchOpensFloatingWhenItsFileGivesASizeAndIsNoToolTab)
 	FTestLogCapture Log;
 	WriteSketch(SketchText(TEXT("Hi")), 0);
 	Module->OpenSketchAndWatch();
-	EXPECT_EQ(SketchTab.Pin(), LiveSketch());
+	EXPECT_EQ(State().SketchTab.Pin(), LiveSketch());
 	EXPECT_EQ(CountHandedOver(TEXT("print('sketch ' + \"") + SketchPath + TEXT("\")")), 5);
 	EXPECT_TRUE(Log.Contains(TEXT("LogTemp"), ELogVerbosity::Log, TEXT("Load MimicData @Path: ")));
 	// Not a tool tab: the window functions and the map-change handler never find it.
-	EXPECT_TRUE(RegisteredToolTabIds.IsEmpty());
-	EXPECT_TRUE(OpenToolTabs.IsEmpty());
+	EXPECT_TRUE(Module->ToolTabs->RegisteredToolTabIds.IsEmpty());
+	EXPECT_TRUE(Module->ToolTabs->OpenToolTabs.IsEmpty());
 	EXPECT_EQ(UMimicData::GetMimicWindowPosition(SketchPath), FVector2D(-1, -1));
 	EXPECT_TRUE(GetOpenToolShortPaths().IsEmpty());
 	// Closing runs its close command.
@@ -160,7 +161,7 @@ TEST_F(SketchTabTest, AChangedFileRelaunchesTheOpenSketchWithItsNewContentAndThe
 	FFrameDriver::AdvanceTime(0.5);
 	ASSERT_TRUE(LiveSketch().IsValid());
 	EXPECT_NE(LiveSketch(), FirstTab);
-	EXPECT_EQ(SketchTab.Pin(), LiveSketch());
+	EXPECT_EQ(State().SketchTab.Pin(), LiveSketch());
 	EXPECT_EQ(SketchLabel(), FString(TEXT("Second")));
 	EXPECT_EQ(Module->FindToolsDataInstance(SketchPath), DataObject);
 	EXPECT_EQ(CountHandedOver(TEXT("print('sketch ' + \"") + SketchPath + TEXT("\")")), 2);
@@ -200,14 +201,14 @@ TEST_F(SketchTabTest, TheConsoleVariablesSetTheIntervalAndTheRelaunchDelay)
 {
 	WriteSketch(SketchText(TEXT("First")), -100);
 	Module->OpenSketchAndWatch();
-	ASSERT_TRUE(SketchWatcherHandle.IsValid());
-	EXPECT_FLOAT_EQ(GEditor->GetTimerManager()->GetTimerRemaining(SketchWatcherHandle), 1.0f);
+	ASSERT_TRUE(State().SketchWatcherHandle.IsValid());
+	EXPECT_FLOAT_EQ(GEditor->GetTimerManager()->GetTimerRemaining(State().SketchWatcherHandle), 1.0f);
 
 	// A relaunch delay of 0 or less becomes a thousandth of a second.
 	SetConsoleFloat(TEXT("Kestrix.SketchTabRelaunchDelay"), 0.0f);
 	SetConsoleFloat(TEXT("Kestrix.SketchTabCheckInterval"), 0.5f);
 	Module->OpenSketchAndWatch();
-	EXPECT_FLOAT_EQ(GEditor->GetTimerManager()->GetTimerRemaining(SketchWatcherHandle), 0.5f);
+	EXPECT_FLOAT_EQ(GEditor->GetTimerManager()->GetTimerRemaining(State().SketchWatcherHandle), 0.5f);
 	FFrameDriver::AdvanceTime(0.55);
 	WriteSketch(SketchText(TEXT("Second")), -50);
 	FFrameDriver::AdvanceFrame(0.5);
@@ -219,11 +220,11 @@ TEST_F(SketchTabTest, TheConsoleVariablesSetTheIntervalAndTheRelaunchDelay)
 
 	// An interval of 0 opens the sketch and stops the watcher.
 	SetConsoleFloat(TEXT("Kestrix.SketchTabCheckInterval"), 0.0f);
-	const FTimerHandle Running = SketchWatcherHandle;
+	const FTimerHandle Running = State().SketchWatcherHandle;
 	LiveSketch()->RequestCloseTab();
 	Module->OpenSketchAndWatch();
 	EXPECT_TRUE(LiveSketch().IsValid());
-	EXPECT_FALSE(SketchWatcherHandle.IsValid());
+	EXPECT_FALSE(State().SketchWatcherHandle.IsValid());
 	EXPECT_FALSE(GEditor->GetTimerManager()->TimerExists(Running));
 }
 

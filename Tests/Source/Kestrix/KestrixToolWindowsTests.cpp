@@ -139,7 +139,7 @@ TEST_F(ToolWindowsTest, OfSeveralToolsWithOneShortPathTheFirstOpenOneIsUsed)
 
 	ASSERT_TRUE(UMimicData::LaunchMimicTool(FullPath));
 	ASSERT_TRUE(UMimicData::LaunchMimicTool(OtherPath));
-	ASSERT_EQ(RegisteredToolTabIds.Num(), 2);
+	ASSERT_EQ(Module->ToolTabs->RegisteredToolTabIds.Num(), 2);
 	EXPECT_EQ(UMimicData::GetMimicWindowPosition(ShortPath), FVector2D(10, 20));
 
 	// The first one closed, its id is still registered; the second one answers.
@@ -250,6 +250,7 @@ TEST_F(ToolWindowsTest, RecentTabsEndWithTheLastActivatedTabAndListEachTabOnce)
 	First->ActivateInParent(ETabActivationCause::UserClickedOnTab);
 	Second->ActivateInParent(ETabActivationCause::UserClickedOnTab);
 	First->ActivateInParent(ETabActivationCause::UserClickedOnTab);
+	const TArray<TWeakPtr<SDockTab>>& RecentTabs = Module->ToolWindows->RecentTabs;
 	ASSERT_EQ(RecentTabs.Num(), 2);
 	EXPECT_EQ(RecentTabs[0].Pin(), Second);
 	EXPECT_EQ(RecentTabs[1].Pin(), First);
