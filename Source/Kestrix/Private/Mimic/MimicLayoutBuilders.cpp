@@ -74,16 +74,6 @@ namespace
 		return Brush;
 	}
 
-	FMargin ReadAreaMargin(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* Key)
-	{
-		FMargin Margin(0.0f);
-		if (const TSharedPtr<FJsonValue> Value = WidgetObject->TryGetField(Key))
-		{
-			ParseMargin(Value, Margin);
-		}
-		return Margin;
-	}
-
 	FSlateColor ReadAreaColor(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* Key)
 	{
 		FLinearColor Color = FLinearColor::White;
@@ -221,8 +211,8 @@ TSharedRef<SWidget> ParseSExpandableArea(TSharedPtr<FJsonObject> WidgetObject, F
 
 	const FSlateBrush* BorderImage = ReadAreaBrush(WidgetObject, TEXT("BorderImage"));
 	const FSlateBrush* BodyBorderImage = ReadAreaBrush(WidgetObject, TEXT("BodyBorderImage"));
-	const FMargin BodyPadding = ReadAreaMargin(WidgetObject, TEXT("Padding"));
-	const FMargin HeaderPadding = ReadAreaMargin(WidgetObject, TEXT("HeaderPadding"));
+	const FMargin BodyPadding = ReadMargin(WidgetObject, TEXT("Padding"));
+	const FMargin HeaderPadding = ReadMargin(WidgetObject, TEXT("HeaderPadding"));
 	bool bAllowAnimatedTransition = true;
 	WidgetObject->TryGetBoolField(TEXT("AllowAnimatedTransition"), bAllowAnimatedTransition);
 	bool bInitiallyCollapsed = false;

@@ -1,5 +1,6 @@
 #include "Mimic/MimicWidgetBuilders.h"
 #include "Mimic/MimicEventHandlers.h"
+#include "Mimic/MimicGenerator.h"
 #include "Mimic/MimicLog.h"
 #include "Mimic/MimicParsers.h"
 #include "SaturatingTruncate.h"
@@ -45,17 +46,6 @@ namespace
 			ParseLinearColorValues(Value, Color);
 		}
 		return Color;
-	}
-
-	// A margin key, 0 on all sides when absent or unusable.
-	FMargin ReadMargin(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* Key)
-	{
-		FMargin Margin(0.0f);
-		if (const TSharedPtr<FJsonValue> Value = WidgetObject->TryGetField(Key))
-		{
-			ParseMargin(Value, Margin);
-		}
-		return Margin;
 	}
 
 	// The widget style under Key when the key is present and names one; null otherwise.
@@ -182,7 +172,7 @@ TSharedRef<SWidget> ParseSButton(TSharedPtr<FJsonObject> WidgetObject, FString P
 	{
 		Button->SetButtonStyle(ButtonStyle);
 	}
-	const int32 HorizontalPadding = FToolsSettings::GetSButtonHorizontalPadding();
+	const int32 HorizontalPadding = FMimicBuildSettings::GetButtonHorizontalPadding();
 	if (HorizontalPadding != 0)
 	{
 		Button->SetContentPadding(FMargin((float)HorizontalPadding, 0.0f, (float)HorizontalPadding, 0.0f));
