@@ -209,17 +209,20 @@ bool IsDecorateKey(const FString& Key)
 
 bool IsID(const FString& Key)
 {
-	return Key.Equals(TEXT("Aka"), ESearchCase::IgnoreCase);
+	static const FString IDKey(TEXT("Aka"));
+	return Key.Equals(IDKey, ESearchCase::IgnoreCase);
 }
 
 bool IsSlots(const FString& Key)
 {
-	return Key.Equals(TEXT("Slots"), ESearchCase::CaseSensitive);
+	static const FString SlotsKey(TEXT("Slots"));
+	return Key.Equals(SlotsKey, ESearchCase::CaseSensitive);
 }
 
 bool IsBehavior(const FString& Key)
 {
-	return Key.Equals(TEXT("Content"), ESearchCase::CaseSensitive);
+	static const FString ContentKey(TEXT("Content"));
+	return Key.Equals(ContentKey, ESearchCase::CaseSensitive);
 }
 
 bool IsInbornDecorate(const FString& WidgetTypeName, const FString& Key)
