@@ -29,24 +29,61 @@ namespace
 		float FillHeight = -1.0f;
 	};
 
+	enum class ESlotAttribute : uint8
+	{
+		Padding,
+		AutoHeight,
+		AutoWidth,
+		VAlign,
+		HAlign,
+		FillWidth,
+		FillHeight,
+	};
+
+	// The slot attribute keys; the map's keys ignore case.
+	const TMap<FString, ESlotAttribute>& SlotAttributeKeys()
+	{
+		static const TMap<FString, ESlotAttribute> Keys = {
+			{ TEXT("Padding"), ESlotAttribute::Padding },
+			{ TEXT("AutoHeight"), ESlotAttribute::AutoHeight },
+			{ TEXT("AutoWidth"), ESlotAttribute::AutoWidth },
+			{ TEXT("VAlign"), ESlotAttribute::VAlign },
+			{ TEXT("HAlign"), ESlotAttribute::HAlign },
+			{ TEXT("FillWidth"), ESlotAttribute::FillWidth },
+			{ TEXT("FillHeight"), ESlotAttribute::FillHeight },
+		};
+		return Keys;
+	}
+
+	void ReadSlotAttribute(ESlotAttribute Attribute, const TSharedPtr<FJsonValue>& Value, FSlotAttributes& Attributes)
+	{
+		switch (Attribute)
+		{
+		case ESlotAttribute::Padding:
+		{
+			FMargin Unused;
+			ParsePaddingValues(Value, Attributes.Padding, Unused);
+			break;
+		}
+		case ESlotAttribute::AutoHeight: Attributes.bAutoHeight = Value->AsBool(); break;
+		case ESlotAttribute::AutoWidth: Attributes.bAutoWidth = Value->AsBool(); break;
+		case ESlotAttribute::VAlign: ParseVAlign(Value, Attributes.VAlign); break;
+		case ESlotAttribute::HAlign: ParseHAlign(Value, Attributes.HAlign); break;
+		case ESlotAttribute::FillWidth: TryGetJsonNumber(Value, Attributes.FillWidth); break;
+		case ESlotAttribute::FillHeight: TryGetJsonNumber(Value, Attributes.FillHeight); break;
+		}
+	}
+
 	// Pass 1: every field of the element that names a slot attribute, in the element's order.
 	FSlotAttributes ReadSlotAttributes(const FJsonObject& Element)
 	{
 		FSlotAttributes Attributes;
 		for (const TPair<FString, TSharedPtr<FJsonValue>>& Field : Element.Values)
 		{
-			const FString& Key = Field.Key;
-			if (Key == TEXT("Padding"))
+			if (const ESlotAttribute* Attribute = SlotAttributeKeys().Find(Field.Key))
 			{
-				FMargin Unused;
-				ParsePaddingValues(Field.Value, Attributes.Padding, Unused);
+				ReadSlotAttribute(*Attribute, Field.Value, Attributes);
 			}
-			else if (Key == TEXT("AutoHeight")) { Attributes.bAutoHeight = Field.Value->AsBool(); }
-			else if (Key == TEXT("AutoWidth")) { Attributes.bAutoWidth = Field.Value->AsBool(); }
-			else if (Key == TEXT("VAlign")) { ParseVAlign(Field.Value, Attributes.VAlign); }
-			else if (Key == TEXT("HAlign")) { ParseHAlign(Field.Value, Attributes.HAlign); }
-			else if (Key == TEXT("FillWidth")) { TryGetJsonNumber(Field.Value, Attributes.FillWidth); }
-			else if (Key == TEXT("FillHeight")) { TryGetJsonNumber(Field.Value, Attributes.FillHeight); }
 		}
 		return Attributes;
 	}
