@@ -63,6 +63,13 @@ namespace
 		bool Is() const { return As<WidgetType>() != nullptr; }
 		float Number() const { return (float)Value->AsNumber(); }
 		FText DisplayText() const { return FText::FromString(Value->AsString()); }
+		// The value as text, for messages: empty for a value that has no text form.
+		FString ValueText() const
+		{
+			FString Text;
+			Value->TryGetString(Text);
+			return Text;
+		}
 	};
 
 	// The trace of a key that the widget's own builder or slot code applies.
@@ -115,7 +122,7 @@ namespace
 		EHorizontalAlignment Alignment = HAlign_Fill;
 		if (!ParseHAlign(Target.Value, Alignment))
 		{
-			UE_LOG(Mimic, Warning, TEXT("Can't find HAlign By Name: %s"), *Target.Key);
+			UE_LOG(Mimic, Warning, TEXT("Can't find HAlign By Name: %s"), *Target.ValueText());
 		}
 		if (SBox* Typed = Target.As<SBox>()) { Typed->SetHAlign(Alignment); }
 		else if (SButton* Typed = Target.As<SButton>()) { Typed->SetHAlign(Alignment); }
@@ -129,7 +136,7 @@ namespace
 		EVerticalAlignment Alignment = VAlign_Fill;
 		if (!ParseVAlign(Target.Value, Alignment))
 		{
-			UE_LOG(Mimic, Warning, TEXT("Can't find VAlign By Name: %s"), *Target.Key);
+			UE_LOG(Mimic, Warning, TEXT("Can't find VAlign By Name: %s"), *Target.ValueText());
 		}
 		if (SBox* Typed = Target.As<SBox>()) { Typed->SetVAlign(Alignment); }
 		else if (SButton* Typed = Target.As<SButton>()) { Typed->SetVAlign(Alignment); }

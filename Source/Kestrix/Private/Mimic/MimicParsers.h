@@ -40,9 +40,6 @@ bool ParseVisibility(TSharedPtr<FJsonValue> JsonValue, EVisibility& OutVisibilit
 // A number a, or an array [a], [horizontal, vertical] or [left, top, right, bottom].
 // The margin is written only on success.
 bool ParseMargin(TSharedPtr<FJsonValue> JsonValue, FMargin& OutMargin);
-// The margin under Key of a widget object through ParseMargin; 0 on all sides when the key is
-// absent, and the parser's reading (0 where it rejects the value) when present.
-FMargin ReadMargin(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* Key);
 // The same forms as ParseMargin; the list receives the numbers read (emptied first, left empty on failure).
 bool ParsePaddingValues(TSharedPtr<FJsonValue> JsonValue, TArray<float>& OutValues, FMargin& OutMargin);
 // [r, g, b] or [r, g, b, a], linear and unclamped; opaque magenta on failure.

@@ -135,16 +135,6 @@ bool ParseMargin(TSharedPtr<FJsonValue> JsonValue, FMargin& OutMargin)
 	return MarginFromNumbers(ReadFloats(Elements), OutMargin);
 }
 
-FMargin ReadMargin(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* Key)
-{
-	FMargin Margin(0.0f);
-	if (const TSharedPtr<FJsonValue> Value = WidgetObject->TryGetField(Key))
-	{
-		ParseMargin(Value, Margin);
-	}
-	return Margin;
-}
-
 bool ParsePaddingValues(TSharedPtr<FJsonValue> JsonValue, TArray<float>& OutValues, FMargin& OutMargin)
 {
 	OutValues.Empty();
