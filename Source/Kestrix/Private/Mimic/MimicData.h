@@ -3,7 +3,7 @@
 #include "UObject/Object.h"
 #include "Styling/SlateBrush.h"
 #include "Widgets/SWidget.h"
-#include <initializer_list>
+#include "Mimic/MimicWidgetTypes.h"
 #include "MimicData.generated.h"
 
 // What Python told the menus during one run of the module, which makes it at start-up and destroys
@@ -74,19 +74,14 @@ public:
 	// there is none.
 	TSharedPtr<SWidget> GetWidgetByName(FName AkaName) const;
 
-	// The widget registered under AkaName, as WidgetType, when the type name recorded at its creation
-	// is one of TypeNames; null when the name is missing (reported as Lookup says) or the widget is of
-	// another type (not reported: each caller words its own message).
+	// The widget registered under AkaName, as WidgetType when it is one (CastWidget); null when the name
+	// is missing (reported as Lookup says) or the widget is of another class (not reported: each caller
+	// words its own message).
 	template <typename WidgetType>
-	TSharedPtr<WidgetType> GetNamedWidgetOfType(FName AkaName, std::initializer_list<const TCHAR*> TypeNames, EAkaLookup Lookup = EAkaLookup::WarnWithAvailableNames) const
+	TSharedPtr<WidgetType> GetNamedWidgetOfType(FName AkaName, EAkaLookup Lookup = EAkaLookup::WarnWithAvailableNames) const
 	{
-		const TSharedPtr<SWidget> Widget = Lookup == EAkaLookup::WarnWithAvailableNames ? GetWidgetByName(AkaName) : NamedWidget.FindRef(AkaName);
-		return Widget && IsWidgetOfType(*Widget, TypeNames) ? StaticCastSharedPtr<WidgetType>(Widget) : TSharedPtr<WidgetType>();
+		return CastWidget<WidgetType>(Lookup == EAkaLookup::WarnWithAvailableNames ? GetWidgetByName(AkaName) : NamedWidget.FindRef(AkaName));
 	}
-
-	// Whether the type name recorded when the widget was created equals one of TypeNames as a whole
-	// name, in any letter case: a base class's name or a prefix does not match.
-	static bool IsWidgetOfType(const SWidget& Widget, std::initializer_list<const TCHAR*> TypeNames);
 
 	/** Sets the text of a text block, an editable text or a button named AkaName. */
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
