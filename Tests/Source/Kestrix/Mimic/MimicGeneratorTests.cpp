@@ -277,9 +277,11 @@ TEST(MimicGenerator, NestingAsDeepAsTheReaderTakesBuilds)
 
 TEST(MimicGenerator, TheButtonPaddingIsReadOnceWhenTheOutermostBuildStarts)
 {
+	const FToolsSettings Settings;
+	const FString& ProjectConfigIniPath = Settings.ProjectConfigIniPath;
 	int32 SavedPadding = 0;
 	const bool bHadPadding = GConfig->GetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), SavedPadding, ProjectConfigIniPath);
-	auto SetPadding = [](int32 Padding) { GConfig->SetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), Padding, ProjectConfigIniPath); };
+	auto SetPadding = [&ProjectConfigIniPath](int32 Padding) { GConfig->SetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), Padding, ProjectConfigIniPath); };
 	SetPadding(3);
 	EXPECT_EQ(FMimicBuildSettings::GetButtonHorizontalPadding(), 3) << "outside a build every use reads the setting";
 	{
