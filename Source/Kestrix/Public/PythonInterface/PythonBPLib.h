@@ -6,6 +6,7 @@
 #include "PythonBPLib.generated.h"
 
 class FProperty;
+class UMimicData;
 
 // Script access to objects: reflected properties read and written by name, object flags,
 // resource sizes, soft object paths and GUIDs. Failures log one line and return a neutral value.
@@ -118,4 +119,16 @@ public:
 	// Replaces the content of a string array property found by its engine name with copies of
 	// Values; the address of the array, or null when there is no string array of that name.
 	static void* SetStringArrayPropertyByName(UObject* Object, const FString& PropertyName, const TArray<FString>& Values);
+
+	// ---------------------------------------------------------------------------------------------
+	// Editor commands, dialogs and notifications, and the data objects of tool windows
+	// (PythonBPLibEditor.cpp).
+
+	/** The JSON paths of all tool windows that have a data object, in the order they were made. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static TArray<FString> GetAllMimicDataPaths();
+
+	/** The data object of the tool window whose JSON path is the text, or ends with "/" and the text when exactly one path does; None with a warning when there is none. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static UMimicData* GetMimicData(const FString& ToolsJsonPath);
 };
