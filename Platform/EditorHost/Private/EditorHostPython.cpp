@@ -1,4 +1,5 @@
 #include "EditorHost.h"
+#include "EditorHostDrivers.h"
 #include "PythonScriptPlugin.h"
 #include "HAL/IConsoleManager.h"
 #include "HAL/PlatformTime.h"
@@ -51,5 +52,6 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 		IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable(Name.c_str());
 		return Variable ? py::object(py::str(Variable->GetString().ToStd())) : py::object(py::none());
 	});
+	AddEditorHostDrivers(Module);
 	py::module_::import("sys").attr("modules")["editor_host"] = Module;
 }

@@ -38,7 +38,7 @@ TEST(PathPickerTest, PickersTakeTheirOwnQueuedAnswersAndKeepTheDefaultOnCancel)
 	ASSERT_EQ(SDlgPickAssetPath::GetShownPickers().Num(), 2);
 	EXPECT_EQ(SDlgPickAssetPath::GetShownPickers()[0].DefaultAssetPath.ToStd(), "/Game/Old/Name");
 	EXPECT_FALSE(SDlgPickAssetPath::GetShownPickers()[0].bAllowReadOnlyFolders);
-	EXPECT_EQ(SDlgPickAssetPath::GetShownPickers()[1].DefaultAssetPath.ToStd(), "/Game/Meshes/Rock");
+	EXPECT_EQ(SDlgPickAssetPath::GetShownPickers()[1].DefaultAssetPath.ToStd(), "/Game/Old/Name");
 	SDlgPickPath::ResetStandIn();
 	SDlgPickAssetPath::ResetStandIn();
 }

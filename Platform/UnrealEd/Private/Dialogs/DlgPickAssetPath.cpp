@@ -13,14 +13,15 @@ namespace
 void SDlgPickAssetPath::Construct(const FArguments& InArgs)
 {
 	bAllowReadOnlyFolders = InArgs._AllowReadOnlyFolders;
-	SetFullAssetPath(InArgs._DefaultAssetPath.ToString());
+	DefaultAssetPath = InArgs._DefaultAssetPath.ToString();
+	SetFullAssetPath(DefaultAssetPath);
 	SWindow::Construct(SWindow::FArguments().Title(InArgs._Title).SizingRule(ESizingRule::UserSized).ClientSize(FVector2D(450.0, 450.0)));
 }
 
 EAppReturnType::Type SDlgPickAssetPath::ShowModal()
 {
 	const TOptional<FString> Answer = Answers().Take(TEXT("asset path picker"), GetTitle().ToString());
-	Answers().Shown.Add({ GetTitle().ToString(), GetFullAssetPath().ToString(), bAllowReadOnlyFolders, Answer });
+	Answers().Shown.Add({ GetTitle().ToString(), DefaultAssetPath, bAllowReadOnlyFolders, Answer });
 	if (!Answer.IsSet())
 	{
 		return EAppReturnType::Cancel;

@@ -43,6 +43,7 @@ private:
 	// Splits a full asset path into its folder and its name.
 	void SetFullAssetPath(const FString& FullAssetPath);
 
+	FString DefaultAssetPath;
 	FText AssetPath;
 	FText AssetName;
 	bool bAllowReadOnlyFolders = true;

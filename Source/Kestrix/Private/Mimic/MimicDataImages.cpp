@@ -2,7 +2,7 @@
 // that give an image new pixels or a new file.
 #include "Mimic/MimicData.h"
 #include "Mimic/MimicImagePixels.h"
-#include "Mimic/MimicStyle.h"
+#include "PythonInterface/PythonBPLib.h"
 #include "Kestrix.h"
 #include "Brushes/SlateDynamicImageBrush.h"
 #include "Styling/AppStyle.h"
@@ -147,11 +147,10 @@ void UMimicData::SetImageFrom(FName AkaName, FString ImageFilePath, int32 BrushW
 
 void UMimicData::SetImageFromPath(FName AkaName, FString ImageFilePath, int32 BrushWidth, int32 BrushHeight)
 {
-	const FString BaseDir = GetKestrixPluginBaseDir();
+	// Without the plug-in's folder (reported) the path would name a folder at the root of the disk.
+	const FString BaseDir = UPythonBPLib::GetPluginBaseDir(TEXT("Kestrix"));
 	if (BaseDir.IsEmpty())
 	{
-		// Without the plug-in's folder the path would name a folder at the root of the disk.
-		UE_LOG(VadadiDO, Warning, TEXT("Can't find plugin: %s"), TEXT("Kestrix"));
 		return;
 	}
 	SetDynamicBrush(AkaName, MakeFileBrush(BaseDir + TEXT("/Resources/") + ImageFilePath, BrushWidth, BrushHeight));
