@@ -4,7 +4,6 @@
 #include "Mimic/MimicLog.h"
 #include "Mimic/SMimicWidget.h"
 #include "ToolsSettings.h"
-#include "HAL/PlatformProcess.h"
 #include "UObject/UnrealType.h"
 #include <type_traits>
 
@@ -143,7 +142,7 @@ void HandleHyperlinkNavigate(FString Command, FString Url)
 {
 	if (Command.IsEmpty())
 	{
-		FPlatformProcess::LaunchURL(*Url, nullptr, nullptr);
+		LaunchWebLink(Url);
 		return;
 	}
 	RunPythonCommand(Command);
