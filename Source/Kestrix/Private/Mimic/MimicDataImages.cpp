@@ -58,11 +58,10 @@ void UMimicData::SetImageBrush(FName AkaName, TSharedPtr<FSlateBrush> Brush)
 FName UMimicData::GetUniqueBrushName(FName AkaName)
 {
 	TSet<FName>& UsedNames = UsedBrushNames.FindOrAdd(AkaName);
-	FName Candidate = AkaName;
-	for (int32 Suffix = 1; UsedNames.Contains(Candidate); ++Suffix)
-	{
-		Candidate = FName(*FString::Printf(TEXT("%s_%d"), *AkaName.ToString(), Suffix));
-	}
+	// The names of an image are only ever made here, one after the other (the name, then _1, _2 ...),
+	// so the first free one follows from their count; an image refreshed every frame stays cheap.
+	const int32 Count = UsedNames.Num();
+	const FName Candidate = Count == 0 ? AkaName : FName(*FString::Printf(TEXT("%s_%d"), *AkaName.ToString(), Count));
 	UsedNames.Add(Candidate);
 	return Candidate;
 }
