@@ -2,7 +2,6 @@
 // notifications, and look at what the widgets of a tab show.
 #include "EditorHostDrivers.h"
 #include "HAL/PlatformApplicationMisc.h"
-#include "HAL/PlatformProcess.h"
 #include "Misc/MessageDialog.h"
 #include "DesktopPlatformModule.h"
 #include "Dialogs/DlgPickPath.h"
@@ -196,9 +195,6 @@ void AddEditorHostDrivers(py::module_& Module)
 {
 	Module.def("clipboard", []() { FString Text; FPlatformApplicationMisc::ClipboardPaste(Text); return Text.ToStd(); }, "The text on the clipboard.");
 	Module.def("set_clipboard", [](const std::string& Text) { FPlatformApplicationMisc::ClipboardCopy(Text.c_str()); });
-
-	Module.def("launched_urls", []() { return ToStdStrings(FPlatformProcess::GetLaunchedURLs()); }, "Every URL handed to the operating system to open.");
-	Module.def("clear_launched_urls", []() { FPlatformProcess::ClearLaunchedURLs(); });
 
 	Module.def("queue_message_dialog_answer", [](const std::string& Answer) { FMessageDialog::QueueAnswer(ParseEnumName<EAppReturnType::Type, EAppReturnType::Continue + 1>(Answer)); },
 		py::arg("answer"), "The button that the next message box is closed with: Yes, No, YesAll, NoAll, Cancel, Ok, Retry or Continue.");

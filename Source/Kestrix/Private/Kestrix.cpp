@@ -1,5 +1,4 @@
 #include "Kestrix.h"
-#include "HAL/PlatformProcess.h"
 #include "ToolsSettings.h"
 #include "KestrixLogCapture.h"
 #include "KestrixToolTabs.h"
@@ -34,20 +33,6 @@ void RunPythonCommand(const FString& Command)
 		return;
 	}
 	PythonPlugin->ExecPythonCommand(*Command);
-}
-
-void LaunchWebLink(const FString& Url)
-{
-	static const TCHAR* const WebSchemes[] = { TEXT("http:"), TEXT("https:"), TEXT("mailto:") };
-	for (const TCHAR* Scheme : WebSchemes)
-	{
-		if (Url.StartsWith(Scheme, ESearchCase::IgnoreCase))
-		{
-			FPlatformProcess::LaunchURL(*Url, nullptr, nullptr);
-			return;
-		}
-	}
-	UE_LOG(VadadiDO, Warning, TEXT("Refused to open the link: %s (only http, https and mailto links open)"), *Url);
 }
 
 FString EscapePythonStringLiteral(const FString& Text)

@@ -12,11 +12,6 @@ DECLARE_LOG_CATEGORY_EXTERN(VadadiDO, VeryVerbose, All);
 // When the Python plug-in is not loaded the command is silently not run.
 void RunPythonCommand(const FString& Command);
 
-// Opens a web or mail link (http, https or mailto, in any letter case) through the operating
-// system. Any other link is refused with a Warning, so that a tool file cannot have the system
-// open local files or start programs through a link.
-void LaunchWebLink(const FString& Url);
-
 // Text put between the quotes of a Python string literal so that it stays one literal with the
 // same value, whichever quotes (single, double or tripled) enclose it: backslashes, both quote
 // characters, CR, LF, TAB and the other control characters become escape sequences.

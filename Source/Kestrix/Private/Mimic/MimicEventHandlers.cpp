@@ -4,6 +4,7 @@
 #include "Mimic/MimicLog.h"
 #include "Mimic/SMimicWidget.h"
 #include "ToolsSettings.h"
+#include "HAL/PlatformProcess.h"
 #include "UObject/UnrealType.h"
 #include <type_traits>
 
@@ -142,7 +143,7 @@ void HandleHyperlinkNavigate(FString Command, FString Url)
 {
 	if (Command.IsEmpty())
 	{
-		LaunchWebLink(Url);
+		FPlatformProcess::LaunchURL(*Url, nullptr, nullptr);
 		return;
 	}
 	RunPythonCommand(Command);

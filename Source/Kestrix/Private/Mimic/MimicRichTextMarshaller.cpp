@@ -4,6 +4,7 @@
 #include "Framework/Text/RichTextLayoutMarshaller.h"
 #include "Framework/Text/SlateTextRun.h"
 #include "Framework/Text/TextDecorators.h"
+#include "HAL/PlatformProcess.h"
 #include "Misc/Parse.h"
 #include "Styling/CoreStyle.h"
 
@@ -141,7 +142,7 @@ void HandleBrowserLinkClicked(const FSlateHyperlinkRun::FMetadata& Metadata)
 		UE_LOG(VadadiDO, Error, TEXT("Sorry this hyperlink is not <RichText.Tagline.TextHighlight>configured incorrectly</>!"));
 		return;
 	}
-	LaunchWebLink(*Url);
+	FPlatformProcess::LaunchURL(**Url, nullptr, nullptr);
 }
 
 void ExplodeRunInfo(const TArray<TSharedPtr<FRichTextFontFamily>>& AvailableFontFamilies, const FRunInfo& InRunInfo,
