@@ -1,5 +1,5 @@
 #include "EditorHost.h"
-#include "EditorHostDrivers.h"
+#include "EditorHostDialogs.h"
 #include "PythonScriptPlugin.h"
 #include "HAL/IConsoleManager.h"
 #include "HAL/PlatformTime.h"
@@ -52,6 +52,6 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 		IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable(Name.c_str());
 		return Variable ? py::object(py::str(Variable->GetString().ToStd())) : py::object(py::none());
 	});
-	AddEditorHostDrivers(Module);
+	RegisterEditorHostDialogDrivers(Module);
 	py::module_::import("sys").attr("modules")["editor_host"] = Module;
 }

@@ -1,76 +1,16 @@
-// The drivers through which scripts answer the headless editor's dialogs, read its clipboard and
-// notifications, and look at what the widgets of a tab show.
-#include "EditorHostDrivers.h"
+// The drivers through which scripts answer the headless editor's dialogs and read its clipboard
+// and notifications.
+#include "EditorHostDialogs.h"
 #include "HAL/PlatformApplicationMisc.h"
 #include "Misc/MessageDialog.h"
 #include "DesktopPlatformModule.h"
 #include "Dialogs/DlgPickPath.h"
 #include "Dialogs/DlgPickAssetPath.h"
-#include "Framework/Docking/TabManager.h"
 #include "Framework/Notifications/NotificationManager.h"
-#include "Widgets/Docking/SDockTab.h"
-#include "Widgets/Images/SImage.h"
-#include "Rendering/SlateImagePixels.h"
 #include "Styling/AppStyle.h"
-#include "Layout/Children.h"
 
 namespace
 {
-	// A widget held weakly, for scripts to look at while it lives.
-	struct FWidgetHandle
-	{
-		TWeakPtr<SWidget> Widget;
-
-		std::string TypeName() const
-		{
-			const TSharedPtr<SWidget> Pinned = Widget.Pin();
-			return Pinned ? Pinned->GetTypeAsString().ToStd() : std::string();
-		}
-
-		// (width, height, bytes) of the pixels that an image shows now: 4 bytes per pixel in the
-		// order blue, green, red, alpha, rows from the top; None when it shows no pixels.
-		py::object ImagePixels() const
-		{
-			const TSharedPtr<SWidget> Pinned = Widget.Pin();
-			if (!Pinned || Pinned->GetTypeAsString() != TEXT("SImage"))
-			{
-				return py::none();
-			}
-			const FSlateBrush* Brush = StaticCastSharedPtr<SImage>(Pinned)->GetImage();
-			const TSharedPtr<const FSlateImagePixels> Pixels = Brush ? Brush->GetImagePixels() : nullptr;
-			if (!Pixels)
-			{
-				return py::none();
-			}
-			return py::make_tuple(Pixels->Width, Pixels->Height, py::bytes((const char*)Pixels->Bytes.GetData(), (size_t)Pixels->Bytes.Num()));
-		}
-	};
-
-	void CollectWidgets(const TSharedRef<SWidget>& Widget, const FString& TypeName, py::list& Out)
-	{
-		if (TypeName.IsEmpty() || Widget->GetTypeAsString().Equals(TypeName, ESearchCase::CaseSensitive))
-		{
-			Out.append(FWidgetHandle{ Widget });
-		}
-		FChildren* Children = Widget->GetChildren();
-		for (int32 Index = 0; Children && Index < Children->Num(); ++Index)
-		{
-			CollectWidgets(Children->GetChildAt(Index), TypeName, Out);
-		}
-	}
-
-	// The widgets of the live tab of that id, in tree order, of the type when one is given.
-	py::list FindWidgets(const std::string& TabId, const std::string& TypeName)
-	{
-		py::list Result;
-		const TSharedPtr<SDockTab> Tab = FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(FName(TabId.c_str())));
-		if (Tab)
-		{
-			CollectWidgets(Tab->GetContent(), FString(TypeName), Result);
-		}
-		return Result;
-	}
-
 	template <typename EnumType, int32 Count>
 	EnumType ParseEnumName(const std::string& Name)
 	{
@@ -191,7 +131,7 @@ namespace
 	}
 }
 
-void AddEditorHostDrivers(py::module_& Module)
+void RegisterEditorHostDialogDrivers(py::module_& Module)
 {
 	Module.def("clipboard", []() { FString Text; FPlatformApplicationMisc::ClipboardPaste(Text); return Text.ToStd(); }, "The text on the clipboard.");
 	Module.def("set_clipboard", [](const std::string& Text) { FPlatformApplicationMisc::ClipboardCopy(Text.c_str()); });
@@ -221,9 +161,4 @@ void AddEditorHostDrivers(py::module_& Module)
 	Module.def("clear_notifications", []() { FSlateNotificationManager::Get().ResetStandIn(); });
 	Module.def("app_style_brush", [](const std::string& Name) { return BrushResource(FAppStyle::GetBrush(FName(Name.c_str()))); },
 		py::arg("name"), "The resource name of a brush of the application style.");
-
-	py::class_<FWidgetHandle>(Module, "Widget", "A widget of the editor's UI, held while it lives.")
-		.def_property_readonly("type_name", &FWidgetHandle::TypeName)
-		.def("image_pixels", &FWidgetHandle::ImagePixels, "(width, height, bytes) that an image shows, 4 bytes per pixel as B, G, R, A; None when none.");
-	Module.def("find_widgets", &FindWidgets, py::arg("tab_id"), py::arg("type_name") = "", "The widgets of the live tab of that id, in tree order, of that type when given.");
 }
