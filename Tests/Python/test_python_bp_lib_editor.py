@@ -312,8 +312,7 @@ def gallery():
 
 def shown_pixels(gallery):
     path, _ = gallery
-    (image,) = editor_host.find_widgets(path, "SImage")
-    return image.image_pixels()
+    return editor_host.image_pixels(path, "Preview")
 
 
 def test_image_data_shows_its_bytes_in_blue_green_red_alpha_order(gallery, log):

@@ -1,5 +1,6 @@
 #include "EditorHost.h"
 #include "EditorHostDialogs.h"
+#include "EditorHostDrivers.h"
 #include "PythonScriptPlugin.h"
 #include "HAL/IConsoleManager.h"
 #include "HAL/PlatformTime.h"
@@ -53,5 +54,6 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 		return Variable ? py::object(py::str(Variable->GetString().ToStd())) : py::object(py::none());
 	});
 	RegisterEditorHostDialogDrivers(Module);
+	RegisterEditorHostDrivers(Module);
 	py::module_::import("sys").attr("modules")["editor_host"] = Module;
 }
