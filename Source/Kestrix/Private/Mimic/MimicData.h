@@ -251,6 +251,35 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
 	void ClearBreadcrumbs_String(FName AkaName, bool bPopAllCrumbsToClear = false);
 
+	/** Shows raw 8-bit pixels in the image named AkaName: Height rows of Width pixels of ChannelNum bytes (1 grey, 2 grey and alpha, 3 colour, 4 colour and alpha), the upper left pixel first; bBGR tells that the colour bytes come as blue, green, red rather than red, green, blue. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetImageData(FName AkaName, TArray<uint8> RawData, int32 Width, int32 Height, int32 ChannelNum = 4, bool bBGR = true);
+
+	/** Shows one linear colour per pixel in the image named AkaName, the upper left pixel first. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetImagePixels(FName AkaName, TArray<FLinearColor> PixelColors, int32 Width, int32 Height);
+
+	/** Shows an image file in the image named AkaName; a relative path is taken from the folder of the window's tool file. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetImageFrom(FName AkaName, FString ImageFilePath, int32 BrushWidth = 256, int32 BrushHeight = 256);
+
+	/** Shows an image file of the plug-in's Resources folder in the image named AkaName. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetImageFromPath(FName AkaName, FString ImageFilePath, int32 BrushWidth = 256, int32 BrushHeight = 256);
+
+	// Keeps Brush as the brush of the image named AkaName, releasing the one it replaces; returns it.
+	FSlateBrush* SetDynamicBrush(FName AkaName, TSharedPtr<FSlateBrush> Brush);
+	// Keeps Brush for the image named AkaName and has that image show what is kept for the name.
+	void SetImageBrush(FName AkaName, TSharedPtr<FSlateBrush> Brush);
+	// A resource name never given before to a brush of the image named AkaName: the name itself,
+	// then the name followed by "_1", "_2" and so on.
+	FName GetUniqueBrushName(FName AkaName);
+	// The brush that an image bound to AkaName shows: the one kept for the name, or the application
+	// style's "Checkerboard" while there is none.
+	const FSlateBrush* GetShownImageBrush(FName AkaName) const;
+	// An image attribute that follows the brush kept for AkaName, read at every paint.
+	TAttribute<const FSlateBrush*> BindImageBrush(FName AkaName);
+
 	// The rows of a multi-column list view and whether each is selected (1) or not (0).
 	void GetListViewMultiColumnRows(FName AkaName, TArray<TArray<FString>>& OutRows, TArray<int32>& OutRowStats);
 
