@@ -1,4 +1,5 @@
-// Laying out and painting the large tool window (about 5,000 widgets) into a picture, against
+// Laying out and painting a large tool window (about 5,000 widgets, the single-file form of
+// GeneratedToolFile.h) into a picture, against
 // building it; and compressing that picture to PNG through the engine's image utilities, against
 // libpng compressing the same pixels itself.
 //
@@ -8,28 +9,59 @@
 // measured. The counters are medians over interleaved rounds: ColdRatio and WarmRatio are the
 // layout-and-paint times over the build time of the same round. "PngAgainstLibpng" compresses the
 // window's picture both ways in turn; Ratio = engine path / libpng.
-#include "GeneratedToolWindow.h"
+#include "GeneratedToolFile.h"
+#include "Mimic/MimicData.h"
+#include "Mimic/SMimicWidget.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Widgets/SWindow.h"
 #include "ImageUtils.h"
 #include "Modules/ModuleManager.h"
 #include <benchmark/benchmark.h>
 #include <png.h>
-#include <algorithm>
 #include <cstring>
 #include <malloc.h>
 #include <vector>
 
 namespace
 {
-	using namespace GeneratedToolWindow;
+	using namespace BenchmarkTool;
 
 	const FVector2D WindowSize(1280.0, 720.0);
+	constexpr int32 ToolWidgets = 5000;
 
-	double Median(std::vector<double> Values)
+	const FGeneratedToolFile& ToolFile()
 	{
-		std::sort(Values.begin(), Values.end());
-		return Values[Values.size() / 2];
+		static const FGeneratedToolFile File(ToolWidgets, false);
+		return File;
+	}
+
+	// A tool window as a tab opens it: a new host with a new data object, built at construction.
+	struct FBuiltWindow
+	{
+		UMimicData* Data = nullptr;
+		TSharedPtr<SMimicWidget> Host;
+
+		// Lets go of everything the build made; done outside the timed part.
+		~FBuiltWindow()
+		{
+			Host.Reset();
+			if (Data)
+			{
+				Data->NamedWidget.Empty();
+				Data->AkaToWidgetPath.Empty();
+				Data->MarkAsGarbage();
+			}
+		}
+	};
+
+	void BuildWindow(FBuiltWindow& Window)
+	{
+		Window.Data = NewObject<UMimicData>();
+		Window.Host = SNew(SMimicWidget).JsonPath(ToolFile().ToolPath).DataObj(Window.Data);
+		if (Window.Data->NamedWidget.Num() != ToolFile().NamedWidgets)
+		{
+			std::abort();
+		}
 	}
 
 	// One round: the build, and two pictures of the built window in a new application.
@@ -48,12 +80,12 @@ namespace
 	double TimePicture(const TSharedRef<SWindow>& Window, TArray<FColor>& Pixels)
 	{
 		FIntVector Size;
-		const timespec Start = Now();
+		const double Start = ThreadSeconds();
 		if (!FSlateApplication::Get().TakeScreenshot(Window, Pixels, Size))
 		{
 			std::abort();
 		}
-		return SecondsSince(Start);
+		return ThreadSeconds() - Start;
 	}
 
 	FRound RunRound(TArray<FColor>& OutPixels)
@@ -62,9 +94,9 @@ namespace
 		FSlateApplication::Create();
 		{
 			FBuiltWindow Built;
-			const timespec Start = Now();
+			const double Start = ThreadSeconds();
 			BuildWindow(Built);
-			Round.BuildSeconds = SecondsSince(Start);
+			Round.BuildSeconds = ThreadSeconds() - Start;
 			const TSharedRef<SWindow> Window = ShowInWindow(Built);
 			Round.ColdSeconds = TimePicture(Window, OutPixels);
 			Round.WarmSeconds = TimePicture(Window, OutPixels);
@@ -86,7 +118,7 @@ namespace
 			Cold.push_back(Round.ColdSeconds / Round.BuildSeconds);
 			Warm.push_back(Round.WarmSeconds / Round.BuildSeconds);
 		}
-		State.counters["Widgets"] = GeneratedTool().Widgets;
+		State.counters["Widgets"] = ToolFile().Widgets;
 		State.counters["BuildMs"] = Median(Build) * 1000.0;
 		State.counters["ColdRatio"] = Median(Cold);
 		State.counters["WarmRatio"] = Median(Warm);
@@ -122,12 +154,12 @@ namespace
 		for (auto _ : State)
 		{
 			TArray<uint8> Engine;
-			timespec Start = Now();
+			double Start = ThreadSeconds();
 			FImageUtils::PNGCompressImageArray(Width, Height, Pixels, Engine);
-			const double EngineSeconds = SecondsSince(Start);
-			Start = Now();
+			const double EngineSeconds = ThreadSeconds() - Start;
+			Start = ThreadSeconds();
 			const TArray<uint8> Direct = LibpngCompress(Pixels, Width, Height);
-			const double DirectSeconds = SecondsSince(Start);
+			const double DirectSeconds = ThreadSeconds() - Start;
 			if (Engine.Num() != Direct.Num())
 			{
 				std::abort();

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Regenerates docs/MimicSketch.png, the picture of the example tool (the sketch tool window of the
-# default content) that the README shows: builds the editor, then has it picture the tool on a
-# fresh project.
+# Regenerates docs/ExampleTool.png, the picture of the example tool of the default content that the
+# README shows: builds the editor, then has it picture the tool on a fresh project.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/Scripts/install-deps.sh"
@@ -13,5 +12,5 @@ PROJECT="$(mktemp -d)"
 trap 'rm -rf "$PROJECT"' EXIT
 mkdir -p "$ROOT/docs"
 "$BUILD/bin/kestrix-editor" "$PROJECT/Demo" -Quiet \
-  -SnapshotTool="$PROJECT/Demo/KX/Kestrix/Python/MimicSketch/MimicSketch.json" \
-  -SnapshotOut="$ROOT/docs/MimicSketch.png"
+  -SnapshotTool="$PROJECT/Demo/KX/Kestrix/Python/Example/ExampleTool.json" -SnapshotSize=480x420 \
+  -SnapshotOut="$ROOT/docs/ExampleTool.png"

@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the PNG image wrapper, as image files reach it.
+// Feeds arbitrary bytes to the PNG image wrapper, as image files reach it: it decodes the files
+// of image brushes and reads back what screenshots write.
 //
 // Bytes that it takes as a picture must give pixels in every channel order, of the size it
 // reports; those pixels, compressed again and read back, must come back the same.

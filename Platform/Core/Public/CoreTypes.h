@@ -41,25 +41,6 @@ typedef size_t SIZE_T;
 
 // Shared libraries of the stand-in export everything with default visibility.
 #define CORE_API
-// The export macros of the other modules, for as long as the build defines none of its own.
-#ifndef SLATECORE_API
-#define SLATECORE_API
-#endif
-#ifndef SLATE_API
-#define SLATE_API
-#endif
-#ifndef ENGINE_API
-#define ENGINE_API
-#endif
-#ifndef IMAGEWRAPPER_API
-#define IMAGEWRAPPER_API
-#endif
-#ifndef MAINFRAME_API
-#define MAINFRAME_API
-#endif
-#ifndef KESTRIX_API
-#define KESTRIX_API
-#endif
 #define DLLEXPORT __attribute__((visibility("default")))
 
 #define check(expr) do { if (!(expr)) { ::FDebug::AssertFailed(#expr, __FILE__, __LINE__); } } while (0)

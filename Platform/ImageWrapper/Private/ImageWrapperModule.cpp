@@ -22,6 +22,19 @@ namespace
 		return ((uint32)Bytes[0] << 24) | ((uint32)Bytes[1] << 16) | ((uint32)Bytes[2] << 8) | (uint32)Bytes[3];
 	}
 
+	// Chunk types are four ASCII letters.
+	bool IsChunkType(const uint8* Type)
+	{
+		for (int32 Index = 0; Index < 4; ++Index)
+		{
+			if (!((Type[Index] >= 'A' && Type[Index] <= 'Z') || (Type[Index] >= 'a' && Type[Index] <= 'z')))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
 	bool IsPixelChunk(const uint8* Type)
 	{
 		for (const char* Name : PixelChunks)
@@ -35,8 +48,9 @@ namespace
 	}
 
 	// The PNG file with only its pixel chunks, and its size; false for bytes that are not a whole
-	// PNG file (a chunk longer than what is left, no IEND), a size outside 1 to MaxSide, or image
-	// data too short to unpack to the rows the size needs (at least one bit a pixel).
+	// PNG file (a chunk longer than what is left or whose type is not four letters, no IEND), a
+	// size outside 1 to MaxSide, or image data too short to unpack to the rows the size needs (at
+	// least one bit a pixel).
 	bool KeepPixelChunks(const uint8* Data, int64 Size, TArray<uint8>& OutFile, int32& OutWidth, int32& OutHeight)
 	{
 		if (!Data || Size < 8 || Size > MAX_int32 || memcmp(Data, PngSignature, 8) != 0)
@@ -52,7 +66,7 @@ namespace
 		{
 			const int64 Length = ReadBigEndian(Data + At);
 			const uint8* Type = Data + At + 4;
-			if (Length > Size - At - 12 || (At == 8) != (memcmp(Type, "IHDR", 4) == 0))
+			if (Length > Size - At - 12 || !IsChunkType(Type) || (At == 8) != (memcmp(Type, "IHDR", 4) == 0))
 			{
 				return false;
 			}

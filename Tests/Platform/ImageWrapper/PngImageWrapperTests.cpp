@@ -92,11 +92,14 @@ TEST_F(PngImageWrapper, FilesAreReadForTheirPixelsOnlyAndTruncatedOrBoastfulFile
 	ASSERT_TRUE(Reader->GetRaw(ERGBFormat::RGBA, 8, Back));
 	EXPECT_EQ(Back, Pixels);
 
-	// A chunk that claims more bytes than the file has; a file cut before IEND; a size that its
-	// image data could never unpack to.
+	// A chunk that claims more bytes than the file has; one whose type is not four letters; a file
+	// cut before IEND; a size that its image data could never unpack to.
 	TArray<uint8> Boastful(File.GetData(), IendAt);
 	Boastful.Append({ 0x1a, 0, 0, 0, 'z', 'T', 'X', 't', 0, 0, 0, 0 });
 	EXPECT_FALSE(Reader->SetCompressed(Boastful.GetData(), Boastful.Num()));
+	TArray<uint8> Unnamed = WithText;
+	Unnamed[IendAt + 7] = 0xAB;
+	EXPECT_FALSE(Reader->SetCompressed(Unnamed.GetData(), Unnamed.Num()));
 	EXPECT_FALSE(Reader->SetCompressed(File.GetData(), IendAt));
 	TArray<uint8> Huge = File;
 	const uint8 Side[] = { 0, 0, 0x40, 0 };

@@ -13,6 +13,10 @@
 #include "Widgets/Colors/SColorBlock.h"
 #include "Brushes/SlateImageBrush.h"
 #include "Styling/CoreStyle.h"
+#include "IImageWrapperModule.h"
+#include "Misc/FileHelper.h"
+#include "Modules/ModuleManager.h"
+#include "TestLogCapture.h"
 
 namespace
 {
@@ -149,6 +153,7 @@ TEST_F(FPaintTest, ProgressBarsFillTheirFractionAndImagesWithoutPixelsShowAPlace
 	TSharedPtr<SImage> Image;
 	TSharedPtr<SColorBlock> Block;
 	const FSlateImageBrush Missing(TEXT("/nowhere/missing.png"), FVector2D(32, 32));
+	FTestLogCapture Log;
 	Shoot(SNew(SVerticalBox)
 		+ SVerticalBox::Slot().AutoHeight()[SAssignNew(Bar, SProgressBar).Percent(0.25f).BorderPadding(FVector2D::ZeroVector)]
 		+ SVerticalBox::Slot().AutoHeight().HAlign(HAlign_Left)[SAssignNew(Image, SImage).Image(&Missing)]
@@ -164,6 +169,58 @@ TEST_F(FPaintTest, ProgressBarsFillTheirFractionAndImagesWithoutPixelsShowAPlace
 	EXPECT_EQ(Middle.G, Middle.B);
 	EXPECT_NE(PixelIn(*Image, FVector2D(16.5, 16.5)), Middle);
 	EXPECT_EQ(CenterOf(*Block), FColor(0, 0, 255));
+	// The missing file is reported once, however often it is drawn; the engine's own images,
+	// drawn from stand-in pictures, are not looked for.
+	ASSERT_TRUE(FSlateApplication::Get().TakeScreenshot(Window.ToSharedRef(), Pixels, PictureSize));
+	EXPECT_EQ(Log.CountInCategory(TEXT("LogSlate")), 1);
+	EXPECT_TRUE(Log.Contains(TEXT("LogSlate"), ELogVerbosity::Warning, TEXT("Could not load image file /nowhere/missing.png: it cannot be read")));
+}
+
+TEST_F(FPaintTest, ImagesWithPixelsAreDrawnStretchedOverTheirAreaUnderTheirTint)
+{
+	// Two by two pixels, as blue, green, red and alpha bytes: red, green on top; blue, white below.
+	const uint8 Bytes[] = { 0, 0, 255, 255,  0, 255, 0, 255,  255, 0, 0, 255,  255, 255, 255, 255 };
+	const TSharedPtr<IImageWrapper> Png = FModuleManager::LoadModuleChecked<IImageWrapperModule>(FName(TEXT("ImageWrapper"))).CreateImageWrapper(EImageFormat::PNG);
+	ASSERT_TRUE(Png->SetRaw(Bytes, sizeof(Bytes), 2, 2, ERGBFormat::BGRA, 8));
+	FScopedTempDir Folder;
+	const FString File = Folder / TEXT("quarters.png");
+	ASSERT_TRUE(FFileHelper::SaveArrayToFile(Png->GetCompressed(), *File));
+	const FSlateImageBrush Brush(File, FVector2D(20, 20));
+	const FSlateImageBrush HalfBrush(File, FVector2D(10, 30), FLinearColor(1, 1, 1, 0.5f));
+
+	TSharedPtr<SImage> Plain;
+	TSharedPtr<SImage> Green;
+	TSharedPtr<SImage> Half;
+	Shoot(SNew(SHorizontalBox)
+		+ SHorizontalBox::Slot().AutoWidth().VAlign(VAlign_Top)[SAssignNew(Plain, SImage).Image(&Brush)]
+		+ SHorizontalBox::Slot().AutoWidth().VAlign(VAlign_Top)[SAssignNew(Green, SImage).Image(&Brush).ColorAndOpacity(FLinearColor(0, 1, 0))]
+		+ SHorizontalBox::Slot().AutoWidth().VAlign(VAlign_Top)[SAssignNew(Half, SImage).Image(&HalfBrush)],
+		FVector2D(80, 40));
+
+	struct FCase
+	{
+		const SImage* Image;
+		FVector2D Point;
+		FColor Expected;
+	};
+	const FCase Cases[] = {
+		{ Plain.Get(), FVector2D(1, 1), FColor(255, 0, 0) },
+		{ Plain.Get(), FVector2D(18, 1), FColor(0, 255, 0) },
+		{ Plain.Get(), FVector2D(1, 18), FColor(0, 0, 255) },
+		{ Plain.Get(), FVector2D(18, 18), FColor(255, 255, 255) },
+		{ Green.Get(), FVector2D(1, 1), FColor(0, 0, 0) },
+		{ Green.Get(), FVector2D(18, 18), FColor(0, 255, 0) },
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(PixelIn(*Case.Image, Case.Point), Case.Expected) << Case.Point.X << "," << Case.Point.Y;
+	}
+	// Stretched to the brush's own size; half transparent, the window's background shows through.
+	EXPECT_EQ(Half->GetCachedGeometry().GetLocalSize(), FVector2D(10, 30));
+	const FColor HalfBlue = PixelIn(*Half, FVector2D(1, 28));
+	EXPECT_GT(HalfBlue.B, Background().B + 80);
+	EXPECT_LT(HalfBlue.B, 220);
+	EXPECT_NEAR(HalfBlue.R, Background().R / 2, 1);
 }
 
 TEST_F(FPaintTest, AScrollBoxClipsWhatIsScrolledOutAndDPIScalesThePicture)

@@ -7,8 +7,7 @@
 #include "Rendering/DrawElements.h"
 #include "Rendering/SlateRenderer.h"
 #include "Styling/WidgetStyle.h"
-
-DEFINE_LOG_CATEGORY_STATIC(LogSlate, Log, All);
+#include "SlateGlobals.h"
 
 FSlateApplicationBase* FSlateApplicationBase::CurrentBaseApplication = nullptr;
 TSharedPtr<FSlateApplication> FSlateApplication::CurrentApplication;
@@ -110,6 +109,31 @@ bool FSlateApplication::IsWindowLive(const SWindow& Window) const
 	}
 	const auto IsSameWindow = [&Window](const TSharedRef<SWindow>& Held) { return Held.Get() == &Window; };
 	return Windows.ContainsByPredicate(IsSameWindow) && !WindowDestroyQueue.ContainsByPredicate(IsSameWindow);
+}
+
+TSharedPtr<SWindow> FSlateApplication::FindBestParentWindowForDialogs(const TSharedPtr<SWidget>& InWidget)
+{
+	if (InWidget.IsValid())
+	{
+		const TSharedPtr<SWindow> Window = FindWidgetWindow(InWidget.ToSharedRef());
+		if (Window.IsValid() && IsWindowLive(*Window))
+		{
+			return Window;
+		}
+	}
+	for (const TSharedRef<SWindow>& Window : Windows)
+	{
+		if (IsWindowLive(*Window))
+		{
+			return Window;
+		}
+	}
+	return nullptr;
+}
+
+const void* FSlateApplication::FindBestParentWindowHandleForDialogs(const TSharedPtr<SWidget>& InWidget)
+{
+	return FindBestParentWindowForDialogs(InWidget).Get();
 }
 
 bool FSlateApplication::IsWidgetDrawnInLiveWindow(const SWidget& Widget) const

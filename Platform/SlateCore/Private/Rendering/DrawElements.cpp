@@ -1,5 +1,6 @@
 #include "Rendering/DrawElements.h"
 #include "Widgets/SWindow.h"
+#include "Rendering/StandInPictures.h"
 
 void FSlateDrawElement::MakeBox(FSlateWindowElementList& ElementList, uint32 InLayer, const FPaintGeometry& PaintGeometry, const FSlateBrush* InBrush,
 	ESlateDrawEffect InDrawEffects, const FLinearColor& InTint)
@@ -12,6 +13,11 @@ void FSlateDrawElement::MakeBox(FSlateWindowElementList& ElementList, uint32 InL
 	const FSlateColor& BrushTint = InBrush->GetTint();
 	const FLinearColor Tint = BrushTint.IsColorSpecified() ? InTint * BrushTint.GetSpecifiedColor() : InTint;
 	FSlateDrawElement Element(EElementType::ET_Box, InLayer, PaintGeometry, InDrawEffects, Tint);
+	// The widget's brush loads its image's pixels once and keeps them; the element's copy shares them.
+	if (!FindStandInPicture(*InBrush))
+	{
+		InBrush->GetImagePixels();
+	}
 	Element.Brush = *InBrush;
 	ElementList.AddElement(MoveTemp(Element));
 }

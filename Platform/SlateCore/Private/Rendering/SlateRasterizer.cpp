@@ -1,6 +1,7 @@
 #include "Rendering/SlateRasterizer.h"
 #include "Rendering/StandInPictures.h"
 #include "Fonts/PangoText.h"
+#include "Rendering/SlateImagePixels.h"
 #include <cairo.h>
 #include <cmath>
 
@@ -160,6 +161,54 @@ namespace
 		}
 	}
 
+	// The image's pixels under the tint, stretched over the rectangle. Cairo holds premultiplied
+	// native-endian ARGB, which on this little-endian machine is the bytes blue, green, red, alpha.
+	void DrawPixels(cairo_t* Cairo, const FSlateImagePixels& Pixels, const FPixelRect& Rect, const FLinearColor& Tint)
+	{
+		cairo_surface_t* Image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Pixels.Width, Pixels.Height);
+		if (cairo_surface_status(Image) != CAIRO_STATUS_SUCCESS)
+		{
+			cairo_surface_destroy(Image);
+			return;
+		}
+		cairo_surface_flush(Image);
+		uint8* Data = cairo_image_surface_get_data(Image);
+		const int32 Stride = cairo_image_surface_get_stride(Image);
+		const bool bWhiteTint = Tint == FLinearColor::White;
+		for (int32 Y = 0; Y < Pixels.Height; ++Y)
+		{
+			const uint8* Source = Pixels.Bytes.GetData() + (int64)Y * Pixels.Width * 4;
+			uint8* Row = Data + (int64)Y * Stride;
+			for (int32 X = 0; X < Pixels.Width; ++X, Source += 4)
+			{
+				FColor Color(Source[2], Source[1], Source[0], Source[3]);
+				if (!bWhiteTint)
+				{
+					FLinearColor Linear(Color);
+					Linear.A = Color.A / 255.0f;
+					Color = (Linear * Tint).ToFColor(true);
+				}
+				const auto Premultiply = [&Color](uint8 Channel) { return (uint8)((Channel * Color.A + 127) / 255); };
+				Row[X * 4 + 0] = Premultiply(Color.B);
+				Row[X * 4 + 1] = Premultiply(Color.G);
+				Row[X * 4 + 2] = Premultiply(Color.R);
+				Row[X * 4 + 3] = Color.A;
+			}
+		}
+		cairo_surface_mark_dirty(Image);
+		cairo_save(Cairo);
+		cairo_rectangle(Cairo, Rect.X, Rect.Y, Rect.W, Rect.H);
+		cairo_clip(Cairo);
+		cairo_translate(Cairo, Rect.X, Rect.Y);
+		cairo_scale(Cairo, Rect.W / Pixels.Width, Rect.H / Pixels.Height);
+		cairo_set_source_surface(Cairo, Image, 0.0, 0.0);
+		cairo_pattern_set_extend(cairo_get_source(Cairo), CAIRO_EXTEND_PAD);
+		cairo_pattern_set_filter(cairo_get_source(Cairo), CAIRO_FILTER_GOOD);
+		cairo_paint(Cairo);
+		cairo_restore(Cairo);
+		cairo_surface_destroy(Image);
+	}
+
 	void DrawBox(cairo_t* Cairo, const FSlateDrawElement& Element, const FVector2D& Origin)
 	{
 		const FSlateBrush& Brush = Element.GetBrush();
@@ -169,7 +218,17 @@ namespace
 			return;
 		}
 		const FLinearColor Tint = EffectiveTint(Element);
-		const FStandInPicture Picture = GetStandInPicture(Brush);
+		const FStandInPicture* StandIn = FindStandInPicture(Brush);
+		if (!StandIn)
+		{
+			if (const TSharedPtr<const FSlateImagePixels> Pixels = Brush.GetImagePixels())
+			{
+				DrawPixels(Cairo, *Pixels, Rect, Tint);
+				return;
+			}
+			StandIn = &GetPlaceholderPicture();
+		}
+		const FStandInPicture& Picture = *StandIn;
 		const FLinearColor OutlineColor = Tinted(Picture.Outline, FLinearColor(1.0f, 1.0f, 1.0f, Tint.A));
 		if (Brush.GetDrawType() == ESlateBrushDrawType::Border)
 		{

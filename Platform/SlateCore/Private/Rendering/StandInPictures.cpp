@@ -54,19 +54,30 @@ namespace
 	const FStandInPicture PlainColor = { FColor(255, 255, 255), NoColor, EStandInGlyph::None, NoColor };
 }
 
-FStandInPicture GetStandInPicture(const FSlateBrush& Brush)
+const FStandInPicture* FindStandInPicture(const FSlateBrush& Brush)
 {
 	if (Brush.GetResourceName().IsNone())
 	{
-		return PlainColor;
+		return &PlainColor;
 	}
-	const FString FileName = FPaths::GetBaseFilename(Brush.GetResourceName().ToString());
+	FString Path = Brush.GetResourceName().ToString();
+	FPaths::NormalizeFilename(Path);
+	if (!Path.StartsWith(FPaths::EngineContentDir()))
+	{
+		return nullptr;
+	}
+	const FString FileName = FPaths::GetBaseFilename(Path);
 	for (const FNamedPicture& Known : KnownPictures)
 	{
 		if (FileName.Equals(Known.FileName, ESearchCase::IgnoreCase))
 		{
-			return Known.Picture;
+			return &Known.Picture;
 		}
 	}
+	return &Placeholder;
+}
+
+const FStandInPicture& GetPlaceholderPicture()
+{
 	return Placeholder;
 }
