@@ -66,6 +66,8 @@ TEST(StructureEditorUtils, MembersAreRealPropertiesNamedByFriendlyNameCounterAnd
 		Titles.Add(It->GetMetaData(TEXT("DisplayName")));
 	}
 	EXPECT_EQ(Titles, TArray<FString>({ TEXT("Count"), TEXT("Label"), TEXT("Weight") }));
+	ASSERT_TRUE(FStructureEditorUtils::ChangeVariableTooltip(Struct, FStructureEditorUtils::GetVarDesc(Struct)[1].VarGuid, TEXT("Shown on hover")));
+	EXPECT_EQ(Struct->FindPropertyByName(FStructureEditorUtils::GetVarDesc(Struct)[1].VarName)->GetMetaData(TEXT("ToolTip")), TEXT("Shown on hover"));
 	EXPECT_EQ(FStructureEditorUtils::GetGuidFromPropertyName(TEXT("Count")), FGuid());
 }
 
@@ -147,10 +149,10 @@ TEST(DataTable, JsonWritesNumbersAsNumbersAndContainersAsJson)
 	AddMember(Struct, TEXT("Tags"), PinType(TEXT("string"), EPinContainerType::Array));
 	AddMember(Struct, TEXT("Scores"), PinType(TEXT("string"), EPinContainerType::Map, TEXT("int")));
 	UDataTable* Table = MakeTable(Struct);
-	const FString Json = TEXT("[{\"Name\":\"A\",\"Count\":3,\"Label\":\"x\",\"Weight\":0.5,\"Tags\":[\"p\",\"q\"],\"Scores\":{\"k\":7}}]");
+	const FString Json = TEXT("[{\"Name\":\"A\",\"Count\":3,\"Label\":\"x\",\"Weight\":0.2,\"Tags\":[\"p\",\"q\"],\"Scores\":{\"k\":7}}]");
 	ASSERT_TRUE(Table->CreateTableFromJSONString(Json).IsEmpty());
 	const FString Written = Table->GetTableAsJSON();
-	for (const TCHAR* Piece : { TEXT("\"Name\": \"A\","), TEXT("\"Count\": 3,"), TEXT("\"Label\": \"x\","), TEXT("\"Weight\": 0.5,"), TEXT("\"p\","), TEXT("\"k\": 7") })
+	for (const TCHAR* Piece : { TEXT("\"Name\": \"A\","), TEXT("\"Count\": 3,"), TEXT("\"Label\": \"x\","), TEXT("\"Weight\": 0.2,"), TEXT("\"p\","), TEXT("\"k\": 7") })
 	{
 		EXPECT_TRUE(Written.Contains(Piece)) << Piece << " in " << Written.ToStd();
 	}
@@ -201,4 +203,25 @@ TEST(DataTableEditorUtils, RowsAreAddedDuplicatedMovedRenamedResetAndRemoved)
 	EXPECT_TRUE(FDataTableEditorUtils::RemoveRow(Table, TEXT("C")));
 	EXPECT_FALSE(FDataTableEditorUtils::RemoveRow(Table, TEXT("C")));
 	EXPECT_EQ(Broadcasts, 8);
+}
+
+TEST(DataTable, ObjectsThatRowsReferToSurviveGarbageCollection)
+{
+	UUserDefinedStruct* Struct = MakeStruct();
+	AddMember(Struct, TEXT("Ref"), PinType(TEXT("object")));
+	UDataTable* Table = MakeTable(Struct);
+	Table->AddToRoot();
+	Struct->AddToRoot();
+	UDataTable* Target = NewObject<UDataTable>(CreatePackage(nullptr));
+	const FWeakObjectPtr Weak(Target);
+	uint8* Row = FDataTableEditorUtils::AddRow(Table, TEXT("A"));
+	*Table->GetTablePropertyArray().Last()->ContainerPtrToValuePtr<UObject*>(Row) = Target;
+
+	CollectGarbage();
+	EXPECT_TRUE(Weak.IsValid());
+	FDataTableEditorUtils::RemoveRow(Table, TEXT("A"));
+	CollectGarbage();
+	EXPECT_FALSE(Weak.IsValid());
+	Table->RemoveFromRoot();
+	Struct->RemoveFromRoot();
 }

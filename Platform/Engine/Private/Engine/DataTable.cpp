@@ -33,6 +33,18 @@ void UDataTable::FreeRow(uint8* RowData) const
 	::operator delete(RowData, RowAlignment);
 }
 
+void UDataTable::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector)
+{
+	Super::AddReferencedObjects(InThis, Collector);
+	UDataTable* This = (UDataTable*)InThis;
+	if (!This->RowStruct) { return; }
+	for (const FProperty* Property : This->GetTablePropertyArray())
+	{
+		if (!Property->ContainsObjectReference()) { continue; }
+		for (const TPair<FName, uint8*>& Row : This->RowMap) { Property->CollectReferences(Property->ContainerPtrToValuePtr<void>(Row.Value), Collector, This); }
+	}
+}
+
 TArray<FName> UDataTable::GetRowNames() const
 {
 	TArray<FName> Names;

@@ -6,6 +6,8 @@
 #include "Dom/JsonObject.h"
 #include "Serialization/JsonSerializer.h"
 #include "Policies/PrettyJsonPrintPolicy.h"
+#include <charconv>
+#include <cstdlib>
 
 namespace
 {
@@ -18,11 +20,26 @@ namespace
 		return Text;
 	}
 
+	// A float as the double with the same shortest decimal form (0.2f is written 0.2, not 0.20000000298...).
+	double FloatAsDouble(float Value)
+	{
+		char Digits[32];
+		const std::to_chars_result End = std::to_chars(Digits, Digits + sizeof(Digits), Value);
+		*End.ptr = 0;
+		return std::strtod(Digits, nullptr);
+	}
+
+	double NumberOf(const FNumericProperty* Numeric, const void* Value)
+	{
+		if (const FFloatProperty* Float = CastField<FFloatProperty>(Numeric)) { return FloatAsDouble(Float->GetPropertyValue(Value)); }
+		return Numeric->IsFloatingPoint() ? Numeric->GetFloatingPointPropertyValue(Value) : (double)Numeric->GetSignedIntPropertyValue(Value);
+	}
+
 	TSharedPtr<FJsonValue> WriteValue(const FProperty* Property, const void* Value)
 	{
 		if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property); Numeric && !Numeric->IsEnum())
 		{
-			return MakeShared<FJsonValueNumber>(Numeric->IsFloatingPoint() ? Numeric->GetFloatingPointPropertyValue(Value) : (double)Numeric->GetSignedIntPropertyValue(Value));
+			return MakeShared<FJsonValueNumber>(NumberOf(Numeric, Value));
 		}
 		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property)) { return MakeShared<FJsonValueBoolean>(Bool->GetPropertyValue(Value)); }
 		TArray<TSharedPtr<FJsonValue>> Elements;

@@ -7,6 +7,7 @@
 #include "DataTable.generated.h"
 
 class FProperty;
+class FReferenceCollector;
 
 // How a table is exported; the plain form writes every cell as its property text.
 enum class EDataTableExportFlags : uint8
@@ -81,6 +82,9 @@ public:
 	// Rows kept as texts by member identity while the row struct is rebuilt, then read back.
 	void CleanBeforeStructChange(const FMemberKeyFunc& KeyOf);
 	void RestoreAfterStructChange(const FMemberKeyFunc& KeyOf);
+
+	// Reports the objects that row values refer to, beside the table's own references.
+	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 
 	uint8* AllocateRow() const;
 	void FreeRow(uint8* RowData) const;
