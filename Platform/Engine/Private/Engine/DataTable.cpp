@@ -163,6 +163,13 @@ FString UDataTable::AssignStringToProperty(const FString& InString, const FPrope
 	return bRead ? FString() : FString::Printf(TEXT("The text '%s' is not a value of type %s."), *InString, *Property->GetCPPType());
 }
 
+FString UDataTable::AssignCellString(const FString& InString, const FProperty* Property, uint8* RowData, const FString& RowName)
+{
+	const FString Problem = AssignStringToProperty(InString, Property, RowData);
+	if (Problem.IsEmpty()) { return Problem; }
+	return FString::Printf(TEXT("Problem assigning string '%s' to property '%s' on row '%s' : %s"), *InString, *GetPropertyDisplayName(Property), *RowName, *Problem);
+}
+
 TArray<FString> UDataTable::GetColumnTitles() const
 {
 	TArray<FString> Titles = { RowNameTitle };
@@ -257,8 +264,8 @@ TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
 		for (int32 Cell = 1; Cell < Cells.Num() && Cell <= Columns.Num(); ++Cell)
 		{
 			if (!Columns[Cell - 1]) { continue; }
-			const FString Problem = AssignStringToProperty(Cells[Cell], Columns[Cell - 1], Row);
-			if (!Problem.IsEmpty()) { Problems.Add(FString::Printf(TEXT("Problem assigning string '%s' to property '%s' on row '%s' : %s"), *Cells[Cell], *GetPropertyDisplayName(Columns[Cell - 1]), *Cells[0], *Problem)); }
+			const FString Problem = AssignCellString(Cells[Cell], Columns[Cell - 1], Row, Cells[0]);
+			if (!Problem.IsEmpty()) { Problems.Add(Problem); }
 		}
 	}
 	return Problems;

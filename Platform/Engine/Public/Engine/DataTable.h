@@ -76,6 +76,8 @@ public:
 	static FString GetPropertyValueAsString(const FProperty* Property, const uint8* RowData);
 	// Reads a cell's text into the member; the problem, empty when the text was read entirely.
 	static FString AssignStringToProperty(const FString& InString, const FProperty* Property, uint8* RowData);
+	// The same for a cell of the named row; the problem as the CSV import reports it.
+	static FString AssignCellString(const FString& InString, const FProperty* Property, uint8* RowData, const FString& RowName);
 
 	// The stable identity of a member across rebuilds of the row struct.
 	typedef TFunction<FString(const FProperty*)> FMemberKeyFunc;

@@ -6,9 +6,16 @@
 
 namespace
 {
-	FString QuoteCell(const FString& Text)
+	// Appends the text between double quotes, every double quote inside it doubled.
+	void AppendQuotedCell(FString& Out, const FString& Text)
 	{
-		return TEXT("\"") + Text.Replace(TEXT("\""), TEXT("\"\""), ESearchCase::CaseSensitive) + TEXT("\"");
+		Out.AppendChar('"');
+		for (int32 Index = 0; Index < Text.Len(); ++Index)
+		{
+			if (Text[Index] == '"') { Out.AppendChar('"'); }
+			Out.AppendChar(Text[Index]);
+		}
+		Out.AppendChar('"');
 	}
 
 	TArray<FString> NamesToStrings(const TArray<FName>& Names)
@@ -26,20 +33,22 @@ namespace
 		return true;
 	}
 
-	// Imports the CSV text into a table of the same row struct; only a clean import replaces the
-	// table's rows, so a rejected value leaves every cell as it was.
-	TArray<FString> ImportKeepingTableOnProblems(UDataTable* DataTable, const FString& CSVText)
+	// Reads the value into a scratch row of the table's struct, so that a value the import would
+	// refuse is found before the table is rebuilt; the problem, empty when the value fits.
+	FString CheckValueInScratchRow(UDataTable* DataTable, int32 RowIndex, int32 ColumnIndex, const FString& ValueAsString)
 	{
-		UDataTable* Scratch = NewObject<UDataTable>(GetTransientPackage(), NAME_None, RF_Transient);
-		Scratch->RowStruct = DataTable->RowStruct;
-		TArray<FString> Problems = Scratch->CreateTableFromCSVString(CSVText);
-		if (Problems.Num() == 0)
-		{
-			DataTable->EmptyTable();
-			for (const TPair<FName, uint8*>& Row : Scratch->GetRowMap()) { DataTable->AddRow(Row.Key, Row.Value); }
-		}
-		Scratch->EmptyTable();
-		return Problems;
+		uint8* Scratch = DataTable->AllocateRow();
+		const FString Problem = UDataTable::AssignCellString(ValueAsString, DataTable->GetTablePropertyArray()[ColumnIndex], Scratch, DataTable->GetRowNames()[RowIndex].ToString());
+		DataTable->FreeRow(Scratch);
+		return Problem;
+	}
+
+	TArray<FString> WriteCell(UDataTable* DataTable, int32 RowIndex, int32 ColumnIndex, const FString& ValueAsString)
+	{
+		const FString Problem = CheckValueInScratchRow(DataTable, RowIndex, ColumnIndex, ValueAsString);
+		if (!Problem.IsEmpty()) { return { Problem }; }
+		const FString CSVText = UPythonDataTableLib::BuildCellWriteCSV(DataTable->GetTableData(EDataTableExportFlags::None), RowIndex, ColumnIndex, ValueAsString);
+		return DataTable->CreateTableFromCSVString(CSVText);
 	}
 }
 
@@ -195,9 +204,9 @@ FString UPythonDataTableLib::BuildCellWriteCSV(const TArray<TArray<FString>>& Gr
 		for (int32 Cell = 0; Cell < Grid[Row].Num(); ++Cell)
 		{
 			if (Cell > 0) { Text += TEXT(","); }
-			if (Row == RowIndex + 1 && Cell == ColumnIndex + 1) { Text += QuoteCell(ValueAsString); }
+			if (Row == RowIndex + 1 && Cell == ColumnIndex + 1) { AppendQuotedCell(Text, ValueAsString); }
 			else if (Row == 0 && Cell == 0) { Text += TEXT("---"); }
-			else { Text += QuoteCell(Grid[Row][Cell]); }
+			else { AppendQuotedCell(Text, Grid[Row][Cell]); }
 		}
 		Text += TEXT("\r\n");
 	}
@@ -218,8 +227,7 @@ bool UPythonDataTableLib::SetPropertyByStringAt(UDataTable* DataTable, int32 Row
 		UE_LOG(VadadiDO, Warning, TEXT("ColumnIndex out of range, %d / %d"), ColumnIndex, Shape[1] - 1);
 		return false;
 	}
-	const FString CSVText = BuildCellWriteCSV(DataTable->GetTableData(EDataTableExportFlags::None), RowIndex, ColumnIndex, ValueAsString);
-	const TArray<FString> Problems = ImportKeepingTableOnProblems(DataTable, CSVText);
+	const TArray<FString> Problems = WriteCell(DataTable, RowIndex, ColumnIndex, ValueAsString);
 	for (const FString& Problem : Problems) { UE_LOG(VadadiDO, Warning, TEXT("%s"), *Problem); }
 	DataTable->HandleDataTableChanged();
 	return Problems.Num() == 0;

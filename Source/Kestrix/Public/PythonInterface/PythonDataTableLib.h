@@ -80,7 +80,7 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
 	static bool SetPropertyByString(UDataTable* DataTable, FName RowName, FName ColumnName, const FString& ValueAsString);
 
-	/** Sets one cell from text through a CSV re-import of the table; on any problem the table is unchanged. */
+	/** Sets one cell from text through a CSV re-import of the table; a value the import refuses changes nothing. */
 	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
 	static bool SetPropertyByStringAt(UDataTable* DataTable, int32 RowIndex, int32 ColumnIndex, const FString& ValueAsString);
 
