@@ -48,7 +48,7 @@ void UMimicData::SetImageBrush(FName AkaName, TSharedPtr<FSlateBrush> Brush)
 {
 	SetDynamicBrush(AkaName, MoveTemp(Brush));
 	// The image follows what is kept for its name, so a brush replaced later is never shown.
-	const TSharedPtr<SImage> Image = GetNamedWidgetOfType<SImage>(AkaName, { TEXT("SImage") });
+	const TSharedPtr<SImage> Image = GetNamedWidgetOfType<SImage>(AkaName);
 	if (Image)
 	{
 		Image->SetImage(BindImageBrush(AkaName));
