@@ -2,6 +2,7 @@
 #include "Misc/PackageName.h"
 #include "TestLogCapture.h"
 #include "TestProject.h"
+#include "UObject/ObjectRedirector.h"
 #include "UObject/Package.h"
 #include "UObject/PackageFile.h"
 #include "UObject/UObjectHash.h"
@@ -103,6 +104,25 @@ TEST_F(PackageStore, EveryPropertyKindAndReferenceSurvivesARestart)
 	EXPECT_EQ(Loaded->StringValue, TEXT("two\nlines, \"quoted\" \\ and\ttab"));
 	EXPECT_EQ(Loaded->FloatValue, 1.5f) << "transient values are not saved";
 	EXPECT_FALSE(Loaded->GetOutermost()->IsDirty());
+}
+
+TEST_F(PackageStore, AReferenceToARedirectorsPathLoadsAsItsDestination)
+{
+	UReflectionFixture* Moved = MakeAsset(TEXT("/Game/Moved/Lamp"));
+	UPackage* FormerPackage = CreatePackage(TEXT("/Game/Former/Lamp"));
+	UObjectRedirector* Redirector = NewObject<UObjectRedirector>(FormerPackage, TEXT("Lamp"), RF_Public | RF_Standalone);
+	Redirector->DestinationObject = Moved;
+	ASSERT_TRUE(Save(Moved));
+	ASSERT_TRUE(Save(Redirector));
+	TestProject::WriteFile("Content/Room.uasset", TEXT("KestrixPackage 1\nPackage \"/Game/Room\"\nImport \"/Game/Former/Lamp\"\n"
+		"Begin Object Class=\"/Script/ReflectionFixture.ReflectionFixture\" Name=\"Room\" Outer=\"/Game/Room\"\n"
+		"\tObjectValue=\"ReflectionFixture'/Game/Former/Lamp.Lamp'\"\nEnd Object\n"));
+	Unload({ TEXT("/Game/Moved/Lamp"), TEXT("/Game/Former/Lamp") });
+
+	UReflectionFixture* Room = LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Room"));
+	ASSERT_NE(Room, nullptr);
+	ASSERT_NE(Room->ObjectValue, nullptr);
+	EXPECT_EQ(Room->ObjectValue->GetPathName(), TEXT("/Game/Moved/Lamp.Lamp"));
 }
 
 TEST_F(PackageStore, SavingWritesTheVersionedFileWholeAndClearsTheDirtyFlag)
