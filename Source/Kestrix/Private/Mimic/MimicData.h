@@ -6,12 +6,19 @@
 #include <initializer_list>
 #include "MimicData.generated.h"
 
-// The can-execute answer that Python last gave for each menu entry, by the entry's 32-bit id.
-// Written only by UMimicData::SetMenuItemCanExecute; never cleared while the module is loaded.
-extern TMap<uint32, bool> MenuItemExecutableMap;
+// What Python told the menus during one run of the module, which makes it at start-up and destroys
+// it at shut-down.
+struct FMenuItemAnswers
+{
+	// The can-execute answer that Python last gave for each menu entry, by the entry's 32-bit id.
+	// Written only by UMimicData::SetMenuItemCanExecute; never cleared while the module runs.
+	TMap<uint32, bool> MenuItemExecutableMap;
+	// Whether Python is ready; false until a script calls UMimicData::SetPythonFlag.
+	bool bPythonReady = false;
+};
 
-// Whether Python is ready; false until a script calls UMimicData::SetPythonFlag.
-extern bool bPythonReady;
+// The menu answers of the running module; null while it is not started.
+FMenuItemAnswers* FindMenuItemAnswers();
 
 // Asks Python whether the menu entry of the id may run: evaluates the expression (a plain expression
 // or a body that returns its answer) and has Python hand the answer back through

@@ -73,7 +73,7 @@ namespace
 	// The trace of a key that the widget's own builder or slot code applies.
 	EDecorateResult TraceHandledElsewhere(const TCHAR* Format, const FDecorateTarget& Target)
 	{
-		if (bLogCreateWidget)
+		if (FToolsSettings::Get().bLogCreateWidget)
 		{
 			UE_LOG(Mimic, Log, Format, *Target.Key, *Target.TypeName);
 		}
@@ -161,7 +161,7 @@ namespace
 		{
 			static_cast<STextBlock&>(*Content).SetText(Text);
 		}
-		if (bLogCreateWidget)
+		if (FToolsSettings::Get().bLogCreateWidget)
 		{
 			UE_LOG(Mimic, Log, TEXT("Button content Type: %s"), *ContentType);
 		}
@@ -554,7 +554,7 @@ namespace
 	{
 		if (IsInbornDecorate(Target.TypeName, Target.Key))
 		{
-			if (bLogCreateWidget)
+			if (FToolsSettings::Get().bLogCreateWidget)
 			{
 				UE_LOG(Mimic, Log, TEXT("InbornDecorate: %s @ %s regard as handled.."), *Target.Key, *Target.TypeName);
 			}
@@ -582,7 +582,7 @@ bool IsCompoundWidgetType(const FString& TypeName)
 
 void Decorate(TSharedRef<SWidget> Widget, const FString& Key, TSharedPtr<FJsonValue> Value, FString WidgetPath)
 {
-	if (bLogCreateWidget)
+	if (FToolsSettings::Get().bLogCreateWidget)
 	{
 		UE_LOG(Mimic, Log, TEXT("Decorate: %s"), *Key);
 	}
@@ -601,7 +601,7 @@ EActiveTimerReturnType HandleWidgetTick(double InCurrentTime, float InDeltaTime,
 {
 	if (!Command.IsEmpty())
 	{
-		if (bLogOnTickWarnings)
+		if (FToolsSettings::Get().bLogOnTickWarnings)
 		{
 			UE_LOG(Mimic, Warning, TEXT("Mimic tick: %f, don't abuse it."), InDeltaTime);
 		}

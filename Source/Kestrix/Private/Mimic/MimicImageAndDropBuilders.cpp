@@ -177,14 +177,14 @@ FString UVValueText(const FVector2f& UV)
 const FSlateBrush* GetImageBrush(FName AkaName, TWeakPtr<SWidget> Host)
 {
 	const TSharedPtr<SWidget> PinnedHost = Host.Pin();
-	const UMimicData* Data = PinnedHost ? static_cast<SMimicWidget&>(*PinnedHost).DataObj : nullptr;
+	const UMimicData* Data = PinnedHost ? static_cast<SMimicWidget&>(*PinnedHost).DataObj.Get() : nullptr;
 	const TSharedPtr<FSlateBrush>* Brush = Data ? Data->ImageBrushes.Find(AkaName) : nullptr;
 	return Brush && Brush->IsValid() ? Brush->Get() : FAppStyle::Get().GetBrush(TEXT("Checkerboard"));
 }
 
 FReply HandleImageClicked(const FGeometry& Geometry, const FPointerEvent& MouseEvent, FString Command)
 {
-	if (bLogCreateWidget)
+	if (FToolsSettings::Get().bLogCreateWidget)
 	{
 		UE_LOG(Mimic, Log, TEXT("SImage Clicked. Command: %s"), *Command);
 	}

@@ -155,13 +155,13 @@ TSharedRef<SWidget> ParseSGridPanel(TSharedPtr<FJsonObject> WidgetObject)
 	{
 		return GridPanel;
 	}
-	if (bLogCreateWidget)
+	if (FToolsSettings::Get().bLogCreateWidget)
 	{
 		UE_LOG(Mimic, Log, TEXT("find Column sizes: %d"), ColumnFills.Num());
 	}
 	for (const TPair<int32, float>& ColumnFill : ColumnFills)
 	{
-		if (bLogCreateWidget)
+		if (FToolsSettings::Get().bLogCreateWidget)
 		{
 			UE_LOG(Mimic, Log, TEXT("SetColumnFill %d %f"), ColumnFill.Key, ColumnFill.Value);
 		}

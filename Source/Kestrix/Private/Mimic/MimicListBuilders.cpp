@@ -28,7 +28,7 @@ namespace
 	UMimicData* DataOfWeakHost(const TWeakPtr<SWidget>& Host)
 	{
 		const TSharedPtr<SWidget> PinnedHost = Host.Pin();
-		return PinnedHost ? static_cast<SMimicWidget&>(*PinnedHost).DataObj : nullptr;
+		return PinnedHost ? static_cast<SMimicWidget&>(*PinnedHost).DataObj.Get() : nullptr;
 	}
 
 	// The position of the item among Items by identity; -1 when it is not there or there are none.
