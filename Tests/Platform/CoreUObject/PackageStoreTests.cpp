@@ -122,7 +122,7 @@ TEST_F(PackageStore, AReferenceToARedirectorsPathLoadsAsItsDestination)
 	UReflectionFixture* Room = LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Room"));
 	ASSERT_NE(Room, nullptr);
 	ASSERT_NE(Room->ObjectValue, nullptr);
-	EXPECT_EQ(Room->ObjectValue->GetPathName(), TEXT("/Game/Moved/Lamp.Lamp"));
+	EXPECT_EQ(Room->ObjectValue->GetPathName(), FString(TEXT("/Game/Moved/Lamp.Lamp")));
 }
 
 TEST_F(PackageStore, SavingWritesTheVersionedFileWholeAndClearsTheDirtyFlag)

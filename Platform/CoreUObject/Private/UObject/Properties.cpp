@@ -549,9 +549,9 @@ namespace
 	{
 		UObject* Found = StaticFindObject(Class, nullptr, *Path);
 		Found = Found ? Found : StaticFindObject(Class, ANY_PACKAGE, *Path);
-		if (Found || Class->IsChildOf(UObjectRedirector::StaticClass())) { return Found; }
-		UObject* Redirected = FollowRedirectors(StaticFindObject(UObjectRedirector::StaticClass(), nullptr, *Path));
-		return Redirected && Redirected->IsA(Class) ? Redirected : nullptr;
+		if (Class->IsChildOf(UObjectRedirector::StaticClass())) { return Found; }
+		Found = FollowRedirectors(Found ? Found : StaticFindObject(UObjectRedirector::StaticClass(), nullptr, *Path));
+		return Found && Found->IsA(Class) ? Found : nullptr;
 	}
 }
 

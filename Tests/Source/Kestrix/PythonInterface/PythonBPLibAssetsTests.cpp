@@ -103,12 +103,14 @@ TEST_F(PythonBPLibAssets, AWalkFromNoneWarnsAndLeavesTheOutputsAlone)
 
 TEST_F(PythonBPLibAssets, ListAssetsByClassGivesObjectPathsUnderTheFoldersRecursively)
 {
-	WriteGraph(TEXT("P1>P2"));
+	WriteGraph(TEXT("P1>P2 P2>"));
 	TestProject::WriteFile("Content/Other/Elsewhere.uasset", TEXT("KestrixPackage 1\nPackage \"/Game/Other/Elsewhere\"\nBegin Object Class=\"/Script/Engine.Blueprint\" Name=\"Elsewhere\" Outer=\"/Game/Other/Elsewhere\"\nEnd Object\n"));
 	FModuleManager::Get().UnloadModule(TEXT("AssetRegistry"));
 	TArray<FName> Paths{ TEXT("stale") };
 	UPythonBPLib::ListAssetsByClass({ TEXT("/Game/Walk") }, { TEXT("Blueprint") }, Paths);
-	EXPECT_EQ(Paths, (TArray<FName>{ TEXT("/Game/Walk/P1.P1"), TEXT("/Game/Walk/P2.P2") }));
+	TArray<FString> Found;
+	for (FName Path : Paths) { Found.Add(Path.ToString()); }
+	EXPECT_EQ(Found, (TArray<FString>{ TEXT("/Game/Walk/P1.P1"), TEXT("/Game/Walk/P2.P2") }));
 	UPythonBPLib::ListAssetsByClass({ TEXT("/Game") }, { TEXT("Object") }, Paths);
 	EXPECT_EQ(Paths.Num(), 3) << "derived classes count";
 	UPythonBPLib::ListAssetsByClass({ TEXT("/Game/Walk") }, { TEXT("UserDefinedEnum") }, Paths);
