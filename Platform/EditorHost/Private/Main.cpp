@@ -110,6 +110,8 @@ int main(int ArgumentCount, char** ArgumentValues)
 	GEditor->AddToRoot();
 	GEngine = GEditor;
 	GEditor->Init(nullptr);
+	// The asset registry scans the project's content before anything asks for assets.
+	FModuleManager::Get().LoadModule(TEXT("AssetRegistry"));
 	FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));
 	RegisterEditorHostPythonModule(MemoryDevice);
 	FModuleManager::Get().LoadModule(TEXT("Kestrix"));
