@@ -11,9 +11,19 @@ struct FEditorHostOptions
 	bool bQuiet = false;
 	// A tool file whose widget tree is printed once the editor is up.
 	FString DumpToolPath;
+	// A menu to print as the editor shows it for the selection, and the labels of the entry to choose in it.
+	FString ShowMenu;
+	TArray<FString> Selection;
+	TArray<FString> ChoosePath;
+	// A chord to press in the main frame.
+	FString PressHotkey;
+	// A map change the level editor reports.
+	FString MapChange;
 };
 
-// Reads "<ProjectDir> [-ExecutePythonScript=...] [-Frames=N] [-Console] [-Quiet] [-DumpTool=<tool json>]".
+// Reads "<ProjectDir> [-ExecutePythonScript=...] [-Frames=N] [-Console] [-Quiet] [-DumpTool=<tool json>]
+// [-ShowMenu=<menu> [-Selection=<path>,<path>...] [-Choose=<label>/<sub-menu label>/...]] [-PressHotkey=<chord>]
+// [-MapChange=<LoadMap|SaveMap|NewMap|TearDownWorld>]".
 // On failure OutError holds a one-line reason.
 bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOptions& OutOptions, FString& OutError);
 

@@ -1,4 +1,6 @@
 #include "EditorHost.h"
+#include "EditorHostMenus.h"
+#include "LevelEditor.h"
 #include "IPythonScriptPlugin.h"
 #include "HAL/PlatformTime.h"
 #include "Misc/Paths.h"
@@ -49,6 +51,32 @@ namespace
 			}
 			if (!IPythonScriptPlugin::Get()->ExecPythonCommand(*Script)) { return 1; }
 		}
+		return 0;
+	}
+
+	int32 ReportFailure(const FString& Error)
+	{
+		fprintf(stderr, "kestrix-editor: %s\n", *Error);
+		return 1;
+	}
+
+	// The menu, hotkey and map-change requests, in that order; stops at the first that fails.
+	int32 RunEditorRequests(const FEditorHostOptions& Options)
+	{
+		FString Error;
+		if (!Options.ShowMenu.IsEmpty())
+		{
+			FString Text;
+			const bool bShown = ShowEditorMenu(Options.ShowMenu, Options.Selection, Options.ChoosePath, Text, Error);
+			fputs(*Text, stdout);
+			fflush(stdout);
+			if (!bShown) { return ReportFailure(Error); }
+		}
+		if (!Options.PressHotkey.IsEmpty() && PressEditorHotkey(Options.PressHotkey) != EHotkeyPress::Ran)
+		{
+			return ReportFailure(FString::Printf(TEXT("Nothing ran for %s"), *Options.PressHotkey));
+		}
+		if (!Options.MapChange.IsEmpty() && !RaiseMapChange(Options.MapChange, FString(), Error)) { return ReportFailure(Error); }
 		return 0;
 	}
 }
@@ -108,13 +136,20 @@ int main(int ArgumentCount, char** ArgumentValues)
 	GEditor->AddToRoot();
 	GEngine = GEditor;
 	GEditor->Init(nullptr);
-	FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));
+	// The editor's own modules start before the plug-ins, which extend them.
+	for (const TCHAR* Module : { TEXT("MainFrame"), TEXT("ContentBrowser"), TEXT("LevelEditor"), TEXT("MaterialEditor"), TEXT("PythonScriptPlugin") })
+	{
+		FModuleManager::Get().LoadModule(Module);
+	}
 	RegisterEditorHostPythonModule(MemoryDevice);
 	FModuleManager::Get().LoadModule(TEXT("Kestrix"));
+	// Once the modules are up the level editor opens, building its menus and toolbar.
+	FModuleManager::LoadModuleChecked<FLevelEditorModule>(TEXT("LevelEditor")).SummonLevelEditorUI();
 	FFrameDriver::AdvanceFrame();
 
 	int32 ExitCode = RunScripts(Options.PythonScripts);
 	if (ExitCode == 0 && !Options.DumpToolPath.IsEmpty()) { ExitCode = DumpToolTree(Options.DumpToolPath); }
+	if (ExitCode == 0) { ExitCode = RunEditorRequests(Options); }
 	for (int32 Frame = 0; Frame < Options.Frames; ++Frame) { FFrameDriver::AdvanceFrame(); }
 	if (Options.bConsole) { RunInteractiveConsole(); }
 

@@ -1,7 +1,6 @@
 #include "Kestrix.h"
 #include "ToolsSettings.h"
 #include "KestrixLogCapture.h"
-#include "KestrixToolTabs.h"
 #include "Mimic/MimicStyle.h"
 #include "Mimic/MimicRichTextStyle.h"
 #include "IPythonScriptPlugin.h"
@@ -136,17 +135,6 @@ void FKestrixModule::StartLogCapture()
 	GLog->AddOutputDevice(Device.Get());
 	GLog->SerializeBacklog(Device.Get());
 	LogCapture = Device;
-}
-
-void FKestrixModule::RegisterExtensions()
-{
-	bLogCreateWidget = FToolsSettings::IsLogCreateWidget();
-	bLogOnTickWarnings = FToolsSettings::IsLogOnTickWarnings();
-}
-
-void FKestrixModule::UnregisterExtensions()
-{
-	UnregisterToolTabSpawners();
 }
 
 IMPLEMENT_MODULE(FKestrixModule, Kestrix)

@@ -17,6 +17,7 @@
 TArray<FName> RegisteredToolTabIds;
 TArray<TSharedPtr<SDockTab>> OpenToolTabs;
 TMap<FString, FString> MapChangedCommands;
+TArray<TWeakPtr<SDockTab>> RecentTabs;
 
 namespace
 {
@@ -48,7 +49,7 @@ namespace
 	// double-quoted Python string.
 	FString FillInitCommand(const FString& Command, const FString& JsonPath)
 	{
-		return Command.Replace(TEXT("%JsonPath"), TEXT("\"") + EscapePythonStringLiteral(JsonPath) + TEXT("\""), ESearchCase::IgnoreCase);
+		return FillPlaceholders(Command, { { TEXT("%JsonPath"), TEXT("\"") + EscapePythonStringLiteral(JsonPath) + TEXT("\"") } });
 	}
 
 	void KeepMapChangedCommand(const FString& JsonPath)
@@ -133,14 +134,14 @@ void HandleToolTabClosed(TSharedRef<SDockTab> ClosedTab, FString JsonPath)
 void ExtendToolTabContextMenu(FMenuBuilder& MenuBuilder, FString JsonPath)
 {
 	MenuBuilder.BeginSection(TEXT("Kestrix Mimic Tool"), NSLOCTEXT("FKestrixModule", "Kestrix Tool", "Kestrix Tool"));
-	// The path is handed over as a Python string literal, quotes included.
-	const TArray<FString> Paths = { TEXT("\"") + EscapePythonStringLiteral(JsonPath) + TEXT("\"") };
+	// The tool's path is handed over in double quotes, as a whole Python string literal.
+	const TArray<FString> Paths = { JsonPath };
 	TSharedPtr<FMenuItem> SharedRoot;
 	if (LoadMenuItems(FToolsSettings::GetMenuConfigFilePath(), TEXT("OnTabContextMenu"), SharedRoot))
 	{
 		for (const TSharedPtr<FMenuItem>& Child : SharedRoot->Children)
 		{
-			BuildMenuItem(Child, MenuBuilder, Paths);
+			BuildMenuItem(Child, MenuBuilder, Paths, EMenuPathQuoting::DoubleQuoted);
 		}
 	}
 	TSharedPtr<FJsonObject> ToolMenu;
@@ -238,4 +239,15 @@ void UnregisterToolTabSpawners()
 	}
 	RegisteredToolTabIds.Empty();
 	OpenToolTabs.Empty();
+}
+
+void OnActiveTabChanged(TSharedPtr<SDockTab> PreviouslyActive, TSharedPtr<SDockTab> NewlyActivated)
+{
+	if (!NewlyActivated.IsValid())
+	{
+		return;
+	}
+	RecentTabs.RemoveAll([&NewlyActivated](const TWeakPtr<SDockTab>& Entry) { return Entry.Pin() == NewlyActivated; });
+	RecentTabs.Add(NewlyActivated);
+	RecentTabs.RemoveAll([](const TWeakPtr<SDockTab>& Entry) { return !Entry.IsValid(); });
 }

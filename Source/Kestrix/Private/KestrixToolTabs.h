@@ -14,6 +14,13 @@ extern TArray<FName> RegisteredToolTabIds;
 extern TArray<TSharedPtr<SDockTab>> OpenToolTabs;
 // Short tool path to the tool's last "OnMapChangedCmd"; entries are never removed.
 extern TMap<FString, FString> MapChangedCommands;
+// The dock tabs in the order they were last activated, the most recent last; each at most once.
+// Entries may outlive their tab until the next activation, so readers check them.
+extern TArray<TWeakPtr<SDockTab>> RecentTabs;
+
+// The global tab manager's active-tab-changed handler: moves a newly activated tab to the end of
+// RecentTabs and drops the entries of tabs that are gone.
+void OnActiveTabChanged(TSharedPtr<SDockTab> PreviouslyActive, TSharedPtr<SDockTab> NewlyActivated);
 
 // The spawn delegate of a tool's tab: takes the tool's data object, builds the host widget with
 // the whole widget tree, runs the init command and lists the new tab in OpenToolTabs.

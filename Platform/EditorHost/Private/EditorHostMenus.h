@@ -1,0 +1,36 @@
+#pragma once
+#include "CoreMinimal.h"
+
+// The menus the headless editor shows on request, by name: "ContentBrowser.Assets",
+// "ContentBrowser.NewAsset", "ContentBrowser.Folders", "Viewport.Actors", "MainMenu",
+// "MaterialEditor", "Toolbar".
+bool IsEditorMenuName(const FString& MenuName);
+const TArray<FString>& GetEditorMenuNames();
+
+// Opens the named menu as the editor would for the selection (asset object paths, folder paths,
+// actor or edited-object paths, depending on the menu; actors and edited objects must exist),
+// writes it as a user would read it into OutText and, when ChoosePath is not empty, chooses the
+// entry it names (labels through sub-menus or toolbar menus). False with OutError on failure.
+bool ShowEditorMenu(const FString& MenuName, const TArray<FString>& Selection, const TArray<FString>& ChoosePath, FString& OutText, FString& OutError);
+
+enum class EHotkeyPress : uint8
+{
+	Ran,
+	NothingRan,
+	UnknownChord,
+};
+
+// Presses the chord (such as "Ctrl+Shift+A") in the editor's main frame, which runs the command
+// bound to it.
+EHotkeyPress PressEditorHotkey(const FString& ChordText);
+
+// Gives the command of the context the chord as its primary chord, as the user does in the
+// editor's keyboard-shortcut settings. False when there is no such command or chord.
+bool SetCommandChord(const FString& ContextName, const FString& CommandName, const FString& ChordText);
+
+bool IsMapChangeTypeName(const FString& ChangeTypeName);
+
+// Has the level editor tell that its map changed ("LoadMap", "SaveMap", "NewMap" or
+// "TearDownWorld"), with the world at WorldPath, or with none when the path is empty. False with
+// OutError for another change or a path that names no world.
+bool RaiseMapChange(const FString& ChangeTypeName, const FString& WorldPath, FString& OutError);
