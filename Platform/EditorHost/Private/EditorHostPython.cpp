@@ -80,7 +80,7 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 		IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable(Name.c_str());
 		return Variable ? py::object(py::str(Variable->GetString().ToStd())) : py::object(py::none());
 	});
-	Module.def("show_menu", &ShowMenu, py::arg("menu"), py::arg("selection") = std::vector<std::string>(), py::arg("choose") = std::vector<std::string>(),
+	Module.def("show_menu", &ShowMenu, py::arg("menu"), py::arg("selection") = py::list(), py::arg("choose") = py::list(),
 		"Opens an editor menu for the selected paths and returns it as text; with choose (labels down to an entry) also chooses that entry. "
 		"Raises ValueError when the menu or an object of the selection does not exist or the choice fails.");
 	Module.def("press_hotkey", &PressHotkey, py::arg("chord"), "Presses a chord such as 'Ctrl+Shift+A' in the main frame; whether a command ran.");

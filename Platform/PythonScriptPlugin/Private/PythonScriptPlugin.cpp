@@ -58,7 +58,9 @@ namespace
 			UE_LOG(LogPython, Error, TEXT("SystemExit: %s"), py::str(Error.value().attr("code")).cast<std::string>().c_str());
 			return;
 		}
-		py::object Lines = py::module_::import("traceback").attr("format_exception")(Error.type(), Error.value(), Error.trace());
+		// An error raised before any code ran (a syntax error) has no traceback: None stands for it.
+		const py::object Trace = Error.trace() ? py::reinterpret_borrow<py::object>(Error.trace()) : py::none();
+		py::object Lines = py::module_::import("traceback").attr("format_exception")(Error.type(), Error.value(), Trace);
 		FString Text;
 		for (py::handle Line : Lines) { Text += FString(Line.cast<std::string>()); }
 		TArray<FString> Split;
