@@ -193,23 +193,37 @@ bool IsEditorMenuName(const FString& MenuName)
 	return FindMenuMaker(MenuName) != nullptr;
 }
 
-bool ShowEditorMenu(const FString& MenuName, const TArray<FString>& Selection, const TArray<FString>& ChoosePath, FString& OutText, FString& OutError)
+namespace
 {
-	const FMenuMaker* Maker = FindMenuMaker(MenuName);
-	if (!Maker)
+	bool OpenEditorMenu(const FString& MenuName, const TArray<FString>& Selection, FShownMenu& OutShown, FString& OutError)
 	{
-		OutError = FString::Printf(TEXT("Unknown menu '%s' (one of %s)"), *MenuName, *FString::Join(GetEditorMenuNames(), TEXT(", ")));
-		return false;
+		const FMenuMaker* Maker = FindMenuMaker(MenuName);
+		if (!Maker)
+		{
+			OutError = FString::Printf(TEXT("Unknown menu '%s' (one of %s)"), *MenuName, *FString::Join(GetEditorMenuNames(), TEXT(", ")));
+			return false;
+		}
+		return (*Maker)(Selection, OutShown, OutError);
 	}
+}
+
+bool ShowEditorMenu(const FString& MenuName, const TArray<FString>& Selection, FString& OutText, FString& OutError)
+{
 	FShownMenu Shown;
-	if (!(*Maker)(Selection, Shown, OutError))
+	if (!OpenEditorMenu(MenuName, Selection, Shown, OutError))
 	{
 		return false;
 	}
 	OutText = Shown.ToolBar ? DumpToolBar(*Shown.ToolBar) : DumpMenu(*Shown.Menu);
-	if (ChoosePath.IsEmpty())
+	return true;
+}
+
+bool ChooseInEditorMenu(const FString& MenuName, const TArray<FString>& Selection, const TArray<FString>& ChoosePath, FString& OutError)
+{
+	FShownMenu Shown;
+	if (!OpenEditorMenu(MenuName, Selection, Shown, OutError))
 	{
-		return true;
+		return false;
 	}
 	return Shown.ToolBar ? ChooseToolBarEntry(*Shown.ToolBar, ChoosePath, OutError) : ChooseMenuEntry(*Shown.Menu, ChoosePath, OutError);
 }

@@ -8,10 +8,13 @@ bool IsEditorMenuName(const FString& MenuName);
 const TArray<FString>& GetEditorMenuNames();
 
 // Opens the named menu as the editor would for the selection (asset object paths, folder paths,
-// actor or edited-object paths, depending on the menu; actors and edited objects must exist),
-// writes it as a user would read it into OutText and, when ChoosePath is not empty, chooses the
-// entry it names (labels through sub-menus or toolbar menus). False with OutError on failure.
-bool ShowEditorMenu(const FString& MenuName, const TArray<FString>& Selection, const TArray<FString>& ChoosePath, FString& OutText, FString& OutError);
+// actor or edited-object paths, depending on the menu; actors and edited objects must exist) and
+// writes it as a user would read it into OutText. False with OutError on failure.
+bool ShowEditorMenu(const FString& MenuName, const TArray<FString>& Selection, FString& OutText, FString& OutError);
+
+// Opens the named menu in the same way and chooses the entry that the labels lead to (through
+// sub-menus, or a toolbar's drop-downs). False with OutError on failure.
+bool ChooseInEditorMenu(const FString& MenuName, const TArray<FString>& Selection, const TArray<FString>& ChoosePath, FString& OutError);
 
 enum class EHotkeyPress : uint8
 {

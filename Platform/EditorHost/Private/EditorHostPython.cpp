@@ -32,7 +32,9 @@ namespace
 	{
 		FString Text;
 		FString Error;
-		if (!ShowEditorMenu(FString(Menu), ToStrings(Selection), ToStrings(Choose), Text, Error)) { throw py::value_error(Error.ToStd()); }
+		const bool bDone = ShowEditorMenu(FString(Menu), ToStrings(Selection), Text, Error)
+			&& (Choose.empty() || ChooseInEditorMenu(FString(Menu), ToStrings(Selection), ToStrings(Choose), Error));
+		if (!bDone) { throw py::value_error(Error.ToStd()); }
 		return Text.ToStd();
 	}
 

@@ -67,10 +67,11 @@ namespace
 		if (!Options.ShowMenu.IsEmpty())
 		{
 			FString Text;
-			const bool bShown = ShowEditorMenu(Options.ShowMenu, Options.Selection, Options.ChoosePath, Text, Error);
+			if (!ShowEditorMenu(Options.ShowMenu, Options.Selection, Text, Error)) { return ReportFailure(Error); }
 			fputs(*Text, stdout);
 			fflush(stdout);
-			if (!bShown) { return ReportFailure(Error); }
+			const bool bChosen = Options.ChoosePath.IsEmpty() || ChooseInEditorMenu(Options.ShowMenu, Options.Selection, Options.ChoosePath, Error);
+			if (!bChosen) { return ReportFailure(Error); }
 		}
 		if (!Options.PressHotkey.IsEmpty() && PressEditorHotkey(Options.PressHotkey) != EHotkeyPress::Ran)
 		{
