@@ -6,6 +6,16 @@
 FLevelEditorModule::FLevelEditorModule()
 	: GlobalLevelEditorActions(MakeShared<FUICommandList>())
 {
+	MenuExtensibilityManager->GetExtendersChangedDelegate().AddRaw(this, &FLevelEditorModule::RefreshLevelEditorUI);
+	ToolBarExtensibilityManager->GetExtendersChangedDelegate().AddRaw(this, &FLevelEditorModule::RefreshLevelEditorUI);
+}
+
+void FLevelEditorModule::RefreshLevelEditorUI()
+{
+	if (ToolBar.IsValid())
+	{
+		SummonLevelEditorUI();
+	}
 }
 
 void FLevelEditorModule::SummonLevelEditorUI()

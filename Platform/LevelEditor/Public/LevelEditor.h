@@ -31,10 +31,11 @@ public:
 	void BroadcastMapChanged(UWorld* World, EMapChangeType MapChangeType) { MapChangedEvent.Broadcast(World, MapChangeType); }
 
 	// Stand-in: opens the level editor as the editor does once its modules have started: builds its
-	// main menu and its toolbar with the extenders registered now, and keeps both until the next
-	// time. The toolbar's sections (hooks): "File", "Content", "Play", "Settings".
+	// main menu and its toolbar with the extenders registered now, and keeps both. Once open, it
+	// builds them again whenever an extender of its main menu or toolbar comes or goes. The
+	// toolbar's sections (hooks): "File", "Content", "Play", "Settings".
 	void SummonLevelEditorUI();
-	// What the last summon built; null before the first.
+	// What the last build made; null before the level editor opens.
 	const FMenuBuilder* GetLevelEditorMainMenu() const { return MainMenu.Get(); }
 	const FToolBarBuilder* GetLevelEditorToolBar() const { return ToolBar.Get(); }
 	// Stand-in: the viewport's context menu as it opens now for the actors. Its sections (hooks):
@@ -42,6 +43,8 @@ public:
 	FMenuBuilder MakeLevelViewportContextMenu(const TArray<AActor*>& SelectedActors) const;
 
 private:
+	void RefreshLevelEditorUI();
+
 	TSharedPtr<FExtensibilityManager> MenuExtensibilityManager = MakeShared<FExtensibilityManager>();
 	TSharedPtr<FExtensibilityManager> ToolBarExtensibilityManager = MakeShared<FExtensibilityManager>();
 	TArray<FLevelViewportMenuExtender_SelectedActors> LevelViewportContextMenuExtenders;

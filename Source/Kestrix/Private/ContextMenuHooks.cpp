@@ -41,8 +41,8 @@ namespace
 		return Extender;
 	}
 
-	// Opens the section and adds the entries of its menu-file section, handed the paths; nothing
-	// at all while the menu file was missing at start-up.
+	// Opens the section and adds the entries of its menu-file section, read now, handed the paths.
+	// The fillers call it only when the menu file existed at start-up.
 	void FillMenuSection(FMenuBuilder& MenuBuilder, const FMenuSection& Section, const TArray<FString>& Paths)
 	{
 		MenuBuilder.BeginSection(Section.SectionName, Section.Heading);

@@ -42,11 +42,12 @@ TEST(LevelEditor, SummoningBuildsTheMainMenuAndToolbarWithTheExtendersRegistered
 		"[File]\nSave Current (button)\n[Content]\nContent (button)\n[Play]\nPlay (button)\nLaunch (button)\n[Added]\nExtra (button)\n[Settings]\nSettings (button)\n");
 	EXPECT_TRUE(DumpMenu(*Module.GetLevelEditorMainMenu()).Contains(TEXT("Tools >\n  [Programming]\n  New C++ Class...\n  [Instrumentation]\n  Session Frontend\n  ---\n  Extra Tool\n")));
 
-	// What the last summon built stays as it was; the next summon applies the extenders of then.
+	// Once open, the level editor builds its menus again when an extender comes or goes.
 	Module.GetToolBarExtensibilityManager()->RemoveExtender(ToolBarExtender);
-	EXPECT_EQ(ToolBarBuilds, 1);
-	Module.SummonLevelEditorUI();
 	EXPECT_FALSE(DumpToolBar(*Module.GetLevelEditorToolBar()).Contains(TEXT("Extra")));
+	Module.GetToolBarExtensibilityManager()->AddExtender(ToolBarExtender);
+	EXPECT_EQ(ToolBarBuilds, 2);
+	EXPECT_TRUE(DumpToolBar(*Module.GetLevelEditorToolBar()).Contains(TEXT("Extra")));
 	FModuleManager::Get().UnloadModule(TEXT("LevelEditor"));
 	FModuleManager::Get().UnloadModule(TEXT("MainFrame"));
 }

@@ -323,6 +323,7 @@ TEST_F(FEditorHooksTest, ShutDownRemovesEveryRegistrationAndAStartUpInTheSamePro
 
 	FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
 	EXPECT_EQ(CountRegistrations(), TArray<int32>({ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
+	EXPECT_FALSE(DumpToolBar(*LevelEditor().GetLevelEditorToolBar()).Contains(TEXT("Python"))) << "the open level editor dropped the section";
 	EXPECT_FALSE(MainFrameCommands->IsActionMapped(HotKeyA));
 	// The active-tab handler is gone too: activating a tab leaves the list alone.
 	const int32 RecentBefore = RecentTabs.Num();

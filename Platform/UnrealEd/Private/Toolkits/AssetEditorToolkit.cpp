@@ -3,11 +3,13 @@
 void FExtensibilityManager::AddExtender(TSharedPtr<FExtender> Extender)
 {
 	Extenders.AddUnique(Extender);
+	ExtendersChangedDelegate.Broadcast();
 }
 
 void FExtensibilityManager::RemoveExtender(TSharedPtr<FExtender> Extender)
 {
 	Extenders.Remove(Extender);
+	ExtendersChangedDelegate.Broadcast();
 }
 
 TSharedPtr<FExtender> FExtensibilityManager::GetAllExtenders()

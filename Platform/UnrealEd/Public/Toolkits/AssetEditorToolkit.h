@@ -9,14 +9,18 @@ class UObject;
 DECLARE_DELEGATE_RetVal_TwoParams(TSharedRef<FExtender>, FAssetEditorExtender, const TSharedRef<FUICommandList>, const TArray<UObject*>);
 
 // The extenders an editor applies to one of its menus or toolbars: fixed extenders, and delegates
-// that make one for the objects being edited each time the menu is built.
+// that make one for the objects being edited each time the menu is built. Editors that keep a built
+// menu listen to the changes of the fixed extenders to build it again.
 class UNREALED_API FExtensibilityManager
 {
 public:
+	DECLARE_MULTICAST_DELEGATE(FExtendersChangedDelegate);
+
 	virtual ~FExtensibilityManager() = default;
 
 	void AddExtender(TSharedPtr<FExtender> Extender);
 	void RemoveExtender(TSharedPtr<FExtender> Extender);
+	FExtendersChangedDelegate& GetExtendersChangedDelegate() { return ExtendersChangedDelegate; }
 	// The fixed extenders, combined.
 	TSharedPtr<FExtender> GetAllExtenders();
 	// The fixed extenders and those the bound delegates make for the objects, combined in that order.
@@ -26,6 +30,7 @@ public:
 private:
 	TArray<TSharedPtr<FExtender>> Extenders;
 	TArray<FAssetEditorExtender> ExtenderDelegates;
+	FExtendersChangedDelegate ExtendersChangedDelegate;
 };
 
 // An editor module whose menus others can extend.
