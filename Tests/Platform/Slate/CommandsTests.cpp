@@ -79,7 +79,6 @@ TEST(Commands, ASetRegistersOnceWithLocalisedTextsAndSavedChordsAndUnregistersWi
 	EXPECT_EQ(Commands.First->GetActiveChord(EMultipleKeyBindingIndex::Primary)->GetInputText().ToString(), FString(TEXT("Ctrl+F1")))
 		<< "a saved chord the input system does not know leaves the default";
 	EXPECT_EQ(Commands.Second->GetActiveChord(EMultipleKeyBindingIndex::Primary)->GetInputText().ToString(), FString(TEXT("Alt+S")));
-	EXPECT_EQ(FInputBindingManager::Get().FindCommandInContext(TEXT("TestContext"), FInputChord(EKeys::S, EModifierKey::Alt), false), Commands.Second);
 	EXPECT_EQ(FInputBindingManager::Get().FindCommandInContext(TEXT("TestContext"), TEXT("First")), Commands.First);
 
 	FTestCommands::Unregister();

@@ -19,7 +19,6 @@ public:
 		CurrentFrameScope = ExpectedWorkThisFrame;
 		FrameMessage = Text;
 	}
-	bool ShouldCancel() const { return false; }
 	bool IsDialogShown() const { return bDialogShown; }
 
 	float TotalAmountOfWork = 0.0f;

@@ -69,8 +69,3 @@ bool FAssetData::IsAssetLoaded() const
 {
 	return IsValid() && StaticFindObject(UObject::StaticClass(), nullptr, *ObjectPath.ToString()) != nullptr;
 }
-
-FString FAssetData::GetFullName() const
-{
-	return AssetClass.ToString() + TEXT(" ") + ObjectPath.ToString();
-}

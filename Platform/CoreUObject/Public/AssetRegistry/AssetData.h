@@ -20,8 +20,6 @@ struct COREUOBJECT_API FAssetData
 	// The asset in memory, or loaded; null when it cannot be had.
 	UObject* GetAsset() const;
 	bool IsAssetLoaded() const;
-	// The class name, a space, then the object path.
-	FString GetFullName() const;
 
 	bool operator==(const FAssetData& Other) const { return ObjectPath == Other.ObjectPath; }
 	bool operator!=(const FAssetData& Other) const { return !(*this == Other); }

@@ -31,25 +31,6 @@ void FInputBindingManager::RemoveContextByName(const FName& InContextName)
 	ContextMap.Remove(InContextName);
 }
 
-TSharedPtr<FUICommandInfo> FInputBindingManager::FindCommandInContext(const FName InBindingContext, const FInputChord& InChord, bool bCheckDefault) const
-{
-	const FContextEntry* Entry = ContextMap.Find(InBindingContext);
-	if (!Entry || !InChord.IsValidChord())
-	{
-		return nullptr;
-	}
-	for (const TSharedRef<FUICommandInfo>& Command : Entry->Commands)
-	{
-		const bool bDefault = bCheckDefault
-			&& (Command->GetDefaultChord(EMultipleKeyBindingIndex::Primary) == InChord || Command->GetDefaultChord(EMultipleKeyBindingIndex::Secondary) == InChord);
-		if (Command->HasActiveChord(InChord) || bDefault)
-		{
-			return Command;
-		}
-	}
-	return nullptr;
-}
-
 TSharedPtr<FUICommandInfo> FInputBindingManager::FindCommandInContext(const FName InBindingContext, const FName CommandName) const
 {
 	const FContextEntry* Entry = ContextMap.Find(InBindingContext);

@@ -38,17 +38,6 @@ const FUIAction* FUICommandList::GetActionForCommand(TSharedPtr<const FUICommand
 	return Found ? &Found->Value : nullptr;
 }
 
-bool FUICommandList::ExecuteAction(const TSharedRef<const FUICommandInfo> InUICommandInfo) const
-{
-	const FUIAction* Action = GetActionForCommand(InUICommandInfo);
-	return Action && Action->CanExecute() && Action->Execute();
-}
-
-bool FUICommandList::TryExecuteAction(const TSharedRef<const FUICommandInfo> InUICommandInfo) const
-{
-	return ExecuteAction(InUICommandInfo);
-}
-
 bool FUICommandList::ProcessCommandBindings(const FKeyEvent& InKeyEvent) const
 {
 	const FInputChord Chord(InKeyEvent.GetKey(), InKeyEvent.IsShiftDown(), InKeyEvent.IsControlDown(), InKeyEvent.IsAltDown(), InKeyEvent.IsCommandDown());

@@ -217,13 +217,6 @@ void FToolBarBuilder::AddComboButton(const FUIAction& InAction, const FOnGetCont
 	Entry.TutorialHighlightName = InTutorialHighlightName;
 }
 
-void FToolBarBuilder::AddSeparator(FName InExtensionHook)
-{
-	ApplyHook(InExtensionHook, EExtensionHook::Before);
-	AddEntry(EEntryKind::Separator).ExtensionHook = InExtensionHook;
-	ApplyHook(InExtensionHook, EExtensionHook::After);
-}
-
 bool FToolBarBuilder::ClickButton(int32 Index) const
 {
 	if (!Entries.IsValidIndex(Index) || Entries[Index].Kind != EEntryKind::Button || !Entries[Index].Action.CanExecute())

@@ -137,9 +137,6 @@ FString DumpToolBar(const FToolBarBuilder& ToolBar)
 				DumpMenuAt(*Menu, 1, Text);
 			}
 			break;
-		case FToolBarBuilder::EEntryKind::Separator:
-			AppendLine(Text, 0, TEXT("---"));
-			break;
 		}
 	}
 	return Text;
@@ -159,7 +156,7 @@ bool ChooseToolBarEntry(const FToolBarBuilder& ToolBar, const TArray<FString>& L
 	const FString& Label = LabelPath[0];
 	const int32 Index = ToolBar.GetEntries().IndexOfByPredicate([&Label](const FToolBarBuilder::FEntry& Entry)
 	{
-		return Entry.Kind != FToolBarBuilder::EEntryKind::Separator && Entry.Label.Get(FText()).ToString().Equals(Label, ESearchCase::IgnoreCase);
+		return Entry.Label.Get(FText()).ToString().Equals(Label, ESearchCase::IgnoreCase);
 	});
 	if (Index == INDEX_NONE)
 	{

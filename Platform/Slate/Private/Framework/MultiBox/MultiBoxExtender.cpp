@@ -52,11 +52,6 @@ TSharedRef<const FExtensionBase> FExtender::AddToolBarExtension(FName ExtensionH
 	return Extension;
 }
 
-void FExtender::RemoveExtension(const TSharedRef<const FExtensionBase>& Extension)
-{
-	Extensions.Remove(Extension);
-}
-
 void FExtender::Apply(FName ExtensionHook, EExtensionHook::Position HookPosition, FMenuBuilder& MenuBuilder) const
 {
 	ApplyExtensions(Extensions, ExtensionHook, HookPosition, MenuBuilder, &FExtensionBase::MenuExtensionDelegate);

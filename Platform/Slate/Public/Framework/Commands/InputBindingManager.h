@@ -18,9 +18,6 @@ public:
 	// Forgets the context and its commands.
 	void RemoveContextByName(const FName& InContextName);
 
-	// The command of the context that this chord runs (its active chords; also its default chords
-	// when bCheckDefault); null when none does.
-	TSharedPtr<FUICommandInfo> FindCommandInContext(const FName InBindingContext, const FInputChord& InChord, bool bCheckDefault) const;
 	TSharedPtr<FUICommandInfo> FindCommandInContext(const FName InBindingContext, const FName CommandName) const;
 	void GetCommandInfosFromContext(const FName InBindingContext, TArray<TSharedPtr<FUICommandInfo>>& OutCommandInfos) const;
 

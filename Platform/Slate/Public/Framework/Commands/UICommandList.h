@@ -16,9 +16,6 @@ public:
 	bool IsActionMapped(const TSharedPtr<const FUICommandInfo> InUICommandInfo) const;
 	const FUIAction* GetActionForCommand(TSharedPtr<const FUICommandInfo> Command) const;
 
-	// Runs the command's action when it is mapped and may run now; returns whether it ran.
-	bool ExecuteAction(const TSharedRef<const FUICommandInfo> InUICommandInfo) const;
-	bool TryExecuteAction(const TSharedRef<const FUICommandInfo> InUICommandInfo) const;
 	// Runs the action of the mapped command whose active chord is the key with its held modifiers.
 	// A repeated press runs only actions that repeat. Returns whether an action ran.
 	bool ProcessCommandBindings(const FKeyEvent& InKeyEvent) const;

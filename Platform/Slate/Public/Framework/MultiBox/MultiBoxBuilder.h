@@ -132,7 +132,6 @@ public:
 	{
 		Button,
 		ComboButton,
-		Separator,
 	};
 
 	struct FEntry
@@ -161,7 +160,6 @@ public:
 	void AddComboButton(const FUIAction& InAction, const FOnGetContent& InMenuContentGenerator, const TAttribute<FText>& InLabelOverride = TAttribute<FText>(),
 		const TAttribute<FText>& InToolTipOverride = TAttribute<FText>(), const TAttribute<FSlateIcon>& InIconOverride = TAttribute<FSlateIcon>(),
 		bool bInSimpleComboBox = false, FName InTutorialHighlightName = NAME_None);
-	void AddSeparator(FName InExtensionHook = NAME_None);
 
 	// Stand-in readers and drivers.
 	const TArray<FEntry>& GetEntries() const { return Entries; }

@@ -10,7 +10,7 @@ class FToolBarBuilder;
 // sections have no heading), an entry its label, a sub-menu its label followed by " >" and then
 // its entries (the sub-menu is filled now, as when the user opens it), a toolbar combo button its
 // label followed by " (menu)" and then its menu, a toolbar button its label followed by
-// " (button)", a separator "---". An icon adds " (icon: StyleSet/StyleName)"; an entry or button
+// " (button)", a menu separator "---". An icon adds " (icon: StyleSet/StyleName)"; an entry or button
 // that may not run now (its can-execute test is asked) adds " [disabled]".
 SLATE_API FString DumpMenu(const FMenuBuilder& Menu);
 SLATE_API FString DumpToolBar(const FToolBarBuilder& ToolBar);

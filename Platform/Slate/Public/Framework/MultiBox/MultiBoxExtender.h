@@ -41,7 +41,6 @@ public:
 		const TSharedPtr<FUICommandList>& CommandList, const FMenuExtensionDelegate& MenuExtensionDelegate);
 	TSharedRef<const FExtensionBase> AddToolBarExtension(FName ExtensionHook, EExtensionHook::Position HookPosition,
 		const TSharedPtr<FUICommandList>& CommandList, const FToolBarExtensionDelegate& ToolBarExtensionDelegate);
-	void RemoveExtension(const TSharedRef<const FExtensionBase>& Extension);
 
 	// Runs, in the order they were added, the menu (or toolbar) extensions at the hook and position.
 	void Apply(FName ExtensionHook, EExtensionHook::Position HookPosition, FMenuBuilder& MenuBuilder) const;
