@@ -79,9 +79,9 @@ def test_tool_entries_open_their_windows_docked_or_floating(log):
     for choose in (["Mimic", "Example Tool"], ["Mimic", "Floating Example Tool"]):
         editor_host.show_menu("Toolbar", [], choose)
     opened = [line for line in python_lines(log) if " opened: " in line]
-    assert [line.split(" opened: ")[0] for line in opened] == ["Example Tool", "Floating Example Tool"]
-    assert MimicData.request_close("Examples/ExampleTool.json") is True
-    assert MimicData.request_close("Examples/FloatingExampleTool.json") is True
+    assert [line.split(" opened: ")[0] for line in opened] == ["Example tool", "Floating example tool"]
+    assert MimicData.request_close("Example/ExampleTool.json") is True
+    assert MimicData.request_close("Example/FloatingExampleTool.json") is True
 
 
 def test_hotkeys_run_their_command_or_open_their_tool(log):
@@ -92,8 +92,8 @@ def test_hotkeys_run_their_command_or_open_their_tool(log):
     assert ("VadadiDO", "Warning", "ui Action: unreal.log('Hello from Kestrix hotkey A')") in log.all()
     assert "Hello from Kestrix hotkey A" in python_lines(log)
     assert editor_host.press_hotkey("Ctrl+Shift+B") is True
-    assert any(line.startswith("Example Tool opened: ") for line in python_lines(log))
-    assert MimicData.request_close("Examples/ExampleTool.json") is True
+    assert any(line.startswith("Example tool opened: ") for line in python_lines(log))
+    assert MimicData.request_close("Example/ExampleTool.json") is True
     assert editor_host.press_hotkey("Ctrl+Shift+Q") is False
     with pytest.raises(ValueError):
         editor_host.press_hotkey("Ctrl+Banana")
@@ -104,19 +104,19 @@ def test_a_map_change_runs_the_commands_of_the_open_tools_and_reports_tools_with
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "NoMapCommand.json"), "w") as file:
         json.dump({"InitPyCmd": "pass", "Root": {"STextBlock": {"Text": "x"}}}, file)
-    assert MimicData.launch_mimic_tool("Examples/ExampleTool.json") is True
+    assert MimicData.launch_mimic_tool("Example/ExampleTool.json") is True
     assert MimicData.launch_mimic_tool("E2E/NoMapCommand.json") is True
     world = unreal.new_object(unreal.World, None, "HarbourMap")
     editor_host.clear_log()
     editor_host.map_change("LoadMap", world.get_path_name())
     assert ("VadadiDO", "Log", "Mimic Tool: E2E/NoMapCommand.json has no OnMapChangedCommand.") in log.all()
-    assert python_lines(log) == ["Example Tool heard LoadMap of {}".format(world.get_path_name())]
+    assert python_lines(log) == ["Example tool heard LoadMap of {}".format(world.get_path_name())]
     editor_host.clear_log()
     editor_host.map_change("TearDownWorld")
-    assert python_lines(log) == ["Example Tool heard TearDownWorld of %world"]
+    assert python_lines(log) == ["Example tool heard TearDownWorld of %world"]
     with pytest.raises(ValueError):
         editor_host.map_change("Explode")
-    MimicData.request_close("Examples/ExampleTool.json")
+    MimicData.request_close("Example/ExampleTool.json")
     MimicData.request_close("E2E/NoMapCommand.json")
 
 

@@ -36,3 +36,8 @@ def test_launching_a_missing_tool_answers_false_with_a_warning(log):
     assert MimicData.launch_mimic_tool("E2E/NoSuchTool.json") is False
     assert any(category == "VadadiDO" and verbosity == "Warning" and text.startswith("File: ") and text.endswith("not exist. LaunchMimicTool by: E2E/NoSuchTool.json")
                for category, verbosity, text in log.all())
+
+
+def test_opening_and_closing_take_an_empty_path_by_default(log):
+    assert MimicData.launch_mimic_tool() is False
+    assert MimicData.request_close() is False

@@ -1,5 +1,6 @@
 #include "EditorHost.h"
 #include "EditorHostMenus.h"
+#include "EditorHostDrivers.h"
 #include "PythonScriptPlugin.h"
 #include "HAL/IConsoleManager.h"
 #include "HAL/PlatformTime.h"
@@ -92,5 +93,6 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 	}, py::arg("context"), py::arg("command"), py::arg("chord"), "Gives a command its primary chord, as the keyboard-shortcut settings do.");
 	Module.def("map_change", &MapChange, py::arg("change_type"), py::arg("world") = std::string(),
 		"Has the level editor report a map change (LoadMap, SaveMap, NewMap, TearDownWorld) for the world at that path, or none.");
+	RegisterEditorHostDrivers(Module);
 	py::module_::import("sys").attr("modules")["editor_host"] = Module;
 }

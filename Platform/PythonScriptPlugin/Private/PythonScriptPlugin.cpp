@@ -58,7 +58,7 @@ namespace
 			UE_LOG(LogPython, Error, TEXT("SystemExit: %s"), py::str(Error.value().attr("code")).cast<std::string>().c_str());
 			return;
 		}
-		// An error raised before any code ran (a syntax error) has no traceback: None stands for it.
+		// An error raised before any code ran (a syntax error from compile) has no traceback.
 		const py::object Trace = Error.trace() ? py::reinterpret_borrow<py::object>(Error.trace()) : py::none();
 		py::object Lines = py::module_::import("traceback").attr("format_exception")(Error.type(), Error.value(), Trace);
 		FString Text;

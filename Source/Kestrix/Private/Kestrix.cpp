@@ -6,6 +6,7 @@
 #include "IPythonScriptPlugin.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Modules/ModuleManager.h"
+#include "HAL/PlatformProcess.h"
 
 DEFINE_LOG_CATEGORY(VadadiDO);
 
@@ -32,6 +33,21 @@ void RunPythonCommand(const FString& Command)
 		return;
 	}
 	PythonPlugin->ExecPythonCommand(*Command);
+}
+
+void LaunchToolLink(const FString& Url)
+{
+	static const TCHAR* const AllowedSchemes[] = { TEXT("http:"), TEXT("https:"), TEXT("mailto:") };
+	const FString TrimmedUrl = Url.TrimStartAndEnd();
+	for (const TCHAR* Scheme : AllowedSchemes)
+	{
+		if (TrimmedUrl.StartsWith(Scheme, ESearchCase::IgnoreCase))
+		{
+			FPlatformProcess::LaunchURL(*TrimmedUrl, nullptr, nullptr);
+			return;
+		}
+	}
+	UE_LOG(VadadiDO, Warning, TEXT("Link not opened, only http, https and mailto links open: %s"), *Url);
 }
 
 FString EscapePythonStringLiteral(const FString& Text)

@@ -31,6 +31,11 @@ void RunPythonCommand(const FString& Command);
 // Values filled into Python command texts go through here, so that they are escaped in one place.
 FString EscapePythonStringLiteral(const FString& Text);
 
+// Opens a link of a tool window (a hyperlink's text, a rich-text link's "href") through the
+// operating system, only for the schemes http, https and mailto; any other link, which could
+// start a program or open a local file, is refused with a warning.
+void LaunchToolLink(const FString& Url);
+
 // One placeholder of a Python command text and the text that takes its place.
 struct FPlaceholderValue
 {

@@ -204,3 +204,23 @@ TEST(ToolBarBuilder, ReadsLabelsAndIconsWhenShownOpensComboMenusAndAppliesSectio
 	EXPECT_FALSE(ChooseToolBarEntry(ToolBar, { TEXT("Stop") }, Error));
 	EXPECT_EQ(Error, FString(TEXT("The toolbar has no item 'Stop'")));
 }
+
+TEST(MenuBuilder, AMenuWidgetKeepsTheEntriesAndTheHeightLimitOfItsBuilder)
+{
+	FMenuBuilder Menu(true, nullptr, nullptr, false, nullptr, false, TEXT("Named"), true);
+	int32 Runs = 0;
+	Menu.AddMenuEntry(FText::FromString(TEXT("Run")), FText(), FSlateIcon(), FUIAction(FExecuteAction::CreateLambda([&Runs]() { ++Runs; })));
+	EXPECT_FALSE(Menu.IsSearchable());
+	EXPECT_EQ(Menu.GetMenuName(), FName(TEXT("Named")));
+
+	const TSharedRef<SWidget> Widget = Menu.MakeWidget(nullptr, 250.0f);
+	Menu.AddMenuSeparator();
+	ASSERT_EQ(Widget->GetTypeAsString(), FString(TEXT("SMultiBoxWidget")));
+	const SMultiBoxWidget& MenuWidget = static_cast<SMultiBoxWidget&>(*Widget);
+	// The widget holds the entries as they were when it was made.
+	ASSERT_EQ(MenuWidget.GetMenu().GetEntries().Num(), 1);
+	EXPECT_EQ(MenuWidget.GetMaxHeight().Get(0.0f), 250.0f);
+	EXPECT_TRUE(MenuWidget.GetMenu().ClickEntry(0));
+	EXPECT_EQ(Runs, 1);
+	EXPECT_FALSE(static_cast<SMultiBoxWidget&>(*Menu.MakeWidget()).GetMaxHeight().IsSet());
+}

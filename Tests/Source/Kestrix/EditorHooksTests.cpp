@@ -270,10 +270,10 @@ TEST_F(FEditorHooksTest, ToolbarIconsTurnFromGreyOnceTheFlagIsSetAndTheDropDowns
 
 	const int32 ComboIndex = ToolBar.GetEntries().IndexOfByPredicate([](const FToolBarBuilder::FEntry& Entry) { return Entry.Label.Get(FText()).ToString() == TEXT("Python"); });
 	const TSharedPtr<SWidget> MenuWidget = ToolBar.OpenComboMenu(ComboIndex);
-	const FMenuBuilder* Menu = StaticCastSharedPtr<SMultiBoxWidget>(MenuWidget)->GetMenu();
+	const FMenuBuilder* Menu = &StaticCastSharedPtr<SMultiBoxWidget>(MenuWidget)->GetMenu();
 	EXPECT_FALSE(Menu->ShouldCloseWindowAfterMenuSelection()) << "the drop-down stays open after a choice";
 	EXPECT_TRUE(Menu->IsSearchable());
-	EXPECT_EQ(StaticCastSharedPtr<SMultiBoxWidget>(MenuWidget)->GetMaxHeight(), 1000);
+	EXPECT_EQ(StaticCastSharedPtr<SMultiBoxWidget>(MenuWidget)->GetMaxHeight().Get(0.0f), 1000.0f);
 }
 
 TEST_F(FEditorHooksTest, ThePythonToolsTabHoldsAButtonThatOnlyReportsTheClickAboveAnEmptyReadOnlyBox)

@@ -33,6 +33,11 @@ using TItemArrayRef = TSharedRef<TArray<ItemType>>;
 extern const TArray<TSharedPtr<FString>> EmptyStringItems;
 extern const TArray<TSharedPtr<TArray<FString>>> EmptyRowItems;
 
+// The parent of each of NumItems tree items (INDEX_NONE for a root) from the parent indices given
+// for the first ones: -1 makes a root; an index that names no item, or that would make an item its
+// own ancestor, is logged and makes the item a root, so that no tree loops or reads out of range.
+TArray<int32> ResolveTreeParents(int32 NumItems, const TArray<int32>& ParentIndices);
+
 // How a function that addresses a widget by its Aka name reports a name that is not registered.
 enum class EAkaLookup : uint8
 {
@@ -277,11 +282,11 @@ public:
 
 	/** Opens the tool window of a tool file (absolute, or relative to the Python content folder): floating when the file gives an initial size, else docked; an open one is brought forward. */
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
-	static bool LaunchMimicTool(const FString& ToolsPath);
+	static bool LaunchMimicTool(const FString& ToolsPath = TEXT(""));
 
 	/** Asks the tool window of a tool file (absolute or relative path) to close; false when none is open or it refuses. */
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
-	static bool RequestClose(const FString& ToolsPath);
+	static bool RequestClose(const FString& ToolsPath = TEXT(""));
 
 	// Every named widget of the window, by Aka name; the entries keep the widgets alive.
 	TMap<FName, TSharedPtr<SWidget>> NamedWidget;

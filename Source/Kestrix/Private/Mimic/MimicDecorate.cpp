@@ -61,6 +61,13 @@ namespace
 		WidgetType& As() const { return static_cast<WidgetType&>(Widget); }
 		float Number() const { return (float)Value->AsNumber(); }
 		FText DisplayText() const { return FText::FromString(Value->AsString()); }
+		// The value as text, for messages: empty for a value that has no text form.
+		FString ValueText() const
+		{
+			FString Text;
+			Value->TryGetString(Text);
+			return Text;
+		}
 	};
 
 	// The trace of a key that the widget's own builder or slot code applies.
@@ -113,7 +120,7 @@ namespace
 		EHorizontalAlignment Alignment = HAlign_Fill;
 		if (!ParseHAlign(Target.Value, Alignment))
 		{
-			UE_LOG(Mimic, Warning, TEXT("Can't find HAlign By Name: %s"), *Target.Key);
+			UE_LOG(Mimic, Warning, TEXT("Can't find HAlign By Name: %s"), *Target.ValueText());
 		}
 		if (Target.Is(TEXT("SBox"))) { Target.As<SBox>().SetHAlign(Alignment); }
 		else if (Target.Is(TEXT("SButton"))) { Target.As<SBorder>().SetHAlign(Alignment); }
@@ -127,7 +134,7 @@ namespace
 		EVerticalAlignment Alignment = VAlign_Fill;
 		if (!ParseVAlign(Target.Value, Alignment))
 		{
-			UE_LOG(Mimic, Warning, TEXT("Can't find VAlign By Name: %s"), *Target.Key);
+			UE_LOG(Mimic, Warning, TEXT("Can't find VAlign By Name: %s"), *Target.ValueText());
 		}
 		if (Target.Is(TEXT("SBox"))) { Target.As<SBox>().SetVAlign(Alignment); }
 		else if (Target.Is(TEXT("SButton"))) { Target.As<SBorder>().SetVAlign(Alignment); }

@@ -143,7 +143,7 @@ void HandleHyperlinkNavigate(FString Command, FString Url)
 {
 	if (Command.IsEmpty())
 	{
-		FPlatformProcess::LaunchURL(*Url, nullptr, nullptr);
+		LaunchToolLink(Url);
 		return;
 	}
 	RunPythonCommand(Command);

@@ -86,6 +86,21 @@ FString TabIndent(int32 Count)
 	return Indent;
 }
 
+TSharedRef<SWidget> BuildSubContent(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* Key, int32 Depth, const FString& Path, SMimicWidget* Host)
+{
+	if (!WidgetObject->HasField(Key))
+	{
+		return SNullWidget::NullWidget;
+	}
+	const TSharedPtr<FJsonObject> SubObject = WidgetObject->GetObjectField(Key);
+	if (!SubObject.IsValid() || SubObject->Values.IsEmpty())
+	{
+		return SNullWidget::NullWidget;
+	}
+	const TPair<FString, TSharedPtr<FJsonValue>>& FirstField = *SubObject->Values.begin();
+	return Build(FirstField.Key, FirstField.Value, SNullWidget::NullWidget, Depth + 1, Path, Host);
+}
+
 TSharedRef<SWidget> MakeMessageWidget(FString Message)
 {
 	return SNew(SVerticalBox)

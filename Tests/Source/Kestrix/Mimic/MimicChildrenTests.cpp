@@ -92,7 +92,7 @@ TEST(MimicSlots, BoxSlotAttributesAreReadBeforeTheChildIsAttached)
 	EXPECT_EQ(Box.GetSlot(6).GetHorizontalAlignment(), HAlign_Fill);
 	// The slot reads the alignment once, the panel's Decorate once more.
 	const std::string AlignmentError = "Mimic Error: ParseOrientation ParseHAlign Type Error, need String:  Fill/Left/Center/Right";
-	EXPECT_EQ(BuilderLines(Log), (std::vector<std::string>{ AlignmentError, AlignmentError, "Mimic Warning: Can't find HAlign By Name: HAlign" }));
+	EXPECT_EQ(BuilderLines(Log), (std::vector<std::string>{ AlignmentError, AlignmentError, "Mimic Warning: Can't find HAlign By Name: Sideways" }));
 }
 
 TEST(MimicSlots, GridElementsNeedAColumnAndARow)

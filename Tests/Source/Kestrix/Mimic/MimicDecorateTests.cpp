@@ -110,7 +110,7 @@ TEST(MimicDecorate, SizeAlignmentTextAndOrientationKeysByType)
 			Expect<SBox>([](SBox& Box) { EXPECT_EQ(Box.GetHAlign(), HAlign_Right); EXPECT_EQ(Box.GetVAlign(), VAlign_Bottom); }), {} },
 		// A name that is no alignment still applies Fill.
 		{ "SBox", R"("HAlign": "Middle")", Expect<SBox>([](SBox& Box) { EXPECT_EQ(Box.GetHAlign(), HAlign_Fill); }),
-			{ "Mimic Error: ParseOrientation ParseHAlign Type Error, need String:  Fill/Left/Center/Right", "Mimic Warning: Can't find HAlign By Name: HAlign" } },
+			{ "Mimic Error: ParseOrientation ParseHAlign Type Error, need String:  Fill/Left/Center/Right", "Mimic Warning: Can't find HAlign By Name: Middle" } },
 		{ "SButton", R"("HAlign": "Center", "VAlign": "Top")",
 			[](SWidget& Button) { EXPECT_NE(OwnDumpLine(Button).find("HAlign=Center"), std::string::npos) << OwnDumpLine(Button); }, {} },
 		{ "SCheckBox", R"("HAlign": "Center")", nullptr, {} },

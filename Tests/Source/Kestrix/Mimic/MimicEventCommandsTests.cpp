@@ -181,6 +181,25 @@ TEST_F(MimicEventCommandsTest, AHyperlinkRunsItsCommandOrElseOpensItsText)
 	EXPECT_EQ(FPlatformProcess::GetLaunchedURLs()[0].ToStd(), "https://example.com/b");
 }
 
+TEST_F(MimicEventCommandsTest, OnlyWebAndMailLinksOpenThroughTheSystem)
+{
+	const std::vector<std::pair<const char*, bool>> Cases = {
+		{ "http://example.com", true }, { "HTTPS://example.com/x", true }, { "mailto:a@example.com", true },
+		{ "file:///etc/passwd", false }, { "C:/Windows/System32/calc.exe", false }, { "javascript:alert(1)", false },
+		{ "", false }, { "ftp://example.com", false },
+	};
+	for (const auto& [Url, bOpens] : Cases)
+	{
+		SCOPED_TRACE(Url);
+		FPlatformProcess::ClearLaunchedURLs();
+		FTestLogCapture Log;
+		HandleHyperlinkNavigate(FString(), FString(Url));
+		EXPECT_EQ(FPlatformProcess::GetLaunchedURLs().Num(), bOpens ? 1 : 0);
+		EXPECT_EQ(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, FString(TEXT("Link not opened, only http, https and mailto links open: ")) + Url), !bOpens);
+	}
+	FPlatformProcess::ClearLaunchedURLs();
+}
+
 TEST_F(MimicEventCommandsTest, EachValueWidgetRunsItsCommandWithItsValue)
 {
 	const FBuiltTool Tool = BuildToolFile(ValueWidgetsFixture);

@@ -1,6 +1,7 @@
 #include "Framework/MultiBox/MultiBoxBuilder.h"
 #include "Framework/MultiBox/SMultiBoxWidget.h"
 #include "Framework/Commands/UICommandList.h"
+#include "Debugging/WidgetTreeDump.h"
 
 const FMultiBoxCustomization FMultiBoxCustomization::None(NAME_None);
 
@@ -114,14 +115,6 @@ void FMenuBuilder::AddMenuSeparator(FName InExtensionHook)
 	ApplyHook(InExtensionHook, EExtensionHook::Before);
 	AddEntry(EEntryKind::Separator);
 	ApplyHook(InExtensionHook, EExtensionHook::After);
-}
-
-TSharedRef<SWidget> FMenuBuilder::MakeWidget(FMultiBoxCustomization* InCustomization, int32 MaxHeight)
-{
-	EndSection();
-	const TSharedRef<SMultiBoxWidget> Widget = SNew(SMultiBoxWidget);
-	Widget->SetMenu(*this, MaxHeight);
-	return Widget;
 }
 
 bool FMenuBuilder::ClickEntry(int32 Index) const
@@ -258,5 +251,31 @@ void AddStandInSections(FToolBarBuilder& ToolBarBuilder, const TArray<FStandInSe
 			ToolBarBuilder.AddToolBarButton(FUIAction(), NAME_None, FText::FromString(Label));
 		}
 		ToolBarBuilder.EndSection();
+	}
+}
+
+TSharedRef<SWidget> FMenuBuilder::MakeWidget(FMultiBoxCustomization* InCustomization, TAttribute<float> InMaxHeight) const
+{
+	return SNew(SMultiBoxWidget, *this).MaxHeight(InMaxHeight);
+}
+
+void SMultiBoxWidget::Construct(const FArguments& InArgs, const FMenuBuilder& InMenu)
+{
+	Menu = MakeShared<FMenuBuilder>(InMenu);
+	MaxHeight = InArgs._MaxHeight;
+}
+
+TOptional<float> SMultiBoxWidget::GetMaxHeight() const
+{
+	return MaxHeight.IsSet() ? TOptional<float>(MaxHeight.Get()) : TOptional<float>();
+}
+
+void SMultiBoxWidget::DescribeState(FWidgetDumpFields& OutFields) const
+{
+	SLeafWidget::DescribeState(OutFields);
+	OutFields.AddInt(TEXT("Entries"), Menu->GetEntries().Num());
+	if (MaxHeight.IsSet())
+	{
+		OutFields.AddNumber(TEXT("MaxHeight"), MaxHeight.Get());
 	}
 }

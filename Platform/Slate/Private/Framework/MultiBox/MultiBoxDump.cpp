@@ -22,7 +22,7 @@ namespace
 	// The menu's widget holds its builder, as long as the widget lives; any other widget holds no menu.
 	const FMenuBuilder* GetWidgetMenu(const TSharedPtr<SWidget>& Widget)
 	{
-		return Widget.IsValid() && Widget->GetType() == FName(TEXT("SMultiBoxWidget")) ? StaticCastSharedPtr<SMultiBoxWidget>(Widget)->GetMenu() : nullptr;
+		return Widget.IsValid() && Widget->GetType() == FName(TEXT("SMultiBoxWidget")) ? &StaticCastSharedPtr<SMultiBoxWidget>(Widget)->GetMenu() : nullptr;
 	}
 
 	void AppendLine(FString& Text, int32 Depth, const FString& Line)

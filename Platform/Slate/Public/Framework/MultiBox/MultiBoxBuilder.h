@@ -90,8 +90,9 @@ public:
 		FName InExtensionHook = NAME_None, FName InTutorialHighlightName = NAME_None);
 	void AddMenuSeparator(FName InExtensionHook = NAME_None);
 
-	// The menu as a widget (SMultiBoxWidget) that holds what was built so far.
-	TSharedRef<SWidget> MakeWidget(FMultiBoxCustomization* InCustomization = nullptr, int32 MaxHeight = 1000);
+	// The menu as a widget (an SMultiBoxWidget) holding a copy of the entries, at most InMaxHeight tall
+	// when one is given. Headless: drivers read and pick its entries through the widget.
+	TSharedRef<SWidget> MakeWidget(FMultiBoxCustomization* InCustomization = nullptr, TAttribute<float> InMaxHeight = TAttribute<float>()) const;
 
 	// Stand-in readers and drivers.
 	const TArray<FEntry>& GetEntries() const { return Entries; }

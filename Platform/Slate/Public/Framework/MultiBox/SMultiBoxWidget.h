@@ -1,25 +1,26 @@
 #pragma once
-#include "Widgets/SCompoundWidget.h"
+#include "Widgets/SLeafWidget.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Framework/MultiBox/MultiBoxBuilder.h"
 
-// The widget of a built menu. Headless: it holds the menu as its builder recorded it, so that
-// drivers read and choose its entries.
-class SLATE_API SMultiBoxWidget : public SCompoundWidget
+// The widget of a menu made by FMenuBuilder::MakeWidget. Headless: it keeps the menu's entries,
+// which drivers read and pick (FMenuBuilder::ClickEntry, FMenuBuilder::OpenSubMenu on GetMenu()).
+class SLATE_API SMultiBoxWidget : public SLeafWidget
 {
 public:
-	SLATE_BEGIN_ARGS(SMultiBoxWidget)
-		{}
+	SLATE_BEGIN_ARGS(SMultiBoxWidget) {}
+		SLATE_ATTRIBUTE(float, MaxHeight)
 	SLATE_END_ARGS()
 
-	void Construct(const FArguments& InArgs) {}
+	void Construct(const FArguments& InArgs, const FMenuBuilder& InMenu);
 
-	void SetMenu(const FMenuBuilder& InMenu, int32 InMaxHeight);
-	// The menu; null until SetMenu.
-	const FMenuBuilder* GetMenu() const { return Menu.Get(); }
-	int32 GetMaxHeight() const { return MaxHeight; }
+	const FMenuBuilder& GetMenu() const { return *Menu; }
+	// The greatest height the menu takes; unset means no limit.
+	TOptional<float> GetMaxHeight() const;
+
+	virtual void DescribeState(FWidgetDumpFields& OutFields) const override;
 
 private:
 	TSharedPtr<FMenuBuilder> Menu;
-	int32 MaxHeight = 0;
+	TAttribute<float> MaxHeight;
 };

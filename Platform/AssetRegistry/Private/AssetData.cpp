@@ -17,7 +17,7 @@ namespace
 }
 
 FAssetData::FAssetData(FName InPackageName, FName InPackagePath, FName InAssetName, FName InAssetClass)
-	: ObjectPath(*(InPackageName.ToString() + TEXT(".") + InAssetName.ToString()))
+	: ObjectPath(*FString::Printf(TEXT("%s.%s"), *InPackageName.ToString(), *InAssetName.ToString()))
 	, PackageName(InPackageName)
 	, PackagePath(InPackagePath)
 	, AssetName(InAssetName)

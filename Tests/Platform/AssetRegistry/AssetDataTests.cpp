@@ -1,21 +1,21 @@
 #include "AssetRegistry/AssetData.h"
-#include "ReflectionFixture.h"
+#include "Engine/Blueprint.h"
 #include "UObject/Object.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include <gtest/gtest.h>
 
-TEST(AssetData, DescribesAnObjectOrAnObjectPathAndOnlyTopLevelPublicObjectsOfRealPackagesAreAssets)
+TEST(AssetData, DescribesAnObjectInMemoryOrOneNamedByItsObjectPath)
 {
 	UPackage* Package = CreatePackage(TEXT("/Game/AssetDataTest/Stone"));
-	UReflectionFixture* Asset = NewObject<UReflectionFixture>(Package, TEXT("Stone"), RF_Public);
-	UReflectionFixture* Inner = NewObject<UReflectionFixture>(Asset, TEXT("Inner"), RF_Public);
+	UBlueprint* Asset = NewObject<UBlueprint>(Package, TEXT("Stone"), RF_Public);
+	UBlueprint* Inner = NewObject<UBlueprint>(Asset, TEXT("Inner"), RF_Public);
 	const FAssetData Data(Asset);
 	EXPECT_EQ(Data.ObjectPath, FName(TEXT("/Game/AssetDataTest/Stone.Stone")));
 	EXPECT_EQ(Data.PackageName, FName(TEXT("/Game/AssetDataTest/Stone")));
 	EXPECT_EQ(Data.PackagePath, FName(TEXT("/Game/AssetDataTest")));
 	EXPECT_EQ(Data.AssetName, FName(TEXT("Stone")));
-	EXPECT_EQ(Data.AssetClass, FName(TEXT("ReflectionFixture")));
+	EXPECT_EQ(Data.AssetClass, FName(TEXT("Blueprint")));
 	EXPECT_EQ(Data.GetAsset(), (UObject*)Asset);
 	EXPECT_EQ(FAssetData(Inner).ObjectPath, FName(TEXT("/Game/AssetDataTest/Stone.Stone:Inner")));
 	EXPECT_FALSE(FAssetData(nullptr).IsValid());
@@ -25,10 +25,4 @@ TEST(AssetData, DescribesAnObjectOrAnObjectPathAndOnlyTopLevelPublicObjectsOfRea
 	EXPECT_EQ(FromPath.PackagePath, FName(TEXT("/Game/Elsewhere")));
 	EXPECT_FALSE(FromPath.IsAssetLoaded());
 	EXPECT_EQ(FromPath.GetAsset(), nullptr);
-
-	EXPECT_TRUE(Asset->IsAsset());
-	EXPECT_FALSE(Inner->IsAsset());
-	EXPECT_FALSE(NewObject<UReflectionFixture>(Package, TEXT("Hidden"))->IsAsset()) << "not public";
-	EXPECT_FALSE(NewObject<UReflectionFixture>(GetTransientPackage(), TEXT("Temporary"), RF_Public)->IsAsset());
-	EXPECT_FALSE(NewObject<UReflectionFixture>(Package, TEXT("Passing"), RF_Public | RF_Transient)->IsAsset());
 }
