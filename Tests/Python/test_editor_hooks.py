@@ -113,7 +113,7 @@ def test_a_map_change_runs_the_commands_of_the_open_tools_and_reports_tools_with
     assert python_lines(log) == ["Example tool heard LoadMap of {}".format(world.get_path_name())]
     editor_host.clear_log()
     editor_host.map_change("TearDownWorld")
-    assert python_lines(log) == ["Example tool heard TearDownWorld of %world"]
+    assert len(python_lines(log)) == 1 and python_lines(log)[0].startswith("Example tool heard TearDownWorld of /")
     with pytest.raises(ValueError):
         editor_host.map_change("Explode")
     MimicData.request_close("Example/ExampleTool.json")

@@ -260,7 +260,7 @@ bool RaiseMapChange(const FString& ChangeTypeName, const FString& WorldPath, FSt
 		OutError = FString::Printf(TEXT("Unknown map change '%s' (one of LoadMap, SaveMap, NewMap, TearDownWorld)"), *ChangeTypeName);
 		return false;
 	}
-	UWorld* World = nullptr;
+	UWorld* World = GEditor ? GEditor->GetEditorWorldContext().World() : nullptr;
 	if (!WorldPath.IsEmpty())
 	{
 		World = FindObject<UWorld>(nullptr, *WorldPath);

@@ -34,6 +34,6 @@ bool SetCommandChord(const FString& ContextName, const FString& CommandName, con
 bool IsMapChangeTypeName(const FString& ChangeTypeName);
 
 // Has the level editor tell that its map changed ("LoadMap", "SaveMap", "NewMap" or
-// "TearDownWorld"), with the world at WorldPath, or with none when the path is empty. False with
-// OutError for another change or a path that names no world.
+// "TearDownWorld"), with the world at WorldPath, or with the editor's world when the path is empty.
+// False with OutError for another change or a path that names no world.
 bool RaiseMapChange(const FString& ChangeTypeName, const FString& WorldPath, FString& OutError);

@@ -1,5 +1,6 @@
 #include "EditorHost.h"
 #include "EditorHostMenus.h"
+#include "EditorHostDialogs.h"
 #include "EditorHostDrivers.h"
 #include "PythonScriptPlugin.h"
 #include "HAL/IConsoleManager.h"
@@ -12,12 +13,20 @@ namespace
 {
 	FMemoryOutputDevice* LogMemory = nullptr;
 
+	// Editor text as a Python string; bytes that are not UTF-8 become backslash escapes, so that any
+	// log line or command text can be read.
+	py::str ToPythonText(const FString& Text)
+	{
+		const std::string Bytes = Text.ToStd();
+		return py::reinterpret_steal<py::str>(PyUnicode_DecodeUTF8(Bytes.data(), (Py_ssize_t)Bytes.size(), "backslashreplace"));
+	}
+
 	py::list LogLines()
 	{
 		py::list Result;
 		for (const FMemoryOutputDevice::FLine& Line : LogMemory->Lines)
 		{
-			Result.append(py::make_tuple(Line.Category.ToStd(), Line.Verbosity.ToStd(), Line.Text.ToStd()));
+			Result.append(py::make_tuple(ToPythonText(Line.Category), ToPythonText(Line.Verbosity), ToPythonText(Line.Text)));
 		}
 		return Result;
 	}
@@ -55,7 +64,7 @@ namespace
 	py::list CommandHistory()
 	{
 		py::list Result;
-		for (const FString& Command : FPythonScriptPlugin::GetCommandHistory()) { Result.append(Command.ToStd()); }
+		for (const FString& Command : FPythonScriptPlugin::GetCommandHistory()) { Result.append(ToPythonText(Command)); }
 		return Result;
 	}
 }
@@ -92,7 +101,8 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 		return SetCommandChord(FString(Context), FString(Command), FString(Chord));
 	}, py::arg("context"), py::arg("command"), py::arg("chord"), "Gives a command its primary chord, as the keyboard-shortcut settings do.");
 	Module.def("map_change", &MapChange, py::arg("change_type"), py::arg("world") = std::string(),
-		"Has the level editor report a map change (LoadMap, SaveMap, NewMap, TearDownWorld) for the world at that path, or none.");
+		"Has the level editor report a map change (LoadMap, SaveMap, NewMap, TearDownWorld) for the world at that path, or the editor's world.");
+	RegisterEditorHostDialogDrivers(Module);
 	RegisterEditorHostDrivers(Module);
 	py::module_::import("sys").attr("modules")["editor_host"] = Module;
 }

@@ -343,7 +343,7 @@ FString FillMenuItemCommand(const FMenuItem& Item, const TArray<FString>& Paths,
 	}
 	if (Item.FloatArgs.Num() > 0)
 	{
-		Values.Add({ TEXT("%floatArgs"), JoinInBrackets(Item.FloatArgs, [](float Value) { return FString::SanitizeFloat((double)Value); }) });
+		Values.Add({ TEXT("%floatArgs"), JoinInBrackets(Item.FloatArgs, [](float Value) { return PythonFloatText(Value); }) });
 	}
 	if (Item.StrArgs.Num() > 0)
 	{

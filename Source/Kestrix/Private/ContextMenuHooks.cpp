@@ -106,7 +106,7 @@ TSharedRef<FExtender> FKestrixModule::OnExtendMaterialEditorMenu(const TSharedRe
 
 void FKestrixModule::OnCreateAssetsMenu(FMenuBuilder& MenuBuilder, TArray<FAssetData> SelectedAssets)
 {
-	if (!bMenuConfigFileExists)
+	if (!FToolsSettings::Get().bMenuConfigFileExists)
 	{
 		return;
 	}
@@ -120,7 +120,7 @@ void FKestrixModule::OnCreateAssetsMenu(FMenuBuilder& MenuBuilder, TArray<FAsset
 
 void FKestrixModule::OnCreateFolderMenu(FMenuBuilder& MenuBuilder, TArray<FString> SelectedPaths)
 {
-	if (!bMenuConfigFileExists)
+	if (!FToolsSettings::Get().bMenuConfigFileExists)
 	{
 		return;
 	}
@@ -130,7 +130,7 @@ void FKestrixModule::OnCreateFolderMenu(FMenuBuilder& MenuBuilder, TArray<FStrin
 
 void FKestrixModule::OnCreateOutlineMenu(FMenuBuilder& MenuBuilder, TArray<AActor*> SelectedActors)
 {
-	if (!bMenuConfigFileExists)
+	if (!FToolsSettings::Get().bMenuConfigFileExists)
 	{
 		return;
 	}
@@ -144,7 +144,7 @@ void FKestrixModule::OnCreateOutlineMenu(FMenuBuilder& MenuBuilder, TArray<AActo
 
 void FKestrixModule::OnCreateMainMenu(FMenuBuilder& MenuBuilder)
 {
-	if (!bMenuConfigFileExists)
+	if (!FToolsSettings::Get().bMenuConfigFileExists)
 	{
 		return;
 	}
@@ -153,7 +153,7 @@ void FKestrixModule::OnCreateMainMenu(FMenuBuilder& MenuBuilder)
 
 void FKestrixModule::OnCreateMateiralEditorMenu(FMenuBuilder& MenuBuilder, TArray<FName> PackageNames)
 {
-	if (!bMenuConfigFileExists)
+	if (!FToolsSettings::Get().bMenuConfigFileExists)
 	{
 		return;
 	}

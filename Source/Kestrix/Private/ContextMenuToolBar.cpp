@@ -15,7 +15,7 @@ namespace
 {
 	FSlateIcon MimicStyleIcon(const TCHAR* ReadyBrush, const TCHAR* GreyBrush)
 	{
-		return FSlateIcon(FMimicStyle::GetStyleSetName(), bPythonReady ? ReadyBrush : GreyBrush);
+		return FSlateIcon(FMimicStyle::GetStyleSetName(), UMimicData::GetPythonFlag() ? ReadyBrush : GreyBrush);
 	}
 
 	FSlateIcon GetPythonActionIcon()
@@ -60,7 +60,7 @@ namespace
 void FKestrixModule::OnCreateToolBar(FToolBarBuilder& ToolBarBuilder)
 {
 	RunPythonCommand(TEXT("unreal.MimicData.set_python_flag(True)"));
-	if (!bMenuConfigFileExists)
+	if (!FToolsSettings::Get().bMenuConfigFileExists)
 	{
 		return;
 	}

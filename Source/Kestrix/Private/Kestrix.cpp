@@ -1,6 +1,8 @@
 #include "Kestrix.h"
 #include "ToolsSettings.h"
 #include "KestrixLogCapture.h"
+#include "KestrixToolTabs.h"
+#include "Mimic/MimicData.h"
 #include "Mimic/MimicStyle.h"
 #include "Mimic/MimicRichTextStyle.h"
 #include "IPythonScriptPlugin.h"
@@ -33,6 +35,19 @@ void RunPythonCommand(const FString& Command)
 		return;
 	}
 	PythonPlugin->ExecPythonCommand(*Command);
+}
+
+FString PythonFloatText(double Value, int32 MinFractionalDigits)
+{
+	if (FMath::IsNaN(Value))
+	{
+		return TEXT("float('nan')");
+	}
+	if (!FMath::IsFinite(Value))
+	{
+		return Value > 0.0 ? TEXT("float('inf')") : TEXT("float('-inf')");
+	}
+	return FString::SanitizeFloat(Value, MinFractionalDigits);
 }
 
 void LaunchToolLink(const FString& Url)
@@ -113,6 +128,8 @@ FKestrixModule* FKestrixModule::Get()
 	return FModuleManager::GetModulePtr<FKestrixModule>(KestrixModuleName());
 }
 
+FKestrixModule::FKestrixModule() = default;
+
 FKestrixModule::~FKestrixModule()
 {
 	LogCapture.Reset();
@@ -125,23 +142,41 @@ void FKestrixModule::StartupModule()
 	FMimicStyle::ReloadTextures();
 	FMimicRichTextStyle::Initialize();
 	FMimicRichTextStyle::ReloadTextures();
-	FToolsSettings::InitializeSettings();
+	// The ini paths follow the project folder of this start-up.
+	Settings = MakeUnique<FToolsSettings>();
+	Settings->InitializeSettings();
+	ToolTabs = MakeUnique<FToolTabRegistry>();
+	MenuAnswers = MakeUnique<FMenuItemAnswers>();
 	RegisterExtensions();
 	StartLogCapture();
 }
 
+// Undoes the start-up in reverse order.
 void FKestrixModule::ShutdownModule()
 {
-	FMimicStyle::Shutdown();
-	FMimicRichTextStyle::Shutdown();
-	UnregisterExtensions();
 	LogCapture.Reset();
+	UnregisterExtensions();
+	ReleaseToolsDataInstances();
+	MenuAnswers.Reset();
+	ToolTabs.Reset();
+	Settings.Reset();
+	FMimicRichTextStyle::Shutdown();
+	FMimicStyle::Shutdown();
+}
+
+void FKestrixModule::ReleaseToolsDataInstances()
+{
+	for (const TPair<FString, UMimicData*>& Entry : ToolsDataInstances)
+	{
+		Entry.Value->RemoveFromRoot();
+	}
+	ToolsDataInstances.Empty();
 }
 
 void FKestrixModule::StartLogCapture()
 {
 	int32 LogNumberLimit = 0;
-	GConfig->GetInt(TEXT("Advanced"), TEXT("LogNumberLimit"), LogNumberLimit, ProjectConfigIniPath);
+	GConfig->GetInt(TEXT("Advanced"), TEXT("LogNumberLimit"), LogNumberLimit, Settings->ProjectConfigIniPath);
 	if (LogNumberLimit == 0)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("LogNumberLimit setting: %d, Skip Log Functions"), LogNumberLimit);

@@ -17,6 +17,9 @@ class AActor;
 class IAssetEditorInstance;
 struct FAssetData;
 enum class EMapChangeType : uint8;
+class FToolsSettings;
+struct FToolTabRegistry;
+struct FMenuItemAnswers;
 
 // The general log category of the plug-in.
 DECLARE_LOG_CATEGORY_EXTERN(VadadiDO, VeryVerbose, All);
@@ -24,6 +27,11 @@ DECLARE_LOG_CATEGORY_EXTERN(VadadiDO, VeryVerbose, All);
 // Hands one command text to the engine's Python plug-in and waits for it to finish.
 // When the Python plug-in is not loaded the command is silently not run.
 void RunPythonCommand(const FString& Command);
+
+// A number as Python reads it back: a plain decimal with at least MinFractionalDigits digits after
+// the point, or float('nan'), float('inf') and float('-inf') for the values that have no decimal form.
+// Numbers filled into Python command texts go through here.
+FString PythonFloatText(double Value, int32 MinFractionalDigits = 1);
 
 // Text put between the quotes of a Python string literal so that it stays one literal with the
 // same value, whichever quotes (single, double or tripled) enclose it: backslashes, both quote
@@ -48,13 +56,15 @@ struct FPlaceholderValue
 // is never searched again. Every Python command text built from a template is filled here.
 FString FillPlaceholders(const FString& Command, const TArray<FPlaceholderValue>& Values);
 
-// The registered tool path that a short or partial path names: the one path that ends with the
-// text (any letter case); the text itself when none or several do.
+// The registered tool path that a short or partial path names: the one path that is the text, or
+// whose last components the text is (the path ends with "/" and the text), in any letter case; the
+// text itself when none or several are. An empty text names no path.
 FString ResolveToolDataPath(const TArray<FString>& ToolDataPaths, const FString& PathOrSuffix);
 
 class FKestrixModule : public IModuleInterface
 {
 public:
+	FKestrixModule();
 	virtual ~FKestrixModule() override;
 	virtual void StartupModule() override;
 	virtual void ShutdownModule() override;
@@ -119,8 +129,8 @@ public:
 	void InitPytools(const FString& JsonPath);
 
 	// The data object of the tool at JsonPath, made on the first request (of the data Blueprint's
-	// class when DataBPPath names one that loads, else a plain UMimicData), rooted and kept for the
-	// rest of the session; later requests return the same object whatever DataBPPath says.
+	// class when DataBPPath names one that loads, else a plain UMimicData), rooted and kept until
+	// shut-down; later requests return the same object whatever DataBPPath says.
 	UMimicData* GetToolsDataInstance(const FString& JsonPath, const FString& DataBPPath);
 	// The data object registered under the path (any letter case); null with a warning when none.
 	UMimicData* FindToolsDataInstance(const FString& Path) const;
@@ -129,9 +139,15 @@ public:
 	// The first registered path whose data object is Instance; empty when none.
 	FString GetJsonPathFromInstance(const UMimicData* Instance) const;
 
-	// Tool JSON path to that tool window's data object; the objects are kept alive by the root set.
+	// Tool JSON path to that tool window's data object. Each object is rooted when it is made and
+	// released from the root set at shut-down.
 	TMap<FString, UMimicData*> ToolsDataInstances;
 	TSharedPtr<FKestrixLogCapture> LogCapture;
+	// The state of one run of the module, made at start-up and destroyed at shut-down: the settings,
+	// the stores of the tool tabs and the answers that Python gave to the menus.
+	TUniquePtr<FToolsSettings> Settings;
+	TUniquePtr<FToolTabRegistry> ToolTabs;
+	TUniquePtr<FMenuItemAnswers> MenuAnswers;
 
 private:
 	void StartLogCapture();
@@ -146,4 +162,6 @@ private:
 	FDelegateHandle MaterialEditorMenuExtenderHandle;
 	FDelegateHandle ActiveTabChangedHandle;
 	FDelegateHandle MapChangedHandle;
+	// Takes every data object out of the root set and forgets it.
+	void ReleaseToolsDataInstances();
 };

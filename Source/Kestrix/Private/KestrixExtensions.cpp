@@ -104,8 +104,8 @@ void FKestrixModule::RegisterExtensions()
 	MaterialEditorMenuExtenderHandle = AddExtenderDelegate(MaterialEditor.GetMenuExtensibilityManager()->GetExtenderDelegates(),
 		FAssetEditorExtender::CreateRaw(this, &FKestrixModule::OnExtendMaterialEditorMenu));
 
-	bLogCreateWidget = FToolsSettings::IsLogCreateWidget();
-	bLogOnTickWarnings = FToolsSettings::IsLogOnTickWarnings();
+	Settings->bLogCreateWidget = FToolsSettings::IsLogCreateWidget();
+	Settings->bLogOnTickWarnings = FToolsSettings::IsLogOnTickWarnings();
 
 	const TSharedRef<FGlobalTabmanager>& TabManager = FGlobalTabmanager::Get();
 	TabManager->RegisterNomadTabSpawner(PythonToolsTabId, FOnSpawnTab::CreateRaw(this, &FKestrixModule::SpawnPythonToolsTab))
@@ -136,7 +136,7 @@ void FKestrixModule::UnregisterExtensions()
 	ActiveTabChangedHandle.Reset();
 	TabManager->UnregisterNomadTabSpawner(MimicSketchTabId);
 	TabManager->UnregisterNomadTabSpawner(PythonToolsTabId);
-	UnregisterToolTabSpawners();
+	UnregisterToolTabSpawners(*ToolTabs);
 
 	if (IMaterialEditorModule* MaterialEditor = FModuleManager::GetModulePtr<IMaterialEditorModule>(MaterialEditorModuleName))
 	{
@@ -164,7 +164,7 @@ void FKestrixModule::HandleMapChanged(UWorld* World, EMapChangeType MapChangeTyp
 	// only for later events.
 	for (const FString& ShortPath : GetOpenToolShortPaths())
 	{
-		const FString* Command = MapChangedCommands.Find(ShortPath);
+		const FString* Command = ToolTabs->MapChangedCommands.Find(ShortPath);
 		if (!Command)
 		{
 			UE_LOG(VadadiDO, Log, TEXT("Mimic Tool: %s has no OnMapChangedCommand."), *ShortPath);

@@ -28,11 +28,15 @@ protected:
 		StartKestrix();
 	}
 
+	// Closes the editor: the module, then the editor's own modules, so that no level editor stays
+	// open for the next test.
 	virtual void TearDown() override
 	{
 		FSlateApplication::Shutdown();
-		FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
-		FModuleManager::Get().UnloadModule(TEXT("PythonScriptPlugin"));
+		for (const TCHAR* ModuleName : { TEXT("Kestrix"), TEXT("LevelEditor"), TEXT("MaterialEditor"), TEXT("ContentBrowser"), TEXT("MainFrame"), TEXT("PythonScriptPlugin") })
+		{
+			FModuleManager::Get().UnloadModule(ModuleName);
+		}
 		TestProject::Reset();
 	}
 

@@ -165,9 +165,9 @@ TEST_F(FEditorHooksTest, WithoutAMenuFileAtStartUpNoMenuGetsASectionButPythonIsS
 {
 	IFileManager::Get().Delete(*FToolsSettings::GetMenuConfigFilePath());
 	RestartKestrix();
-	bPythonReady = false;
+	UMimicData::SetPythonFlag(false);
 	LevelEditor().SummonLevelEditorUI();
-	EXPECT_TRUE(bPythonReady);
+	EXPECT_TRUE(UMimicData::GetPythonFlag());
 	EXPECT_TRUE(SectionLabels(*LevelEditor().GetLevelEditorToolBar(), TEXT("Python Tools")).IsEmpty());
 
 	// A menu file made while the editor runs adds nothing until the next start.
@@ -193,8 +193,8 @@ TEST_F(FEditorHooksTest, TheSettingsNameTheHooksOfTheMainMenuAtStartUpAndOfTheMa
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.MainMenuHook);
-		GConfig->SetString(TEXT("Advanced"), TEXT("MainMenuExtensionHookName"), Case.MainMenuHook, ProjectConfigIniPath);
-		GConfig->SetString(TEXT("Advanced"), TEXT("MaterialEditorMenuExtensionHookName"), Case.MaterialEditorHook, ProjectConfigIniPath);
+		GConfig->SetString(TEXT("Advanced"), TEXT("MainMenuExtensionHookName"), Case.MainMenuHook, FToolsSettings::Get().ProjectConfigIniPath);
+		GConfig->SetString(TEXT("Advanced"), TEXT("MaterialEditorMenuExtensionHookName"), Case.MaterialEditorHook, FToolsSettings::Get().ProjectConfigIniPath);
 		RestartKestrix();
 		for (const FMenuBuilder& MenuBar : { *LevelEditor().GetLevelEditorMainMenu(), MaterialEditor().MakeMaterialEditorMenu({}) })
 		{
@@ -228,11 +228,11 @@ TEST_F(FEditorHooksTest, TheToolbarSectionFollowsItsSwitchesAndTheOverrideAtEach
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Override);
-		GConfig->SetString(TEXT("Advanced"), TEXT("MenusOnToolbarEnabled"), Case.MenusOnToolbar, ProjectConfigIniPath);
-		GConfig->SetString(TEXT("Advanced"), TEXT("SketchToolsEnabled"), Case.SketchTools, ProjectConfigIniPath);
+		GConfig->SetString(TEXT("Advanced"), TEXT("MenusOnToolbarEnabled"), Case.MenusOnToolbar, FToolsSettings::Get().ProjectConfigIniPath);
+		GConfig->SetString(TEXT("Advanced"), TEXT("SketchToolsEnabled"), Case.SketchTools, FToolsSettings::Get().ProjectConfigIniPath);
 		if (Case.ToolsTabOnToolbar)
 		{
-			GConfig->SetString(TEXT("Advanced"), TEXT("ToolsTabOnToolbarEnabled"), Case.ToolsTabOnToolbar, ProjectConfigIniPath);
+			GConfig->SetString(TEXT("Advanced"), TEXT("ToolsTabOnToolbarEnabled"), Case.ToolsTabOnToolbar, FToolsSettings::Get().ProjectConfigIniPath);
 		}
 		Override->Set(*FString::FromInt(Case.Override));
 		LevelEditor().SummonLevelEditorUI();
@@ -244,7 +244,7 @@ TEST_F(FEditorHooksTest, TheToolbarSectionFollowsItsSwitchesAndTheOverrideAtEach
 TEST_F(FEditorHooksTest, ToolbarIconsTurnFromGreyOnceTheFlagIsSetAndTheDropDownsAnswerCanExecuteThroughPythonAndStayOpen)
 {
 	const FToolBarBuilder& ToolBar = *LevelEditor().GetLevelEditorToolBar();
-	bPythonReady = false;
+	UMimicData::SetPythonFlag(false);
 	const FString GreyDump = DumpToolBar(ToolBar);
 	EXPECT_TRUE(GreyDump.Contains(TEXT("Python (menu) (icon: MimicStyle/PythonActionGrey)\n")));
 	EXPECT_TRUE(GreyDump.Contains(TEXT("UI Sketch (button) (icon: MimicStyle/PythonSketchGrey)\n")));
@@ -278,7 +278,7 @@ TEST_F(FEditorHooksTest, ToolbarIconsTurnFromGreyOnceTheFlagIsSetAndTheDropDowns
 
 TEST_F(FEditorHooksTest, ThePythonToolsTabHoldsAButtonThatOnlyReportsTheClickAboveAnEmptyReadOnlyBox)
 {
-	GConfig->SetString(TEXT("Advanced"), TEXT("ToolsTabOnToolbarEnabled"), TEXT("True"), ProjectConfigIniPath);
+	GConfig->SetString(TEXT("Advanced"), TEXT("ToolsTabOnToolbarEnabled"), TEXT("True"), FToolsSettings::Get().ProjectConfigIniPath);
 	LevelEditor().SummonLevelEditorUI();
 	FString Error;
 	ASSERT_TRUE(ChooseToolBarEntry(*LevelEditor().GetLevelEditorToolBar(), { TEXT("PythonLegacy") }, Error)) << Error.ToStd();
@@ -314,23 +314,17 @@ TEST_F(FEditorHooksTest, ShutDownRemovesEveryRegistrationAndAStartUpInTheSamePro
 			Level.GetToolBarExtensibilityManager()->GetAllExtenders()->GetExtensions().Num(), Level.GetAllLevelViewportContextMenuExtenders().Num(),
 			MaterialEditor().GetMenuExtensibilityManager()->GetExtenderDelegates().Num(), TabManager->HasTabSpawner(TEXT("PythonToolsTab")),
 			TabManager->HasTabSpawner(TEXT("PythonMimicTab")), FInputBindingManager::Get().GetContextByName(TEXT("Kestrix")).IsValid(),
-			Level.OnMapChanged().NumBindings() };
+			Level.OnMapChanged().NumBindings(), TabManager->NumActiveTabChangedSubscribers() };
 	};
-	const TArray<int32> Registered = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 };
+	const TArray<int32> Registered = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 };
 	EXPECT_EQ(CountRegistrations(), Registered);
 	const TSharedPtr<FUICommandInfo> HotKeyA = FInputBindingManager::Get().FindCommandInContext(TEXT("Kestrix"), TEXT("HotKeyA"));
 	EXPECT_TRUE(MainFrameCommands->IsActionMapped(HotKeyA));
 
 	FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
-	EXPECT_EQ(CountRegistrations(), TArray<int32>({ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
+	EXPECT_EQ(CountRegistrations(), TArray<int32>({ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
 	EXPECT_FALSE(DumpToolBar(*LevelEditor().GetLevelEditorToolBar()).Contains(TEXT("Python"))) << "the open level editor dropped the section";
 	EXPECT_FALSE(MainFrameCommands->IsActionMapped(HotKeyA));
-	// The active-tab handler is gone too: activating a tab leaves the list alone.
-	const int32 RecentBefore = RecentTabs.Num();
-	const TSharedPtr<SDockTab> Tab = SNew(SDockTab);
-	TabManager->SetActiveTab(Tab);
-	EXPECT_EQ(RecentTabs.Num(), RecentBefore);
-	TabManager->SetActiveTab(nullptr);
 
 	StartKestrix();
 	EXPECT_EQ(CountRegistrations(), Registered);
@@ -351,6 +345,7 @@ TEST_F(FEditorHooksTest, ShutDownAfterTheContentBrowserIsGoneSkipsItsListsAndSti
 
 TEST_F(FEditorHooksTest, TheActiveTabHandlerKeepsEachTabOnceMostRecentLastAndDropsClosedOnes)
 {
+	TArray<TWeakPtr<SDockTab>>& RecentTabs = FindToolTabRegistry()->RecentTabs;
 	RecentTabs.Empty();
 	const TSharedRef<FGlobalTabmanager>& TabManager = FGlobalTabmanager::Get();
 	const TSharedPtr<SDockTab> First = SNew(SDockTab);
@@ -397,7 +392,6 @@ TEST(MapChangedCommand, TheChangeGoesInQuotedAndTheWorldsPathEscapedInOnePass)
 
 TEST_F(FEditorHooksTest, AMapChangeRunsTheCommandOfEachOpenToolInRegistrationOrderAndReportsToolsWithout)
 {
-	MapChangedCommands.Empty();
 	TestProject::WriteFile("KX/Kestrix/Python/Map/With.json",
 		TEXT("{ \"InitPyCmd\": \"pass\", \"OnMapChangedCmd\": \"print(%MAP_CHANGE_TYPE, '%World')\", \"Root\": { \"STextBlock\": {} } }"));
 	TestProject::WriteFile("KX/Kestrix/Python/Map/Without.json", TEXT("{ \"InitPyCmd\": \"pass\", \"Root\": { \"STextBlock\": {} } }"));

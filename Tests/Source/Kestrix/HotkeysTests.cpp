@@ -94,7 +94,7 @@ TEST_F(FHotkeysTest, EachChordRunsWhatItsEntrySaysAndEntriesWithoutAUsableComman
 
 	EXPECT_TRUE(Press(TEXT("Ctrl+C")));
 	EXPECT_EQ(LastCommand(), FString(TEXT("print('command wins')")));
-	EXPECT_FALSE(RegisteredToolTabIds.Contains(ToolTabId(TEXT("Hotkeys/Other.json")))) << "the command wins over the tool";
+	EXPECT_FALSE(FindToolTabRegistry()->RegisteredToolTabIds.Contains(ToolTabId(TEXT("Hotkeys/Other.json")))) << "the command wins over the tool";
 
 	EXPECT_TRUE(Press(TEXT("Alt+D"))) << "an empty command gives way to the tool";
 	const TSharedPtr<SDockTab> Floating = FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(ToolTabId(TEXT("Hotkeys/Floating.json"))));
@@ -120,7 +120,7 @@ TEST_F(FHotkeysTest, BindingReadsTheFileOncePerCommandAndSaysWhichEntriesAreMiss
 	EXPECT_TRUE(Log.Contains(TEXT("LogTemp"), ELogVerbosity::Log, TEXT("RegisterNomadTabSpawner ") + ToolTabId(TEXT("Hotkeys/Docked.json")).ToString()))
 		<< "a tool's tab is registered when its hotkey is bound";
 	EXPECT_FALSE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("Json File can't find HotKeys, 'HotkeyK' ")));
-	EXPECT_FALSE(RegisteredToolTabIds.Contains(ToolTabId(TEXT("Hotkeys/Missing.json"))));
+	EXPECT_FALSE(FindToolTabRegistry()->RegisteredToolTabIds.Contains(ToolTabId(TEXT("Hotkeys/Missing.json"))));
 
 	// Binding again keeps the command set and maps the same commands again.
 	const TSharedPtr<FBindingContext> Before = FInputBindingManager::Get().GetContextByName(TEXT("Kestrix"));

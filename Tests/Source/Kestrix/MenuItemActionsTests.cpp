@@ -5,6 +5,7 @@
 #include "Serialization/JsonSerializer.h"
 #include "TestLogCapture.h"
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace
 {
@@ -35,7 +36,7 @@ TEST(MenuItemCommand, EachPlaceholderGetsItsEscapedValueInOnePassAndOnlyWhenItHa
 	};
 	FMenuItem WithArgs = MakeEntry(TEXT("f(%intArgs, %FLOATARGS, %strArgs)"));
 	WithArgs.IntArgs = { 1, -2 };
-	WithArgs.FloatArgs = { 1.0f, 0.5f };
+	WithArgs.FloatArgs = { 1.0f, 0.5f, NAN, INFINITY, -INFINITY };
 	WithArgs.StrArgs = { TEXT("a"), TEXT("b") };
 	FMenuItem AwkwardStrings = MakeEntry(TEXT("f(%strArgs)"));
 	AwkwardStrings.StrArgs = { TEXT("it's"), TEXT("C:\\x"), TEXT("a\"b\nc") };
@@ -57,7 +58,7 @@ TEST(MenuItemCommand, EachPlaceholderGetsItsEscapedValueInOnePassAndOnlyWhenItHa
 		{ MakeEntry(TEXT("f(%paths, %tool_path)"), true), {}, Plain, TEXT("f([], %tool_path)") },
 		{ MakeEntry(TEXT("f(%paths)"), true), { TEXT("/It's"), TEXT("/B") }, Plain, TEXT("f(['/It\\'s', '/B'])") },
 		{ MakeEntry(TEXT("f(%intArgs)")), {}, Plain, TEXT("f(%intArgs)") },
-		{ WithArgs, {}, Plain, TEXT("f([1, -2], [1.0, 0.5], ['a', 'b'])") },
+		{ WithArgs, {}, Plain, TEXT("f([1, -2], [1.0, 0.5, float('nan'), float('inf'), float('-inf')], ['a', 'b'])") },
 		{ AwkwardStrings, {}, Plain, TEXT("f(['it\\'s', 'C:\\\\x', 'a\\\"b\\nc'])") },
 		// Text that a value brings in is never searched for placeholders again.
 		{ PathLikeArgs, { TEXT("/P/%intArgs.json") }, Plain, TEXT("f(['/P/%intArgs.json'], [7], ['%asset_paths'])") },

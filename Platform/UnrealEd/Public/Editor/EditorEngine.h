@@ -6,7 +6,8 @@
 #include "EditorEngine.generated.h"
 
 /** The editor's engine object. Once initialised it ticks on every frame of the virtual clock,
- * also while no game runs, and with it the editor's timers. */
+ * also while no game runs, and with it the editor's timers; it holds the world that the editor
+ * edits, an untitled one made at start-up. */
 UCLASS()
 class UEditorEngine : public UEngine
 {
@@ -21,6 +22,8 @@ public:
 	virtual void Tick(float DeltaSeconds, bool bIdleMode) override;
 
 	TSharedRef<FTimerManager> GetTimerManager() { return TimerManager; }
+	// The context of the world that the editor edits.
+	FWorldContext& GetEditorWorldContext(bool bEnsureIsGWorld = false) { return EditorWorldContext; }
 
 	// The editor's one subsystem of the class, made on first request and kept for the session.
 	UEditorSubsystem* GetEditorSubsystemBase(UClass* SubsystemClass);
@@ -31,6 +34,7 @@ public:
 
 private:
 	TMap<UClass*, UEditorSubsystem*> EditorSubsystems;
+	FWorldContext EditorWorldContext;
 	TSharedRef<FTimerManager> TimerManager;
 	FDelegateHandle FrameHandle;
 };

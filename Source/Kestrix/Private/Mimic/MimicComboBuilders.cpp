@@ -19,7 +19,7 @@ namespace
 	UMimicData* DataOfWeakHost(const TWeakPtr<SWidget>& Host)
 	{
 		const TSharedPtr<SWidget> PinnedHost = Host.Pin();
-		return PinnedHost ? static_cast<SMimicWidget&>(*PinnedHost).DataObj : nullptr;
+		return PinnedHost ? static_cast<SMimicWidget&>(*PinnedHost).DataObj.Get() : nullptr;
 	}
 
 	// A rebuilt window keeps the selection of its combo box only while its text is still one of
@@ -94,7 +94,7 @@ void HandleComboSelectionChanged(TSharedPtr<FString> Option, ESelectInfo::Type S
 	}
 	if (UMimicData* Data = DataOfWeakHost(Host))
 	{
-		if (bLogCreateWidget)
+		if (FToolsSettings::Get().bLogCreateWidget)
 		{
 			UE_LOG(Mimic, Log, TEXT("Selection: %s  %s  Path: %s"), **Option, *Data->GetName(), *ComboID);
 		}
@@ -119,7 +119,7 @@ TSharedRef<SWidget> ParseSComboBox(TSharedPtr<FJsonObject> WidgetObject, FString
 		ParseStringArray(Value, Options);
 	}
 	const FString ComboID = ParentPath / TEXT("SComboBox<TSharedPtr<FString>>");
-	if (bLogCreateWidget)
+	if (FToolsSettings::Get().bLogCreateWidget)
 	{
 		UE_LOG(Mimic, Log, TEXT("ComboID: %s"), *ComboID);
 	}

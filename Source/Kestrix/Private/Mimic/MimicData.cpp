@@ -1,8 +1,11 @@
 #include "Mimic/MimicData.h"
 #include "Kestrix.h"
 
-TMap<uint32, bool> MenuItemExecutableMap;
-bool bPythonReady = false;
+FMenuItemAnswers* FindMenuItemAnswers()
+{
+	FKestrixModule* Module = FKestrixModule::Get();
+	return Module ? Module->MenuAnswers.Get() : nullptr;
+}
 
 UMimicData::UMimicData(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -46,32 +49,26 @@ TSharedPtr<SWidget> UMimicData::GetWidgetByName(FName AkaName) const
 	return nullptr;
 }
 
-bool UMimicData::IsWidgetOfType(const SWidget& Widget, std::initializer_list<const TCHAR*> TypeNames)
-{
-	const FString TypeName = Widget.GetTypeAsString();
-	for (const TCHAR* Candidate : TypeNames)
-	{
-		if (TypeName.Equals(Candidate, ESearchCase::IgnoreCase))
-		{
-			return true;
-		}
-	}
-	return false;
-}
-
 void UMimicData::SetMenuItemCanExecute(int32 ID, bool bCanExecute)
 {
-	MenuItemExecutableMap.Add((uint32)ID, bCanExecute);
+	if (FMenuItemAnswers* Answers = FindMenuItemAnswers())
+	{
+		Answers->MenuItemExecutableMap.Add((uint32)ID, bCanExecute);
+	}
 }
 
 void UMimicData::SetPythonFlag(bool bIsReady)
 {
-	bPythonReady = bIsReady;
+	if (FMenuItemAnswers* Answers = FindMenuItemAnswers())
+	{
+		Answers->bPythonReady = bIsReady;
+	}
 }
 
 bool UMimicData::GetPythonFlag()
 {
-	return bPythonReady;
+	const FMenuItemAnswers* Answers = FindMenuItemAnswers();
+	return Answers && Answers->bPythonReady;
 }
 
 FString MakeMenuItemCanExecuteCommand(uint32 ID, const FString& Expression)
@@ -91,7 +88,8 @@ FString MakeMenuItemCanExecuteCommand(uint32 ID, const FString& Expression)
 
 bool IsMenuItemExecutable(uint32 ID)
 {
-	if (const bool* Answer = MenuItemExecutableMap.Find(ID))
+	const FMenuItemAnswers* Answers = FindMenuItemAnswers();
+	if (const bool* Answer = Answers ? Answers->MenuItemExecutableMap.Find(ID) : nullptr)
 	{
 		return *Answer;
 	}
@@ -102,7 +100,10 @@ bool IsMenuItemExecutable(uint32 ID)
 bool QueryMenuItemCanExecute(uint32 ID, FString Expression)
 {
 	// An expression that fails now must not leave an earlier answer standing as if it were new.
-	MenuItemExecutableMap.Remove(ID);
+	if (FMenuItemAnswers* Answers = FindMenuItemAnswers())
+	{
+		Answers->MenuItemExecutableMap.Remove(ID);
+	}
 	RunPythonCommand(MakeMenuItemCanExecuteCommand(ID, Expression));
 	return IsMenuItemExecutable(ID);
 }

@@ -15,9 +15,13 @@
 
 namespace
 {
+	// How many build scopes are open, and what the outermost one read.
+	int32 OpenBuildScopes = 0;
+	int32 ScopedButtonHorizontalPadding = 0;
+
 	void TraceBuildCall(const FString& Key, const SWidget& Parent, int32 Depth, const FString& ParentPath)
 	{
-		if (bLogCreateWidget)
+		if (FToolsSettings::Get().bLogCreateWidget)
 		{
 			UE_LOG(Mimic, Log, TEXT("%sBuild call FieldName: %s  parent: %s   : %s"), *TabIndent(Depth), *Key, *Parent.GetTypeAsString(), *ParentPath);
 		}
@@ -66,7 +70,7 @@ namespace
 		const FString ParentType = Parent.GetTypeAsString();
 		if (IsInbornDecorate(ParentType, Key))
 		{
-			if (bLogCreateWidget)
+			if (FToolsSettings::Get().bLogCreateWidget)
 			{
 				UE_LOG(Mimic, Log, TEXT("InbornDecorate: %s @ %s regard as handled.."), *Key, *ParentType);
 			}
@@ -74,6 +78,24 @@ namespace
 		}
 		UE_LOG(Mimic, Warning, TEXT("%sNot Supported KeyName: %s @ %s"), *TabIndent(Depth), *Key, *ParentType);
 	}
+}
+
+FMimicBuildSettings::FMimicBuildSettings()
+{
+	if (OpenBuildScopes++ == 0)
+	{
+		ScopedButtonHorizontalPadding = FToolsSettings::GetSButtonHorizontalPadding();
+	}
+}
+
+FMimicBuildSettings::~FMimicBuildSettings()
+{
+	--OpenBuildScopes;
+}
+
+int32 FMimicBuildSettings::GetButtonHorizontalPadding()
+{
+	return OpenBuildScopes > 0 ? ScopedButtonHorizontalPadding : FToolsSettings::GetSButtonHorizontalPadding();
 }
 
 FString TabIndent(int32 Count)
@@ -113,6 +135,7 @@ TSharedRef<SWidget> MakeMessageWidget(FString Message)
 
 TSharedRef<SWidget> BuildRootWidget(const FString& ToolPath, const FString& FieldName, SMimicWidget* Host)
 {
+	const FMimicBuildSettings Settings;
 	FString Error;
 	const TSharedPtr<FJsonObject> ToolObject = LoadToolJson(ToolPath, Error);
 	if (!ToolObject.IsValid())
@@ -170,8 +193,8 @@ void AddWidgetByAka(TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Widget, SM
 		UE_LOG(Mimic, Error, TEXT("IsID: %s @Path %s"), *Key, *WidgetPath);
 		return;
 	}
-	if (Host->DataObj)
+	if (UMimicData* DataObj = Host->DataObj.Get())
 	{
-		Host->DataObj->AddNamedWidget(FName(Value->AsString()), WidgetPath, Widget);
+		DataObj->AddNamedWidget(FName(Value->AsString()), WidgetPath, Widget);
 	}
 }

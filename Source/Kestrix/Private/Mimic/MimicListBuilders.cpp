@@ -28,7 +28,7 @@ namespace
 	UMimicData* DataOfWeakHost(const TWeakPtr<SWidget>& Host)
 	{
 		const TSharedPtr<SWidget> PinnedHost = Host.Pin();
-		return PinnedHost ? static_cast<SMimicWidget&>(*PinnedHost).DataObj : nullptr;
+		return PinnedHost ? static_cast<SMimicWidget&>(*PinnedHost).DataObj.Get() : nullptr;
 	}
 
 	// The position of the item among Items by identity; -1 when it is not there or there are none.
@@ -118,8 +118,7 @@ namespace
 		{
 			return TSharedPtr<SHeaderRow>();
 		}
-		const TSharedRef<SWidget> Header = Build(TEXT("SHeaderRow"), Value, SNullWidget::NullWidget, Depth + 1, ViewPath, Host);
-		return Header == SNullWidget::NullWidget ? TSharedPtr<SHeaderRow>() : TSharedPtr<SHeaderRow>(StaticCastSharedRef<SHeaderRow>(Header));
+		return CastWidget<SHeaderRow>(TSharedPtr<SWidget>(Build(TEXT("SHeaderRow"), Value, SNullWidget::NullWidget, Depth + 1, ViewPath, Host)));
 	}
 
 	// "ItemHeight", a number taken as an integer.

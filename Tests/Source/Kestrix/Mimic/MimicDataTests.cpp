@@ -2,6 +2,7 @@
 #include "Kestrix.h"
 #include "MimicParserTestSupport.h"
 #include "Modules/ModuleManager.h"
+#include "TestProject.h"
 #include "UObject/Class.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Widgets/Input/SButton.h"
@@ -71,33 +72,6 @@ TEST(MimicData, ALookupBelowWarningVerbosityBuildsNoMessage)
 	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0);
 }
 
-TEST(MimicData, TypeTestsCompareTheRecordedNameAsAWholeInAnyCase)
-{
-	const TSharedRef<SWidget> Button = SNew(SButton);
-	const TSharedRef<SWidget> Hyperlink = SNew(SHyperlink);
-	struct FCase
-	{
-		TSharedRef<SWidget> Widget;
-		std::initializer_list<const TCHAR*> TypeNames;
-		bool bExpected;
-	};
-	const FCase Cases[] = {
-		{ Button, { TEXT("SButton") }, true },
-		{ Button, { TEXT("sbutton") }, true },
-		{ Button, { TEXT("STextBlock"), TEXT("SBUTTON") }, true },
-		{ Button, { TEXT("SButt") }, false },
-		{ Button, { TEXT("SButtonX") }, false },
-		{ Hyperlink, { TEXT("SButton") }, false },
-		{ Hyperlink, { TEXT("SHyperlink") }, true },
-		{ Button, {}, false },
-	};
-	for (const FCase& Case : Cases)
-	{
-		EXPECT_EQ(UMimicData::IsWidgetOfType(*Case.Widget, Case.TypeNames), Case.bExpected)
-			<< Case.Widget->GetTypeAsString().ToStd() << " against " << (Case.TypeNames.size() ? FString(*Case.TypeNames.begin()).ToStd() : std::string("nothing"));
-	}
-}
-
 TEST(MimicData, ANamedWidgetOfTheTestedTypeComesBackTypedAndAnyOtherAsNull)
 {
 	UMimicData* Data = NewObject<UMimicData>();
@@ -106,13 +80,13 @@ TEST(MimicData, ANamedWidgetOfTheTestedTypeComesBackTypedAndAnyOtherAsNull)
 	Data->AddNamedWidget(TEXT("HelpTypedLink"), TEXT("/SHyperlink"), SNew(SHyperlink));
 
 	FTestLogCapture Log;
-	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("confirmtypedbutton"), { TEXT("SButton") }), TSharedPtr<SButton>(Button));
-	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("HelpTypedLink"), { TEXT("SButton") }), nullptr);
+	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("confirmtypedbutton")), TSharedPtr<SButton>(Button));
+	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("HelpTypedLink")), nullptr);
 	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0) << "a wrong type is left to the caller to report";
 
-	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("Gone"), { TEXT("SButton") }, EAkaLookup::Quiet), nullptr);
+	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("Gone"), EAkaLookup::Quiet), nullptr);
 	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0);
-	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("Gone"), { TEXT("SButton") }), nullptr);
+	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("Gone")), nullptr);
 	EXPECT_EQ(Lines(Log), std::vector<std::string>{ "VadadiDO Warning: Cant't find Widget by name: Gone  Availables: [ConfirmTypedButton, HelpTypedLink, ]" });
 }
 
@@ -140,26 +114,51 @@ TEST(MenuItemCanExecute, TheExpressionGoesToExecAsOneEscapedLiteralThatHandsTheA
 	}
 }
 
-TEST(MenuItemCanExecute, AnswersAreKeptByIdAndAnUnansweredIdCountsAsExecutable)
+namespace
+{
+	// The answers belong to the running module: a fresh project with the module started.
+	class MenuItemAnswersTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			TestProject::Reset();
+			TestProject::LinkRepositoryPlugin();
+			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Kestrix")), nullptr);
+			Answers = FindMenuItemAnswers();
+			ASSERT_NE(Answers, nullptr);
+		}
+
+		void TearDown() override
+		{
+			FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
+			TestProject::Reset();
+		}
+
+		FMenuItemAnswers* Answers = nullptr;
+	};
+}
+
+TEST_F(MenuItemAnswersTest, AnswersAreKeptByIdAndAnUnansweredIdCountsAsExecutable)
 {
 	UMimicData::SetMenuItemCanExecute(501, true);
 	UMimicData::SetMenuItemCanExecute(501, false);
 	UMimicData::SetMenuItemCanExecute(-2, true);
 	FTestLogCapture Log;
 	EXPECT_FALSE(IsMenuItemExecutable(501));
-	EXPECT_TRUE(MenuItemExecutableMap.FindRef(4294967294u));
+	EXPECT_TRUE(Answers->MenuItemExecutableMap.FindRef(4294967294u));
 	EXPECT_TRUE(IsMenuItemExecutable(502));
 	EXPECT_EQ(Lines(Log), std::vector<std::string>{ "VadadiDO Warning: ID: 502 not existed in MenuItemExecutableMap" });
 }
 
-TEST(MenuItemCanExecute, PythonAnswersThroughTheDataObjectClassWithinTheQuery)
+TEST_F(MenuItemAnswersTest, PythonAnswersThroughTheDataObjectClassWithinTheQuery)
 {
 	ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin")), nullptr);
 	FTestLogCapture Log;
 	EXPECT_FALSE(QueryMenuItemCanExecute(601, TEXT("return 1 > 2")));
 	EXPECT_TRUE(QueryMenuItemCanExecute(601, TEXT("True")));
 	EXPECT_FALSE(QueryMenuItemCanExecute(4000000001u, TEXT("RETURN False")));
-	EXPECT_FALSE(MenuItemExecutableMap.FindRef(4000000001u));
+	EXPECT_FALSE(Answers->MenuItemExecutableMap.FindRef(4000000001u));
 	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0);
 
 	EXPECT_TRUE(QueryMenuItemCanExecute(603, TEXT(R"(return 'it\'s' == "it's" and '\\' in 'a\\b')"))) << "quotes and backslashes reach Python intact";

@@ -1,4 +1,5 @@
 #include "Mimic/MimicDecorate.h"
+#include "Mimic/MimicWidgetTypes.h"
 #include "Mimic/MimicParsers.h"
 #include "MimicBuilderTestSupport.h"
 #include "Debugging/WidgetTreeDump.h"
@@ -79,12 +80,16 @@ namespace
 		}
 	}
 
-	// Sets [Advanced] "SButtonHorizontalPadding" for the life of the object.
+	// Settings of the test project in use, with [Advanced] "SButtonHorizontalPadding" set, for the
+	// life of the object.
 	class FScopedButtonPadding
 	{
 	public:
-		explicit FScopedButtonPadding(int32 Padding) { GConfig->SetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), Padding, ProjectConfigIniPath); }
-		~FScopedButtonPadding() { GConfig->RemoveKey(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), ProjectConfigIniPath); }
+		explicit FScopedButtonPadding(int32 Padding) { GConfig->SetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), Padding, Settings.ProjectConfigIniPath); }
+		~FScopedButtonPadding() { GConfig->RemoveKey(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), Settings.ProjectConfigIniPath); }
+
+	private:
+		FToolsSettings Settings;
 	};
 }
 
@@ -343,14 +348,12 @@ TEST_F(MimicOnTickTest, ACommandRunsOnEveryFrameWhileTheWindowLives)
 
 TEST_F(MimicOnTickTest, TheHandlerWarnsOnlyWithLogOnTickWarningsAndAlwaysContinues)
 {
-	const bool bSaved = bLogOnTickWarnings;
+	FToolsSettings Settings;
 	FTestLogCapture Log;
-	bLogOnTickWarnings = false;
 	EXPECT_EQ(HandleWidgetTick(1.0, 0.25f, TEXT("pass")), EActiveTimerReturnType::Continue);
-	bLogOnTickWarnings = true;
+	Settings.bLogOnTickWarnings = true;
 	EXPECT_EQ(HandleWidgetTick(1.0, 0.5f, TEXT("pass")), EActiveTimerReturnType::Continue);
 	EXPECT_EQ(HandleWidgetTick(1.0, 0.5f, TEXT("")), EActiveTimerReturnType::Continue);
-	bLogOnTickWarnings = bSaved;
 	EXPECT_EQ(BuilderLines(Log), std::vector<std::string>{ "Mimic Warning: Mimic tick: 0.500000, don't abuse it." });
 	EXPECT_EQ(FPythonScriptPlugin::GetCommandHistory(), (TArray<FString>{ TEXT("pass"), TEXT("pass") }));
 }
