@@ -1,20 +1,9 @@
 #include "AssetRegistry/AssetData.h"
-#include "UObject/Object.h"
+#include "Misc/PackageName.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "Misc/Paths.h"
-
-namespace
-{
-	// "/Game/Dir" for "/Game/Dir/Name".
-	FName LongPackagePath(const FString& PackageName)
-	{
-		int32 Slash = INDEX_NONE;
-		PackageName.FindLastChar('/', Slash);
-		return Slash > 0 ? FName(*PackageName.Left(Slash)) : FName();
-	}
-}
 
 FAssetData::FAssetData(FName InPackageName, FName InPackagePath, FName InAssetName, FName InAssetClass)
 	: ObjectPath(*FString::Printf(TEXT("%s.%s"), *InPackageName.ToString(), *InAssetName.ToString()))
@@ -27,15 +16,12 @@ FAssetData::FAssetData(FName InPackageName, FName InPackagePath, FName InAssetNa
 
 FAssetData::FAssetData(const UObject* InAsset, bool bAllowBlueprintClass)
 {
-	if (!InAsset)
+	const UPackage* Package = InAsset ? InAsset->GetOutermost() : nullptr;
+	if (!Package)
 	{
 		return;
 	}
-	const UPackage* Package = InAsset->GetOutermost();
-	PackageName = Package ? Package->GetFName() : FName();
-	PackagePath = LongPackagePath(PackageName.ToString());
-	AssetName = InAsset->GetFName();
-	AssetClass = InAsset->GetClass()->GetFName();
+	*this = FAssetData(Package->GetFName(), FName(*FPackageName::GetLongPackagePath(Package->GetName())), InAsset->GetFName(), InAsset->GetClass()->GetFName());
 	ObjectPath = FName(*InAsset->GetPathName());
 }
 
@@ -47,25 +33,19 @@ FAssetData FAssetData::FromObjectPath(const FString& ObjectPath)
 	{
 		Name = FPaths::GetBaseFilename(ObjectPath);
 	}
-	FAssetData Data(FName(*Package), LongPackagePath(Package), FName(*Name), FName());
+	FAssetData Data(FName(*Package), FName(*FPackageName::GetLongPackagePath(Package)), FName(*Name), FName());
 	Data.ObjectPath = FName(*ObjectPath);
 	return Data;
 }
 
-UObject* FAssetData::GetAsset() const
-{
-	if (!IsValid())
-	{
-		return nullptr;
-	}
-	if (UObject* Loaded = StaticFindObject(UObject::StaticClass(), nullptr, *ObjectPath.ToString()))
-	{
-		return Loaded;
-	}
-	return StaticLoadObject(UObject::StaticClass(), nullptr, *ObjectPath.ToString());
-}
-
 bool FAssetData::IsAssetLoaded() const
 {
-	return IsValid() && StaticFindObject(UObject::StaticClass(), nullptr, *ObjectPath.ToString()) != nullptr;
+	return IsValid() && StaticFindObject(nullptr, nullptr, *ObjectPath.ToString()) != nullptr;
+}
+
+UObject* FAssetData::GetAsset() const
+{
+	if (!IsValid()) { return nullptr; }
+	if (UObject* Found = StaticFindObject(nullptr, nullptr, *ObjectPath.ToString())) { return Found; }
+	return StaticLoadObject(nullptr, nullptr, *ObjectPath.ToString());
 }

@@ -139,6 +139,8 @@ int main(int ArgumentCount, char** ArgumentValues)
 	GEditor->AddToRoot();
 	GEngine = GEditor;
 	GEditor->Init(nullptr);
+	// The asset registry scans the project's content before anything asks for assets.
+	FModuleManager::Get().LoadModule(TEXT("AssetRegistry"));
 	// The editor's own modules start before the plug-ins, which extend them.
 	for (const TCHAR* Module : { TEXT("MainFrame"), TEXT("ContentBrowser"), TEXT("LevelEditor"), TEXT("MaterialEditor"), TEXT("PythonScriptPlugin") })
 	{

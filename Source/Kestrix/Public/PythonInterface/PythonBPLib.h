@@ -100,6 +100,24 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
 	static FGuid GuidFromString(const FString& InGuidStr);
 
+	// ---- Assets: registry queries and dependency walks ----
+
+	/** The object paths of the assets in the folders (and their sub-folders) whose class is one of
+	 * the named classes ("StaticMesh", "World") or derives from one. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void ListAssetsByClass(const TArray<FString>& PathsFolders, const TArray<FName>& ClassNames, TArray<FName>& OutObjectPath);
+
+	/** The packages the package depends on, breadth first ("wide first"), each once, with the
+	 * output index of the package that named each (-1 for the start package's own). */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void GetAllDeps(FName PackagePath, bool bRecursive, TArray<FString>& OutDpsWF, TArray<int32>& ParentIndexs, int32 DependencyType = 3);
+
+	/** The packages that refer to the package, in the same order and form as GetAllDeps. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void GetAllRefs(FName PackagePath, bool bRecursive, TArray<FString>& OutRefsWF, TArray<int32>& ParentIndex, int32 DependencyType = 3);
+
+	// ---- end of assets ----
+
 	// The first property of the object's class chain (own properties first, deprecated ones
 	// included) whose name equals the text, ignoring case; null for a null object or no match.
 	static FProperty* FindPropertyByNameIgnoreCase(UObject* Object, const FString& PropertyName);
