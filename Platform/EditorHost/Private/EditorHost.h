@@ -16,10 +16,20 @@ struct FEditorHostOptions
 	FString SnapshotToolPath;
 	FIntPoint SnapshotSize;
 	FString SnapshotOut;
+	// A menu to print as the editor shows it for the selection, and the labels of the entry to choose in it.
+	FString ShowMenu;
+	TArray<FString> Selection;
+	TArray<FString> ChoosePath;
+	// A chord to press in the main frame.
+	FString PressHotkey;
+	// A map change the level editor reports.
+	FString MapChange;
 };
 
 // Reads "<ProjectDir> [-ExecutePythonScript=...] [-Frames=N] [-Console] [-Quiet] [-DumpTool=<tool json>]
-// [-SnapshotTool=<tool json> [-SnapshotSize=WxH] [-SnapshotOut=<png>]]".
+// [-SnapshotTool=<tool json> [-SnapshotSize=WxH] [-SnapshotOut=<png>]]
+// [-ShowMenu=<menu> [-Selection=<path>,<path>...] [-Choose=<label>/<sub-menu label>/...]] [-PressHotkey=<chord>]
+// [-MapChange=<LoadMap|SaveMap|NewMap|TearDownWorld>]".
 // On failure OutError holds a one-line reason.
 bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOptions& OutOptions, FString& OutError);
 
