@@ -49,6 +49,11 @@ public:
 // Registers the module `editor_host`, through which scripts drive the headless editor.
 void RegisterEditorHostPythonModule(FMemoryOutputDevice& LogMemory);
 
+namespace pybind11 { class module_; }
+// Adds the editor-world functions of `editor_host`: new maps, actors, selection, play sessions,
+// streamed levels and the level viewport.
+void RegisterEditorHostWorldFunctions(pybind11::module_& Module);
+
 // Reads Python from standard input until it ends; a line ending in ":" opens a block that
 // an empty line closes.
 void RunInteractiveConsole();

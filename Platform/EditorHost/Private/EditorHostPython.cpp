@@ -51,5 +51,6 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 		IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable(Name.c_str());
 		return Variable ? py::object(py::str(Variable->GetString().ToStd())) : py::object(py::none());
 	});
+	RegisterEditorHostWorldFunctions(Module);
 	py::module_::import("sys").attr("modules")["editor_host"] = Module;
 }

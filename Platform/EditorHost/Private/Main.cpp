@@ -5,6 +5,8 @@
 #include "Modules/ModuleManager.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Editor.h"
+#include "Editor/UnrealEdEngine.h"
+#include "UnrealEdGlobals.h"
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -104,10 +106,13 @@ int main(int ArgumentCount, char** ArgumentValues)
 	// The editor's UI exists before any module starts, as in the engine.
 	FSlateApplication::Create();
 	// So does the editor's engine object, which from now on ticks with every frame.
-	GEditor = NewObject<UEditorEngine>();
+	GUnrealEd = NewObject<UUnrealEdEngine>();
+	GEditor = GUnrealEd;
 	GEditor->AddToRoot();
 	GEngine = GEditor;
 	GEditor->Init(nullptr);
+	// The level editor (its viewports) is up before any plug-in starts, as in the engine.
+	FModuleManager::Get().LoadModule(TEXT("LevelEditor"));
 	FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));
 	RegisterEditorHostPythonModule(MemoryDevice);
 	FModuleManager::Get().LoadModule(TEXT("Kestrix"));

@@ -7,4 +7,7 @@ struct FParse
 	// Finds Match anywhere in Stream, ignoring case, and reads the decimal number right after it
 	// (0 when no number follows). False, with Value untouched, when Match is not in Stream.
 	static bool Value(const TCHAR* Stream, const TCHAR* Match, float& Value);
+	// Whether the text at Stream starts with the word Match (ignoring case, ended by a space or the
+	// end); when it does, Stream moves past the word and the spaces after it.
+	static bool Command(const TCHAR** Stream, const TCHAR* Match, bool bParseMightTriggerExecution = true);
 };

@@ -1,0 +1,57 @@
+#pragma once
+#include "CoreMinimal.h"
+#include "EngineDefines.h"
+
+// A bounding-volume hierarchy over the triangles of one mesh, in the mesh's own space: boxes
+// split by the surface-area heuristic, triangles in leaves of a few. Rays find their nearest
+// triangle without visiting most of the others.
+class ENGINE_API FTriangleMeshBVH
+{
+public:
+	// The triangles are the index triples; a triple naming a vertex out of range is left out.
+	FTriangleMeshBVH(const TArray<FVector3f>& Positions, const TArray<uint32>& Indices);
+
+	struct FRayHit
+	{
+		// Along the ray: the hit is at Origin + T * Direction.
+		float T = 0.f;
+		// The triangle's index in the mesh (its first index / 3).
+		int32 TriangleIndex = INDEX_NONE;
+		// The ray meets the triangle's front, the side its normal points to.
+		bool bFrontFace = false;
+		// The triangle's normal in mesh space, (C - A) ^ (B - A), not normalised.
+		FVector3f Normal;
+		// The triangle's corners in mesh space, for callers that refine the hit.
+		FVector3f Corners[3];
+	};
+
+	// The nearest triangle the ray meets with T in [0, MaxT]; both faces count.
+	bool Raycast(const FVector3f& Origin, const FVector3f& Direction, float MaxT, FRayHit& OutHit) const;
+	const FBox& GetBounds() const { return Bounds; }
+	int32 GetNumTriangles() const { return Triangles.Num(); }
+	int32 GetNumNodes() const { return Nodes.Num(); }
+
+private:
+	struct FNode
+	{
+		float Min[3];
+		// An inner node's first child (the second follows it); a leaf's first triangle.
+		int32 FirstChildOrTriangle;
+		float Max[3];
+		// Triangles in a leaf; 0 for an inner node.
+		int32 NumTriangles;
+	};
+	struct FTriangle
+	{
+		float A[3];
+		float Edge1[3];
+		float Edge2[3];
+		int32 Index;
+	};
+
+	void Build(TArray<FTriangle>&& InTriangles);
+
+	TArray<FNode> Nodes;
+	TArray<FTriangle> Triangles;
+	FBox Bounds;
+};
