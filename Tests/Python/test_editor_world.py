@@ -150,3 +150,34 @@ def test_world_composition_export_and_levels(world, log, tmp_path):
     assert len(level_lib.get_levels(world)) == 1
     assert level_lib.get_levels(None) == []
     assert lines(log)[-1] == ("Warning", "GetLevels: WorldIn is None.")
+
+
+def test_blueprint_and_component_helpers_on_missing_arguments(world, log):
+    crate = actor(editor_host.spawn_static_mesh(CUBE))
+    capture = lib.add_component(unreal.SphereReflectionCaptureComponent, crate, None)
+    capture.set_editor_property("influence_radius", 640.0)
+    lib.update_reflection_capture_preview_shape(capture)
+    lib.update_reflection_capture_preview_shape(None)
+    assert capture.get_editor_property("preview_influence_radius") == 640.0
+    assert lib.apply_instance_changes_to_blueprint(crate) == 0
+    assert lib.apply_instance_changes_to_blueprint(None) == 0
+    assert lib.get_blueprint_generated_class(None) is None
+    assert lib.get_anim_blueprint_generated_class(None) is None
+    lib.set_anim_blueprint(None, None)
+    lib.set_anim_blueprint(unreal.new_object(unreal.SkeletalMeshComponent, crate), None)
+    assert lines(log) == [("Warning", "AnimBlueprint None."), ("Warning", "MeshComponent None."), ("Warning", "AnimBlueprint None.")]
+
+
+def test_destroyed_actors_and_components_are_left_alone(world, log):
+    crate = actor(editor_host.spawn_static_mesh(CUBE, label="Gone"))
+    component = crate.get_root_component()
+    crate.destroy_actor()
+    lib.select_actor(crate, True, True)
+    lib.select_component(component, True)
+    assert editor_host.selected_actors() == [] and lib.get_selected_components() == []
+    assert lib.add_component(unreal.SceneComponent, crate, None) is None
+    assert lib.find_actor_by_name(crate.get_path_name(), world, False) is None
+    assert lib.find_actors_by_label_name("Gone", world, False) == []
+    lib.pilot_level_actor(crate)
+    assert lib.get_pilot_level_actor() is None
+    assert lines(log) == []

@@ -120,3 +120,16 @@ def test_sample_heights_match_the_geometry(world, log):
     assert (samples[0].x, samples[0].y) == (4955, -45)
     assert lib.sample_heights(world, unreal.Vector(), 100, 100, 0, 1000, "BlockAll", 0, 0.0, -1.0) == (0, 0, [])
     assert [verbosity for verbosity, _ in lines(log)] == ["Error"]
+
+
+def test_viewport_picture_is_a_png_of_the_pixels(world, tmp_path):
+    editor_host.spawn_static_mesh(CUBE)
+    lib.set_level_viewport_camera_info(unreal.Vector(-400, 0, 0), unreal.Rotator())
+    path = str(tmp_path / "view.png")
+    assert editor_host.save_viewport_picture(path)
+    width, height, rgba = editor_host.read_png(path)
+    pixels, size = lib.get_viewport_pixels()
+    assert (width, height) == (size.x, size.y) == (WIDTH, HEIGHT)
+    assert [tuple(rgba[i * 4:i * 4 + 4]) for i in range(width * height)] == [(p.r, p.g, p.b, p.a) for p in pixels]
+    assert len({tuple(rgba[i * 4:i * 4 + 3]) for i in range(width * height)}) > 1
+    assert editor_host.read_png(str(tmp_path / "missing.png")) is None

@@ -11,6 +11,9 @@
 #include "LevelEditorViewport.h"
 #include "Modules/ModuleManager.h"
 #include "SLevelViewport.h"
+#include "IImageWrapperModule.h"
+#include "ImageUtils.h"
+#include "Misc/FileHelper.h"
 #include "IncludePython.h"
 #include <array>
 
@@ -87,6 +90,39 @@ namespace
 		return bAllFound;
 	}
 
+	// Draws the first level viewport and writes its picture as a PNG file.
+	bool SaveViewportPicture(const std::string& Path)
+	{
+		SLevelViewport* Viewport = FirstViewport();
+		FViewport* RenderViewport = Viewport ? Viewport->GetActiveViewport() : nullptr;
+		if (!RenderViewport) { return false; }
+		Viewport->GetLevelViewportClient().Invalidate();
+		RenderViewport->Draw();
+		TArray<FColor> Pixels;
+		TArray<uint8> Png;
+		if (RenderViewport->ReadPixels(Pixels)) { FImageUtils::PNGCompressImageArray(RenderViewport->GetSizeXY().X, RenderViewport->GetSizeXY().Y, Pixels, Png); }
+		if (Png.Num() == 0 || !FFileHelper::SaveArrayToFile(Png, Path.c_str()))
+		{
+			UE_LOG(LogEditorHost, Error, TEXT("Can't write the viewport picture to %s"), Path.c_str());
+			return false;
+		}
+		return true;
+	}
+
+	// The width, height and RGBA bytes of a PNG file; None when it cannot be read.
+	py::object ReadPng(const std::string& Path)
+	{
+		TArray<uint8> Bytes;
+		TArray<uint8> Rgba;
+		TSharedPtr<IImageWrapper> Png = FModuleManager::LoadModuleChecked<IImageWrapperModule>(TEXT("ImageWrapper")).CreateImageWrapper(EImageFormat::PNG);
+		if (!FFileHelper::LoadFileToArray(Bytes, Path.c_str()) || !Png->SetCompressed(Bytes.GetData(), Bytes.Num()) || !Png->GetRaw(ERGBFormat::RGBA, 8, Rgba))
+		{
+			UE_LOG(LogEditorHost, Error, TEXT("Can't read the PNG file %s"), Path.c_str());
+			return py::none();
+		}
+		return py::make_tuple(Png->GetWidth(), Png->GetHeight(), py::bytes((const char*)Rgba.GetData(), (size_t)Rgba.Num()));
+	}
+
 	std::string AddStreamingLevel(const std::string& PackageName)
 	{
 		UWorld* World = EditorWorld();
@@ -125,6 +161,8 @@ void RegisterEditorHostWorldFunctions(py::module_& Module)
 		return true;
 	},
 		py::arg("type_name"), "Makes the first level viewport perspective, or orthographic: top, bottom, front, back, left, right, ortho_freelook.");
+	Module.def("save_viewport_picture", &SaveViewportPicture, py::arg("path"), "Draws the first level viewport and writes its picture to a PNG file.");
+	Module.def("read_png", &ReadPng, py::arg("path"), "The (width, height, RGBA bytes) of a PNG file, or None.");
 	Module.def("set_viewport_size", [](int Width, int Height)
 	{
 		SLevelViewport* Viewport = FirstViewport();

@@ -1,6 +1,11 @@
 #include "TestWorld.h"
 #include "DrawDebugHelpers.h"
 #include "Rendering/SceneRasterizer.h"
+#include "IImageWrapperModule.h"
+#include "ImageUtils.h"
+#include "Modules/ModuleManager.h"
+#include "UnloadModulesAtExit.h"
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace
@@ -93,4 +98,23 @@ TEST(SceneRasterizer, DrawsDebugLines)
 	EXPECT_GE(Magenta, 40);
 	TestWorld::SpawnMeshActor(World, TestWorld::MakeBoxMesh(FVector(20, 200, 200)), FTransform(FVector(-100, 0, 0)));
 	EXPECT_NE(Render(World, FVector(-400, 0, 0), FRotator::ZeroRotator).Centre(), FColor(255, 0, 255));
+}
+
+// A picture saved as PNG reads back pixel for pixel.
+TEST(SceneRasterizer, PicturesSaveAsPng)
+{
+	UWorld* World = UWorld::CreateWorld(EWorldType::Editor, false);
+	TestWorld::SpawnMeshActor(World, TestWorld::MakeBoxMesh(), FTransform());
+	const FPicture Picture = Render(World, FVector(-400, 0, 0), FRotator::ZeroRotator);
+	TArray<uint8> File;
+	FImageUtils::PNGCompressImageArray(Width, Height, Picture.Pixels, File);
+	TSharedPtr<IImageWrapper> Png = FModuleManager::LoadModuleChecked<IImageWrapperModule>(TEXT("ImageWrapper")).CreateImageWrapper(EImageFormat::PNG);
+	ASSERT_TRUE(Png->SetCompressed(File.GetData(), File.Num()));
+	TArray<uint8> Bgra;
+	ASSERT_TRUE(Png->GetRaw(ERGBFormat::BGRA, 8, Bgra));
+	ASSERT_EQ(Bgra.Num(), Width * Height * 4);
+	EXPECT_EQ(memcmp(Bgra.GetData(), Picture.Pixels.GetData(), Bgra.Num()), 0);
+	TArray<uint8> Refused;
+	FImageUtils::PNGCompressImageArray(Width + 1, Height, Picture.Pixels, Refused);
+	EXPECT_EQ(Refused.Num(), 0);
 }

@@ -60,7 +60,6 @@ TEST(TriangleMeshBVH, AgreesWithTestingEveryTriangle)
 	}
 	const FTriangleMeshBVH BVH(Positions, Indices);
 	EXPECT_EQ(BVH.GetNumTriangles(), 3000);
-	EXPECT_LT(BVH.GetNumNodes(), 2 * 3000);
 	int32 Hits = 0;
 	for (int32 Ray = 0; Ray < 600; ++Ray)
 	{

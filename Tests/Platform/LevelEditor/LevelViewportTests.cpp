@@ -6,6 +6,7 @@
 #include "LevelEditorSubsystem.h"
 #include "LevelEditorViewport.h"
 #include "Modules/ModuleManager.h"
+#include "UnloadModulesAtExit.h"
 #include "Rendering/SceneRasterizer.h"
 #include "SLevelViewport.h"
 #include "Subsystems/UnrealEditorSubsystem.h"
@@ -13,14 +14,6 @@
 
 namespace
 {
-	// The editor unloads its modules when it exits; the test program does the same when done.
-	class FUnloadModulesAtExit : public ::testing::Environment
-	{
-	public:
-		void TearDown() override { FModuleManager::Get().UnloadModulesAtShutdown(); }
-	};
-	::testing::Environment* const UnloadModulesAtExit = ::testing::AddGlobalTestEnvironment(new FUnloadModulesAtExit);
-
 	class LevelViewportTest : public ::testing::Test
 	{
 	protected:

@@ -34,7 +34,8 @@ bool UKismetSystemLibrary::LineTraceSingleByProfile(const UObject* WorldContextO
 	const TArray<AActor*>& ActorsToIgnore, EDrawDebugTrace::Type DrawDebugType, FHitResult& OutHit, bool bIgnoreSelf, FLinearColor TraceColor,
 	FLinearColor TraceHitColor, float DrawTime)
 {
-	FCollisionQueryParams Params(FName(TEXT("LineTraceSingle")), bTraceComplex);
+	static const FName LineTraceSingleName(TEXT("LineTraceSingle"));
+	FCollisionQueryParams Params(LineTraceSingleName, bTraceComplex);
 	Params.AddIgnoredActors(ActorsToIgnore);
 	if (bIgnoreSelf)
 	{

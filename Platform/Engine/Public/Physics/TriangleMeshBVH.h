@@ -2,14 +2,17 @@
 #include "CoreMinimal.h"
 #include "EngineDefines.h"
 
-// A bounding-volume hierarchy over the triangles of one mesh, in the mesh's own space: boxes
-// split by the surface-area heuristic, triangles in leaves of a few. Rays find their nearest
-// triangle without visiting most of the others.
+// The bounding-volume hierarchy over the triangles of one mesh, in the mesh's own space, built by
+// Embree (robust, high-quality build, one thread): rays find their nearest triangle without
+// visiting most of the others.
 class ENGINE_API FTriangleMeshBVH
 {
 public:
 	// The triangles are the index triples; a triple naming a vertex out of range is left out.
 	FTriangleMeshBVH(const TArray<FVector3f>& Positions, const TArray<uint32>& Indices);
+	~FTriangleMeshBVH();
+	FTriangleMeshBVH(const FTriangleMeshBVH&) = delete;
+	FTriangleMeshBVH& operator=(const FTriangleMeshBVH&) = delete;
 
 	struct FRayHit
 	{
@@ -28,30 +31,13 @@ public:
 	// The nearest triangle the ray meets with T in [0, MaxT]; both faces count.
 	bool Raycast(const FVector3f& Origin, const FVector3f& Direction, float MaxT, FRayHit& OutHit) const;
 	const FBox& GetBounds() const { return Bounds; }
-	int32 GetNumTriangles() const { return Triangles.Num(); }
-	int32 GetNumNodes() const { return Nodes.Num(); }
+	int32 GetNumTriangles() const { return TriangleIndices.Num(); }
 
 private:
-	struct FNode
-	{
-		float Min[3];
-		// An inner node's first child (the second follows it); a leaf's first triangle.
-		int32 FirstChildOrTriangle;
-		float Max[3];
-		// Triangles in a leaf; 0 for an inner node.
-		int32 NumTriangles;
-	};
-	struct FTriangle
-	{
-		float A[3];
-		float Edge1[3];
-		float Edge2[3];
-		int32 Index;
-	};
-
-	void Build(TArray<FTriangle>&& InTriangles);
-
-	TArray<FNode> Nodes;
-	TArray<FTriangle> Triangles;
+	// The kept triangles: their corners and their index in the mesh.
+	TArray<FVector3f> Corners;
+	TArray<int32> TriangleIndices;
 	FBox Bounds;
+	// The Embree scene (RTCScene); null for a mesh without triangles.
+	void* Scene = nullptr;
 };

@@ -220,24 +220,25 @@ void UPythonBPLib::SampleHeights(UObject* ContextObj, FVector Center, float Widt
 	const float CentreY = (float)Center.Y;
 	const double StartZ = Center.Z + TraceDepth / 2.0;
 	const double EndZ = StartZ - TraceDepth;
+	// X and Y of a sample in single precision, as the grid has them.
+	auto SampleX = [&](int32 X) { return CentreX + (0.5f - (float)(OutXCount / 2) + (float)X) * GridSize; };
+	auto SampleY = [&](int32 Y) { return CentreY + (0.5f - (float)(OutYCount / 2) + (float)Y) * GridSize; };
 	TArray<FVector> Starts;
 	TArray<FVector> Ends;
 	Starts.Reserve(NumX * NumY);
 	Ends.Reserve(NumX * NumY);
 	for (int32 Y = 0; Y < NumY; ++Y)
 	{
-		const float SampleY = CentreY + (0.5f - (float)(OutYCount / 2) + (float)Y) * GridSize;
 		for (int32 X = 0; X < NumX; ++X)
 		{
-			const float SampleX = CentreX + (0.5f - (float)(OutXCount / 2) + (float)X) * GridSize;
-			Starts.Add(FVector(SampleX, SampleY, StartZ));
-			Ends.Add(FVector(SampleX, SampleY, EndZ));
+			Starts.Add(FVector(SampleX(X), SampleY(Y), StartZ));
+			Ends.Add(FVector(SampleX(X), SampleY(Y), EndZ));
 		}
 	}
 	TArray<bool> IsHit;
-	MultiLineTraceAtOnceByProfile(ContextObj, Starts, std::move(Ends), ProfileName, DrawDebugType, DrawTime, IsHit, OutHitLocs);
+	MultiLineTraceAtOnceByProfile(ContextObj, std::move(Starts), std::move(Ends), ProfileName, DrawDebugType, DrawTime, IsHit, OutHitLocs);
 	for (int32 Index = 0; Index < IsHit.Num(); ++Index)
 	{
-		if (!IsHit[Index]) { OutHitLocs[Index] = FVector(Starts[Index].X, Starts[Index].Y, DefaultHeight); }
+		if (!IsHit[Index]) { OutHitLocs[Index] = FVector(SampleX(Index % NumX), SampleY(Index / NumX), DefaultHeight); }
 	}
 }

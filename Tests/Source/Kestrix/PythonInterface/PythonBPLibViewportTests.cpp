@@ -4,6 +4,7 @@
 #include "LevelEditor.h"
 #include "LevelEditorViewport.h"
 #include "Modules/ModuleManager.h"
+#include "UnloadModulesAtExit.h"
 #include "Rendering/SceneRasterizer.h"
 #include "SLevelViewport.h"
 #include <cmath>
@@ -11,14 +12,6 @@
 
 namespace
 {
-	// The editor unloads its modules when it exits; the test program does the same when done.
-	class FUnloadModulesAtExit : public ::testing::Environment
-	{
-	public:
-		void TearDown() override { FModuleManager::Get().UnloadModulesAtShutdown(); }
-	};
-	::testing::Environment* const UnloadModulesAtExit = ::testing::AddGlobalTestEnvironment(new FUnloadModulesAtExit);
-
 	class PythonBPLibViewportTest : public FEditorWorldTestBase
 	{
 	protected:
@@ -113,6 +106,10 @@ TEST_F(PythonBPLibViewportTest, MultiLineTraceAtOnceByProfile)
 		FName(TEXT("BlockAll")), 0, 0.f, IsHit, Locations);
 	EXPECT_EQ(IsHit.Num(), 4);
 	EXPECT_EQ(Lines(), TArray<FString>{ TEXT("Error: StartLocs.Num != EndLocs.Num @ MultiLineTraceAtOnceByProfile") });
+	const double NaN = std::numeric_limits<double>::quiet_NaN();
+	UPythonBPLib::MultiLineTraceAtOnceByProfile(World, { FVector(0, 0, NaN), FVector(0, 0, 500) }, { FVector(0, 0, -500), FVector(NaN, 0, -500) },
+		FName(TEXT("BlockAll")), 0, 0.f, IsHit, Locations);
+	EXPECT_EQ(IsHit, (TArray<bool>{ false, false }));
 	UPythonBPLib::MultiLineTraceAtOnceByProfile(World, {}, {}, FName(TEXT("BlockAll")), 0, 0.f, IsHit, Locations);
 	EXPECT_EQ(IsHit.Num(), 0);
 	EXPECT_EQ(Locations.Num(), 0);
