@@ -4,7 +4,7 @@
 enum EForceInit { ForceInit, ForceInitToZero };
 
 // An axis-aligned box; an invalid box holds nothing yet and grows by the first point added.
-struct FBox
+struct CORE_API FBox
 {
 	FVector Min;
 	FVector Max;
@@ -35,7 +35,7 @@ struct FBox
 };
 
 // A box and a sphere about the same origin, as components report their bounds.
-struct FBoxSphereBounds
+struct CORE_API FBoxSphereBounds
 {
 	FVector Origin;
 	FVector BoxExtent;

@@ -2,7 +2,7 @@
 #include "CoreTypes.h"
 
 // A point or size in whole numbers: pixels, cells.
-struct FIntPoint
+struct CORE_API FIntPoint
 {
 	int32 X = 0;
 	int32 Y = 0;
@@ -34,7 +34,7 @@ struct FIntRect
 };
 
 // A point in whole numbers in 3-D, as the world origin is kept.
-struct FIntVector
+struct CORE_API FIntVector
 {
 	int32 X = 0;
 	int32 Y = 0;

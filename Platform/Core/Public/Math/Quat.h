@@ -3,7 +3,7 @@
 #include "Math/Rotator.h"
 
 // A rotation as a unit quaternion.
-struct FQuat
+struct CORE_API FQuat
 {
 	double X = 0.0;
 	double Y = 0.0;

@@ -7,7 +7,7 @@ struct FQuat;
 
 // An orientation as three angles in degrees, doubles as in the engine's large-world types.
 // Yaw turns X toward Y about Z, pitch turns X up toward Z, roll turns Y down toward -Z about X.
-struct FRotator
+struct CORE_API FRotator
 {
 	double Pitch = 0.0;
 	double Yaw = 0.0;

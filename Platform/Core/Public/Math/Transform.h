@@ -2,7 +2,7 @@
 #include "Math/Quat.h"
 
 // Rotation, translation and per-axis scale. A point is scaled, then rotated, then translated.
-struct FTransform
+struct CORE_API FTransform
 {
 	FQuat Rotation;
 	FVector Translation;
