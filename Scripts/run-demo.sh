@@ -13,10 +13,11 @@ rm -rf "$DEMO"
 "$ROOT/build/bin/kestrix-editor" "$DEMO" \
   -ExecutePythonScript="$DEMO/KX/Kestrix/Python/kestrix_example.py" -Frames=10
 echo
+echo "== The example tool window, driven as a user would; its commands print what they saw:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_example_tool.py" | grep '^LogPython: '
+echo
 echo "== A scene in the editor world: actors, folders, traces and a viewport picture:"
-"$ROOT/build/bin/kestrix-editor" "$DEMO" -Quiet \
-  -ExecutePythonScript="$ROOT/Scripts/demo_world.py $DEMO/viewport.png" \
-  -ExecutePythonScript="import editor_host; [print(c, v, t) for c, v, t in editor_host.log_lines() if c == 'LogPython']"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_world.py $DEMO/viewport.png" | grep '^LogPython: '
 echo
 echo "== Default content copied into $DEMO/KX:"
 (cd "$DEMO" && find KX -type f | sort)

@@ -28,4 +28,43 @@ bool FParse::Command(const TCHAR** Stream, const TCHAR* Match, bool bParseMightT
 	while (*After == ' ' || *After == '\t') { ++After; }
 	*Stream = After;
 	return true;
+bool FParse::Token(const TCHAR*& Str, FString& Arg, bool UseEscape)
+{
+	Arg.Reset();
+	if (!Str)
+	{
+		return false;
+	}
+	while (FChar::IsWhitespace(*Str))
+	{
+		++Str;
+	}
+	if (*Str == '"')
+	{
+		++Str;
+		while (*Str && *Str != '"')
+		{
+			TCHAR Character = *Str++;
+			if (Character == '\\' && UseEscape && *Str)
+			{
+				Character = *Str++;
+			}
+			Arg.AppendChar(Character);
+		}
+		if (*Str == '"')
+		{
+			++Str;
+		}
+		return Arg.Len() > 0;
+	}
+	bool bInQuote = false;
+	while (*Str && (bInQuote || !FChar::IsWhitespace(*Str)))
+	{
+		if (*Str == '"')
+		{
+			bInQuote = !bInQuote;
+		}
+		Arg.AppendChar(*Str++);
+	}
+	return Arg.Len() > 0;
 }

@@ -20,7 +20,7 @@ public:
 	{
 		InnerIterator Inner;
 		ElementType& operator*() const { return **Inner; }
-		ElementType* operator->() const { return Inner->get(); }
+		ElementType* operator->() const { return (*Inner).Get(); }
 		TIterator& operator++() { ++Inner; return *this; }
 		bool operator!=(const TIterator& Other) const { return Inner != Other.Inner; }
 	};
