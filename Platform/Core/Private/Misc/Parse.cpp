@@ -28,6 +28,8 @@ bool FParse::Command(const TCHAR** Stream, const TCHAR* Match, bool bParseMightT
 	while (*After == ' ' || *After == '\t') { ++After; }
 	*Stream = After;
 	return true;
+}
+
 bool FParse::Token(const TCHAR*& Str, FString& Arg, bool UseEscape)
 {
 	Arg.Reset();

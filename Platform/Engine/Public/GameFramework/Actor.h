@@ -5,9 +5,9 @@
 #include "Engine/HitResult.h"
 #include "Templates/SubclassOf.h"
 #include "Folder.h"
+#include "Components/ActorComponent.h"
 #include "Actor.generated.h"
 
-class UActorComponent;
 class USceneComponent;
 class ULevel;
 class UWorld;
