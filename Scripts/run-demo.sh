@@ -19,6 +19,10 @@ echo
 echo "== A scene in the editor world: actors, folders, traces and a viewport picture:"
 "$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_world.py $DEMO/viewport.png" | grep '^LogPython: '
 echo
+echo "== A struct and a data table built from the example CSV file, one cell edited:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" \
+  -ExecutePythonScript="$ROOT/Scripts/demo_data_table.py $DEMO/KX/Kestrix/Python/Example/ExampleItems.csv" | grep '^LogPython: '
+echo
 echo "== Default content copied into $DEMO/KX:"
 (cd "$DEMO" && find KX -type f | sort)
 echo

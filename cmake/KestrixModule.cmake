@@ -9,4 +9,8 @@ function(kestrix_module Name)
   target_include_directories(${Name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/Private)
   target_link_libraries(${Name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_LIBS})
   set_target_properties(${Name} PROPERTIES PREFIX "lib")
+  # The module's export macro (<NAME>_API), which marks what other modules use; symbols keep the
+  # default visibility, so it stands for nothing yet.
+  string(TOUPPER ${Name} ApiMacro)
+  target_compile_definitions(${Name} PUBLIC ${ApiMacro}_API=)
 endfunction()

@@ -1,4 +1,5 @@
 #include "EditorHost.h"
+#include "EditorHostDialogs.h"
 #include "EditorHostDrivers.h"
 #include "PythonScriptPlugin.h"
 #include "HAL/IConsoleManager.h"
@@ -60,6 +61,7 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 		IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable(Name.c_str());
 		return Variable ? py::object(py::str(Variable->GetString().ToStd())) : py::object(py::none());
 	});
+	RegisterEditorHostDialogDrivers(Module);
 	RegisterEditorHostDrivers(Module);
 	RegisterEditorHostWorldFunctions(Module);
 	py::module_::import("sys").attr("modules")["editor_host"] = Module;

@@ -112,6 +112,8 @@ int main(int ArgumentCount, char** ArgumentValues)
 	GEditor->AddToRoot();
 	GEngine = GEditor;
 	GEditor->Init(nullptr);
+	// The asset registry scans the project's content before anything asks for assets.
+	FModuleManager::Get().LoadModule(TEXT("AssetRegistry"));
 	// The level editor (its viewports) is up before any plug-in starts, as in the engine.
 	FModuleManager::Get().LoadModule(TEXT("LevelEditor"));
 	FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));

@@ -1,6 +1,7 @@
 #include "Engine/Engine.h"
 #include "Engine/World.h"
 #include "BasicShapes.h"
+#include "HAL/IConsoleManager.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogScript, Log, All)
 
@@ -66,4 +67,9 @@ void UEngine::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collect
 		Collector.AddReferencedObject(World, InThis);
 		Context.SetCurrentWorld(World);
 	}
+}
+
+bool UEngine::Exec(UWorld* InWorld, const TCHAR* Cmd, FOutputDevice& Ar)
+{
+	return IConsoleManager::Get().ProcessUserConsoleInput(Cmd, Ar, InWorld);
 }

@@ -43,8 +43,9 @@ struct FPlaceholderValue
 // is never searched again. Every Python command text built from a template is filled here.
 FString FillPlaceholders(const FString& Command, const TArray<FPlaceholderValue>& Values);
 
-// The registered tool path that a short or partial path names: the one path that ends with the
-// text (any letter case); the text itself when none or several do.
+// The registered tool path that a short or partial path names: the one path that is the text, or
+// whose last components the text is (the path ends with "/" and the text), in any letter case; the
+// text itself when none or several are. An empty text names no path.
 FString ResolveToolDataPath(const TArray<FString>& ToolDataPaths, const FString& PathOrSuffix);
 
 class FKestrixModule : public IModuleInterface

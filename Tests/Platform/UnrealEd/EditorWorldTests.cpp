@@ -17,7 +17,7 @@
 
 namespace
 {
-	class EditorWorldTest : public ::testing::Test
+	class EditorMapTest : public ::testing::Test
 	{
 	protected:
 		void SetUp() override { World = TestEditor::NewMap(); }
@@ -28,7 +28,7 @@ namespace
 }
 
 // The editor starts with an untitled editor world (also GWorld) and the engine's basic shapes.
-TEST_F(EditorWorldTest, EditorWorldAndBasicShapes)
+TEST_F(EditorMapTest, EditorWorldAndBasicShapes)
 {
 	EXPECT_EQ(GEditor->GetEditorWorldContext().World(), World);
 	EXPECT_EQ(GWorld.GetReference(), World);
@@ -64,7 +64,7 @@ TEST_F(EditorWorldTest, EditorWorldAndBasicShapes)
 }
 
 // Selection takes live actors of the editor world; hidden ones only when asked to.
-TEST_F(EditorWorldTest, SelectionRules)
+TEST_F(EditorMapTest, SelectionRules)
 {
 	AActor* Visible = World->SpawnActor(AActor::StaticClass(), (const FTransform*)nullptr);
 	AActor* Hidden = World->SpawnActor(AActor::StaticClass(), (const FTransform*)nullptr);
@@ -106,7 +106,7 @@ TEST_F(EditorWorldTest, SelectionRules)
 }
 
 // A play session gives the editor a play world with a world context of its own, until it ends.
-TEST_F(EditorWorldTest, PlaySessionsComeAndGo)
+TEST_F(EditorMapTest, PlaySessionsComeAndGo)
 {
 	EXPECT_FALSE(GEditor->IsPlaySessionInProgress());
 	GEditor->RequestPlaySession(FRequestPlaySessionParams());
@@ -124,7 +124,7 @@ TEST_F(EditorWorldTest, PlaySessionsComeAndGo)
 
 // Placing from an object: actor classes as they are, Blueprints by their class, static meshes
 // as static mesh actors; classes that cannot be placed and other objects give nothing.
-TEST_F(EditorWorldTest, PlacingActorsFromObjects)
+TEST_F(EditorMapTest, PlacingActorsFromObjects)
 {
 	UBlueprint* Blueprint = TestWorld::MakeBlueprint(TEXT("/Game/Tests/BP_Placed"), TEXT("BP_Placed"), AStaticMeshActor::StaticClass());
 	UBlueprint* NotAnActor = TestWorld::MakeBlueprint(TEXT("/Game/Tests/BP_NotActor"), TEXT("BP_NotActor"), UObject::StaticClass());
@@ -167,7 +167,7 @@ TEST_F(EditorWorldTest, PlacingActorsFromObjects)
 
 // A map export writes the actors (or the selected ones) as text: the engine's T3D or an OBJ of
 // the meshes in world space; other formats are not there.
-TEST_F(EditorWorldTest, ExportMapWritesActorsAsText)
+TEST_F(EditorMapTest, ExportMapWritesActorsAsText)
 {
 	TestProject::Reset();
 	AStaticMeshActor* Box = TestWorld::SpawnMeshActor(World, BasicShape(TEXT("/Engine/BasicShapes/Cube.Cube")), FTransform(FVector(0, 0, 100)));
@@ -204,7 +204,7 @@ TEST_F(EditorWorldTest, ExportMapWritesActorsAsText)
 
 // Streamed levels join the world with their own package; removing one takes its actors out of
 // the world; the persistent level stays.
-TEST_F(EditorWorldTest, StreamedLevelsComeAndGo)
+TEST_F(EditorMapTest, StreamedLevelsComeAndGo)
 {
 	ULevelStreaming* Streaming = UEditorLevelUtils::CreateNewStreamingLevelForWorld(*World, ULevelStreamingAlwaysLoaded::StaticClass(), TEXT("/Game/Maps/Forest"));
 	ASSERT_NE(Streaming, nullptr);
@@ -228,7 +228,7 @@ TEST_F(EditorWorldTest, StreamedLevelsComeAndGo)
 	EXPECT_FALSE(UEditorLevelUtils::RemoveLevelFromWorld(Forest));
 }
 
-TEST_F(EditorWorldTest, WorldCompositionFollowsTheRequest)
+TEST_F(EditorMapTest, WorldCompositionFollowsTheRequest)
 {
 	EXPECT_FALSE(FUnrealEdMisc::Get().EnableWorldComposition(nullptr, true));
 	EXPECT_TRUE(FUnrealEdMisc::Get().EnableWorldComposition(World, true));
@@ -240,7 +240,7 @@ TEST_F(EditorWorldTest, WorldCompositionFollowsTheRequest)
 }
 
 // Applying an instance's changes copies its edited properties into the Blueprint's defaults.
-TEST_F(EditorWorldTest, InstanceChangesGoIntoTheBlueprint)
+TEST_F(EditorMapTest, InstanceChangesGoIntoTheBlueprint)
 {
 	UBlueprint* Blueprint = TestWorld::MakeBlueprint(TEXT("/Game/Tests/BP_Noted"), TEXT("BP_Noted"), AStaticMeshActor::StaticClass());
 	AActor* Actor = World->SpawnActor(Blueprint->GeneratedClass.Get(), (const FTransform*)nullptr);
@@ -255,7 +255,7 @@ TEST_F(EditorWorldTest, InstanceChangesGoIntoTheBlueprint)
 }
 
 // "CAMERA ALIGN" frames the selection in the level viewports (only the current one when asked).
-TEST_F(EditorWorldTest, CameraAlignFramesTheSelection)
+TEST_F(EditorMapTest, CameraAlignFramesTheSelection)
 {
 	FLevelEditorViewportClient Current;
 	FLevelEditorViewportClient Other;
@@ -265,7 +265,6 @@ TEST_F(EditorWorldTest, CameraAlignFramesTheSelection)
 	Other.SetViewLocation(FVector(1, 2, 3));
 	AActor* Box = TestWorld::SpawnMeshActor(World, TestWorld::MakeBoxMesh(), FTransform(FVector(1000, 0, 0)));
 	GEditor->SelectActor(Box, true, true);
-	FTestLogCapture Log;
 	EXPECT_TRUE(GUnrealEd->Exec(World, TEXT("CAMERA ALIGN ACTIVEVIEWPORTONLY")));
 	// Radius sqrt(3) * 50 fits a 90-degree view at that distance.
 	EXPECT_TRUE(Current.GetViewLocation().Equals(FVector(1000 - std::sqrt(3.0) * 50.0, 0, 0), 1.e-6));
@@ -273,6 +272,5 @@ TEST_F(EditorWorldTest, CameraAlignFramesTheSelection)
 	EXPECT_TRUE(GUnrealEd->Exec(World, TEXT("camera align")));
 	EXPECT_TRUE(Other.GetViewLocation().Equals(Box->GetActorLocation() - Other.GetViewRotation().Vector() * std::sqrt(3.0) * 50.0, 1.e-6));
 	EXPECT_FALSE(GUnrealEd->Exec(World, TEXT("NOSUCHCOMMAND")));
-	EXPECT_EQ(Log.Lines.Num(), 1);
 	GCurrentLevelEditingViewportClient = Previous;
 }

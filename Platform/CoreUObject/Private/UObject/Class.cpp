@@ -112,6 +112,7 @@ UClass* Z_Construct_UClass_UObject() { return UObject::StaticClass(); }
 UClass* Z_Construct_UClass_UClass_NoRegister() { return UClass::StaticClass(); }
 UClass* Z_Construct_UClass_UPackage_NoRegister() { return UPackage::StaticClass(); }
 UClass* Z_Construct_UClass_UScriptStruct_NoRegister() { return UScriptStruct::StaticClass(); }
+UClass* Z_Construct_UClass_UScriptStruct() { return UScriptStruct::StaticClass(); }
 UClass* Z_Construct_UClass_UEnum_NoRegister() { return UEnum::StaticClass(); }
 UClass* Z_Construct_UClass_UEnum() { return UEnum::StaticClass(); }
 UClass* Z_Construct_UClass_UFunction_NoRegister() { return UFunction::StaticClass(); }

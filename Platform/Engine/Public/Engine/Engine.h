@@ -3,6 +3,7 @@
 #include "UObject/Object.h"
 #include "Engine/EngineTypes.h"
 #include "Containers/IndirectArray.h"
+#include "Engine/World.h"
 #include "Engine.generated.h"
 
 class AActor;
@@ -65,6 +66,10 @@ public:
 	void BroadcastLevelActorAdded(AActor* Actor) { LevelActorAddedEvent.Broadcast(Actor); }
 	void BroadcastLevelActorDeleted(AActor* Actor) { LevelActorDeletedEvent.Broadcast(Actor); }
 	void BroadcastLevelActorFolderChanged(const AActor* Actor, FName OldPath) { LevelActorFolderChangedEvent.Broadcast(Actor, OldPath); }
+
+	// Runs a console command (a console variable or command by name, with its arguments) in the
+	// world, writing what it says to Ar; false when nothing knows the command.
+	virtual bool Exec(UWorld* InWorld, const TCHAR* Cmd, FOutputDevice& Ar);
 
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 

@@ -106,6 +106,31 @@ bool FSlateApplication::IsWindowLive(const SWindow& Window) const
 	return Windows.ContainsByPredicate(IsSameWindow) && !WindowDestroyQueue.ContainsByPredicate(IsSameWindow);
 }
 
+TSharedPtr<SWindow> FSlateApplication::FindBestParentWindowForDialogs(const TSharedPtr<SWidget>& InWidget)
+{
+	if (InWidget.IsValid())
+	{
+		const TSharedPtr<SWindow> Window = FindWidgetWindow(InWidget.ToSharedRef());
+		if (Window.IsValid() && IsWindowLive(*Window))
+		{
+			return Window;
+		}
+	}
+	for (const TSharedRef<SWindow>& Window : Windows)
+	{
+		if (IsWindowLive(*Window))
+		{
+			return Window;
+		}
+	}
+	return nullptr;
+}
+
+const void* FSlateApplication::FindBestParentWindowHandleForDialogs(const TSharedPtr<SWidget>& InWidget)
+{
+	return FindBestParentWindowForDialogs(InWidget).Get();
+}
+
 bool FSlateApplication::IsWidgetDrawnInLiveWindow(const SWidget& Widget) const
 {
 	TSharedPtr<const SWidget> Pinned;

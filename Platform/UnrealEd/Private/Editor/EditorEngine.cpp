@@ -33,13 +33,7 @@ void UEditorEngine::Init(IEngineLoop* InEngineLoop)
 		ActorFactories.Add(NewObject<UActorFactoryBlueprint>(this));
 		ActorFactories.Add(NewObject<UActorFactoryStaticMesh>(this));
 	}
-	bool bHasEditorWorld = false;
-	for (const FWorldContext& Context : WorldList) { bHasEditorWorld |= Context.WorldType == EWorldType::Editor; }
-	if (!bHasEditorWorld)
-	{
-		CreateNewWorldContext(EWorldType::Editor);
-		NewMap();
-	}
+	if (!GetEditorWorldContext().World()) { NewMap(); }
 	FActorFolders::Get();
 	if (!FrameHandle.IsValid())
 	{
@@ -51,6 +45,15 @@ void UEditorEngine::PreExit()
 {
 	FFrameDriver::OnFrame().Remove(FrameHandle);
 	FrameHandle.Reset();
+	// The editor world is let go of; its context stays, empty, for a later Init.
+	FWorldContext* Context = nullptr;
+	for (FWorldContext& Candidate : WorldList) { Context = Candidate.WorldType == EWorldType::Editor ? &Candidate : Context; }
+	if (UWorld* World = Context ? Context->World() : nullptr)
+	{
+		World->RemoveFromRoot();
+		Context->SetCurrentWorld(nullptr);
+		if (GWorld.GetReference() == World) { GWorld = nullptr; }
+	}
 }
 
 void UEditorEngine::Tick(float DeltaSeconds, bool bIdleMode)
@@ -239,12 +242,6 @@ void UEditorEngine::RemovePerspectiveViewRotation(bool Roll, bool Pitch, bool Ya
 		Client->SetViewRotation(Rotation);
 		Client->Invalidate();
 	}
-}
-
-bool UEditorEngine::Exec(UWorld* InWorld, const TCHAR* Cmd, FOutputDevice& Ar)
-{
-	Ar.Logf(TEXT("Command not recognized: %s"), Cmd ? Cmd : TEXT(""));
-	return false;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -23,7 +23,8 @@ struct FRequestPlaySessionParams
 };
 
 /** The editor's engine object. Once initialised it ticks on every frame of the virtual clock,
- * also while no game runs, and with it the editor's timers and worlds. */
+ * also while no game runs, and with it the editor's timers and worlds; it edits an untitled
+ * world made at start-up. */
 UCLASS()
 class UNREALED_API UEditorEngine : public UEngine
 {
@@ -110,8 +111,6 @@ public:
 	// Levels the cameras of the perspective level viewports: sets the chosen angles to zero.
 	void RemovePerspectiveViewRotation(bool Roll, bool Pitch, bool Yaw);
 
-	// Runs an editor command such as "CAMERA ALIGN"; false when it is not one this editor knows.
-	virtual bool Exec(UWorld* InWorld, const TCHAR* Cmd, FOutputDevice& Ar = *GLog);
 
 	// -- Subsystems -----------------------------------------------------------------------------
 

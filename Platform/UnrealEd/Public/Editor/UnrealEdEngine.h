@@ -10,6 +10,7 @@ class UNREALED_API UUnrealEdEngine : public UEditorEngine
 	GENERATED_BODY()
 
 public:
-	// Knows "CAMERA ALIGN [ACTIVEVIEWPORTONLY]": frames the selected actors in the level viewports.
+	// Knows "CAMERA ALIGN [ACTIVEVIEWPORTONLY]" (frames the selected actors in the level
+	// viewports); other commands go to the console.
 	virtual bool Exec(UWorld* InWorld, const TCHAR* Cmd, FOutputDevice& Ar = *GLog) override;
 };

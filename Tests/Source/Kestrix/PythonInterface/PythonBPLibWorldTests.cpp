@@ -146,8 +146,10 @@ TEST_F(PythonBPLibWorldTest, FindingActorsByNameAndLabel)
 	UWorld* Other = UWorld::CreateWorld(EWorldType::Editor, false);
 	TestWorld::SpawnMeshActor(Other, TestWorld::MakeBoxMesh(), FTransform())->SetActorLabel(TEXT("Crate"));
 
-	EXPECT_EQ(UPythonBPLib::FindActorsByLabelName(TEXT("crate"), World), (TArray<AActor*>{ Crate, Shouting, Gone }));
-	EXPECT_EQ(UPythonBPLib::FindActorsByLabelName(TEXT("crate"), World, false), (TArray<AActor*>{ Crate, Shouting }));
+	// In the order of the engine's object table, which reuses the places of freed objects.
+	auto Sorted = [](TArray<AActor*> Actors) { Actors.Sort(); return Actors; };
+	EXPECT_EQ(Sorted(UPythonBPLib::FindActorsByLabelName(TEXT("crate"), World)), Sorted({ Crate, Shouting, Gone }));
+	EXPECT_EQ(Sorted(UPythonBPLib::FindActorsByLabelName(TEXT("crate"), World, false)), Sorted({ Crate, Shouting }));
 	EXPECT_EQ(UPythonBPLib::FindActorsByLabelName(TEXT("Cra"), World).Num(), 0);
 	EXPECT_EQ(UPythonBPLib::FindActorsByLabelName(TEXT("Crate"), nullptr).Num(), 0);
 	EXPECT_EQ(Lines(), Strings({ TEXT("Warning: World is null.") }));

@@ -38,6 +38,12 @@ public:
 	// Whether the widget is drawn: it and every parent up to a live window are visible.
 	bool IsWidgetDrawnInLiveWindow(const SWidget& Widget) const;
 
+	// The window a dialog opens in front of: the live window that holds InWidget when one is
+	// given, else the first live top-level window; null when there is none.
+	TSharedPtr<SWindow> FindBestParentWindowForDialogs(const TSharedPtr<SWidget>& InWidget);
+	// The native handle of that window (headless, a window is its own handle); null when none.
+	const void* FindBestParentWindowHandleForDialogs(const TSharedPtr<SWidget>& InWidget);
+
 	// One frame: destroys the windows waiting for it, then runs the due active timers.
 	void Tick();
 
