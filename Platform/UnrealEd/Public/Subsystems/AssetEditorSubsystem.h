@@ -1,6 +1,6 @@
 #pragma once
 #include "CoreMinimal.h"
-#include "Subsystems/EditorSubsystem.h"
+#include "EditorSubsystem.h"
 #include "Templates/Function.h"
 #include "AssetEditorSubsystem.generated.h"
 
