@@ -51,6 +51,9 @@ public:
 	static void RegisterEditorFactory(UClass* AssetClass, FAssetEditorFactory Factory);
 	static void UnregisterEditorFactory(UClass* AssetClass);
 
+	// The editors close with the editor.
+	virtual void Deinitialize() override { CloseAllAssetEditors(); }
+
 private:
 	TArray<TPair<UObject*, TSharedPtr<IAssetEditorInstance>>> OpenEditors;
 	FOnAssetOpenedInEditorEvent AssetOpenedInEditorEvent;
