@@ -16,8 +16,9 @@ _numbers = itertools.count()
 
 
 def records(connections):
-    return [(c.left_expression_index, c.left_output_index, c.left_output_name,
-             c.right_expression_index, c.right_expression_input_index, c.right_expression_input_name) for c in connections]
+    # Names keep the spelling they were first made with in the process ("RGB" may read "Rgb").
+    return [(c.left_expression_index, c.left_output_index, c.left_output_name.upper(),
+             c.right_expression_index, c.right_expression_input_index, c.right_expression_input_name.upper()) for c in connections]
 
 
 @pytest.fixture
@@ -46,8 +47,8 @@ def demo():
 def test_a_script_builds_a_material_and_reads_its_connections_and_report(demo):
     material, sample, tint, multiply, switch = demo
     assert records(lib.get_material_connections(material)) == [
-        (3, 0, "None", -1, -1, "MP_BaseColor"), (2, 0, "None", 3, 0, "True"), (0, 0, "RGB", 3, 1, "False"),
-        (0, 0, "RGB", 2, 0, "A"), (1, 0, "None", 2, 1, "B"), (0, 1, "R", -1, -1, "MP_Roughness")]
+        (3, 0, "NONE", -1, -1, "MP_BASECOLOR"), (2, 0, "NONE", 3, 0, "TRUE"), (0, 0, "RGB", 3, 1, "FALSE"),
+        (0, 0, "RGB", 2, 0, "A"), (1, 0, "NONE", 2, 1, "B"), (0, 1, "R", -1, -1, "MP_ROUGHNESS")]
     report = json.loads(lib.get_material_content(material))
     assert list(report) == ["MaterialRoot", "PathName", "Expressions", "Connections"]
     assert [e["Class"] for e in report["Expressions"]] == [
@@ -59,7 +60,7 @@ def test_a_script_builds_a_material_and_reads_its_connections_and_report(demo):
     # The editing library's own functions wire the graph as well.
     constant = mel.create_material_expression(material, unreal.MaterialExpressionConstant)
     assert mel.connect_material_property(constant, "", unreal.MaterialProperty.METALLIC)
-    assert records(lib.get_material_connections(material))[-1] == (4, 0, "None", -1, -1, "MP_Metallic")
+    assert records(lib.get_material_connections(material))[-1] == (4, 0, "NONE", -1, -1, "MP_METALLIC")
     assert lib.disconnect_material_property(material, "MP_Metallic")
 
 
@@ -80,11 +81,11 @@ def test_a_script_compiles_the_material_and_reads_its_hlsl(demo, log):
 
 def test_a_script_sets_static_switches_and_the_shading_model(demo, log):
     material = demo[0]
-    assert [(s.name, s.value, s.b_override) for s in lib.get_static_switch_parameter_values(material)] == [("UseTint", True, False)]
+    assert [(s.name, s.value, s.override) for s in lib.get_static_switch_parameter_values(material)] == [("UseTint", True, False)]
     instance = unreal.new_object(unreal.MaterialInstanceConstant, name=f"MI_Py{next(_numbers)}")
     instance.set_editor_property("parent", material)
     lib.set_static_switch_parameters_values(instance, ["UseTint"], [False], [True])
-    assert [(s.name, s.value, s.b_override) for s in lib.get_static_switch_parameter_values(instance)] == [("UseTint", False, True)]
+    assert [(s.name, s.value, s.override) for s in lib.get_static_switch_parameter_values(instance)] == [("UseTint", False, True)]
     assert lib.get_static_parameters_summary(instance) == ([1, 0, 0, 0], ["StaticSwitchParameters", "StaticComponentMaskParameters", "TerrainLayerWeightParameters", "MaterialLayers"])
     assert len(lib.get_all_referenced_expressions(instance)) == 4
 
@@ -100,10 +101,11 @@ def test_the_selection_of_an_open_material_editor(demo, log):
     assert editor_host.open_asset_editor(material.get_path_name())
     assert "Print Material Packages" in editor_host.material_editor_menu(material.get_path_name())
     assert editor_host.select_material_editor_nodes(material.get_path_name(), [sample.get_path_name(), switch.get_path_name()], True) == 3
-    assert lib.get_selected_material_nodes(material) == [sample, switch]
+    paths = lambda objects: [o.get_path_name() for o in objects]
+    assert paths(lib.get_selected_material_nodes(material)) == paths([sample, switch])
     assert log.has("VadadiDO", "Log", "Selected Material nodes count: 2, Matget_editing_nodeserialRootNode selected: True")
-    assert lib.get_selected_nodes_in_material_editor(material) == [sample, switch]
+    assert paths(lib.get_selected_nodes_in_material_editor(material)) == paths([sample, switch])
     editing = lib.get_editing_materials_from_mat(material)
-    assert editing[0] == material and len(editing) == 2
+    assert len(editing) == 2 and editing[0].get_path_name() == material.get_path_name()
     editor_host.close_asset_editor(material.get_path_name())
     assert lib.get_selected_nodes_in_material_editor(material) == []

@@ -12,7 +12,7 @@ FMaterialEditor::FMaterialEditor(UObject* InAsset, FMenuBuilder InMenu)
 	EditedObjects.Add(InAsset);
 	if (UMaterial* Material = Cast<UMaterial>(InAsset))
 	{
-		UMaterial* WorkingCopy = MakeWorkingCopy(Material);
+		WorkingCopy = MakeWorkingCopy(Material);
 		EditedObjects.Add(WorkingCopy);
 		Graph->Material = Material;
 	}
@@ -33,10 +33,7 @@ void FMaterialEditor::CloseWindow()
 	if (!Graph) { return; }
 	Graph->ReleaseExpressions();
 	Graph->RemoveFromRoot();
-	for (UObject* Edited : EditedObjects)
-	{
-		if (Edited->GetOutermost() == GetTransientPackage()) { Edited->RemoveFromRoot(); }
-	}
+	if (WorkingCopy) { WorkingCopy->RemoveFromRoot(); }
 	SelectedNodes.Reset();
 	Graph = nullptr;
 }

@@ -30,6 +30,7 @@ private:
 
 	TArray<UObject*> EditedObjects;
 	UMaterialGraph* Graph = nullptr;
+	UMaterial* WorkingCopy = nullptr;
 	FGraphPanelSelectionSet SelectedNodes;
 	int32 NumFocusRequests = 0;
 	FMenuBuilder Menu;

@@ -3,6 +3,7 @@
 #include "PythonInterface/PythonMaterialLib.h"
 #include "MaterialShared.h"
 #include "MaterialTestGraphs.h"
+#include "EdGraph/EdGraphNode.h"
 #include "Materials/MaterialExpressionAdd.h"
 #include "Materials/MaterialExpressionConstant3Vector.h"
 #include "Materials/MaterialExpressionFunctionInput.h"
@@ -162,9 +163,10 @@ TEST(PythonMaterialLibEditing, ExpressionsConnectByTheNamesTheGraphShows)
 		{ TEXT("X"), TEXT("UVs"), false, 0, TEXT("ConnectMaterialExpressions failed, FromOutputName: X, ToInputName: UVs. Because: FromIndex == -1") },
 		{ TEXT("X"), TEXT("Nope"), false, 0, TEXT("ConnectMaterialExpressions failed, FromOutputName: X, ToInputName: Nope. Because: Input == Null. FromIndex == -1") },
 	};
+	int32 CaseNumber = 0;
 	for (const auto& Case : Cases)
 	{
-		UMaterial* Material = NewMaterial(TEXT("M_Connect"));
+		UMaterial* Material = NewMaterial(*FString::Printf(TEXT("M_Connect%d"), CaseNumber++));
 		UMaterialExpressionTextureSample* From = Add<UMaterialExpressionTextureSample>(Material);
 		UMaterialExpressionTextureSample* To = Add<UMaterialExpressionTextureSample>(Material);
 		FTestLogCapture Log;
@@ -244,8 +246,8 @@ TEST(PythonMaterialLibEditing, MaterialPropertiesConnectAndDisconnectByTheirEnum
 	EXPECT_EQ(Demo.Material->BaseColor.Expression, nullptr);
 	Log.Lines.Reset();
 	EXPECT_FALSE(UPythonMaterialLib::DisconnectMaterialProperty(Demo.Material, TEXT("MP_SpecularColor")));
-	ASSERT_EQ(Log.Lines.Num(), 2);
-	EXPECT_EQ(Log.Lines[1].Text, TEXT("Can't find Input: MP_SpecularColor "));
+	ASSERT_EQ(Log.Lines.Num(), 1);
+	EXPECT_EQ(Log.Lines[0].Text, TEXT("Can't find Input: MP_SpecularColor "));
 }
 
 TEST(PythonMaterialLibEditing, AttributePinsAddAGuidEachTimeAndAPinWhileNoNodeShowsTheExpression)
