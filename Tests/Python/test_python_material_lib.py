@@ -59,8 +59,8 @@ def test_a_script_builds_a_material_and_reads_its_connections_and_report(demo):
 
     # The editing library's own functions wire the graph as well.
     constant = mel.create_material_expression(material, unreal.MaterialExpressionConstant)
-    assert mel.connect_material_property(constant, "", unreal.MaterialProperty.METALLIC)
-    assert records(lib.get_material_connections(material))[-1] == (4, 0, "NONE", -1, -1, "MP_METALLIC")
+    assert mel.connect_material_property(constant, "", 6)  # MP_Metallic
+    assert records(lib.get_material_connections(material))[-2] == (4, 0, "NONE", -1, -1, "MP_METALLIC")
     assert lib.disconnect_material_property(material, "MP_Metallic")
 
 
@@ -92,7 +92,7 @@ def test_a_script_sets_static_switches_and_the_shading_model(demo, log):
     lib.set_shading_model(material, 13)
     assert log.has("VadadiDO", "Warning", "invalid shadingModelValue 13 max MSM_NUM = 13")
     lib.set_shading_model(material, 0)
-    assert material.get_editor_property("shading_model") == unreal.MaterialShadingModel.UNLIT
+    assert int(material.get_editor_property("shading_model")) == 0  # MSM_Unlit
 
 
 def test_the_selection_of_an_open_material_editor(demo, log):
