@@ -23,6 +23,7 @@ void FExpressionInput::Connect(int32 InOutputIndex, UMaterialExpression* InExpre
 
 FExpressionInput FExpressionInput::GetTracedInput() const
 {
+	if (!Cast<UMaterialExpressionReroute>(Expression)) { return *this; }
 	TArray<const UMaterialExpression*> Visited;
 	FExpressionInput Current = *this;
 	while (const UMaterialExpressionReroute* Reroute = Cast<UMaterialExpressionReroute>(Current.Expression))

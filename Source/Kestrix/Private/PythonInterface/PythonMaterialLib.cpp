@@ -23,13 +23,36 @@ namespace
 		TArray<FExpressionInput*> Queue;
 		TArray<UMaterialExpression*> Owners;
 		TArray<int32> Slots;
+		// The queued inputs again, for membership tests that do not grow with the queue.
+		TSet<const FExpressionInput*> Queued;
 
 		void Append(FExpressionInput* Input, UMaterialExpression* Owner, int32 Slot)
 		{
 			Queue.Add(Input);
 			Owners.Add(Owner);
 			Slots.Add(Slot);
+			Queued.Add(Input);
 		}
+	};
+
+	// The expression list of a graph with each expression's first position, found by hash.
+	struct FExpressionIndex
+	{
+		explicit FExpressionIndex(const TArray<UMaterialExpression*>& InExpressions) : Expressions(InExpressions)
+		{
+			for (int32 Index = 0; Index < Expressions.Num(); ++Index)
+			{
+				if (!Positions.Contains(Expressions[Index])) { Positions.Add(Expressions[Index], Index); }
+			}
+		}
+		int32 Find(const UMaterialExpression* Expression) const
+		{
+			const int32* Position = Expression ? Positions.Find(Expression) : nullptr;
+			return Position ? *Position : INDEX_NONE;
+		}
+
+		const TArray<UMaterialExpression*>& Expressions;
+		TMap<const UMaterialExpression*, int32> Positions;
 	};
 
 	bool IsConnected(const FExpressionInput* Input)
@@ -38,17 +61,18 @@ namespace
 	}
 
 	// Follows the queue while it grows: every connected input of each reached expression, once.
-	void WalkConnections(FConnectionWalk& Walk, TArray<UMaterialExpression*>* Unreached)
+	// Reached collects every traced source the walk meets: what leaves the unreached list.
+	void WalkConnections(FConnectionWalk& Walk, TSet<const UMaterialExpression*>* Reached)
 	{
 		for (int32 Index = 0; Index < Walk.Queue.Num(); ++Index)
 		{
 			UMaterialExpression* Source = Walk.Queue[Index]->GetTracedInput().Expression;
 			if (!Source) { continue; }
-			if (Unreached) { Unreached->Remove(Source); }
+			if (Reached) { Reached->Add(Source); }
 			const TArray<FExpressionInput*> Inputs = Source->GetInputs();
 			for (int32 Slot = 0; Slot < Inputs.Num(); ++Slot)
 			{
-				if (IsConnected(Inputs[Slot]) && !Walk.Queue.Contains(Inputs[Slot]))
+				if (IsConnected(Inputs[Slot]) && !Walk.Queued.Contains(Inputs[Slot]))
 				{
 					Walk.Append(Inputs[Slot], Source, Slot);
 				}
@@ -58,14 +82,15 @@ namespace
 
 	// One record per queued input not emitted before. An input whose trace ends unconnected has no
 	// source and gives no record; an output index beyond the source's outputs gives an empty name.
-	void EmitConnections(const FConnectionWalk& Walk, const TArray<UMaterialExpression*>& Expressions, const FString& StartName,
-		TArray<const FExpressionInput*>& Emitted, TArray<FKestrixMaterialConnection>& OutConnections)
+	void EmitConnections(const FConnectionWalk& Walk, const FExpressionIndex& Expressions, const FString& StartName,
+		TSet<const FExpressionInput*>& Emitted, TArray<FKestrixMaterialConnection>& OutConnections)
 	{
 		for (int32 Index = 0; Index < Walk.Queue.Num(); ++Index)
 		{
 			const FExpressionInput* Input = Walk.Queue[Index];
-			if (Emitted.Contains(Input)) { continue; }
-			Emitted.Add(Input);
+			bool bAlreadyEmitted = false;
+			Emitted.Add(Input, &bAlreadyEmitted);
+			if (bAlreadyEmitted) { continue; }
 			const FExpressionInput Traced = Input->GetTracedInput();
 			if (!Traced.Expression) { continue; }
 			FKestrixMaterialConnection Connection;
@@ -73,7 +98,7 @@ namespace
 			Connection.LeftOutputIndex = Traced.OutputIndex;
 			const TArray<FExpressionOutput>& Outputs = Traced.Expression->GetOutputs();
 			Connection.LeftOutputName = Outputs.IsValidIndex(Traced.OutputIndex) ? Outputs[Traced.OutputIndex].OutputName.ToString() : FString();
-			Connection.RightExpressionIndex = Walk.Owners[Index] ? Expressions.Find(Walk.Owners[Index]) : INDEX_NONE;
+			Connection.RightExpressionIndex = Expressions.Find(Walk.Owners[Index]);
 			Connection.RightExpressionInputIndex = Walk.Slots[Index];
 			Connection.RightExpressionInputName = Walk.Slots[Index] == INDEX_NONE ? StartName : UPythonMaterialLib::GetInputDisplayName(Walk.Owners[Index], Walk.Slots[Index]);
 			OutConnections.Add(Connection);
@@ -148,26 +173,33 @@ TArray<FKestrixMaterialConnection> UPythonMaterialLib::GetMaterialConnections(UM
 	}
 	UE_LOG(VadadiDO, Log, TEXT("Material: %s"), *Material->GetPathName());
 	const TArray<UMaterialExpression*> Expressions = Material->Expressions;
-	TArray<UMaterialExpression*> Unreached = Material->Expressions;
-	TArray<const FExpressionInput*> Emitted;
+	const FExpressionIndex Index(Expressions);
+	// The unreached list is the expression list less every expression a walk reached so far.
+	TSet<const UMaterialExpression*> Reached;
+	TSet<const FExpressionInput*> Emitted;
 	for (int32 Property = 0; Property <= LastWalkedProperty; ++Property)
 	{
 		FExpressionInput* Root = Material->GetExpressionInputForProperty((EMaterialProperty)Property);
 		if (!Root || !Root->Expression) { continue; }
 		FConnectionWalk Walk;
 		Walk.Append(Root, nullptr, INDEX_NONE);
-		WalkConnections(Walk, &Unreached);
-		UE_LOG(VadadiDO, Log, TEXT("IsolatedExpressions: %d"), Unreached.Num());
-		for (int32 Index = Unreached.Num() - 1; Index >= 0; --Index)
+		WalkConnections(Walk, &Reached);
+		TArray<UMaterialExpression*> Unreached;
+		for (UMaterialExpression* Expression : Expressions)
 		{
-			if (!Unreached[Index]) { continue; }
-			const TArray<FExpressionInput*> Inputs = Unreached[Index]->GetInputs();
+			if (!Reached.Contains(Expression)) { Unreached.Add(Expression); }
+		}
+		UE_LOG(VadadiDO, Log, TEXT("IsolatedExpressions: %d"), Unreached.Num());
+		for (int32 Position = Unreached.Num() - 1; Position >= 0; --Position)
+		{
+			if (!Unreached[Position]) { continue; }
+			const TArray<FExpressionInput*> Inputs = Unreached[Position]->GetInputs();
 			for (int32 Slot = 0; Slot < Inputs.Num(); ++Slot)
 			{
-				if (IsConnected(Inputs[Slot])) { Walk.Append(Inputs[Slot], Unreached[Index], Slot); }
+				if (IsConnected(Inputs[Slot])) { Walk.Append(Inputs[Slot], Unreached[Position], Slot); }
 			}
 		}
-		EmitConnections(Walk, Expressions, PropertyName(Property), Emitted, Connections);
+		EmitConnections(Walk, Index, PropertyName(Property), Emitted, Connections);
 	}
 	return Connections;
 }
@@ -187,7 +219,8 @@ TArray<FKestrixMaterialConnection> UPythonMaterialLib::GetMaterialFunctionConnec
 		UE_LOG(VadadiDO, Log, TEXT("\tExpression: %s"), *GetJoinedCaption(Expression));
 		if (UMaterialExpressionFunctionOutput* Output = Cast<UMaterialExpressionFunctionOutput>(Expression)) { Outputs.Add(Output); }
 	}
-	TArray<const FExpressionInput*> Emitted;
+	const FExpressionIndex Index(Expressions);
+	TSet<const FExpressionInput*> Emitted;
 	for (UMaterialExpressionFunctionOutput* Output : Outputs)
 	{
 		const TArray<FExpressionInput*> Inputs = Output->GetInputs();
@@ -201,7 +234,7 @@ TArray<FKestrixMaterialConnection> UPythonMaterialLib::GetMaterialFunctionConnec
 		FConnectionWalk Walk;
 		Walk.Append(Root, Output, INDEX_NONE);
 		WalkConnections(Walk, nullptr);
-		EmitConnections(Walk, Expressions, GetJoinedCaption(Output), Emitted, Connections);
+		EmitConnections(Walk, Index, GetJoinedCaption(Output), Emitted, Connections);
 	}
 	UE_LOG(VadadiDO, Warning, TEXT("All connections in MF, count %d"), Connections.Num());
 	return Connections;
