@@ -13,6 +13,19 @@ namespace
 	{
 		return TEXT("\"") + Text.Replace(TEXT("\""), TEXT("\"\""), ESearchCase::CaseSensitive) + TEXT("\"");
 	}
+
+	// Reads a cell in double quotes, doubled quotes inside; the text after it, null when there is none.
+	const TCHAR* ReadCsvQuotedCell(const TCHAR* Text, FString& Out)
+	{
+		if (*Text != '"') { return nullptr; }
+		for (++Text; *Text; ++Text)
+		{
+			if (*Text == '"' && Text[1] != '"') { return Text + 1; }
+			if (*Text == '"') { ++Text; }
+			Out.AppendChar(*Text);
+		}
+		return nullptr;
+	}
 }
 
 UDataTable::~UDataTable()
@@ -269,6 +282,34 @@ TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
 		}
 	}
 	return Problems;
+}
+
+void UDataTable::ExportCustomProperties(TArray<FString>& OutTexts)
+{
+	if (!RowStruct) { return; }
+	for (const TPair<FName, uint8*>& Row : RowMap)
+	{
+		FString Text = QuoteCsvCell(Row.Key.ToString()) + TEXT(",");
+		RowStruct->ExportText(Text, Row.Value, nullptr, this, PPF_None, nullptr);
+		OutTexts.Add(MoveTemp(Text));
+	}
+}
+
+bool UDataTable::ImportCustomProperties(const TCHAR* SourceText)
+{
+	FString Name;
+	const TCHAR* Cursor = ReadCsvQuotedCell(SourceText, Name);
+	if (!RowStruct || !Cursor || *Cursor != ',') { return false; }
+	const FName RowName(*Name);
+	uint8* Row = AddDefaultRow(RowName);
+	if (!Row) { return false; }
+	const TCHAR* End = RowStruct->ImportText(Cursor + 1, Row, this, PPF_None, nullptr, RowStruct->GetName());
+	if (!End || *End != 0)
+	{
+		RemoveRow(RowName);
+		return false;
+	}
+	return true;
 }
 
 void UDataTable::HandleDataTableChanged(FName ChangedRowName)
