@@ -202,14 +202,16 @@ TArray<FString> UDataTable::GetUniqueColumnTitles() const
 TArray<TArray<FString>> UDataTable::GetTableData(EDataTableExportFlags InDTExportFlags) const
 {
 	TArray<TArray<FString>> Grid;
+	Grid.Reserve(RowMap.Num() + 1);
 	Grid.Add(GetColumnTitles());
 	if (!RowStruct) { return Grid; }
 	const TArray<FProperty*> Properties = GetTablePropertyArray();
 	for (const TPair<FName, uint8*>& Row : RowMap)
 	{
-		TArray<FString> Line = { Row.Key.ToString() };
+		TArray<FString>& Line = Grid.AddDefaulted_GetRef();
+		Line.Reserve(Properties.Num() + 1);
+		Line.Add(Row.Key.ToString());
 		for (const FProperty* Property : Properties) { Line.Add(GetPropertyValueAsString(Property, Row.Value)); }
-		Grid.Add(MoveTemp(Line));
 	}
 	return Grid;
 }
