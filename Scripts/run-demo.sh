@@ -25,3 +25,10 @@ echo "== Default content copied into $DEMO/KX:"
 echo
 echo "== Settings written to $DEMO/KX/Kestrix/Config/Config.ini:"
 cat "$DEMO/KX/Kestrix/Config/Config.ini"
+echo
+echo "== The toolbar with the section the plug-in added, and its menus:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -Quiet -ShowMenu=Toolbar
+echo
+echo "== The content browser's menu of two selected assets, and one of its entries run on them:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ShowMenu=ContentBrowser.Assets \
+  -Selection=/Game/Props/Chair.Chair,/Game/Props/Table.Table -Choose="Print Selected Assets" | grep -v "^LogTemp: \|^LogInit: \|^VadadiDO: "

@@ -1,4 +1,6 @@
 #include "EditorHost.h"
+#include "EditorHostMenus.h"
+#include "Framework/Commands/InputChord.h"
 #include "Misc/Paths.h"
 #include "IToolTreeDumper.h"
 #include "Modules/ModuleManager.h"
@@ -49,6 +51,58 @@ bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOpt
 		{
 			OutOptions.DumpToolPath = Value.TrimQuotes();
 		}
+		else if (Argument.StartsWith(TEXT("-SnapshotTool=")))
+		{
+			OutOptions.SnapshotToolPath = Value.TrimQuotes();
+		}
+		else if (Argument.StartsWith(TEXT("-SnapshotSize=")))
+		{
+			if (!ParseSnapshotSize(Value, OutOptions.SnapshotSize))
+			{
+				OutError = FString::Printf(TEXT("-SnapshotSize needs a size such as 800x600 (each side from 1 to 16384), not '%s'"), *Value);
+				return false;
+			}
+		}
+		else if (Argument.StartsWith(TEXT("-SnapshotOut=")))
+		{
+			OutOptions.SnapshotOut = Value.TrimQuotes();
+		}
+		else if (Argument.StartsWith(TEXT("-ShowMenu=")))
+		{
+			OutOptions.ShowMenu = Value.TrimQuotes();
+			if (!IsEditorMenuName(OutOptions.ShowMenu))
+			{
+				OutError = FString::Printf(TEXT("-ShowMenu needs one of %s, not '%s'"), *FString::Join(GetEditorMenuNames(), TEXT(", ")), *OutOptions.ShowMenu);
+				return false;
+			}
+		}
+		else if (Argument.StartsWith(TEXT("-Selection=")))
+		{
+			Value.TrimQuotes().ParseIntoArray(OutOptions.Selection, TEXT(","), true);
+		}
+		else if (Argument.StartsWith(TEXT("-Choose=")))
+		{
+			Value.TrimQuotes().ParseIntoArray(OutOptions.ChoosePath, TEXT("/"), true);
+		}
+		else if (Argument.StartsWith(TEXT("-PressHotkey=")))
+		{
+			OutOptions.PressHotkey = Value.TrimQuotes();
+			FInputChord Chord;
+			if (!ParseInputChord(OutOptions.PressHotkey, Chord))
+			{
+				OutError = FString::Printf(TEXT("-PressHotkey needs a chord the input system knows, such as Ctrl+Shift+A, not '%s'"), *OutOptions.PressHotkey);
+				return false;
+			}
+		}
+		else if (Argument.StartsWith(TEXT("-MapChange=")))
+		{
+			OutOptions.MapChange = Value.TrimQuotes();
+			if (!IsMapChangeTypeName(OutOptions.MapChange))
+			{
+				OutError = FString::Printf(TEXT("-MapChange needs LoadMap, SaveMap, NewMap or TearDownWorld, not '%s'"), *OutOptions.MapChange);
+				return false;
+			}
+		}
 		else if (Argument.StartsWith(TEXT("-")))
 		{
 			OutError = FString::Printf(TEXT("Unknown option: %s"), *Argument);
@@ -66,9 +120,39 @@ bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOpt
 	}
 	if (OutOptions.ProjectDir.IsEmpty())
 	{
-		OutError = TEXT("Usage: kestrix-editor <ProjectDir> [-ExecutePythonScript=<file or command>] [-Frames=N] [-Console] [-Quiet] [-DumpTool=<tool json>]");
+		OutError = TEXT("Usage: kestrix-editor <ProjectDir> [-ExecutePythonScript=<file or command>] [-Frames=N] [-Console] [-Quiet] [-DumpTool=<tool json>]")
+			TEXT(" [-SnapshotTool=<tool json> [-SnapshotSize=WxH] [-SnapshotOut=<png>]]")
+			TEXT(" [-ShowMenu=<menu> [-Selection=<path>,...] [-Choose=<label>/...]] [-PressHotkey=<chord>] [-MapChange=<change>]");
 		return false;
 	}
+	if (OutOptions.ShowMenu.IsEmpty() && (!OutOptions.Selection.IsEmpty() || !OutOptions.ChoosePath.IsEmpty()))
+	{
+		OutError = TEXT("-Selection and -Choose need -ShowMenu");
+		return false;
+	}
+	if (OutOptions.SnapshotToolPath.IsEmpty() && (OutOptions.SnapshotSize != FIntPoint() || !OutOptions.SnapshotOut.IsEmpty()))
+	{
+		OutError = TEXT("-SnapshotSize and -SnapshotOut go with -SnapshotTool");
+		return false;
+	}
+	return true;
+}
+
+bool ParseSnapshotSize(const FString& Text, FIntPoint& OutSize)
+{
+	FString Width;
+	FString Height;
+	if (!Text.Split(TEXT("x"), &Width, &Height) || !Width.IsNumeric() || !Height.IsNumeric() || Width.Contains(TEXT(".")) || Height.Contains(TEXT("."))
+		|| Width.StartsWith(TEXT("-")) || Height.StartsWith(TEXT("-")) || Width.Len() > 5 || Height.Len() > 5)
+	{
+		return false;
+	}
+	const FIntPoint Size(FCString::Atoi(*Width), FCString::Atoi(*Height));
+	if (Size.X < 1 || Size.Y < 1 || Size.X > 16384 || Size.Y > 16384)
+	{
+		return false;
+	}
+	OutSize = Size;
 	return true;
 }
 

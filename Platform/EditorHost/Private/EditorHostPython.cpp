@@ -1,4 +1,5 @@
 #include "EditorHost.h"
+#include "EditorHostMenus.h"
 #include "EditorHostDialogs.h"
 #include "EditorHostDrivers.h"
 #include "PythonScriptPlugin.h"
@@ -30,11 +31,70 @@ namespace
 		return Result;
 	}
 
+	TArray<FString> ToStrings(const std::vector<std::string>& Values)
+	{
+		TArray<FString> Result;
+		for (const std::string& Value : Values) { Result.Add(FString(Value)); }
+		return Result;
+	}
+
+	std::string ShowMenu(const std::string& Menu, const std::vector<std::string>& Selection, const std::vector<std::string>& Choose)
+	{
+		FString Text;
+		FString Error;
+		const bool bDone = ShowEditorMenu(FString(Menu), ToStrings(Selection), Text, Error)
+			&& (Choose.empty() || ChooseInEditorMenu(FString(Menu), ToStrings(Selection), ToStrings(Choose), Error));
+		if (!bDone) { throw py::value_error(Error.ToStd()); }
+		return Text.ToStd();
+	}
+
+	bool PressHotkey(const std::string& Chord)
+	{
+		const EHotkeyPress Result = PressEditorHotkey(FString(Chord));
+		if (Result == EHotkeyPress::UnknownChord) { throw py::value_error("'" + Chord + "' is not a chord the input system knows"); }
+		return Result == EHotkeyPress::Ran;
+	}
+
+	void MapChange(const std::string& ChangeType, const std::string& World)
+	{
+		FString Error;
+		if (!RaiseMapChange(FString(ChangeType), FString(World), Error)) { throw py::value_error(Error.ToStd()); }
+	}
+
 	py::list CommandHistory()
 	{
 		py::list Result;
 		for (const FString& Command : FPythonScriptPlugin::GetCommandHistory()) { Result.append(ToPythonText(Command)); }
 		return Result;
+	}
+}
+
+int32 SnapshotTool(const FString& ToolPath, const FIntPoint& Size, const FString& OutPath)
+{
+	try
+	{
+		const py::module_ Unreal = py::module_::import("unreal");
+		const py::object MimicData = Unreal.attr("MimicData");
+		if (!MimicData.attr("launch_mimic_tool")(ToolPath.ToStd()).cast<bool>())
+		{
+			fprintf(stderr, "kestrix-editor: can't open the tool %s\n", *ToolPath);
+			return 1;
+		}
+		const py::object WindowSize = Unreal.attr("Vector2D")((double)Size.X, (double)Size.Y);
+		const std::string Written = MimicData.attr("snapshot_mimic_window")(ToolPath.ToStd(), WindowSize, OutPath.ToStd()).cast<std::string>();
+		if (Written.empty())
+		{
+			fprintf(stderr, "kestrix-editor: no picture of the tool %s was written\n", *ToolPath);
+			return 1;
+		}
+		fprintf(stdout, "%s\n", Written.c_str());
+		fflush(stdout);
+		return 0;
+	}
+	catch (const py::error_already_set& Error)
+	{
+		fprintf(stderr, "kestrix-editor: %s\n", Error.what());
+		return 1;
 	}
 }
 
@@ -61,6 +121,16 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 		IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable(Name.c_str());
 		return Variable ? py::object(py::str(Variable->GetString().ToStd())) : py::object(py::none());
 	});
+	Module.def("show_menu", &ShowMenu, py::arg("menu"), py::arg("selection") = py::list(), py::arg("choose") = py::list(),
+		"Opens an editor menu for the selected paths and returns it as text; with choose (labels down to an entry) also chooses that entry. "
+		"Raises ValueError when the menu or an object of the selection does not exist or the choice fails.");
+	Module.def("press_hotkey", &PressHotkey, py::arg("chord"), "Presses a chord such as 'Ctrl+Shift+A' in the main frame; whether a command ran.");
+	Module.def("set_chord", [](const std::string& Context, const std::string& Command, const std::string& Chord)
+	{
+		return SetCommandChord(FString(Context), FString(Command), FString(Chord));
+	}, py::arg("context"), py::arg("command"), py::arg("chord"), "Gives a command its primary chord, as the keyboard-shortcut settings do.");
+	Module.def("map_change", &MapChange, py::arg("change_type"), py::arg("world") = std::string(),
+		"Has the level editor report a map change (LoadMap, SaveMap, NewMap, TearDownWorld) for the world at that path, or the editor's world.");
 	RegisterEditorHostDialogDrivers(Module);
 	RegisterEditorHostDrivers(Module);
 	py::module_::import("sys").attr("modules")["editor_host"] = Module;

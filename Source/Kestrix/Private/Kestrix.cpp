@@ -2,6 +2,7 @@
 #include "ToolsSettings.h"
 #include "KestrixLogCapture.h"
 #include "KestrixToolTabs.h"
+#include "KestrixToolWindows.h"
 #include "Mimic/MimicData.h"
 #include "Mimic/MimicStyle.h"
 #include "Mimic/MimicRichTextStyle.h"
@@ -147,6 +148,7 @@ void FKestrixModule::StartupModule()
 	Settings->InitializeSettings();
 	ToolTabs = MakeUnique<FToolTabRegistry>();
 	MenuAnswers = MakeUnique<FMenuItemAnswers>();
+	ToolWindows = MakeUnique<FToolWindowState>();
 	RegisterExtensions();
 	StartLogCapture();
 }
@@ -157,6 +159,7 @@ void FKestrixModule::ShutdownModule()
 	LogCapture.Reset();
 	UnregisterExtensions();
 	ReleaseToolsDataInstances();
+	ToolWindows.Reset();
 	MenuAnswers.Reset();
 	ToolTabs.Reset();
 	Settings.Reset();
@@ -186,17 +189,6 @@ void FKestrixModule::StartLogCapture()
 	GLog->AddOutputDevice(Device.Get());
 	GLog->SerializeBacklog(Device.Get());
 	LogCapture = Device;
-}
-
-void FKestrixModule::RegisterExtensions()
-{
-	Settings->bLogCreateWidget = FToolsSettings::IsLogCreateWidget();
-	Settings->bLogOnTickWarnings = FToolsSettings::IsLogOnTickWarnings();
-}
-
-void FKestrixModule::UnregisterExtensions()
-{
-	UnregisterToolTabSpawners(*ToolTabs);
 }
 
 IMPLEMENT_MODULE(FKestrixModule, Kestrix)

@@ -22,10 +22,17 @@ struct FToolTabRegistry
 	// meanwhile does nothing, so that a command that opens or closes its own tool ends.
 	TSet<FName> TabsBeingOpened;
 	TSet<FName> TabsBeingClosed;
+	// The dock tabs in the order they were last activated, the most recent last; each at most once.
+	// Entries may outlive their tab until the next activation, so readers check them.
+	TArray<TWeakPtr<SDockTab>> RecentTabs;
 };
 
 // The tool-tab stores of the running module; null while it is not started.
 FToolTabRegistry* FindToolTabRegistry();
+
+// The global tab manager's active-tab-changed handler: moves a newly activated tab to the end of
+// RecentTabs and drops the entries of tabs that are gone.
+void OnActiveTabChanged(TSharedPtr<SDockTab> PreviouslyActive, TSharedPtr<SDockTab> NewlyActivated);
 
 // The spawn delegate of a tool's tab: takes the tool's data object, builds the host widget with
 // the whole widget tree, runs the init command and lists the new tab in OpenToolTabs.
@@ -43,6 +50,15 @@ void ExtendToolTabContextMenu(FMenuBuilder& MenuBuilder, FString JsonPath);
 // manager puts nomad tabs or brought forward when open. A tab that is being opened is left alone,
 // with a warning.
 void ShowToolTab(FName TabId, FName LayoutName, const FVector2D& Size, const FVector2D& Position);
+
+// Restores the tab into a new floating window of the size at the position, under a layout of the
+// given name with the editor's root window as parent, then draws attention to it; returns the
+// live tab (null when it could not be spawned).
+TSharedPtr<SDockTab> RestoreTabInFloatingWindow(FName TabId, FName LayoutName, const FVector2D& Size, const FVector2D& Position);
+
+// Logs which data Blueprint a tool asks for: an error when a non-empty path names no package
+// (then false), else the path.
+bool CheckMimicDataPath(const FString& DataPath);
 
 // Asks the tool tab whose short tool path matches the name's to close: first a live tab of a
 // registered tool, then an entry of OpenToolTabs. False when none is found, the tab refuses or it

@@ -5,9 +5,8 @@
 #include "Framework/Application/SlateApplication.h"
 #include "Debugging/WidgetTreeDump.h"
 #include "HAL/PlatformTime.h"
+#include "../Core/CoreTestHelpers.h"
 #include <gtest/gtest.h>
-
-inline void PrintTo(const FString& Text, std::ostream* Stream) { *Stream << '"' << Text.ToStd() << '"'; }
 
 // Creates the application for a test and shuts it down afterwards.
 class FSlateTest : public ::testing::Test

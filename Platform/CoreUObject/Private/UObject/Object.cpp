@@ -374,6 +374,16 @@ bool UObject::Modify(bool bAlwaysMarkDirty)
 
 void UObject::FinishDestroy() {}
 
+bool UObject::IsAsset() const
+{
+	if (HasAnyFlags(RF_Transient | RF_ClassDefaultObject) || !HasAnyFlags(RF_Public) || IsPendingKill())
+	{
+		return false;
+	}
+	const UObject* Outer = GetOuter();
+	return Outer && Outer->IsA(UPackage::StaticClass()) && Outer != GetTransientPackage() && !Outer->HasAnyFlags(RF_Transient);
+}
+
 bool UObject::Rename(const TCHAR* InName, UObject* NewOuter, ERenameFlags Flags)
 {
 	UObject* TargetOuter = NewOuter ? NewOuter : GetOuter();

@@ -20,7 +20,7 @@ namespace EWorldType
 
 /** A world: the place that the editor edits or a game plays, in which console commands run. */
 UCLASS()
-class UWorld : public UObject
+class ENGINE_API UWorld : public UObject
 {
 	GENERATED_BODY()
 

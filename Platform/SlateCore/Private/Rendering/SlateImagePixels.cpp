@@ -1,42 +1,17 @@
 #include "Rendering/SlateImagePixels.h"
 #include "SlateGlobals.h"
 #include "Misc/FileHelper.h"
-#include <png.h>
-#include <cstring>
+#include "IImageWrapperModule.h"
+#include "Modules/ModuleManager.h"
 
 DEFINE_LOG_CATEGORY(LogSlate)
 
 namespace
 {
-	// Deflate shrinks data at most about 1032 times, so a PNG file cannot hold more filtered rows
-	// than this many times its own size.
-	constexpr int64 MaxDeflateRatio = 1032;
-
-	// The fewest filtered bytes the rows of an image of the size take: one filter byte per row and
-	// at least one bit per pixel.
-	int64 FewestRowBytes(int64 Width, int64 Height)
-	{
-		return Height * ((Width + 7) / 8 + 1);
-	}
-
 	FString DescribeBadSize(int64 Width, int64 Height)
 	{
 		return FString::Printf(TEXT("size %lld x %lld is not from 1 to %d"), (long long)Width, (long long)Height, FSlateImagePixels::MaxDimension);
 	}
-
-	// libpng's image reader, released on every way out.
-	struct FPngImage
-	{
-		png_image Image;
-		FPngImage()
-		{
-			memset(&Image, 0, sizeof(Image));
-			Image.version = PNG_IMAGE_VERSION;
-		}
-		~FPngImage() { png_image_free(&Image); }
-		FPngImage(const FPngImage&) = delete;
-		FPngImage& operator=(const FPngImage&) = delete;
-	};
 }
 
 FColor FSlateImagePixels::GetPixel(int32 X, int32 Y) const
@@ -80,35 +55,20 @@ TSharedPtr<const FSlateImagePixels> FSlateImagePixels::DecodePng(const uint8* Da
 		OutError = TEXT("no data");
 		return nullptr;
 	}
-	FPngImage Png;
-	if (!png_image_begin_read_from_memory(&Png.Image, Data, (size_t)Size))
+	IImageWrapperModule& ImageWrappers = FModuleManager::LoadModuleChecked<IImageWrapperModule>(FName(TEXT("ImageWrapper")));
+	const TSharedPtr<IImageWrapper> Png = ImageWrappers.CreateImageWrapper(EImageFormat::PNG);
+	if (!Png->SetCompressed(Data, Size))
 	{
-		OutError = Png.Image.message;
+		OutError = FString::Printf(TEXT("it is not a whole PNG image from 1 x 1 to %d x %d pixels"), MaxDimension, MaxDimension);
 		return nullptr;
 	}
-	const int64 Width = Png.Image.width;
-	const int64 Height = Png.Image.height;
-	if (!IsValidSize(Width, Height))
-	{
-		OutError = DescribeBadSize(Width, Height);
-		return nullptr;
-	}
-	// A header that promises more rows than the file could hold is refused before the pixels
-	// are allocated.
-	if (FewestRowBytes(Width, Height) > Size * MaxDeflateRatio)
-	{
-		OutError = FString::Printf(TEXT("%lld bytes cannot hold %lld x %lld pixels"), (long long)Size, (long long)Width, (long long)Height);
-		return nullptr;
-	}
-	Png.Image.format = PNG_FORMAT_BGRA;
 	TArray<uint8> Bytes;
-	Bytes.SetNumUninitialized((int32)(Width * Height * 4));
-	if (!png_image_finish_read(&Png.Image, nullptr, Bytes.GetData(), 0, nullptr))
+	if (!Png->GetRaw(ERGBFormat::BGRA, 8, Bytes))
 	{
-		OutError = Png.Image.message;
+		OutError = TEXT("its image data is damaged");
 		return nullptr;
 	}
-	return FromBytes(Width, Height, MoveTemp(Bytes), OutError);
+	return FromBytes(Png->GetWidth(), Png->GetHeight(), MoveTemp(Bytes), OutError);
 }
 
 TSharedPtr<const FSlateImagePixels> FSlateImagePixels::LoadImageFile(const FString& Path)

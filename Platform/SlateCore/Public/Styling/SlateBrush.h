@@ -55,7 +55,9 @@ namespace SlateBrushDefs
 
 // How to draw an area: an image resource named by path, its size, tint and the way it fills
 // the area. Brushes are data that widgets hold; the pixels of a brush's image are loaded when
-// they are first asked for (GetImagePixels).
+// they are first asked for (GetImagePixels). The renderer draws those pixels; a brush without
+// them is drawn from a stand-in picture of the image it names (Private/Rendering/StandInPictures):
+// the engine's images are not on this machine.
 struct SLATECORE_API FSlateBrush
 {
 	FSlateBrush()

@@ -1,6 +1,7 @@
 #include "Editor/EditorEngine.h"
 #include "Editor.h"
 #include "HAL/PlatformTime.h"
+#include "UObject/Class.h"
 
 UEditorEngine* GEditor = nullptr;
 
@@ -43,4 +44,21 @@ void UEditorEngine::PreExit()
 void UEditorEngine::Tick(float DeltaSeconds, bool bIdleMode)
 {
 	TimerManager->Tick(DeltaSeconds);
+}
+
+UEditorSubsystem* UEditorEngine::GetEditorSubsystemBase(UClass* SubsystemClass)
+{
+	if (UEditorSubsystem** Existing = EditorSubsystems.Find(SubsystemClass))
+	{
+		return *Existing;
+	}
+	if (!SubsystemClass || !SubsystemClass->IsChildOf(UEditorSubsystem::StaticClass()) || SubsystemClass->HasAnyClassFlags(CLASS_Abstract))
+	{
+		return nullptr;
+	}
+	UEditorSubsystem* Subsystem = NewObject<UEditorSubsystem>(this, SubsystemClass);
+	// Kept for the session, as the editor's engine object keeps its subsystems.
+	Subsystem->AddToRoot();
+	EditorSubsystems.Add(SubsystemClass, Subsystem);
+	return Subsystem;
 }

@@ -2,6 +2,7 @@
 #include "CoreMinimal.h"
 #include "Engine/Engine.h"
 #include "TimerManager.h"
+#include "Subsystems/EditorSubsystem.h"
 #include "EditorEngine.generated.h"
 
 /** The editor's engine object. Once initialised it ticks on every frame of the virtual clock,
@@ -24,7 +25,15 @@ public:
 	// The context of the world that the editor edits.
 	FWorldContext& GetEditorWorldContext(bool bEnsureIsGWorld = false) { return EditorWorldContext; }
 
+	// The editor's one subsystem of the class, made on first request and kept for the session.
+	UEditorSubsystem* GetEditorSubsystemBase(UClass* SubsystemClass);
+	template <typename TSubsystemClass> TSubsystemClass* GetEditorSubsystem()
+	{
+		return Cast<TSubsystemClass>(GetEditorSubsystemBase(TSubsystemClass::StaticClass()));
+	}
+
 private:
+	TMap<UClass*, UEditorSubsystem*> EditorSubsystems;
 	FWorldContext EditorWorldContext;
 	TSharedRef<FTimerManager> TimerManager;
 	FDelegateHandle FrameHandle;

@@ -10,8 +10,8 @@
 // it at shut-down.
 struct FMenuItemAnswers
 {
-	// The can-execute answer that Python last gave for each menu entry, by the entry's 32-bit id.
-	// Written only by UMimicData::SetMenuItemCanExecute; never cleared while the module runs.
+	// The can-execute answer that Python gave for each menu entry, by the entry's 32-bit id. Written
+	// by UMimicData::SetMenuItemCanExecute; an entry's answer is dropped just before it is asked again.
 	TMap<uint32, bool> MenuItemExecutableMap;
 	// Whether Python is ready; false until a script calls UMimicData::SetPythonFlag.
 	bool bPythonReady = false;
@@ -20,9 +20,9 @@ struct FMenuItemAnswers
 // The menu answers of the running module; null while it is not started.
 FMenuItemAnswers* FindMenuItemAnswers();
 
-// Asks Python whether the menu entry of the id may run: evaluates the expression (a plain expression
-// or a body that returns its answer) and has Python hand the answer back through
-// UMimicData::SetMenuItemCanExecute. An id that Python never answered counts as executable.
+// Asks Python whether the menu entry of the id may run: evaluates the expression (a plain expression,
+// or one that starts with "return ") and has Python hand the answer back through
+// UMimicData::SetMenuItemCanExecute. An id that Python does not answer now counts as executable.
 bool QueryMenuItemCanExecute(uint32 ID, FString Expression);
 
 // The Python statement that evaluates the expression and passes the answer on under the id.
@@ -318,6 +318,30 @@ public:
 	/** Asks the tool window of a tool file (absolute or relative path) to close; false when none is open or it refuses. */
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
 	static bool RequestClose(const FString& ToolsPath = TEXT(""));
+
+	/** The screen position of the window that holds a tool's tab (full path, or the path below the Python folder); (-1, -1) when none is found. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static FVector2D GetMimicWindowPosition(const FString& ToolsPath);
+
+	/** The screen size of the window that holds a tool's tab, or its client size when bClientSizeInScreen; (-1, -1) when none is found. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static FVector2D GetMimicWindowSize(const FString& ToolsPath, bool bClientSizeInScreen = false);
+
+	/** Moves the floating window of a tool; false for a docked tool or one that is not open. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static bool SetMimicWindowPosition(const FString& ToolsPath, FVector2D NewPosition);
+
+	/** Resizes the window of a tool so that, border included, it is NewSize; refuses negative sizes. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static bool SetMimicWindowSize(const FString& ToolsPath, FVector2D NewSize);
+
+	/** Makes the window of a tool flash. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static bool FlashMimicWindow(const FString& ToolsPath);
+
+	/** Saves a PNG picture of the window of an open tool, at its own size or at OverrideWindowSize, to ImageFilePath or to a file named after the tool and the time in the screenshot folder; returns the file's path, or an empty string. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static FString SnapshotMimicWindow(const FString& ToolsPath, FVector2D OverrideWindowSize = FVector2D::ZeroVector, const FString& ImageFilePath = TEXT(""));
 
 	// Every named widget of the window, by Aka name; the entries keep the widgets alive.
 	TMap<FName, TSharedPtr<SWidget>> NamedWidget;

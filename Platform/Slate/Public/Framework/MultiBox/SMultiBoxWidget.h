@@ -5,7 +5,7 @@
 
 // The widget of a menu made by FMenuBuilder::MakeWidget. Headless: it keeps the menu's entries,
 // which drivers read and pick (FMenuBuilder::ClickEntry, FMenuBuilder::OpenSubMenu on GetMenu()).
-class SMultiBoxWidget : public SLeafWidget
+class SLATE_API SMultiBoxWidget : public SLeafWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SMultiBoxWidget) {}

@@ -1,0 +1,55 @@
+#pragma once
+#include "CoreMinimal.h"
+#include "Modules/ModuleInterface.h"
+#include "Editor.h"
+#include "Toolkits/AssetEditorToolkit.h"
+#include "Framework/MultiBox/MultiBoxBuilder.h"
+
+class AActor;
+class FUICommandList;
+class UWorld;
+
+// Makes the extender of the level viewport's context menu for the selected actors.
+DECLARE_DELEGATE_RetVal_TwoParams(TSharedRef<FExtender>, FLevelViewportMenuExtender_SelectedActors, const TSharedRef<FUICommandList>, const TArray<AActor*>);
+
+// The level editor: the extensibility of its main menu, toolbar and viewport context menu, and
+// the event that tells when its map changes.
+class LEVELEDITOR_API FLevelEditorModule : public IModuleInterface, public IHasMenuExtensibility, public IHasToolBarExtensibility
+{
+public:
+	DECLARE_EVENT_TwoParams(FLevelEditorModule, FMapChangedEvent, UWorld*, EMapChangeType);
+
+	FLevelEditorModule();
+
+	virtual TSharedPtr<FExtensibilityManager> GetMenuExtensibilityManager() override { return MenuExtensibilityManager; }
+	virtual TSharedPtr<FExtensibilityManager> GetToolBarExtensibilityManager() override { return ToolBarExtensibilityManager; }
+	TArray<FLevelViewportMenuExtender_SelectedActors>& GetAllLevelViewportContextMenuExtenders() { return LevelViewportContextMenuExtenders; }
+	// The commands of the level editor, the command list of its viewport's context menu.
+	const TSharedRef<FUICommandList>& GetGlobalLevelEditorActions() const { return GlobalLevelEditorActions; }
+
+	FMapChangedEvent& OnMapChanged() { return MapChangedEvent; }
+	void BroadcastMapChanged(UWorld* World, EMapChangeType MapChangeType) { MapChangedEvent.Broadcast(World, MapChangeType); }
+
+	// Stand-in: opens the level editor as the editor does once its modules have started: builds its
+	// main menu and its toolbar with the extenders registered now, and keeps both. Once open, it
+	// builds them again whenever an extender of its main menu or toolbar comes or goes. The
+	// toolbar's sections (hooks): "File", "Content", "Play", "Settings".
+	void SummonLevelEditorUI();
+	// What the last build made; null before the level editor opens.
+	const FMenuBuilder* GetLevelEditorMainMenu() const { return MainMenu.Get(); }
+	const FToolBarBuilder* GetLevelEditorToolBar() const { return ToolBar.Get(); }
+	// Stand-in: the viewport's context menu as it opens now for the actors. Its sections (hooks):
+	// "ActorGeneral", "ActorTypeTools", "ActorTransform".
+	FMenuBuilder MakeLevelViewportContextMenu(const TArray<AActor*>& SelectedActors) const;
+
+private:
+	void RefreshLevelEditorUI();
+
+	TSharedPtr<FExtensibilityManager> MenuExtensibilityManager = MakeShared<FExtensibilityManager>();
+	TSharedPtr<FExtensibilityManager> ToolBarExtensibilityManager = MakeShared<FExtensibilityManager>();
+	TArray<FLevelViewportMenuExtender_SelectedActors> LevelViewportContextMenuExtenders;
+	TSharedRef<FUICommandList> GlobalLevelEditorActions;
+	FMapChangedEvent MapChangedEvent;
+	TSharedPtr<FMenuBuilder> MainMenu;
+	TSharedPtr<FToolBarBuilder> ToolBar;
+};
