@@ -82,6 +82,27 @@ namespace
 		return Type == Owner || StructsBeingBuilt().Contains(Type) || StructHoldsStruct(Type, Owner);
 	}
 
+	// The struct, then every user struct that holds a value of it, each after the ones it holds.
+	TArray<UUserDefinedStruct*> StructsToRebuild(UUserDefinedStruct* Struct)
+	{
+		TArray<UUserDefinedStruct*> Pending;
+		for (TObjectIterator<UUserDefinedStruct> It; It; ++It)
+		{
+			if (*It != Struct && StructHoldsStruct(*It, Struct)) { Pending.Add(*It); }
+		}
+		TArray<UUserDefinedStruct*> Order = { Struct };
+		while (Pending.Num() > 0)
+		{
+			const int32 Next = Pending.IndexOfByPredicate([&Pending](const UUserDefinedStruct* Candidate)
+			{
+				return !Pending.ContainsByPredicate([Candidate](const UUserDefinedStruct* Other) { return Other != Candidate && StructHoldsStruct(Candidate, Other); });
+			});
+			Order.Add(Pending[FMath::Max(Next, 0)]);
+			Pending.RemoveAt(FMath::Max(Next, 0));
+		}
+		return Order;
+	}
+
 	bool IsHashableCategory(FName Category) { return Category != FName(TEXT("text")) && Category != FName(TEXT("bool")); }
 
 	// The property of a member as its record describes it; null when the type is not one a member can have.
@@ -361,17 +382,21 @@ void FStructureEditorUtils::BuildLoadedStructure(UUserDefinedStruct* Struct)
 
 void FStructureEditorUtils::OnStructureChanged(UUserDefinedStruct* Struct)
 {
+	// Every struct that holds a value of this one changes its layout with it, and so do its tables.
+	const TArray<UUserDefinedStruct*> Structs = StructsToRebuild(Struct);
 	TArray<UDataTable*> Tables;
 	for (TObjectIterator<UDataTable> It; It; ++It)
 	{
-		if (It->RowStruct == Struct) { Tables.Add(*It); }
+		if (Structs.Contains(Cast<UUserDefinedStruct>(It->RowStruct))) { Tables.Add(*It); }
 	}
 	for (UDataTable* Table : Tables) { Table->CleanBeforeStructChange(MemberKey); }
-	RebuildProperties(Struct);
+	// Values of the old layouts go before any layout changes.
+	for (UUserDefinedStruct* Changed : Structs) { Changed->ReleaseDefaultInstance(); }
+	for (UUserDefinedStruct* Changed : Structs) { RebuildProperties(Changed); }
 	for (UDataTable* Table : Tables)
 	{
 		Table->RestoreAfterStructChange(MemberKey);
 		FDataTableEditorUtils::BroadcastPostChange(Table);
 	}
-	Struct->MarkPackageDirty();
+	for (UUserDefinedStruct* Changed : Structs) { Changed->MarkPackageDirty(); }
 }
