@@ -11,7 +11,7 @@
 #include "UObject/Package.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -74,11 +74,19 @@ namespace
 		return Instance;
 	}
 
+	// The thread's processor time, so that other processes on the machine count less.
+	double ThreadSeconds()
+	{
+		timespec Time;
+		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Time);
+		return Time.tv_sec + Time.tv_nsec * 1e-9;
+	}
+
 	double Seconds(const std::function<void()>& Work)
 	{
-		const auto Start = std::chrono::steady_clock::now();
+		const double Start = ThreadSeconds();
 		Work();
-		return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+		return ThreadSeconds() - Start;
 	}
 
 	double Median(std::vector<double> Values)
