@@ -13,7 +13,10 @@ class UPackage;
 //   Begin Object Class="/Script/Engine.StaticMesh" Name="Crate" Outer="/Game/Props/Crate"
 //   	Material="Material'/Game/Materials/Wood.Wood'"
 //   	Weights[1]="0.5"
-//   	CustomProperties "\"Row_1\",(Count=2)"
+//   End Object
+//   Begin Object Class="/Script/Engine.DataTable" Name="DT_Crates" Outer="/Game/Props/Crate"
+//   	RowStruct="UserDefinedStruct'/Game/Data/S_Crate.S_Crate'"
+//   	CustomProperties "\"Row_1\",(Count_1_0123456789ABCDEF0123456789ABCDEF=2)"
 //   End Object
 //
 // The first line carries the format version; a reader refuses a later version than its own.
