@@ -78,6 +78,11 @@ public:
 	// Called after the constructor and the default property values have run.
 	virtual void PostInitProperties() {}
 	virtual void PostLoad() {}
+	// Data the object holds outside its reflected properties, as texts a package file keeps, one
+	// line each; a load hands each text back after every object of the package has post-loaded.
+	virtual void ExportCustomProperties(TArray<FString>& OutTexts) {}
+	// Reads one text of ExportCustomProperties; false when it cannot be read.
+	virtual bool ImportCustomProperties(const TCHAR* SourceText) { return false; }
 	// The two steps a garbage collection takes before it frees the object.
 	virtual void BeginDestroy();
 	virtual void FinishDestroy();
