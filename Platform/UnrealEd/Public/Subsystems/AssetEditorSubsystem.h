@@ -1,6 +1,7 @@
 #pragma once
 #include "CoreMinimal.h"
 #include "Subsystems/EditorSubsystem.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 #include "AssetEditorSubsystem.generated.h"
 
 // An open editor of one or more assets.
@@ -29,7 +30,24 @@ public:
 	void NotifyAssetOpened(UObject* Asset, IAssetEditorInstance* Instance);
 	void NotifyAssetClosed(UObject* Asset, IAssetEditorInstance* Instance);
 
+	// Opens the asset's editor (the generic one of the stand-in) unless one is open; whether an
+	// editor shows the asset afterwards.
+	bool OpenEditorForAsset(UObject* Asset);
+	// Closes every editor of the asset; how many were closed.
+	int32 CloseAllEditorsForAsset(UObject* Asset);
+	TArray<IAssetEditorInstance*> FindEditorsForAsset(UObject* Asset);
+	// The assets that open editors show, in the order they were opened.
+	TArray<UObject*> GetAllEditedAssets();
+
 private:
+	struct FOpenEditor
+	{
+		TWeakObjectPtr<UObject> Asset;
+		IAssetEditorInstance* Instance = nullptr;
+	};
+	TArray<FOpenEditor> OpenEditors;
+	TArray<TSharedRef<IAssetEditorInstance>> OwnedEditors;
+
 	FOnAssetOpenedInEditorEvent AssetOpenedInEditorEvent;
 	FOnAssetClosedInEditorEvent AssetClosedInEditorEvent;
 };
