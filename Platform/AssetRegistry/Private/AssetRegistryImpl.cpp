@@ -59,12 +59,15 @@ bool FAssetRegistryImpl::GetAssets(const FARFilter& Filter, TArray<FAssetData>& 
 TArray<FName> FAssetRegistryImpl::CandidatesOf(const FARFilter& Filter) const
 {
 	TArray<FName> Candidates;
+	// Each row once, in the order found, without a quadratic search of the list.
+	TSet<FName> Seen;
+	const auto AddRow = [&Candidates, &Seen](FName Row) { if (!Seen.Contains(Row)) { Seen.Add(Row); Candidates.Add(Row); } };
 	if (Filter.ObjectPaths.Num() > 0)
 	{
-		for (FName ObjectPath : Filter.ObjectPaths) { if (Assets.Contains(ObjectPath)) { Candidates.AddUnique(ObjectPath); } }
+		for (FName ObjectPath : Filter.ObjectPaths) { if (Assets.Contains(ObjectPath)) { AddRow(ObjectPath); } }
 		return Candidates;
 	}
-	const auto AddRows = [&Candidates](const TSet<FName>* Rows) { if (Rows) { for (FName Row : *Rows) { Candidates.AddUnique(Row); } } };
+	const auto AddRows = [&AddRow](const TSet<FName>* Rows) { if (Rows) { for (FName Row : *Rows) { AddRow(Row); } } };
 	if (Filter.PackageNames.Num() > 0)
 	{
 		for (FName PackageName : Filter.PackageNames) { AddRows(AssetsByPackage.Find(PackageName)); }
