@@ -20,6 +20,10 @@ echo "== A struct and a data table built from the example CSV file, one cell edi
 "$ROOT/build/bin/kestrix-editor" "$DEMO" \
   -ExecutePythonScript="$ROOT/Scripts/demo_data_table.py $DEMO/KX/Kestrix/Python/Example/ExampleItems.csv" | grep '^LogPython: '
 echo
+echo "== Assets saved in one session, moved (leaving redirectors), then found again by a restarted editor:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_assets.py create" | grep '^LogPython: '
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_assets.py inspect" | grep '^LogPython: '
+echo
 echo "== Default content copied into $DEMO/KX:"
 (cd "$DEMO" && find KX -type f | sort)
 echo
