@@ -6,6 +6,7 @@
 #include "AssetViewUtils.h"
 #include "ContentBrowserModule.h"
 #include "Editor.h"
+#include "Engine/BlueprintGeneratedClass.h"
 #include "HAL/FileManager.h"
 #include "IContentBrowserSingleton.h"
 #include "IImageWrapperModule.h"
@@ -314,4 +315,12 @@ void UPythonBPLib::DiffAssets(UObject* AssetA, UObject* AssetB)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("DiffAssets Failed: AssetB == None"));
 	}
+}
+
+bool UPythonBPLib::GetBPClassHierarchyPackage(const UClass* InClass, TArray<UPackage*>& OutBPGClassesPackage)
+{
+	TArray<const UBlueprintGeneratedClass*> Classes;
+	const bool bNoErrors = UBlueprintGeneratedClass::GetGeneratedClassesHierarchy(InClass, Classes);
+	for (const UBlueprintGeneratedClass* Class : Classes) { OutBPGClassesPackage.Add(Class->GetOutermost()); }
+	return bNoErrors;
 }

@@ -184,6 +184,10 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
 	static void DiffAssets(UObject* AssetA, UObject* AssetB);
 
+	/** Appends the packages of the class and of its Blueprint parents, the class's own first; whether their Blueprints are free of errors. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static bool GetBPClassHierarchyPackage(const UClass* InClass, TArray<UPackage*>& OutBPGClassesPackage);
+
 	// ---- end of assets ----
 
 	// The first property of the object's class chain (own properties first, deprecated ones

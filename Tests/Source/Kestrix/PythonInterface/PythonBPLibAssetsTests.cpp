@@ -3,6 +3,7 @@
 #include "AssetViewUtils.h"
 #include "ContentBrowserModule.h"
 #include "Engine/Blueprint.h"
+#include "Engine/BlueprintGeneratedClass.h"
 #include "HAL/FileManager.h"
 #include "IContentBrowserSingleton.h"
 #include "IImageWrapperModule.h"
@@ -296,4 +297,26 @@ TEST_F(PythonBPLibAssets, DiffAssetsWarnsForTheMissingSideAndCloseEditorForAsset
 	UPythonBPLib::DiffAssets(A, A);
 	IAssetTools& Tools = FModuleManager::LoadModuleChecked<FAssetToolsModule>(TEXT("AssetTools")).Get();
 	EXPECT_EQ(Tools.GetOpenedDiffs().Last().Key, TEXT("/Game/Diff/A.A"));
+}
+
+TEST_F(PythonBPLibAssets, BlueprintClassHierarchiesGiveTheirPackagesNearestFirst)
+{
+	const auto MakeGeneratedClass = [](const TCHAR* PackageName, UClass* Super)
+	{
+		UBlueprintGeneratedClass* Class = NewObject<UBlueprintGeneratedClass>(CreatePackage(PackageName), FName(*(FPackageName::GetShortName(PackageName) + TEXT("_C"))), RF_Public);
+		Class->SetSuperStruct(Super);
+		Class->Bind();
+		Class->StaticLink(true);
+		return Class;
+	};
+	UClass* Base = MakeGeneratedClass(TEXT("/Game/BP/BP_Base"), UBlueprint::StaticClass());
+	UClass* Child = MakeGeneratedClass(TEXT("/Game/BP/BP_Child"), Base);
+	TArray<UPackage*> Packages{ GetTransientPackage() };
+	EXPECT_TRUE(UPythonBPLib::GetBPClassHierarchyPackage(Child, Packages));
+	ASSERT_EQ(Packages.Num(), 3);
+	EXPECT_EQ(Packages[1]->GetName(), TEXT("/Game/BP/BP_Child"));
+	EXPECT_EQ(Packages[2]->GetName(), TEXT("/Game/BP/BP_Base"));
+	Packages.Reset();
+	EXPECT_TRUE(UPythonBPLib::GetBPClassHierarchyPackage(UBlueprint::StaticClass(), Packages));
+	EXPECT_EQ(Packages.Num(), 0);
 }
