@@ -72,6 +72,11 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& LogMemory);
 // API, as a script would; prints the picture's path. Returns the exit code.
 int32 SnapshotTool(const FString& ToolPath, const FIntPoint& Size, const FString& OutPath);
 
+namespace pybind11 { class module_; }
+// Adds the editor-world functions of `editor_host`: new maps, actors, selection, play sessions,
+// streamed levels and the level viewport.
+void RegisterEditorHostWorldFunctions(pybind11::module_& Module);
+
 // Reads Python from standard input until it ends; a line ending in ":" opens a block that
 // an empty line closes.
 void RunInteractiveConsole();

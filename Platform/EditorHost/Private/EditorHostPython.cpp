@@ -133,5 +133,6 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 		"Has the level editor report a map change (LoadMap, SaveMap, NewMap, TearDownWorld) for the world at that path, or the editor's world.");
 	RegisterEditorHostDialogDrivers(Module);
 	RegisterEditorHostDrivers(Module);
+	RegisterEditorHostWorldFunctions(Module);
 	py::module_::import("sys").attr("modules")["editor_host"] = Module;
 }

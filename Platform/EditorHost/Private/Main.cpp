@@ -9,6 +9,8 @@
 #include "Framework/Application/SlateApplication.h"
 #include "Editor.h"
 #include "Interfaces/IMainFrameModule.h"
+#include "Editor/UnrealEdEngine.h"
+#include "UnrealEdGlobals.h"
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -136,7 +138,8 @@ int main(int ArgumentCount, char** ArgumentValues)
 	// The editor's UI exists before any module starts, as in the engine.
 	FSlateApplication::Create();
 	// So does the editor's engine object, which from now on ticks with every frame.
-	GEditor = NewObject<UEditorEngine>();
+	GUnrealEd = NewObject<UUnrealEdEngine>();
+	GEditor = GUnrealEd;
 	GEditor->AddToRoot();
 	GEngine = GEditor;
 	GEditor->Init(nullptr);

@@ -52,3 +52,13 @@ FMenuBuilder FLevelEditorModule::MakeLevelViewportContextMenu(const TArray<AActo
 }
 
 IMPLEMENT_MODULE(FLevelEditorModule, LevelEditor)
+
+void FLevelEditorModule::StartupModule()
+{
+	CreateDefaultViewports();
+}
+
+void FLevelEditorModule::ShutdownModule()
+{
+	RemoveViewports();
+}

@@ -7,19 +7,37 @@
 
 class AActor;
 class FUICommandList;
+class SLevelViewport;
 class UWorld;
 
 // Makes the extender of the level viewport's context menu for the selected actors.
 DECLARE_DELEGATE_RetVal_TwoParams(TSharedRef<FExtender>, FLevelViewportMenuExtender_SelectedActors, const TSharedRef<FUICommandList>, const TArray<AActor*>);
 
-// The level editor: the extensibility of its main menu, toolbar and viewport context menu, and
-// the event that tells when its map changes.
+// The level editor: its viewports, the extensibility of its main menu, toolbar and viewport
+// context menu, and the event that tells when its map changes.
 class LEVELEDITOR_API FLevelEditorModule : public IModuleInterface, public IHasMenuExtensibility, public IHasToolBarExtensibility
 {
 public:
 	DECLARE_EVENT_TwoParams(FLevelEditorModule, FMapChangedEvent, UWorld*, EMapChangeType);
 
 	FLevelEditorModule();
+
+	virtual void StartupModule() override;
+	virtual void ShutdownModule() override;
+
+	// -- Viewports --------------------------------------------------------------------------------
+
+	// The first viewport of the level editor that is active (shown), or null.
+	TSharedPtr<SLevelViewport> GetFirstActiveLevelViewport();
+	TSharedPtr<SLevelViewport> GetFirstActiveViewport() { return GetFirstActiveLevelViewport(); }
+	const TArray<TSharedPtr<SLevelViewport>>& GetViewports() const { return Viewports; }
+	// Adds a viewport to the layout, as choosing a layout with more panes does; the first one
+	// made becomes the current level editing viewport.
+	TSharedPtr<SLevelViewport> AddViewport(int32 InViewportType, FIntPoint InSize = FIntPoint(640, 360));
+	// Takes every viewport away.
+	void RemoveViewports();
+
+	// -- Menus, toolbar and map changes -----------------------------------------------------------
 
 	virtual TSharedPtr<FExtensibilityManager> GetMenuExtensibilityManager() override { return MenuExtensibilityManager; }
 	virtual TSharedPtr<FExtensibilityManager> GetToolBarExtensibilityManager() override { return ToolBarExtensibilityManager; }
@@ -44,6 +62,9 @@ public:
 
 private:
 	void RefreshLevelEditorUI();
+	void CreateDefaultViewports();
+
+	TArray<TSharedPtr<SLevelViewport>> Viewports;
 
 	TSharedPtr<FExtensibilityManager> MenuExtensibilityManager = MakeShared<FExtensibilityManager>();
 	TSharedPtr<FExtensibilityManager> ToolBarExtensibilityManager = MakeShared<FExtensibilityManager>();

@@ -12,4 +12,4 @@ enum class EMapChangeType : uint8
 };
 
 // The running editor's engine object; null until the editor has started.
-extern UEditorEngine* GEditor;
+extern UNREALED_API UEditorEngine* GEditor;

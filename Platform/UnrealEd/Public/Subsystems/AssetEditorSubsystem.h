@@ -1,6 +1,6 @@
 #pragma once
 #include "CoreMinimal.h"
-#include "Subsystems/EditorSubsystem.h"
+#include "EditorSubsystem.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 #include "AssetEditorSubsystem.generated.h"
 
