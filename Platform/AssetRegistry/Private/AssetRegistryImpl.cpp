@@ -48,7 +48,9 @@ namespace
 bool FAssetRegistryImpl::GetAssets(const FARFilter& Filter, TArray<FAssetData>& OutAssetData) const
 {
 	const TSet<FName> Classes = ClassNamesOf(Filter);
-	for (FName ObjectPath : CandidatesOf(Filter))
+	const TArray<FName> Candidates = CandidatesOf(Filter);
+	OutAssetData.Reserve(OutAssetData.Num() + Candidates.Num());
+	for (FName ObjectPath : Candidates)
 	{
 		const FAssetData& Asset = Assets.FindChecked(ObjectPath);
 		if (Matches(Asset, Filter, Classes)) { OutAssetData.Add(Asset); }
@@ -59,9 +61,15 @@ bool FAssetRegistryImpl::GetAssets(const FARFilter& Filter, TArray<FAssetData>& 
 TArray<FName> FAssetRegistryImpl::CandidatesOf(const FARFilter& Filter) const
 {
 	TArray<FName> Candidates;
-	// Each row once, in the order found, without a quadratic search of the list.
+	// Each row once, in the order found. Every row sits in one entry of each index, so rows repeat
+	// only when the filter names several packages, folders or classes.
+	const bool bMayRepeat = Filter.ObjectPaths.Num() + Filter.PackageNames.Num() + Filter.PackagePaths.Num() + Filter.ClassNames.Num() > 1;
 	TSet<FName> Seen;
-	const auto AddRow = [&Candidates, &Seen](FName Row) { if (!Seen.Contains(Row)) { Seen.Add(Row); Candidates.Add(Row); } };
+	const auto AddRow = [&Candidates, &Seen, bMayRepeat](FName Row)
+	{
+		if (!bMayRepeat) { Candidates.Add(Row); return; }
+		if (!Seen.Contains(Row)) { Seen.Add(Row); Candidates.Add(Row); }
+	};
 	if (Filter.ObjectPaths.Num() > 0)
 	{
 		for (FName ObjectPath : Filter.ObjectPaths) { if (Assets.Contains(ObjectPath)) { AddRow(ObjectPath); } }

@@ -1,4 +1,6 @@
 #include "Engine/Blueprint.h"
+#include "Rendering/SceneRasterizer.h"
+#include "TestWorld.h"
 #include "Misc/ObjectThumbnail.h"
 #include "ObjectTools.h"
 #include "ThumbnailRendering/ThumbnailManager.h"
@@ -66,4 +68,32 @@ TEST(Thumbnails, ARendererRegisteredForAClassDrawsItAndItsSubclassesUntilUnregis
 	EXPECT_EQ(Filled, FColor(1, 2, 3, 255));
 	EXPECT_NE(PixelAt(*ThumbnailTools::GenerateThumbnailForObjectToSaveToDisk(Asset), 100, 250), FColor(1, 2, 3, 255));
 	EXPECT_EQ(ThumbnailTools::GenerateThumbnailForObjectToSaveToDisk(nullptr), nullptr);
+}
+
+TEST(Thumbnails, AStaticMeshIsDrawnByTheSceneRasteriserFillingThePictureWithItsShadedFaces)
+{
+	UStaticMesh* Mesh = TestWorld::MakeBoxMesh(FVector(50.0, 50.0, 20.0));
+	const FObjectThumbnail* Thumbnail = ThumbnailTools::GenerateThumbnailForObjectToSaveToDisk(Mesh);
+	ASSERT_NE(Thumbnail, nullptr);
+	const int32 Size = ThumbnailTools::DefaultThumbnailSize;
+	const FColor Background = FSceneRasterizerOptions().Background;
+	EXPECT_EQ(PixelAt(*Thumbnail, 0, 0), Background);
+	EXPECT_EQ(PixelAt(*Thumbnail, Size - 1, Size - 1), Background);
+	// The box covers the middle; its top and its two visible sides are shaded differently.
+	TSet<uint32> FaceColors;
+	int32 Covered = 0;
+	for (int32 Y = 0; Y < Size; Y += 4)
+	{
+		for (int32 X = 0; X < Size; X += 4)
+		{
+			const FColor Pixel = PixelAt(*Thumbnail, X, Y);
+			if (Pixel != Background) { ++Covered; FaceColors.Add(((uint32)Pixel.R << 16) | ((uint32)Pixel.G << 8) | Pixel.B); }
+		}
+	}
+	EXPECT_NE(PixelAt(*Thumbnail, Size / 2, Size / 2), Background);
+	EXPECT_GT(Covered, (Size / 4) * (Size / 4) / 5) << "the mesh fills a good part of the picture";
+	EXPECT_GE(FaceColors.Num(), 3);
+	// A mesh without triangles has nothing to draw.
+	UStaticMesh* Empty = NewObject<UStaticMesh>(GetTransientPackage(), TEXT("SM_Empty"));
+	EXPECT_EQ(ThumbnailTools::GenerateThumbnailForObjectToSaveToDisk(Empty), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UObjectHash.h"
+#include "UObject/UnrealType.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogDuplicate, Log, All);
 
@@ -26,7 +27,7 @@ namespace
 	UObject* CopyOne(UObject* Source, UObject* Outer, FName Name, TMap<UObject*, UObject*>& Copies)
 	{
 		const EObjectFlags Flags = Source->GetMaskedFlags(RF_Public | RF_Standalone | RF_Transactional);
-		UObject* Copy = NewObject<UObject>(Outer, Source->GetClass(), Name, Flags, Source);
+		UObject* Copy = NewObject<UObject>(Outer, Source->GetClass(), Name, Flags);
 		Copies.Add(Source, Copy);
 		TArray<UObject*> Inner;
 		GetObjectsWithOuter(Source, Inner, false);
@@ -47,9 +48,14 @@ UObject* StaticDuplicateObject(const UObject* SourceObject, UObject* DestOuter, 
 		UE_LOG(LogDuplicate, Warning, TEXT("Cannot duplicate %s: %s already holds an object named %s"), *SourceObject->GetPathName(), *DestOuter->GetPathName(), *Name.ToString());
 		return nullptr;
 	}
+	// Every copy exists before any value is copied, so that references among them can be remapped.
 	TMap<UObject*, UObject*> Copies;
 	UObject* Copy = CopyOne(const_cast<UObject*>(SourceObject), DestOuter, Name, Copies);
 	FDuplicateReferenceRemapper Remapper(Copies);
-	for (const auto& Pair : Copies) { Remapper.AddPropertyReferences(Pair.Value->GetClass(), Pair.Value, Pair.Value); }
+	for (const auto& Pair : Copies)
+	{
+		for (TFieldIterator<FProperty> It(Pair.Key->GetClass()); It; ++It) { It->CopyCompleteValue_InContainer(Pair.Value, Pair.Key); }
+		Remapper.AddPropertyReferences(Pair.Value->GetClass(), Pair.Value, Pair.Value);
+	}
 	return Copy;
 }

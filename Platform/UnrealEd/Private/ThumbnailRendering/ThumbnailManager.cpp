@@ -1,4 +1,6 @@
 #include "ThumbnailRendering/ThumbnailManager.h"
+#include "StaticMeshThumbnailRenderer.h"
+#include "Engine/StaticMesh.h"
 #include "Brushes/SlateColorBrush.h"
 #include "Fonts/FontMeasure.h"
 #include "Misc/ObjectThumbnail.h"
@@ -72,6 +74,8 @@ FThumbnailManager& FThumbnailManager::Get()
 FThumbnailManager::FThumbnailManager()
 	: DefaultRenderer(MakeShared<FClassTileRenderer>())
 {
+	// The editor's own renderers; texture thumbnails register here with the textures.
+	RegisterCustomRenderer(UStaticMesh::StaticClass(), MakeShared<FStaticMeshThumbnailRenderer>());
 }
 
 void FThumbnailManager::RegisterCustomRenderer(UClass* Class, const TSharedRef<FThumbnailRenderer>& Renderer)
