@@ -2,6 +2,9 @@
 // walk's time per edge at two graph sizes.
 #include "AssetRegistryImpl.h"
 #include "AssetRegistry/AssetRegistryModule.h"
+#include "HAL/FileManager.h"
+#include "Misc/FileHelper.h"
+#include "Misc/Paths.h"
 #include "PythonInterface/PythonBPLib.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/PackageFile.h"
@@ -111,6 +114,52 @@ namespace
 	}
 }
 
+namespace
+{
+	// The start-up scan of 10,000 package files in the project's Content folder against reading
+	// the same files' bytes alone; the files are written once and removed at the end.
+	void ScanAgainstRead(benchmark::State& State)
+	{
+		const FString Folder = FPaths::ProjectContentDir() / TEXT("ScanBench");
+		for (int32 Index = 0; Index < 10000; ++Index)
+		{
+			FPackageFileContents Contents = MakePackage(Index, Index > 0 ? TArray<int32>{ Index - 1 } : TArray<int32>());
+			Contents.PackageName = FString::Printf(TEXT("/Game/ScanBench/F%d/A%d"), Index % NumFolders, Index);
+			Contents.Objects[0].OuterPath = Contents.PackageName;
+			Contents.Objects[0].ClassPath = TEXT("/Script/Engine.Blueprint");
+			FFileHelper::SaveStringToFile(PackageFile::Write(Contents), *FString::Printf(TEXT("%s/F%d/A%d.uasset"), *Folder, Index % NumFolders, Index));
+		}
+		FModuleManager::Get().UnloadModule(TEXT("AssetRegistry"));
+		IAssetRegistry& Registry = FAssetRegistryModule::GetRegistry();
+		std::vector<double> Scans, Reads;
+		for (auto _ : State)
+		{
+			for (int32 Round = 0; Round < 5; ++Round)
+			{
+				const auto Scan = [&] { Registry.SearchAllAssets(true); };
+				const auto Read = [&]
+				{
+					TArray<FString> Files;
+					IFileManager::Get().FindFilesRecursive(Files, *FPaths::ProjectContentDir(), TEXT("*"), true, false);
+					int64 Bytes = 0;
+					for (const FString& File : Files) { TArray<uint8> Data; FFileHelper::LoadFileToArray(Data, *File); Bytes += Data.Num(); }
+					benchmark::DoNotOptimize(Bytes);
+				};
+				if (Round % 2) { Scans.push_back(Seconds(Scan)); Reads.push_back(Seconds(Read)); }
+				else { Reads.push_back(Seconds(Read)); Scans.push_back(Seconds(Scan)); }
+			}
+		}
+		TArray<FAssetData> Found;
+		Registry.GetAllAssets(Found);
+		State.counters["Found"] = (double)Found.Num();
+		State.counters["ScanMs"] = Median(Scans) * 1e3;
+		State.counters["ReadMs"] = Median(Reads) * 1e3;
+		State.counters["Ratio"] = Median(Scans) / Median(Reads);
+		IFileManager::Get().DeleteDirectory(*Folder, false, true);
+	}
+}
+
+BENCHMARK(ScanAgainstRead)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(QueryAgainstScan, ByClass, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(QueryAgainstScan, ByRecursivePath, false)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(WalkPerEdge)->Arg(10000)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
