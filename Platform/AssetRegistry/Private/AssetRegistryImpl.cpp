@@ -49,11 +49,13 @@ bool FAssetRegistryImpl::GetAssets(const FARFilter& Filter, TArray<FAssetData>& 
 {
 	const TSet<FName> Classes = ClassNamesOf(Filter);
 	const TArray<FName> Candidates = CandidatesOf(Filter);
+	// The candidates of a filter with one kind of list are exactly its matches.
+	const int32 NumLists = (Filter.ObjectPaths.Num() > 0) + (Filter.PackageNames.Num() > 0) + (Filter.PackagePaths.Num() > 0) + (Filter.ClassNames.Num() > 0);
 	OutAssetData.Reserve(OutAssetData.Num() + Candidates.Num());
 	for (FName ObjectPath : Candidates)
 	{
 		const FAssetData& Asset = Assets.FindChecked(ObjectPath);
-		if (Matches(Asset, Filter, Classes)) { OutAssetData.Add(Asset); }
+		if (NumLists <= 1 || Matches(Asset, Filter, Classes)) { OutAssetData.Add(Asset); }
 	}
 	return true;
 }
