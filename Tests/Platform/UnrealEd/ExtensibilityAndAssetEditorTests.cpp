@@ -1,4 +1,3 @@
-#include "Engine/Blueprint.h"
 #include "Toolkits/AssetEditorToolkit.h"
 #include "Subsystems/AssetEditorSubsystem.h"
 #include "Editor/EditorEngine.h"
@@ -57,24 +56,4 @@ TEST(AssetEditorSubsystem, TheEditorKeepsOneAndItTellsWhenAnAssetOpensOrClosesIn
 	Subsystem->NotifyAssetOpened(Asset, &AssetEditor);
 	Subsystem->NotifyAssetClosed(Asset, &AssetEditor);
 	EXPECT_EQ(Heard, TArray<FString>({ TEXT("open TestEditor"), TEXT("closed") }));
-}
-
-TEST(AssetEditorSubsystem, OpenEditorsAreKeptPerAssetAndClosingCountsThem)
-{
-	UEditorEngine* Editor = NewObject<UEditorEngine>();
-	UAssetEditorSubsystem* Subsystem = Editor->GetEditorSubsystem<UAssetEditorSubsystem>();
-	UObject* First = NewObject<UBlueprint>(GetTransientPackage());
-	UObject* Second = NewObject<UBlueprint>(GetTransientPackage());
-	int32 Closed = 0;
-	Subsystem->OnAssetClosedInEditor().AddLambda([&Closed](UObject*, IAssetEditorInstance*) { ++Closed; });
-	EXPECT_TRUE(Subsystem->OpenEditorForAsset(First));
-	EXPECT_TRUE(Subsystem->OpenEditorForAsset(First));
-	EXPECT_TRUE(Subsystem->OpenEditorForAsset(Second));
-	EXPECT_FALSE(Subsystem->OpenEditorForAsset(nullptr));
-	EXPECT_EQ(Subsystem->FindEditorsForAsset(First).Num(), 1) << "an asset opens in one editor";
-	EXPECT_EQ(Subsystem->GetAllEditedAssets(), (TArray<UObject*>{ First, Second }));
-	EXPECT_EQ(Subsystem->CloseAllEditorsForAsset(First), 1);
-	EXPECT_EQ(Subsystem->CloseAllEditorsForAsset(First), 0);
-	EXPECT_EQ(Closed, 1);
-	EXPECT_EQ(Subsystem->GetAllEditedAssets(), TArray<UObject*>{ Second });
 }

@@ -1,66 +1,98 @@
 #include "Subsystems/AssetEditorSubsystem.h"
+#include "UObject/Class.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogAssetEditorSubsystem, Log, All);
 
 namespace
 {
-	// The editor the stand-in opens for any asset: it shows the asset and has no window of its own.
-	class FGenericAssetEditor : public IAssetEditorInstance
+	TArray<TPair<UClass*, FAssetEditorFactory>>& EditorFactories()
 	{
-	public:
-		FName GetEditorName() const override { return TEXT("GenericAssetEditor"); }
-	};
+		static TArray<TPair<UClass*, FAssetEditorFactory>> Factories;
+		return Factories;
+	}
 }
 
 void UAssetEditorSubsystem::NotifyAssetOpened(UObject* Asset, IAssetEditorInstance* Instance)
 {
-	OpenEditors.Add({ Asset, Instance });
 	AssetOpenedInEditorEvent.Broadcast(Asset, Instance);
 }
 
 void UAssetEditorSubsystem::NotifyAssetClosed(UObject* Asset, IAssetEditorInstance* Instance)
 {
-	OpenEditors.RemoveAll([Asset, Instance](const FOpenEditor& Open) { return Open.Asset.Get() == Asset && Open.Instance == Instance; });
 	AssetClosedInEditorEvent.Broadcast(Asset, Instance);
 }
 
 bool UAssetEditorSubsystem::OpenEditorForAsset(UObject* Asset)
 {
 	if (!Asset) { return false; }
-	if (FindEditorsForAsset(Asset).Num() == 0)
+	if (FindEditorForAsset(Asset, true)) { return true; }
+	for (const TPair<UClass*, FAssetEditorFactory>& Factory : EditorFactories())
 	{
-		const TSharedRef<IAssetEditorInstance> Editor = MakeShared<FGenericAssetEditor>();
-		OwnedEditors.Add(Editor);
-		NotifyAssetOpened(Asset, &*Editor);
+		if (!Asset->IsA(Factory.Key)) { continue; }
+		TSharedPtr<IAssetEditorInstance> Editor = Factory.Value(Asset);
+		if (!Editor) { return false; }
+		OpenEditors.Add(TPair<UObject*, TSharedPtr<IAssetEditorInstance>>(Asset, Editor));
+		NotifyAssetOpened(Asset, Editor.Get());
+		return true;
 	}
-	return true;
+	UE_LOG(LogAssetEditorSubsystem, Warning, TEXT("No editor edits %s of class %s"), *Asset->GetPathName(), *Asset->GetClass()->GetName());
+	return false;
 }
 
-int32 UAssetEditorSubsystem::CloseAllEditorsForAsset(UObject* Asset)
+IAssetEditorInstance* UAssetEditorSubsystem::FindEditorForAsset(UObject* Asset, bool bFocusIfOpen)
 {
-	const TArray<IAssetEditorInstance*> Editors = FindEditorsForAsset(Asset);
-	for (IAssetEditorInstance* Editor : Editors)
+	for (const TPair<UObject*, TSharedPtr<IAssetEditorInstance>>& Open : OpenEditors)
 	{
-		NotifyAssetClosed(Asset, Editor);
-		OwnedEditors.RemoveAll([Editor](const TSharedRef<IAssetEditorInstance>& Owned) { return &*Owned == Editor; });
+		if (Asset && Open.Key == Asset)
+		{
+			if (bFocusIfOpen) { Open.Value->FocusWindow(Asset); }
+			return Open.Value.Get();
+		}
 	}
-	return Editors.Num();
+	return nullptr;
 }
 
-TArray<IAssetEditorInstance*> UAssetEditorSubsystem::FindEditorsForAsset(UObject* Asset)
+void UAssetEditorSubsystem::CloseAllEditorsForAsset(UObject* Asset)
 {
-	TArray<IAssetEditorInstance*> Found;
-	for (const FOpenEditor& Open : OpenEditors)
+	TArray<TPair<UObject*, TSharedPtr<IAssetEditorInstance>>> Closing;
+	OpenEditors.RemoveAll([&](const TPair<UObject*, TSharedPtr<IAssetEditorInstance>>& Open)
 	{
-		if (Asset && Open.Asset.Get() == Asset) { Found.AddUnique(Open.Instance); }
+		if (Open.Key != Asset) { return false; }
+		Closing.Add(Open);
+		return true;
+	});
+	for (const TPair<UObject*, TSharedPtr<IAssetEditorInstance>>& Closed : Closing)
+	{
+		Closed.Value->CloseWindow();
+		NotifyAssetClosed(Closed.Key, Closed.Value.Get());
 	}
-	return Found;
 }
 
-TArray<UObject*> UAssetEditorSubsystem::GetAllEditedAssets()
+void UAssetEditorSubsystem::CloseAllAssetEditors()
+{
+	for (UObject* Asset : GetAllEditedAssets())
+	{
+		CloseAllEditorsForAsset(Asset);
+	}
+}
+
+TArray<UObject*> UAssetEditorSubsystem::GetAllEditedAssets() const
 {
 	TArray<UObject*> Assets;
-	for (const FOpenEditor& Open : OpenEditors)
+	for (const TPair<UObject*, TSharedPtr<IAssetEditorInstance>>& Open : OpenEditors)
 	{
-		if (UObject* Asset = Open.Asset.Get()) { Assets.AddUnique(Asset); }
+		Assets.AddUnique(Open.Key);
 	}
 	return Assets;
+}
+
+void UAssetEditorSubsystem::RegisterEditorFactory(UClass* AssetClass, FAssetEditorFactory Factory)
+{
+	UnregisterEditorFactory(AssetClass);
+	EditorFactories().Add(TPair<UClass*, FAssetEditorFactory>(AssetClass, MoveTemp(Factory)));
+}
+
+void UAssetEditorSubsystem::UnregisterEditorFactory(UClass* AssetClass)
+{
+	EditorFactories().RemoveAll([&](const TPair<UClass*, FAssetEditorFactory>& Factory) { return Factory.Key == AssetClass; });
 }
