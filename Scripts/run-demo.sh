@@ -26,6 +26,10 @@ echo
 echo "== A material built by a script: its connections, JSON report, shader maps and HLSL:"
 "$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_material.py" | grep '^LogPython: '
 echo
+echo "== Assets saved in one session, moved (leaving redirectors), then found again by a restarted editor:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_assets.py create" | grep '^LogPython: '
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_assets.py inspect" | grep '^LogPython: '
+echo
 echo "== Default content copied into $DEMO/KX:"
 (cd "$DEMO" && find KX -type f | sort)
 echo

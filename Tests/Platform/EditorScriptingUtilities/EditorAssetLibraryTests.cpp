@@ -3,6 +3,7 @@
 #include "Engine/DataTable.h"
 #include "TestLogCapture.h"
 #include "TestProject.h"
+#include "UnloadModulesAtExit.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectHash.h"
 #include <gtest/gtest.h>

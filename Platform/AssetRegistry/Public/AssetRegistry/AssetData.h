@@ -1,5 +1,6 @@
 #pragma once
 #include "CoreMinimal.h"
+#include "UObject/Class.h"
 
 #ifndef ASSETREGISTRY_API
 #define ASSETREGISTRY_API
@@ -34,3 +35,6 @@ struct ASSETREGISTRY_API FAssetData
 	FName AssetName;
 	FName AssetClass;
 };
+
+// The struct scripts see FAssetData as.
+template <> ASSETREGISTRY_API UScriptStruct* TBaseStructure<FAssetData>::Get();

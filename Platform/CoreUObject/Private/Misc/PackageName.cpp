@@ -180,6 +180,20 @@ bool FPackageName::DoesPackageExist(const FString& LongPackageName, FString* Out
 	{
 		return true;
 	}
+	FString Filename;
+	if (!FindPackageFile(LongPackageName, Filename))
+	{
+		return false;
+	}
+	if (OutFilename)
+	{
+		*OutFilename = Filename;
+	}
+	return true;
+}
+
+bool FPackageName::FindPackageFile(const FString& LongPackageName, FString& OutFilename)
+{
 	if (!IsValidLongPackageName(LongPackageName))
 	{
 		return false;
@@ -189,10 +203,7 @@ bool FPackageName::DoesPackageExist(const FString& LongPackageName, FString* Out
 		FString Filename;
 		if (TryConvertLongPackageNameToFilename(LongPackageName, Filename, *Extension) && IFileManager::Get().FileExists(*Filename))
 		{
-			if (OutFilename)
-			{
-				*OutFilename = Filename;
-			}
+			OutFilename = Filename;
 			return true;
 		}
 	}

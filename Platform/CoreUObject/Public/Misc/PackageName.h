@@ -37,4 +37,6 @@ public:
 	// Whether the package is in memory or has a ".uasset" or ".umap" file on disk; OutFilename,
 	// when given, receives the file's name for a package on disk.
 	static bool DoesPackageExist(const FString& LongPackageName, FString* OutFilename = nullptr);
+	// The ".uasset" or ".umap" file of the package on disk; false when it has none.
+	static bool FindPackageFile(const FString& LongPackageName, FString& OutFilename);
 };
