@@ -23,6 +23,9 @@ echo "== A struct and a data table built from the example CSV file, one cell edi
 "$ROOT/build/bin/kestrix-editor" "$DEMO" \
   -ExecutePythonScript="$ROOT/Scripts/demo_data_table.py $DEMO/KX/Kestrix/Python/Example/ExampleItems.csv" | grep '^LogPython: '
 echo
+echo "== A small landscape: its heightmap edited into a hill, read back, traced and pictured:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_landscape.py $DEMO/landscape.png" | grep '^LogPython: '
+echo
 echo "== Default content copied into $DEMO/KX:"
 (cd "$DEMO" && find KX -type f | sort)
 echo
