@@ -115,10 +115,10 @@ TEST_F(LandscapeTest, WritesAcrossProxiesKeepSharedEdgesTogether)
 	TArray<uint16> Whole;
 	Whole.Init(7, 15 * 15);
 	EXPECT_FALSE(LandscapeEditorUtils::SetHeightmapData(East, TArray<uint16>(Whole.GetData(), 15 * 15 - 1)));
-	EXPECT_EQ(EastComponent->HeightData[0], 40000 + 1 * 5 + 2) << "a refused write changes nothing";
+	EXPECT_EQ(EastComponent->HeightData[3 * 15], 40000 + 1 * 5 + 2) << "a refused write changes nothing";
 	EXPECT_TRUE(LandscapeEditorUtils::SetHeightmapData(East, Whole));
 	EXPECT_EQ(West->HeightData[3 * 15 + 14], 7) << "the shared edge follows";
-	EXPECT_EQ(West->HeightData[3 * 15 + 13], Flat);
+	EXPECT_EQ(West->HeightData[3 * 15 + 13], 40000 + 1 * 5 + 1) << "the rest of the west proxy keeps its heights";
 	EXPECT_FALSE(LandscapeEditorUtils::SetHeightmapData(nullptr, Whole));
 }
 

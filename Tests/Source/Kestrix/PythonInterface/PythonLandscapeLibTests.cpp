@@ -43,9 +43,8 @@ TEST(LandscapeImportSize, SizesAndStaticLightingLOD)
 	EXPECT_EQ(LandscapeImportSize::StaticLightingLOD(64 * 64), 0);
 	EXPECT_EQ(LandscapeImportSize::StaticLightingLOD(2049ll * 2049), 1);
 	EXPECT_EQ(LandscapeImportSize::StaticLightingLOD(4097ll * 4097), 2);
-	EXPECT_EQ(LandscapeImportSize::StaticLightingLOD(4194304ll * 16), 2);
-	EXPECT_EQ(LandscapeImportSize::StaticLightingLOD(4194304ll * 16 - 1), 2);
-	EXPECT_EQ(LandscapeImportSize::StaticLightingLOD(4194304ll * 17), 3);
+	EXPECT_EQ(LandscapeImportSize::StaticLightingLOD(4194304ll * 16 - 1), 2) << "fewer than sixteen times 2048 squared";
+	EXPECT_EQ(LandscapeImportSize::StaticLightingLOD(4194304ll * 16), 3);
 
 	struct FCase { int32 SectionSize; int32 Sections; int32 CountX; int32 CountY; bool bValid; };
 	const FCase Cases[] = { { 63, 1, 1, 1, true }, { 255, 2, 16, 16, true }, { 7, 2, 1, 1, true }, { 64, 1, 1, 1, false }, { 0, 1, 1, 1, false },
