@@ -78,6 +78,15 @@ def test_bad_input_gives_warnings_and_neutral_values(world, log):
     assert log.has("VadadiDO", "Warning", "CreateLandscape: SectionSize 64 is not one of 7, 15, 31, 63, 127, 255.")
 
 
+def test_heights_that_are_no_32_bit_integers_raise_as_any_argument(world):
+    landscape = lib.create_landscape(scaled(), 7, 1, 1, 1)
+    with pytest.raises(OverflowError, match="argument 'height_data' item 1 is out of range for int32"):
+        lib.set_heightmap_data(landscape, [5, 2**31] + [0] * 62)
+    with pytest.raises(TypeError, match="argument 'height_data' item 2 must be int, not float"):
+        lib.set_heightmap_data(landscape, [5, 6, 1.5] + [0] * 61)
+    assert lib.get_heightmap_data(landscape) == [32768] * 64
+
+
 def test_adjacent_proxy_lands_east_of_its_source(world):
     source = lib.create_landscape(scaled(), 63, 2, 1, 1)
     proxy = lib.add_adjacent_landscape_proxy(world, source, 0)
