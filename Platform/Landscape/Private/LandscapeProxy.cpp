@@ -57,6 +57,15 @@ void ALandscapeProxy::PostUnregisterAllComponents()
 
 void ALandscapeProxy::SetAbsoluteSectionBase(FIntPoint InSectionBase)
 {
+	const FIntRect Rect = GetBoundingRect();
+	const int64 Lowest = FMath::Min((int64)InSectionBase.X + Rect.Min.X, (int64)InSectionBase.Y + Rect.Min.Y);
+	const int64 Highest = FMath::Max((int64)InSectionBase.X + Rect.Max.X, (int64)InSectionBase.Y + Rect.Max.Y);
+	if (Lowest < -LandscapeDataAccess::MaxCoordinate || Highest > LandscapeDataAccess::MaxCoordinate)
+	{
+		UE_LOG(LogLandscape, Error, TEXT("SetAbsoluteSectionBase: %s cannot move to (%d, %d): landscape coordinates stay within %d quads of the origin."),
+			*GetName(), InSectionBase.X, InSectionBase.Y, LandscapeDataAccess::MaxCoordinate);
+		return;
+	}
 	const FIntPoint Difference = InSectionBase - LandscapeSectionOffset;
 	LandscapeSectionOffset = InSectionBase;
 	for (ULandscapeComponent* Component : LandscapeComponents)

@@ -10,6 +10,9 @@ namespace LandscapeDataAccess
 {
 	constexpr int32 MaxValue = 65535;
 	constexpr uint16 MidValue = 32768;
+	// How far from the origin (in quads, either way) a landscape's vertices may lie, so that every
+	// extent and count of them fits 32-bit integers.
+	constexpr int32 MaxCoordinate = 1 << 24;
 
 	// The local height of a stored value.
 	inline float GetLocalHeight(uint16 Height) { return ((float)Height - (float)MidValue) * LANDSCAPE_ZSCALE; }

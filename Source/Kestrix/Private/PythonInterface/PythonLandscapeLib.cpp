@@ -68,6 +68,13 @@ namespace
 		return std::isfinite(Value) && std::abs(Value) < (double)MAX_int32 ? (int32)Value : 0;
 	}
 
+	// A section base moved by a quad offset, kept within 32 bits (the proxy refuses bases that far out).
+	FIntPoint AddQuads(FIntPoint Base, FIntPoint Offset)
+	{
+		auto Add = [](int32 A, int32 B) { return (int32)FMath::Clamp<int64>((int64)A + B, MIN_int32, MAX_int32); };
+		return FIntPoint(Add(Base.X, Offset.X), Add(Base.Y, Offset.Y));
+	}
+
 	FVector RelativeScale(const AActor* Actor)
 	{
 		return Actor->GetRootComponent() ? Actor->GetRootComponent()->RelativeScale3D : FVector(1.0);
@@ -139,7 +146,7 @@ ALandscapeStreamingProxy* UPythonLandscapeLib::CreateLandscapeProxy(const FTrans
 	Proxy->AddActorWorldOffset(FVector(LandscapeOffset.X, LandscapeOffset.Y, 0.0));
 	const FVector SharedScale = RelativeScale(SharedLandscapeActor);
 	const FIntPoint QuadsSpaceOffset(ToQuads(LandscapeOffset.X, SharedScale.X), ToQuads(LandscapeOffset.Y, SharedScale.Y));
-	Proxy->SetAbsoluteSectionBase(SharedLandscapeActor->GetSectionBase() + QuadsSpaceOffset);
+	Proxy->SetAbsoluteSectionBase(AddQuads(SharedLandscapeActor->GetSectionBase(), QuadsSpaceOffset));
 	UE_LOG(VadadiDO, Log, TEXT("QuadsSpaceOffset %d,  %d"), QuadsSpaceOffset.X, QuadsSpaceOffset.Y);
 	ULandscapeInfo::RecreateLandscapeInfo(World, false);
 	Proxy->MarkPackageDirty();
@@ -228,7 +235,7 @@ ALandscapeStreamingProxy* UPythonLandscapeLib::AddAdjacentLandscapeProxy(UWorld*
 	Proxy->AddActorWorldOffset(FVector(LandscapeOffset.X, LandscapeOffset.Y, 0.0));
 	const FVector ProxyScale = RelativeScale(Proxy);
 	const FIntPoint QuadsSpaceOffset(ToQuads(LandscapeOffset.X, ProxyScale.X), ToQuads(LandscapeOffset.Y, ProxyScale.Y));
-	Proxy->SetAbsoluteSectionBase(Proxy->GetSectionBase() + QuadsSpaceOffset);
+	Proxy->SetAbsoluteSectionBase(AddQuads(Proxy->GetSectionBase(), QuadsSpaceOffset));
 	UE_LOG(VadadiDO, Log, TEXT("QuadsSpaceOffset %d,  %d"), QuadsSpaceOffset.X, QuadsSpaceOffset.Y);
 	ULandscapeInfo::RecreateLandscapeInfo(WorldIn, false);
 	return Proxy;

@@ -144,6 +144,12 @@ TEST_F(PythonLandscapeLibTest, GuidProxiesTakeTheirQuadOffset)
 	EXPECT_EQ(Lines(), (TArray<FString>{ TEXT("Warning: CreateLandscapeProxyWithGuid not tested in UE5."), TEXT("Log: Calculate QuadsSpaceOffset Based on Transform's Location"),
 		TEXT("Log: QuadsSpaceOffset 10,  -5"), TEXT("Warning: CreateLandscapeProxyWithGuid not tested in UE5."), TEXT("Log: QuadsSpaceOffset 3,  7") }));
 	EXPECT_EQ(Heights(Given).Num(), (17 - 3 + 1) * (14 - -5 + 1)) << "both proxies of the GUID: x 3..17, y -5..14";
+
+	Log.Lines.Empty();
+	ALandscapeStreamingProxy* Far = UPythonLandscapeLib::CreateLandscapeProxyWithGuid(Scaled(), 7, 1, 1, 1, Guid, MAX_int32 - 3, MIN_int32);
+	ASSERT_NE(Far, nullptr);
+	EXPECT_EQ(Far->GetSectionBase(), FIntPoint(0, 0)) << "a base beyond the range of landscape coordinates is refused";
+	EXPECT_TRUE(Log.Lines.ContainsByPredicate([](const FTestLogCapture::FLine& Line) { return Line.Verbosity == ELogVerbosity::Error && Line.Text.StartsWith(TEXT("SetAbsoluteSectionBase:")); }));
 }
 
 // The adjacent proxy copies the source's size and lands one source width away in the direction
