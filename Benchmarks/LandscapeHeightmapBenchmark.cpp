@@ -4,6 +4,7 @@
 // makes). "RoundTripAgainstList" runs both in interleaved rounds and reports the median of each and
 // "Ratio" = round trip / list. Target: at most 2.
 #include "IncludePython.h"
+#include "PythonInterface/PythonLandscapeLib.h"
 #include "Editor.h"
 #include "Editor/UnrealEdEngine.h"
 #include "Modules/ModuleManager.h"
@@ -44,6 +45,8 @@ def build_list():
 		GEditor = GUnrealEd;
 		GEngine = GUnrealEd;
 		GUnrealEd->Init(nullptr);
+		// The plug-in's library registers its classes when it loads; naming one keeps it linked.
+		UPythonLandscapeLib::StaticClass();
 		FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));
 		Globals = new py::dict(py::module_::import("__main__").attr("__dict__"));
 		py::exec(Source, *Globals);
