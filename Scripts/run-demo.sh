@@ -26,6 +26,9 @@ echo
 echo "== A small landscape: its heightmap edited into a hill, read back, traced and pictured:"
 "$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_landscape.py $DEMO/landscape.png" | grep '^LogPython: '
 echo
+echo "== A material built by a script: its connections, JSON report, shader maps and HLSL:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_material.py" | grep '^LogPython: '
+echo
 echo "== Default content copied into $DEMO/KX:"
 (cd "$DEMO" && find KX -type f | sort)
 echo
