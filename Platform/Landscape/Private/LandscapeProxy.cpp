@@ -6,6 +6,7 @@
 #include "LandscapeStreamingProxy.h"
 #include "Components/HierarchicalInstancedStaticMeshComponent.h"
 #include "Engine/World.h"
+#include "Materials/MaterialInterface.h"
 #include <cstring>
 
 DEFINE_LOG_CATEGORY_STATIC(LogLandscape, Log, All)
@@ -100,6 +101,7 @@ void ALandscapeProxy::GetSharedProperties(ALandscapeProxy* Landscape)
 	ComponentSizeQuads = Landscape->ComponentSizeQuads;
 	NumSubsections = Landscape->NumSubsections;
 	SubsectionSizeQuads = Landscape->SubsectionSizeQuads;
+	if (!LandscapeMaterial) { LandscapeMaterial = Landscape->LandscapeMaterial; }
 }
 
 void ALandscapeProxy::Import(const FGuid& InGuid, int32 InMinX, int32 InMinY, int32 InMaxX, int32 InMaxY, int32 InNumSubsections, int32 InSubsectionSizeQuads,

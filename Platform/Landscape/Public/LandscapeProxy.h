@@ -7,6 +7,7 @@ class ALandscape;
 class UHierarchicalInstancedStaticMeshComponent;
 class ULandscapeComponent;
 class ULandscapeInfo;
+class UMaterialInterface;
 
 // How imported paint layers combine.
 enum class ELandscapeImportAlphamapType : uint8
@@ -59,6 +60,10 @@ public:
 	UPROPERTY()
 	uint32 bCastStaticShadow : 1 = 1;
 
+	/** The material the landscape is drawn with; None for the engine's default. */
+	UPROPERTY()
+	UMaterialInterface* LandscapeMaterial = nullptr;
+
 	/** The components, in the order they were made. */
 	UPROPERTY()
 	TArray<ULandscapeComponent*> LandscapeComponents;
@@ -76,6 +81,8 @@ public:
 	// Finds or makes the landscape information in the proxy's world and enters the proxy in it.
 	ULandscapeInfo* CreateLandscapeInfo(bool bMapCheck = false);
 
+	// The landscape material (the stand-in keeps no per-LOD override materials).
+	UMaterialInterface* GetLandscapeMaterial(int8 InLODIndex = INDEX_NONE) const { return LandscapeMaterial; }
 	FIntPoint GetSectionBase() const { return LandscapeSectionOffset; }
 	// Moves the proxy's origin to this landscape coordinate; its components keep their place in the proxy.
 	void SetAbsoluteSectionBase(FIntPoint InSectionBase);

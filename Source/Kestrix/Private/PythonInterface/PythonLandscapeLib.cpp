@@ -3,6 +3,7 @@
 #include "LandscapeImportSize.h"
 #include "Editor.h"
 #include "Engine/World.h"
+#include "Materials/MaterialInterface.h"
 #include "Components/HierarchicalInstancedStaticMeshComponent.h"
 #include "Landscape.h"
 #include "LandscapeComponent.h"
@@ -107,11 +108,14 @@ ALandscape* UPythonLandscapeLib::CreateLandscape(const FTransform& LandscapeTran
 		return nullptr;
 	}
 	Landscape->bCanHaveLayersContent = false;
+	Landscape->LandscapeMaterial = nullptr;
 	Landscape->SetActorTransform(LandscapeTransform);
 	Import(Landscape, FGuid::NewGuid(), Size);
 	Landscape->StaticLightingLOD = LandscapeImportSize::StaticLightingLOD(Size.GetVertexCount());
 	if (ULandscapeInfo* Info = Landscape->GetLandscapeInfo()) { Info->UpdateLayerInfoMap(Landscape, false); }
 	Landscape->RegisterAllComponents();
+	FPropertyChangedEvent MaterialChanged(ALandscape::StaticClass()->FindPropertyByName(TEXT("LandscapeMaterial")));
+	Landscape->PostEditChangeProperty(MaterialChanged);
 	// The engine's PostEditChange: a change event naming no property.
 	FPropertyChangedEvent Changed(nullptr);
 	Landscape->PostEditChangeProperty(Changed);
@@ -134,6 +138,7 @@ ALandscapeStreamingProxy* UPythonLandscapeLib::CreateLandscapeProxy(const FTrans
 	Proxy->PreEditChange(nullptr);
 	Proxy->GetSharedProperties(SharedLandscapeActor);
 	Proxy->LandscapeActor = SharedLandscapeActor;
+	Proxy->LandscapeMaterial = nullptr;
 	Proxy->SetActorTransform(LandscapeTransform);
 	Import(Proxy, SharedLandscapeActor->GetLandscapeGuid(), Size);
 	Proxy->RecreateComponentsState();
@@ -166,6 +171,7 @@ ALandscapeStreamingProxy* UPythonLandscapeLib::CreateLandscapeProxyWithGuid(cons
 	UWorld* World = GetEditorWorld();
 	ALandscapeStreamingProxy* Proxy = SpawnStreamingProxy(World);
 	if (!Proxy) { return nullptr; }
+	Proxy->LandscapeMaterial = nullptr;
 	Proxy->SetActorTransform(LandscapeTransform);
 	Proxy->SetLandscapeGuid(Guid);
 	Import(Proxy, Guid, Size);
@@ -217,6 +223,7 @@ ALandscapeStreamingProxy* UPythonLandscapeLib::AddAdjacentLandscapeProxy(UWorld*
 	}
 	const double SourceZ = SourceLandscape->GetRootComponent() ? SourceLandscape->GetActorLocation().Z : 0.0;
 	Proxy->SetActorTransform(FTransform(FRotator::ZeroRotator, FVector(0.0, 0.0, SourceZ), Scale));
+	if (UMaterialInterface* Material = SourceLandscape->GetLandscapeMaterial()) { Proxy->LandscapeMaterial = Material; }
 	Import(Proxy, Guid, FLandscapeImportSize{ SourceLandscape->SubsectionSizeQuads, SourceLandscape->NumSubsections, SizeX, SizeY });
 	Proxy->GetSharedProperties(SourceLandscape);
 

@@ -6,6 +6,7 @@
 #include "LandscapeComponent.h"
 #include "LandscapeInfo.h"
 #include "LandscapeStreamingProxy.h"
+#include "Materials/Material.h"
 
 namespace
 {
@@ -103,11 +104,14 @@ TEST_F(PythonLandscapeLibTest, ProxiesExtendTheLandscapeTheyShare)
 {
 	ALandscape* Landscape = UPythonLandscapeLib::CreateLandscape(Scaled(), 7, 2, 2, 1);
 	ASSERT_NE(Landscape, nullptr);
+	EXPECT_EQ(Landscape->LandscapeMaterial, nullptr);
+	Landscape->LandscapeMaterial = NewObject<UMaterial>(GetTransientPackage(), NAME_None, RF_Transient);
 	Log.Lines.Empty();
 	ALandscapeStreamingProxy* Proxy = UPythonLandscapeLib::CreateLandscapeProxy(Scaled(FVector(2800, 0, 0)), 7, 2, 1, 1, Landscape);
 	ASSERT_NE(Proxy, nullptr);
 	EXPECT_EQ(Lines(), (TArray<FString>{ TEXT("Warning: CreateLandscapeProxy not tested in UE5."), TEXT("Log: LandscapeOffset 2800,  0"), TEXT("Log: QuadsSpaceOffset 28,  0") }));
 	EXPECT_EQ(Proxy->LandscapeActor, Landscape);
+	EXPECT_EQ(Proxy->LandscapeMaterial, nullptr) << "cleared after the shared properties";
 	EXPECT_EQ(UPythonLandscapeLib::GetLandscapeGuid(Proxy), UPythonLandscapeLib::GetLandscapeGuid(Landscape));
 	EXPECT_FALSE(Proxy->bCastStaticShadow) << "cleared right after the spawn";
 	EXPECT_TRUE(Proxy->GetOutermost()->IsDirty());
@@ -158,6 +162,7 @@ TEST_F(PythonLandscapeLibTest, AdjacentProxiesLandBesideTheSource)
 {
 	ALandscape* Source = UPythonLandscapeLib::CreateLandscape(Scaled(), 63, 2, 1, 1);
 	ASSERT_NE(Source, nullptr);
+	Source->LandscapeMaterial = NewObject<UMaterial>(GetTransientPackage(), NAME_None, RF_Transient);
 	FVector SourceCentre, Extent;
 	Source->GetActorBounds(false, SourceCentre, Extent);
 	struct FCase { int32 Direction; FVector Shift; FIntPoint SectionBase; };
@@ -174,6 +179,7 @@ TEST_F(PythonLandscapeLibTest, AdjacentProxiesLandBesideTheSource)
 		EXPECT_EQ(Proxy->GetSectionBase(), Case.SectionBase) << Case.Direction;
 		EXPECT_EQ(UPythonLandscapeLib::GetLandscapeGuid(Proxy), UPythonLandscapeLib::GetLandscapeGuid(Source));
 		EXPECT_EQ(Proxy->ComponentSizeQuads, 126);
+		EXPECT_EQ(Proxy->LandscapeMaterial, Source->LandscapeMaterial);
 		EXPECT_EQ(Lines()[1], TEXT("Log: SourceLandscape Size: 126 126, offset: 0 0"));
 		EXPECT_EQ(Lines()[2], TEXT("Log: ComponentSizeQuads 126, QuadsPerSection 63, SectionsPerComponent 2, SizeX 127 SizeY 127"));
 		Proxy->Destroy();
