@@ -189,9 +189,23 @@ namespace
 		const Py_ssize_t Count = PyTuple_GET_SIZE(Items.Get());
 		FScriptArrayHelper Helper(Property, Dest);
 		Helper.EmptyAndAddValues((int32)Count);
+		// Plain Python integers into 32-bit integers (long lists of them: heightmaps, indices) skip
+		// the general conversion; anything else, or a value out of range, takes it and its errors.
+		const bool bInts = CastField<FIntProperty>(Property->Inner) != nullptr;
 		for (Py_ssize_t Index = 0; Index < Count; ++Index)
 		{
-			if (!PyToPropertyValue(Property->Inner, PyTuple_GET_ITEM(Items.Get(), Index), Helper.GetRawPtr((int32)Index), Context.Item(Index))) { return false; }
+			PyObject* Item = PyTuple_GET_ITEM(Items.Get(), Index);
+			if (bInts && PyLong_CheckExact(Item))
+			{
+				int Overflow = 0;
+				const long long Number = PyLong_AsLongLongAndOverflow(Item, &Overflow);
+				if (Overflow == 0 && Number >= MIN_int32 && Number <= MAX_int32)
+				{
+					*(int32*)Helper.GetRawPtr((int32)Index) = (int32)Number;
+					continue;
+				}
+			}
+			if (!PyToPropertyValue(Property->Inner, Item, Helper.GetRawPtr((int32)Index), Context.Item(Index))) { return false; }
 		}
 		return true;
 	}
@@ -257,9 +271,10 @@ namespace
 		FScriptArrayHelper Helper(Property, Src);
 		FPyRef List(PyList_New(Helper.Num()));
 		if (!List) { return nullptr; }
+		const bool bInts = CastField<FIntProperty>(Property->Inner) != nullptr;
 		for (int32 Index = 0; Index < Helper.Num(); ++Index)
 		{
-			PyObject* Item = PropertyValueToPy(Property->Inner, Helper.GetRawPtr(Index));
+			PyObject* Item = bInts ? PyLong_FromLong(*(const int32*)Helper.GetRawPtr(Index)) : PropertyValueToPy(Property->Inner, Helper.GetRawPtr(Index));
 			if (!Item) { return nullptr; }
 			PyList_SET_ITEM(List.Get(), Index, Item);
 		}

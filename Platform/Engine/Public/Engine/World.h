@@ -60,6 +60,10 @@ public:
 	UPROPERTY(Transient)
 	ULineBatchComponent* PersistentLineBatcher = nullptr;
 
+	/** Objects other modules keep per world (one of each class), which live as long as the world. */
+	UPROPERTY(Transient)
+	TArray<UObject*> PerModuleDataObjects;
+
 	EWorldType::Type WorldType = EWorldType::None;
 
 	// Makes a world in a new package (named after the world) with its persistent level and
