@@ -191,6 +191,16 @@ void UTexture2D::BuildPlatformDataFromSource()
 	PlatformData = MoveTemp(Data);
 }
 
+void UTexture2D::PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent)
+{
+	if (Source.IsValid())
+	{
+		PlatformData.Reset();
+		BuildPlatformDataFromSource();
+	}
+	UpdateResource();
+}
+
 int32 UTexture2D::GetSizeX() const
 {
 	const FTexturePlatformData* Data = GetPlatformData();

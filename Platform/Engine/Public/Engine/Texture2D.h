@@ -90,6 +90,9 @@ public:
 	EPixelFormat GetPixelFormat() const;
 
 	virtual FTextureResource* CreateResource() override;
+	// After an edit the texels are made again from the source (when there is one) and the
+	// resource with them.
+	virtual void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) override;
 	virtual float GetSurfaceWidth() const override { return (float)GetSizeX(); }
 	virtual float GetSurfaceHeight() const override { return (float)GetSizeY(); }
 

@@ -4,12 +4,12 @@
 #include "Templates/SharedPointer.h"
 
 // The bytes of one texel of an 8-bit format the stand-in draws with; 0 for any other format.
-RHI_API int32 GetPixelFormatBlockBytes(EPixelFormat Format);
+RENDERCORE_API int32 GetPixelFormatBlockBytes(EPixelFormat Format);
 
 // A two-dimensional texture in memory: texels row by row from the top, in its pixel format.
 // The texel bytes may be shared with the mip they were made from: nothing writes into shared
 // bytes (writers ask for their own copy first).
-class RHI_API FRHITexture
+class RENDERCORE_API FRHITexture
 {
 public:
 	FRHITexture(FIntPoint InSize, EPixelFormat InFormat);

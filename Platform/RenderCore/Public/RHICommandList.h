@@ -13,7 +13,7 @@ struct FResolveParams
 class FRHICommandListBase;
 
 // Copies what was drawn into a render target's surface to the texture shaders read it from.
-struct RHI_API FRHICommandCopyToResolveTarget
+struct RENDERCORE_API FRHICommandCopyToResolveTarget
 {
 	FRHICommandCopyToResolveTarget(FRHITexture* InSourceTexture, FRHITexture* InDestTexture, const FResolveParams& InResolveParams)
 		: SourceTexture(InSourceTexture), DestTexture(InDestTexture), ResolveParams(InResolveParams) {}
@@ -25,7 +25,7 @@ struct RHI_API FRHICommandCopyToResolveTarget
 };
 
 // The commands of the render thread, run as they are issued.
-class RHI_API FRHICommandListBase
+class RENDERCORE_API FRHICommandListBase
 {
 public:
 	void CopyToResolveTarget(FRHITexture* SourceTexture, FRHITexture* DestTexture, const FResolveParams& ResolveParams);
@@ -37,5 +37,5 @@ private:
 	int32 NumResolves = 0;
 };
 
-class RHI_API FRHICommandList : public FRHICommandListBase {};
-class RHI_API FRHICommandListImmediate : public FRHICommandList {};
+class RENDERCORE_API FRHICommandList : public FRHICommandListBase {};
+class RENDERCORE_API FRHICommandListImmediate : public FRHICommandList {};
