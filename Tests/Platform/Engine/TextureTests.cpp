@@ -249,7 +249,7 @@ TEST_F(TextureTest, PictureFilesImportAsTextures)
 	const TSharedPtr<IImageWrapper> Jpeg = Wrappers.CreateImageWrapper(EImageFormat::JPEG);
 	ASSERT_TRUE(Jpeg->SetRaw(Colors.GetData(), Colors.Num() * 4, 16, 8, ERGBFormat::BGRA, 8));
 	const TArray<uint8> JpegFile = Jpeg->GetCompressed(95);
-	for (const TArray<uint8>* File : { &Png, &JpegFile })
+	for (const TArray<uint8>* File : { (const TArray<uint8>*)&Png, &JpegFile })
 	{
 		UTexture2D* Texture = FImageUtils::ImportBufferAsTexture2D(*File);
 		ASSERT_NE(Texture, nullptr);

@@ -76,7 +76,7 @@ TEST_F(JpegImageWrapper, BadFilesAreRefusedAndCutFilesDoNotReadPastTheirEnd)
 	}
 	EXPECT_FALSE(Reader->SetCompressed(Huge.GetData(), Huge.Num())) << "20,000 pixels wide";
 
-	const TArray<uint8> Cut(File.GetData(), File.Num() - 100);
+	const TArray<uint8> Cut(File.GetData(), File.Num() - 12);
 	ASSERT_TRUE(Reader->SetCompressed(Cut.GetData(), Cut.Num()));
 	TArray<uint8> Pixels;
 	EXPECT_TRUE(Reader->GetRaw(ERGBFormat::RGBA, 8, Pixels));

@@ -3,6 +3,7 @@
 #include "RenderingThread.h"
 #include "TestLogCapture.h"
 #include "TestProject.h"
+#include "UnloadModulesAtExit.h"
 #include <gtest/gtest.h>
 
 namespace

@@ -5,7 +5,7 @@
 #include "KismetRenderingLibrary.generated.h"
 
 /** Render targets for scripts. */
-UCLASS()
+UCLASS(meta = (ScriptName = "RenderingLibrary"))
 class ENGINE_API UKismetRenderingLibrary : public UBlueprintFunctionLibrary
 {
 	GENERATED_BODY()
