@@ -1,6 +1,7 @@
 #pragma once
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "EngineApi.h"
 #include "EngineDefines.h"
 #include "Containers/EnumAsByte.h"
 #include "Texture.generated.h"
