@@ -19,6 +19,9 @@ echo
 echo "== A scene in the editor world: actors, folders, traces and a viewport picture:"
 "$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_world.py $DEMO/viewport.png" | grep '^LogPython: '
 echo
+echo "== A texture made from bytes, drawn into a render target saved as a PNG file:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_texture.py $DEMO/render_target.png" | grep '^LogPython: '
+echo
 echo "== A struct and a data table built from the example CSV file, one cell edited:"
 "$ROOT/build/bin/kestrix-editor" "$DEMO" \
   -ExecutePythonScript="$ROOT/Scripts/demo_data_table.py $DEMO/KX/Kestrix/Python/Example/ExampleItems.csv" | grep '^LogPython: '

@@ -1,4 +1,6 @@
 #include "IImageWrapperModule.h"
+#include "ImageWrapperLimits.h"
+#include "JpegImageWrapper.h"
 #include "Modules/ModuleManager.h"
 #include <png.h>
 #include <cstring>
@@ -7,9 +9,7 @@ DEFINE_LOG_CATEGORY_STATIC(LogImageWrapper, Log, All);
 
 namespace
 {
-	// The side above which a picture is refused, as the engine's largest texture; 4 bytes a pixel
-	// of the largest picture still fit an array's count.
-	constexpr int32 MaxSide = 16384;
+	constexpr int32 MaxSide = ImageWrapperMaxSide;
 	// Deflate shrinks data at most about 1032 times: compressed image rows cannot unpack to more.
 	constexpr int64 MaxDeflateRatio = 1032;
 	const uint8 PngSignature[8] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
@@ -246,19 +246,22 @@ namespace
 	public:
 		virtual TSharedPtr<IImageWrapper> CreateImageWrapper(const EImageFormat InFormat) override
 		{
-			if (InFormat != EImageFormat::PNG)
+			switch (InFormat)
 			{
-				UE_LOG(LogImageWrapper, Error, TEXT("CreateImageWrapper: only PNG pictures are handled, not format %d"), (int32)InFormat);
+			case EImageFormat::PNG: return MakeShared<FPngImageWrapper>();
+			case EImageFormat::JPEG:
+			case EImageFormat::GrayscaleJPEG: return MakeJpegImageWrapper();
+			default:
+				UE_LOG(LogImageWrapper, Error, TEXT("CreateImageWrapper: only PNG and JPEG pictures are handled, not format %d"), (int32)InFormat);
 				return TSharedPtr<IImageWrapper>();
 			}
-			return MakeShared<FPngImageWrapper>();
 		}
 
 		virtual EImageFormat DetectImageFormat(const void* InCompressedData, int64 InCompressedSize) override
 		{
-			static const uint8 Signature[] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
-			const bool bPng = InCompressedData && InCompressedSize >= (int64)sizeof(Signature) && memcmp(InCompressedData, Signature, sizeof(Signature)) == 0;
-			return bPng ? EImageFormat::PNG : EImageFormat::Invalid;
+			const bool bPng = InCompressedData && InCompressedSize >= (int64)sizeof(PngSignature) && memcmp(InCompressedData, PngSignature, sizeof(PngSignature)) == 0;
+			if (bPng) { return EImageFormat::PNG; }
+			return IsJpegSignature(InCompressedData, InCompressedSize) ? EImageFormat::JPEG : EImageFormat::Invalid;
 		}
 	};
 }

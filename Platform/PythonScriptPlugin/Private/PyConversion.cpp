@@ -181,8 +181,32 @@ namespace
 	// the sequence under the loop.
 	FPyRef SnapshotItems(PyObject* Value) { return FPyRef(PySequence_Tuple(Value)); }
 
+	// A byte array (not of an enum) takes the bytes of bytes, bytearray and other buffer objects
+	// in one copy, as pictures and files are handed over.
+	bool IsPlainByteArray(const FArrayProperty* Property)
+	{
+		const FByteProperty* Inner = CastField<FByteProperty>(Property->Inner);
+		return Inner && !Inner->GetIntPropertyEnum();
+	}
+
+	bool PyBufferToByteArray(const FArrayProperty* Property, PyObject* Value, void* Dest, const FPyConversionContext& Context)
+	{
+		Py_buffer View;
+		if (PyObject_GetBuffer(Value, &View, PyBUF_SIMPLE) != 0) { return false; }
+		const bool bFits = View.len <= (Py_ssize_t)MAX_int32;
+		if (bFits)
+		{
+			const uint8* Bytes = static_cast<const uint8*>(View.buf);
+			static_cast<TArray<uint8>*>(Dest)->GetStorage().assign(Bytes, Bytes + View.len);
+		}
+		PyBuffer_Release(&View);
+		if (!bFits) { PyErr_Format(PyExc_OverflowError, "%s holds more bytes than an array can", *Context.Describe()); }
+		return bFits;
+	}
+
 	bool PyToArray(const FArrayProperty* Property, PyObject* Value, void* Dest, const FPyConversionContext& Context)
 	{
+		if (IsPlainByteArray(Property) && PyObject_CheckBuffer(Value)) { return PyBufferToByteArray(Property, Value, Dest, Context); }
 		if (!PyList_Check(Value) && !PyTuple_Check(Value)) { return SetConversionTypeError(Context, TEXT("list"), Value); }
 		FPyRef Items = SnapshotItems(Value);
 		if (!Items) { return false; }

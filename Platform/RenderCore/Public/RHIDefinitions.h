@@ -72,6 +72,22 @@ enum EShaderFrequency : uint8
 	SF_NumFrequencies = 10,
 };
 
+// How a texture is sampled between its texels.
+enum class ESamplerFilter : uint8
+{
+	SF_Point,
+	SF_Bilinear,
+	SF_Trilinear,
+};
+
+// What sampling does outside 0..1.
+enum class ESamplerAddressMode : uint8
+{
+	AM_Wrap,
+	AM_Clamp,
+	AM_Mirror,
+};
+
 // The feature level a shader platform renders at: the mobile platforms ES3_1, the others SM5;
 // Num for a value that names no platform.
 RENDERCORE_API ERHIFeatureLevel::Type GetMaxSupportedFeatureLevel(EShaderPlatform Platform);

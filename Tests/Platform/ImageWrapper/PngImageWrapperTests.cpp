@@ -70,7 +70,7 @@ TEST_F(PngImageWrapper, WhatIsNotAPictureIsRefused)
 	TArray<uint8> Raw;
 	EXPECT_FALSE(Wrapper->GetRaw(ERGBFormat::RGBA, 8, Raw));
 	FTestLogCapture Log;
-	EXPECT_FALSE(ImageWrappers().CreateImageWrapper(EImageFormat::JPEG).IsValid());
+	EXPECT_FALSE(ImageWrappers().CreateImageWrapper(EImageFormat::TIFF).IsValid());
 	EXPECT_EQ(Log.CountInCategory(TEXT("LogImageWrapper")), 1);
 }
 
