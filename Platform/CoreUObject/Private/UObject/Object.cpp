@@ -406,6 +406,12 @@ bool UObject::Modify(bool bAlwaysMarkDirty)
 	return false;
 }
 
+void UObject::PostEditChange()
+{
+	FPropertyChangedEvent Event(nullptr);
+	PostEditChangeProperty(Event);
+}
+
 void UObject::FinishDestroy() {}
 
 bool UObject::IsAsset() const

@@ -110,6 +110,8 @@ namespace
 		{
 			ImportProperties(Made[Index], Contents.Objects[Index], Filename);
 		}
+		// Objects whose state is made from their loaded properties (a mesh's render data) make it now.
+		for (UObject* Object : Made) { Object->PostLoad(); }
 		Package->SetLoadedPath(Filename);
 		Package->ClearPackageFlags(PKG_NewlyCreated);
 		Package->SetDirtyFlag(false);

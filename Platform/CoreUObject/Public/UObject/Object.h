@@ -70,6 +70,8 @@ public:
 	// undo buffer to record the object into, so the answer is always false (nothing recorded).
 	virtual bool Modify(bool bAlwaysMarkDirty = true);
 	virtual void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) {}
+	// Tells the object that an edit of no one property ended: PostEditChangeProperty with no property.
+	void PostEditChange();
 
 	// Moves the object to a new name and/or outer; false when the name is taken there.
 	virtual bool Rename(const TCHAR* NewName = nullptr, UObject* NewOuter = nullptr, ERenameFlags Flags = REN_None);
