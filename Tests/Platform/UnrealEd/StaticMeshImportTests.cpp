@@ -10,6 +10,7 @@
 #include "TestEditor.h"
 #include "TestLogCapture.h"
 #include "TestProject.h"
+#include "UnloadModulesAtExit.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectHash.h"
 #include <gtest/gtest.h>
@@ -97,11 +98,11 @@ TEST_F(StaticMeshImportTest, BadFilesImportNothing)
 	for (const TCHAR* File : Files)
 	{
 		Log.Lines.Empty();
-		EXPECT_EQ(StaticMeshImport::ImportStaticMesh(Fixture(File), TEXT("/Game/Meshes"), FString(), true), nullptr) << File;
+		EXPECT_EQ(StaticMeshImport::ImportStaticMesh(Fixture(File), TEXT("/Game/BadMeshes"), FString(), true), nullptr) << File;
 		ASSERT_EQ(Log.Lines.Num(), 1) << File;
 		EXPECT_EQ(Log.Lines[0].Verbosity, ELogVerbosity::Warning);
 		EXPECT_TRUE(Log.Lines[0].Text.StartsWith(TEXT("Cannot import"))) << *Log.Lines[0].Text;
-		EXPECT_EQ(FindPackage(nullptr, *(FString(TEXT("/Game/Meshes/")) + FPaths::GetBaseFilename(File))), nullptr) << File;
+		EXPECT_EQ(FindPackage(nullptr, *(FString(TEXT("/Game/BadMeshes/")) + FPaths::GetBaseFilename(File))), nullptr) << File;
 	}
 	EXPECT_EQ(StaticMeshImport::ImportStaticMesh(Fixture(TEXT("Crate.obj")), TEXT("Meshes"), FString(), true), nullptr);
 }
@@ -135,7 +136,8 @@ TEST_F(StaticMeshImportTest, ImportTasksSaveAndTheMeshLoadsBack)
 	UStaticMesh* Mesh = Cast<UStaticMesh>(Task->GetObjects()[0]);
 	ASSERT_NE(Mesh, nullptr);
 	FString Filename;
-	ASSERT_TRUE(FPackageName::DoesPackageExist(TEXT("/Game/Props/Crate"), &Filename));
+	ASSERT_TRUE(FPackageName::TryConvertLongPackageNameToFilename(TEXT("/Game/Props/Crate"), Filename, FPackageName::GetAssetPackageExtension()));
+	ASSERT_TRUE(FPaths::FileExists(Filename));
 
 	Task->bReplaceExisting = false;
 	StaticMeshImport::ImportAssetTasks({ Task });

@@ -56,7 +56,12 @@ namespace
 			const std::string Extensions = std::string(" ") + (Info && Info->mFileExtensions ? Info->mFileExtensions : "") + " ";
 			if (Extensions.find(" " + Wanted + " ") == std::string::npos) { Others.Add(Importer.GetImporter(Index)); }
 		}
-		for (Assimp::BaseImporter* Other : Others) { Importer.UnregisterLoader(Other); }
+		// An unregistered loader belongs to the caller again.
+		for (Assimp::BaseImporter* Other : Others)
+		{
+			Importer.UnregisterLoader(Other);
+			delete Other;
+		}
 		Importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
 	}
 

@@ -48,7 +48,7 @@ namespace
 			return Mesh;
 		}
 
-		static UFbxStaticMeshImportData* GiveFbxRecord(UStaticMesh* Mesh, int32 LodCount)
+		static void GiveFbxRecord(UStaticMesh* Mesh, int32 LodCount)
 		{
 			UFbxStaticMeshImportData* Record = NewObject<UFbxStaticMeshImportData>(Mesh);
 			Record->ImportMaterialOriginalNameData = { TEXT("Wood"), TEXT("Metal") };
@@ -57,7 +57,6 @@ namespace
 				Record->ImportMeshLodData.AddDefaulted_GetRef().SectionOriginalMaterialName = { FName(*FString::Printf(TEXT("Lod%dA"), Lod)), FName(*FString::Printf(TEXT("Lod%dB"), Lod)) };
 			}
 			Mesh->SetAssetImportData(Record);
-			return Record;
 		}
 
 		static UProceduralMeshComponent* MakeProcMesh(const TArray<UMaterialInterface*>& SectionMaterials)
@@ -90,7 +89,7 @@ TEST_F(PythonMeshLibTest, ImportRecordNames)
 	EXPECT_FALSE(UPythonMeshLib::GetOriginalLodMatNames(nullptr, 0, Names));
 	EXPECT_EQ(Names, TArray<FString>{ TEXT("stale") });
 
-	UFbxStaticMeshImportData* Record = GiveFbxRecord(Mesh, 0);
+	GiveFbxRecord(Mesh, 0);
 	EXPECT_EQ(UPythonMeshLib::GetOriginalLodDataCount(Mesh), 0);
 	EXPECT_FALSE(UPythonMeshLib::GetOriginalLodMatNames(Mesh, 0, Names));
 	GiveFbxRecord(Mesh, 2);
@@ -104,7 +103,6 @@ TEST_F(PythonMeshLibTest, ImportRecordNames)
 	EXPECT_FALSE(UPythonMeshLib::GetOriginalLodMatNames(Mesh, -1, Names));
 	EXPECT_EQ(MeshLines(), (TArray<FString>{ TEXT("Warning: Mesh ImportData->ImportMeshLodData == 0"), TEXT("Warning: Invalid LODLevel: 2 vs 2"),
 		TEXT("Warning: Invalid LODLevel: -1 vs 2") }));
-	(void)Record;
 }
 
 // Materials are copied whole; names from SlotNames only when the counts match; both edits dirty the package.
