@@ -8,6 +8,12 @@ import unreal
 lib = unreal.PythonMeshLib
 source = sys.argv[1]
 
+
+def placed_at(location):
+    """An instance transform: moved to the location, not turned or scaled."""
+    return unreal.Transform(rotation=unreal.Quat(0, 0, 0, 1), translation=location, scale3d=unreal.Vector(1, 1, 1))
+
+
 task = unreal.AssetImportTask()
 task.set_editor_property("filename", source)
 task.set_editor_property("destination_path", "/Game/Demo")
@@ -35,7 +41,7 @@ print("Saved:", unreal.EditorAssetLibrary.save_loaded_asset(mesh) if hasattr(unr
 instances = unreal.new_object(unreal.HierarchicalInstancedStaticMeshComponent)
 instances.set_static_mesh(mesh)
 for index in range(5):
-    instances.add_instance(unreal.Transform(location=unreal.Vector(index * 300, 0, 0)))
+    instances.add_instance(placed_at(unreal.Vector(index * 300, 0, 0)))
 box = unreal.Box(unreal.Vector(-100, -100, 0), unreal.Vector(250, 100, 50))
 print("Pedestals in the box:", lib.get_overlapping_box_count(instances, box))
 print("Pedestals in the sphere:", lib.get_overlapping_sphere_count(instances, unreal.Vector(600, 0, 50), 240.0))

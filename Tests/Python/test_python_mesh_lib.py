@@ -13,6 +13,11 @@ lib = unreal.PythonMeshLib
 _numbers = itertools.count()
 
 
+def placed_at(location):
+    """An instance transform: moved to the location, not turned or scaled."""
+    return unreal.Transform(rotation=unreal.Quat(0, 0, 0, 1), translation=location, scale3d=unreal.Vector(1, 1, 1))
+
+
 def warnings(log, category="PythonMesh"):
     return [text for cat, verbosity, text in log.all() if cat == category and verbosity == "Warning"]
 
@@ -78,7 +83,7 @@ def test_instance_counts_in_box_and_sphere():
     instances = unreal.new_object(unreal.HierarchicalInstancedStaticMeshComponent)
     instances.set_static_mesh(unreal.load_object(None, "/Engine/BasicShapes/Cube.Cube"))
     for x in (0, 200, 400):
-        instances.add_instance(unreal.Transform(location=unreal.Vector(x, 0, 0)))
+        instances.add_instance(placed_at(unreal.Vector(x, 0, 0)))
     assert lib.get_overlapping_box_count(instances, unreal.Box(unreal.Vector(-60, -60, -60), unreal.Vector(60, 60, 60))) == 1
     assert lib.get_overlapping_sphere_count(instances, unreal.Vector(300, 0, 0), 50.0) == 2
     assert lib.get_overlapping_sphere_count(instances, unreal.Vector(300, 0, 0), 49.0) == 0

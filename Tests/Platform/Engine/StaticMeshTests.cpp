@@ -149,6 +149,9 @@ TEST(InstanceOverlaps, CountsMatchHandComputedBounds)
 	{
 		EXPECT_EQ(Instances->GetOverlappingBoxCount(Case.Box), Case.Expected) << *Case.Box.ToString();
 	}
+	FBox Unflagged = BoxCases[0].Box;
+	Unflagged.IsValid = 0;
+	EXPECT_EQ(Instances->GetOverlappingBoxCount(Unflagged), 1);
 	struct FSphereCase { FVector Center; double Radius; int32 Expected; };
 	const FSphereCase SphereCases[] = {
 		{ FVector(300.0, 0.0, 0.0), 50.0, 2 },

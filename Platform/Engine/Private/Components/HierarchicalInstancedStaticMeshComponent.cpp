@@ -16,10 +16,12 @@ TArray<FBox> UHierarchicalInstancedStaticMeshComponent::GetInstanceWorldBoxes() 
 
 int32 UHierarchicalInstancedStaticMeshComponent::GetOverlappingBoxCount(const FBox& Box) const
 {
+	// The box counts by its corners, as scripts hand it (whatever its valid flag says).
+	const FBox Query(Box.Min, Box.Max);
 	int32 Count = 0;
 	for (const FBox& InstanceBox : GetInstanceWorldBoxes())
 	{
-		if (InstanceBox.Intersect(Box)) { ++Count; }
+		if (InstanceBox.Intersect(Query)) { ++Count; }
 	}
 	return Count;
 }
