@@ -4,6 +4,7 @@
 #include "Engine/StaticMesh.h"
 #include "Factories/FbxStaticMeshImportData.h"
 #include "HAL/FileManager.h"
+#include "Misc/FileHelper.h"
 #include "Misc/PackageName.h"
 #include "Misc/Paths.h"
 #include "UObject/Package.h"
@@ -11,6 +12,8 @@
 #include <assimp/BaseImporter.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 DEFINE_LOG_CATEGORY_STATIC(LogStaticMeshImport, Log, All);
@@ -24,13 +27,16 @@ namespace
 		bool bFbxImporter;
 		// Files in meters are scaled to the engine's centimetres.
 		double Scale;
+		// Read by the importer's own OBJ reader rather than Assimp, whose OBJ loader crashes on
+		// some malformed files.
+		bool bOwnObjReader;
 	};
 
 	constexpr FMeshFormat MeshFormats[] = {
-		{ TEXT("fbx"), true, 1.0 },
-		{ TEXT("obj"), true, 1.0 },
-		{ TEXT("gltf"), false, 100.0 },
-		{ TEXT("glb"), false, 100.0 },
+		{ TEXT("fbx"), true, 1.0, false },
+		{ TEXT("obj"), true, 1.0, true },
+		{ TEXT("gltf"), false, 100.0, false },
+		{ TEXT("glb"), false, 100.0, false },
 	};
 
 	const FMeshFormat* FindFormat(const FString& Extension)
@@ -65,6 +71,13 @@ namespace
 		Importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
 	}
 
+	// A file position in the engine's axes: the file's right-handed Y-up becomes the engine's
+	// left-handed Z-up by swapping Y and Z, which keeps the engine's front faces.
+	FVector ToEngineAxes(double X, double Y, double Z, double Scale)
+	{
+		return FVector(X, Z, Y) * Scale;
+	}
+
 	FName MaterialName(const aiScene& Scene, unsigned int MaterialIndex)
 	{
 		if (MaterialIndex >= Scene.mNumMaterials || !Scene.mMaterials[MaterialIndex]) { return NAME_None; }
@@ -73,8 +86,7 @@ namespace
 	}
 
 	// The triangles of every mesh of the scene (placed by their nodes), one polygon group per
-	// material in the order the meshes first use it. Axes go from the file's right-handed Y-up to
-	// the engine's left-handed Z-up by swapping Y and Z, which keeps the engine's front faces.
+	// material in the order the meshes first use it.
 	bool ConvertScene(const aiScene* Scene, const FMeshFormat& Format, StaticMeshImport::FImportedMeshFile& OutFile, FString& OutError)
 	{
 		if (!Scene || !Scene->mRootNode || (Scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) { OutError = TEXT("the file holds no scene"); return false; }
@@ -90,7 +102,7 @@ namespace
 			for (unsigned int Vertex = 0; Vertex < Mesh->mNumVertices; ++Vertex)
 			{
 				const aiVector3D& P = Mesh->mVertices[Vertex];
-				Description.AddVertex(FVector(P.x, P.z, P.y) * Format.Scale);
+				Description.AddVertex(ToEngineAxes(P.x, P.y, P.z, Format.Scale));
 			}
 			for (unsigned int Face = 0; Face < Mesh->mNumFaces; ++Face)
 			{
@@ -105,8 +117,91 @@ namespace
 		return true;
 	}
 
+	// A whole word as a finite number (exponents allowed).
+	bool ParseNumber(const FString& Word, double& OutValue)
+	{
+		char* End = nullptr;
+		OutValue = std::strtod(*Word, &End);
+		return End && End != *Word && *End == '\0' && std::isfinite(OutValue);
+	}
+
+	// One vertex reference of an OBJ face ("7", "7/2", "7//3", "-1/2/3"): the position index, 0-based.
+	bool ParseObjCorner(const FString& Token, int32 VertexCount, int32& OutVertex)
+	{
+		int32 Slash = INDEX_NONE;
+		const FString Index = Token.FindChar('/', Slash) ? Token.Left(Slash) : Token;
+		if (Index.IsEmpty() || !Index.IsNumeric()) { return false; }
+		const int64 Value = FCString::Atoi64(*Index);
+		const int64 Vertex = Value > 0 ? Value - 1 : VertexCount + Value;
+		if (Value == 0 || Vertex < 0 || Vertex >= VertexCount) { return false; }
+		OutVertex = (int32)Vertex;
+		return true;
+	}
+
+	// Reads the vertices and faces of an OBJ text (faces fanned into triangles), one polygon group
+	// per material in the order faces first use it; other statements are skipped.
+	bool ReadObjText(const FString& Text, const FMeshFormat& Format, StaticMeshImport::FImportedMeshFile& OutFile, FString& OutError)
+	{
+		FMeshDescription& Description = OutFile.Description;
+		TMap<FName, int32> GroupOfMaterial;
+		FName Material(TEXT("DefaultMaterial"));
+		TArray<FString> Lines;
+		Text.ParseIntoArrayLines(Lines, true);
+		for (int32 LineIndex = 0; LineIndex < Lines.Num(); ++LineIndex)
+		{
+			TArray<FString> Words;
+			Lines[LineIndex].Replace(TEXT("\t"), TEXT(" ")).ParseIntoArray(Words, TEXT(" "), true);
+			if (Words.Num() == 0) { continue; }
+			if (Words[0] == TEXT("v"))
+			{
+				double X = 0.0, Y = 0.0, Z = 0.0;
+				if (Words.Num() < 4 || !ParseNumber(Words[1], X) || !ParseNumber(Words[2], Y) || !ParseNumber(Words[3], Z))
+				{
+					OutError = FString::Printf(TEXT("line %d: a vertex needs three numbers"), LineIndex + 1);
+					return false;
+				}
+				Description.AddVertex(ToEngineAxes(X, Y, Z, Format.Scale));
+			}
+			else if (Words[0] == TEXT("usemtl") && Words.Num() > 1)
+			{
+				Material = FName(*Words[1]);
+			}
+			else if (Words[0] == TEXT("f"))
+			{
+				TArray<int32> Corners;
+				for (int32 Word = 1; Word < Words.Num(); ++Word)
+				{
+					int32 Vertex = INDEX_NONE;
+					if (!ParseObjCorner(Words[Word], Description.GetVertexCount(), Vertex))
+					{
+						OutError = FString::Printf(TEXT("line %d: \"%s\" names no vertex"), LineIndex + 1, *Words[Word]);
+						return false;
+					}
+					Corners.Add(Vertex);
+				}
+				if (Corners.Num() < 3) { continue; }
+				const int32* Known = GroupOfMaterial.Find(Material);
+				const int32 Group = Known ? *Known : GroupOfMaterial.Add(Material, Description.CreatePolygonGroup(Material));
+				for (int32 Corner = 1; Corner + 1 < Corners.Num(); ++Corner)
+				{
+					Description.CreateTriangle(Group, Corners[0], Corners[Corner], Corners[Corner + 1]);
+				}
+			}
+		}
+		if (Description.GetPolygonCount() == 0) { OutError = TEXT("the file holds no triangles"); return false; }
+		OutFile.MaterialNames = Description.PolygonGroupMaterialSlotNames;
+		OutFile.SectionMaterialNames = Description.PolygonGroupMaterialSlotNames;
+		return true;
+	}
+
 	bool ReadMeshFileFromDisk(const FString& Filename, const FMeshFormat& Format, StaticMeshImport::FImportedMeshFile& OutFile, FString& OutError)
 	{
+		if (Format.bOwnObjReader)
+		{
+			FString Text;
+			if (!FFileHelper::LoadFileToString(Text, *Filename)) { OutError = TEXT("the file cannot be read"); return false; }
+			return ReadObjText(Text, Format, OutFile, OutError);
+		}
 		Assimp::Importer Importer;
 		KeepOnlyLoaderOf(Importer, Format);
 		const aiScene* Scene = Importer.ReadFile(*Filename, ReadFlags);
@@ -184,6 +279,11 @@ bool StaticMeshImport::ReadMeshFile(const uint8* Data, int64 Size, const FString
 	const FMeshFormat* Format = FindFormat(Extension);
 	if (!Format) { OutError = FString::Printf(TEXT("\"%s\" files are not mesh files"), *Extension); return false; }
 	if (!Data || Size <= 0) { OutError = TEXT("the file is empty"); return false; }
+	if (Format->bOwnObjReader)
+	{
+		if (Size > MAX_int32) { OutError = TEXT("the file is too large"); return false; }
+		return ReadObjText(FString((int32)Size, (const char*)Data), *Format, OutFile, OutError);
+	}
 	Assimp::Importer Importer;
 	KeepOnlyLoaderOf(Importer, *Format);
 	const aiScene* Scene = Importer.ReadFileFromMemory(Data, (size_t)Size, ReadFlags, *FString(Format->Extension));
