@@ -23,6 +23,9 @@ echo "== A struct and a data table built from the example CSV file, one cell edi
 "$ROOT/build/bin/kestrix-editor" "$DEMO" \
   -ExecutePythonScript="$ROOT/Scripts/demo_data_table.py $DEMO/KX/Kestrix/Python/Example/ExampleItems.csv" | grep '^LogPython: '
 echo
+echo "== A material built by a script: its connections, JSON report, shader maps and HLSL:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_material.py" | grep '^LogPython: '
+echo
 echo "== The pedestal mesh of the default content imported, edited, counted; a procedural ramp made an asset:"
 "$ROOT/build/bin/kestrix-editor" "$DEMO" \
   -ExecutePythonScript="$ROOT/Scripts/demo_mesh.py $DEMO/KX/Kestrix/Meshes/Pedestal.obj" | grep '^LogPython: '

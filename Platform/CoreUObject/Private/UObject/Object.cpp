@@ -406,12 +406,6 @@ bool UObject::Modify(bool bAlwaysMarkDirty)
 	return false;
 }
 
-void UObject::PostEditChange()
-{
-	FPropertyChangedEvent Event(nullptr);
-	PostEditChangeProperty(Event);
-}
-
 void UObject::FinishDestroy() {}
 
 bool UObject::IsAsset() const
@@ -481,6 +475,12 @@ UFunction* UObject::FindFunctionChecked(FName InName) const
 
 FName FPropertyChangedEvent::GetPropertyName() const { return Property ? Property->GetFName() : NAME_None; }
 FName FPropertyChangedEvent::GetMemberPropertyName() const { return MemberProperty ? MemberProperty->GetFName() : NAME_None; }
+
+void UObject::PostEditChange()
+{
+	FPropertyChangedEvent EmptyEvent(nullptr);
+	PostEditChangeProperty(EmptyEvent);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Finding objects

@@ -110,13 +110,14 @@ namespace
 		for (TFieldIterator<FProperty> It(Object->GetClass()); It; ++It)
 		{
 			if (!IsSavedProperty(*It)) { continue; }
+			// The references of every element of a static array at once.
+			It->CollectReferences(It->ContainerPtrToValuePtr<void>(Object), Collector, Object);
 			for (int32 Index = 0; Index < It->ArrayDim; ++Index)
 			{
 				FPackageFileProperty Property{ It->GetName(), Index, FString() };
 				It->ExportText_InContainer(Index, Property.Value, Object, nullptr, Object, PPF_Delimited);
 				Saved.Properties.Add(MoveTemp(Property));
 				void* Value = It->ContainerPtrToValuePtr<void>(Object, Index);
-				It->CollectReferences(Value, Collector, Object);
 				VisitSoftPaths(*It, Value, [&](const FSoftObjectPath& Path) { AddDependency(Contents.SoftImports, Package, Path.GetLongPackageName()); });
 			}
 		}

@@ -38,14 +38,32 @@ private:
 	SIZE_T UnknownMemoryBytes = 0;
 };
 
+// How a property changed in an edit.
+namespace EPropertyChangeType
+{
+	using Type = uint32;
+	inline constexpr Type Unspecified = 1 << 0;
+	inline constexpr Type ArrayAdd = 1 << 1;
+	inline constexpr Type ArrayRemove = 1 << 2;
+	inline constexpr Type ArrayClear = 1 << 3;
+	inline constexpr Type ValueSet = 1 << 4;
+	inline constexpr Type Duplicate = 1 << 5;
+	inline constexpr Type Interactive = 1 << 6;
+	inline constexpr Type Redirected = 1 << 7;
+}
+
 // What changed in an edit of a property, as the edit notifications report it.
 struct COREUOBJECT_API FPropertyChangedEvent
 {
-	explicit FPropertyChangedEvent(FProperty* InProperty) : Property(InProperty), MemberProperty(InProperty) {}
+	explicit FPropertyChangedEvent(FProperty* InProperty, EPropertyChangeType::Type InChangeType = EPropertyChangeType::Unspecified)
+		: Property(InProperty), MemberProperty(InProperty), ChangeType(InChangeType)
+	{
+	}
 	FName GetPropertyName() const;
 	FName GetMemberPropertyName() const;
 	FProperty* Property;
 	FProperty* MemberProperty;
+	EPropertyChangeType::Type ChangeType;
 };
 
 // The base class of every reflected object class.
@@ -70,7 +88,7 @@ public:
 	// undo buffer to record the object into, so the answer is always false (nothing recorded).
 	virtual bool Modify(bool bAlwaysMarkDirty = true);
 	virtual void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) {}
-	// Tells the object that an edit of no one property ended: PostEditChangeProperty with no property.
+	// The end of an edit that names no property: PostEditChangeProperty with an empty event.
 	void PostEditChange();
 
 	// Moves the object to a new name and/or outer; false when the name is taken there.
