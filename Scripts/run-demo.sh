@@ -36,6 +36,10 @@ echo "== Assets saved in one session, moved (leaving redirectors), then found ag
 "$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_assets.py create" | grep '^LogPython: '
 "$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_assets.py inspect" | grep '^LogPython: '
 echo
+echo "== The pedestal mesh of the default content imported, edited, counted; a procedural ramp made an asset:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" \
+  -ExecutePythonScript="$ROOT/Scripts/demo_mesh.py $DEMO/KX/Kestrix/Meshes/Pedestal.obj" | grep '^LogPython: '
+echo
 echo "== Default content copied into $DEMO/KX:"
 (cd "$DEMO" && find KX -type f | sort)
 echo

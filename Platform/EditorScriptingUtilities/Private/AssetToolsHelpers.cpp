@@ -1,4 +1,6 @@
 #include "AssetToolsHelpers.h"
+#include "AssetImportTask.h"
+#include "Factories/StaticMeshImport.h"
 #include "AssetToolsModule.h"
 #include "UObject/Package.h"
 
@@ -17,6 +19,11 @@ UObject* UAssetToolsImpl::CreateAsset(const FString& AssetName, const FString& P
 UObject* UAssetToolsImpl::DuplicateAsset(const FString& AssetName, const FString& PackagePath, UObject* OriginalObject)
 {
 	return FAssetToolsModule::GetModule().DuplicateAsset(AssetName, PackagePath, OriginalObject);
+}
+
+void UAssetToolsImpl::ImportAssetTasks(const TArray<UAssetImportTask*>& ImportTasks)
+{
+	StaticMeshImport::ImportAssetTasks(ImportTasks);
 }
 
 UAssetToolsImpl* UAssetToolsHelpers::GetAssetTools()

@@ -3,6 +3,7 @@
 #include "Kismet/BlueprintFunctionLibrary.h"
 #include "AssetToolsHelpers.generated.h"
 
+class UAssetImportTask;
 class UAssetToolsImpl;
 
 /** The editor's asset tools as scripts reach them (unreal.AssetToolsHelpers.get_asset_tools()). */
@@ -20,6 +21,11 @@ public:
 	/** A copy of the asset at PackagePath/AssetName, not saved yet. */
 	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | Asset Tools")
 	UObject* DuplicateAsset(const FString& AssetName, const FString& PackagePath, UObject* OriginalObject);
+
+	/** Runs each import task: imports its file (a mesh file), fills in its results and saves the
+	 * asset when the task asks. */
+	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | Asset Tools")
+	void ImportAssetTasks(const TArray<UAssetImportTask*>& ImportTasks);
 };
 
 UCLASS()

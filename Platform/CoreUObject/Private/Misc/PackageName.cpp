@@ -77,6 +77,13 @@ namespace
 	}
 }
 
+FString FPackageName::GetLongPackageAssetName(const FString& InLongPackageName)
+{
+	int32 Slash = INDEX_NONE;
+	InLongPackageName.FindLastChar('/', Slash);
+	return InLongPackageName.Mid(Slash + 1);
+}
+
 FString FPackageName::GetShortName(const FString& LongName)
 {
 	int32 Index = INDEX_NONE;

@@ -128,6 +128,7 @@ namespace
 		{
 			ImportProperties(Made[Index], Contents.Objects[Index], Filename);
 		}
+		// Objects whose state is made from their loaded properties (a mesh's render data) make it now.
 		for (UObject* Object : Made) { Object->PostLoad(); }
 		for (int32 Index = 0; Index < Made.Num(); ++Index)
 		{
