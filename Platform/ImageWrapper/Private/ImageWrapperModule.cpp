@@ -1,4 +1,5 @@
 #include "IImageWrapperModule.h"
+#include "ImageWrapperBase.h"
 #include "ImageWrapperLimits.h"
 #include "JpegImageWrapper.h"
 #include "Modules/ModuleManager.h"
@@ -117,7 +118,7 @@ namespace
 	}
 
 	// A PNG picture, kept in one form: pixels (in the format they came in) or file bytes.
-	class FPngImageWrapper : public IImageWrapper
+	class FPngImageWrapper : public FImageWrapperBase
 	{
 	public:
 		virtual bool SetCompressed(const void* InCompressedData, int64 InCompressedSize) override
@@ -218,27 +219,6 @@ namespace
 			}
 			return true;
 		}
-
-		virtual int32 GetWidth() const override { return Width; }
-		virtual int32 GetHeight() const override { return Height; }
-		virtual int32 GetBitDepth() const override { return 8; }
-		virtual ERGBFormat GetFormat() const override { return Raw.IsEmpty() ? ERGBFormat::RGBA : RawFormat; }
-
-	private:
-		void Reset()
-		{
-			Raw.Empty();
-			Compressed.Empty();
-			Width = 0;
-			Height = 0;
-			RawFormat = ERGBFormat::RGBA;
-		}
-
-		TArray<uint8> Raw;
-		TArray<uint8> Compressed;
-		int32 Width = 0;
-		int32 Height = 0;
-		ERGBFormat RawFormat = ERGBFormat::RGBA;
 	};
 
 	class FImageWrapperModule : public IImageWrapperModule

@@ -1,4 +1,5 @@
 #include "JpegImageWrapper.h"
+#include "ImageWrapperBase.h"
 #include "ImageWrapperLimits.h"
 #include <csetjmp>
 #include <cstdio>
@@ -157,7 +158,7 @@ namespace
 	}
 
 	// A JPEG picture, kept in one form: pixels (in the format they came in) or file bytes.
-	class FJpegImageWrapper : public IImageWrapper
+	class FJpegImageWrapper : public FImageWrapperBase
 	{
 	public:
 		virtual bool SetCompressed(const void* InCompressedData, int64 InCompressedSize) override
@@ -213,27 +214,6 @@ namespace
 			}
 			return true;
 		}
-
-		virtual int32 GetWidth() const override { return Width; }
-		virtual int32 GetHeight() const override { return Height; }
-		virtual int32 GetBitDepth() const override { return 8; }
-		virtual ERGBFormat GetFormat() const override { return Raw.IsEmpty() ? ERGBFormat::RGBA : RawFormat; }
-
-	private:
-		void Reset()
-		{
-			Raw.Empty();
-			Compressed.Empty();
-			Width = 0;
-			Height = 0;
-			RawFormat = ERGBFormat::RGBA;
-		}
-
-		TArray<uint8> Raw;
-		TArray<uint8> Compressed;
-		int32 Width = 0;
-		int32 Height = 0;
-		ERGBFormat RawFormat = ERGBFormat::RGBA;
 	};
 }
 
