@@ -4,6 +4,7 @@
 #include "Components/LightComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Engine/Level.h"
+#include "Engine/StaticMesh.h"
 #include "Engine/PointLight.h"
 #include "Engine/StaticMeshActor.h"
 #include "FileHelpers.h"

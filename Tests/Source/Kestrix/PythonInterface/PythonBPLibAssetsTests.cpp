@@ -304,7 +304,7 @@ TEST_F(PythonBPLibAssets, TextureThumbnailsAreTheirPixelsScaledDownToFit)
 			}
 		}
 		Texture->Source.Init(Width, Height, TSF_BGRA8, Bgra.GetData(), Bgra.Num());
-		FAssetRegistryModule::AssetCreated(Texture);
+		FAssetRegistryModule::GetRegistry().AssetCreated(Texture);
 		return Texture;
 	};
 	const auto ReadThumbnail = [](const FString& ObjectPath, const FString& Output, TArray<uint8>& OutRgba)
