@@ -14,6 +14,8 @@ namespace
 {
 	// Square centimetres that a variety's density counts its instances in (10 square metres).
 	constexpr double GrassDensityArea = 100000.0;
+	// The most instances one grass variety places on one component.
+	constexpr int32 MaxInstancesPerComponent = 1 << 20;
 
 	// The weight a grass input gives everywhere: its constant, clamped to 0..1; 0 when nothing feeds
 	// it. Weights computed by other expressions (layer samples, textures) are not evaluated.
@@ -77,19 +79,27 @@ namespace
 	}
 
 	// Instances on a square grid over the component, as many as the density and weight give for its
-	// area in the world, each at the centre of its cell and on the height field.
+	// area in the world, each at the centre of its cell and on the height field. A grid of more than
+	// MaxInstancesPerComponent is refused with a Warning.
 	TArray<FVector> GrassLocations(const ULandscapeComponent& Component, double InstancesPerSquareCm)
 	{
 		TArray<FVector> Locations;
 		const FTransform& ToWorld = Component.GetComponentTransform();
 		const double Quads = Component.ComponentSizeQuads;
-		const double Spacing = 1.0 / std::sqrt(InstancesPerSquareCm);
-		const int32 CountX = (int32)std::floor(Quads * std::abs(ToWorld.GetScale3D().X) / Spacing);
-		const int32 CountY = (int32)std::floor(Quads * std::abs(ToWorld.GetScale3D().Y) / Spacing);
-		if (Quads <= 0.0 || CountX <= 0 || CountY <= 0 || Component.HeightData.Num() != Component.GetVertexCountPerSide() * Component.GetVertexCountPerSide())
+		const double PerUnit = std::sqrt(InstancesPerSquareCm);
+		const double CellsX = std::floor(Quads * std::abs(ToWorld.GetScale3D().X) * PerUnit);
+		const double CellsY = std::floor(Quads * std::abs(ToWorld.GetScale3D().Y) * PerUnit);
+		if (!(CellsX >= 1.0 && CellsY >= 1.0) || Component.HeightData.Num() != Component.GetVertexCountPerSide() * Component.GetVertexCountPerSide())
 		{
 			return Locations;
 		}
+		if (CellsX * CellsY > (double)MaxInstancesPerComponent)
+		{
+			UE_LOG(LogLandscapeGrass, Warning, TEXT("UpdateGrass: %.0f grass instances on %s are more than the %d one component may have; none grown there."),
+				CellsX * CellsY, *Component.GetName(), MaxInstancesPerComponent);
+			return Locations;
+		}
+		const int32 CountX = (int32)CellsX, CountY = (int32)CellsY;
 		Locations.Reserve(CountX * CountY);
 		for (int32 CellY = 0; CellY < CountY; ++CellY)
 		{

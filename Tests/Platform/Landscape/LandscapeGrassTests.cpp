@@ -165,3 +165,14 @@ TEST_F(LandscapeGrassTest, NothingGrowsWithoutWhatGrassNeeds)
 	EXPECT_EQ(Log.Lines[0].Verbosity, ELogVerbosity::Error);
 	EXPECT_EQ(Log.Lines[0].Text, TEXT("UpdateGrass: the weight of grass \"Meadow\" comes from a MaterialExpressionAdd, which is not implemented; it grows nothing."));
 }
+
+// A density that would place more instances on a component than it may have grows none there.
+TEST_F(LandscapeGrassTest, TooDenseGrassIsRefused)
+{
+	Grass->GrassVarieties[0].GrassDensity = 1.0e9f;
+	Landscape->UpdateGrass({}, true);
+	EXPECT_EQ(Landscape->FoliageComponents.Num(), 0);
+	ASSERT_EQ(Log.Lines.Num(), 4);
+	EXPECT_EQ(Log.Lines[0].Verbosity, ELogVerbosity::Warning);
+	EXPECT_TRUE(Log.Lines[0].Text.StartsWith(TEXT("UpdateGrass: 19600000000 grass instances on "))) << *Log.Lines[0].Text;
+}
