@@ -55,12 +55,10 @@ namespace
 		return Asset;
 	}
 
-	// Saves the package to its file in its content folder: a ".umap" for a package holding a world.
 	bool SaveToItsFile(UPackage* Package)
 	{
 		FString Filename;
-		const FString& Extension = Package->ContainsMap() ? FPackageName::GetMapPackageExtension() : FPackageName::GetAssetPackageExtension();
-		return FPackageName::TryConvertLongPackageNameToFilename(Package->GetName(), Filename, Extension) && UPackage::SavePackage(Package, nullptr, RF_Standalone, *Filename);
+		return FPackageName::GetPackageSaveFilename(Package, Filename) && UPackage::SavePackage(Package, nullptr, RF_Standalone, *Filename);
 	}
 
 	// The object at the end of the redirector's chain; null for a chain that returns to itself.

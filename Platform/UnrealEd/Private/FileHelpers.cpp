@@ -66,8 +66,7 @@ bool FEditorFileUtils::SaveLevel(ULevel* Level)
 		UE_LOG(LogFileHelpers, Warning, TEXT("Cannot save the level %s: its world is in no content folder; give it a map name first"), Level ? *Level->GetPathName() : TEXT("None"));
 		return false;
 	}
-	return FPackageName::TryConvertLongPackageNameToFilename(Package->GetName(), Filename, FPackageName::GetMapPackageExtension())
-		&& UPackage::SavePackage(Package, World, RF_Standalone, *Filename);
+	return FPackageName::GetPackageSaveFilename(Package, Filename) && UPackage::SavePackage(Package, World, RF_Standalone, *Filename);
 }
 
 bool FEditorFileUtils::SaveCurrentLevel()
