@@ -2,7 +2,7 @@
 #include "CoreMinimal.h"
 
 // A key or mouse button, named as the engine names it ("LeftMouseButton", "Enter" ...).
-struct FKey
+struct INPUTCORE_API FKey
 {
 	FKey() = default;
 	FKey(const FName InName) : KeyName(InName) {}
@@ -24,7 +24,7 @@ private:
 inline uint32 GetTypeHash(const FKey& Key) { return GetTypeHash(Key.GetFName()); }
 
 // The keys that the stand-in's input events use.
-struct EKeys
+struct INPUTCORE_API EKeys
 {
 	static const FKey Invalid;
 

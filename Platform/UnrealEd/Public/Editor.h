@@ -3,4 +3,4 @@
 #include "Editor/EditorEngine.h"
 
 // The running editor's engine object; null until the editor has started.
-extern UEditorEngine* GEditor;
+extern UNREALED_API UEditorEngine* GEditor;

@@ -6,20 +6,20 @@ class UMimicData;
 class FKestrixLogCapture;
 
 // The general log category of the plug-in.
-DECLARE_LOG_CATEGORY_EXTERN(VadadiDO, VeryVerbose, All);
+KESTRIX_API DECLARE_LOG_CATEGORY_EXTERN(VadadiDO, VeryVerbose, All);
 
 // Hands one command text to the engine's Python plug-in and waits for it to finish.
 // When the Python plug-in is not loaded the command is silently not run.
-void RunPythonCommand(const FString& Command);
+KESTRIX_API void RunPythonCommand(const FString& Command);
 
 // Text put between the quotes of a Python string literal so that it stays one literal with the
 // same value, whichever quotes (single, double or tripled) enclose it: backslashes, both quote
 // characters, CR, LF, TAB and the other control characters become escape sequences.
 // Values filled into Python command texts go through here, so that they are escaped in one place.
-FString EscapePythonStringLiteral(const FString& Text);
+KESTRIX_API FString EscapePythonStringLiteral(const FString& Text);
 
 // One placeholder of a Python command text and the text that takes its place.
-struct FPlaceholderValue
+struct KESTRIX_API FPlaceholderValue
 {
 	FString Placeholder;
 	FString ValueText;
@@ -28,13 +28,13 @@ struct FPlaceholderValue
 // Command with every placeholder, in any letter case, replaced by its value text in one pass from
 // left to right: where several placeholders match at one place the longest wins, and inserted text
 // is never searched again. Every Python command text built from a template is filled here.
-FString FillPlaceholders(const FString& Command, const TArray<FPlaceholderValue>& Values);
+KESTRIX_API FString FillPlaceholders(const FString& Command, const TArray<FPlaceholderValue>& Values);
 
 // The registered tool path that a short or partial path names: the one path that ends with the
 // text (any letter case); the text itself when none or several do.
-FString ResolveToolDataPath(const TArray<FString>& ToolDataPaths, const FString& PathOrSuffix);
+KESTRIX_API FString ResolveToolDataPath(const TArray<FString>& ToolDataPaths, const FString& PathOrSuffix);
 
-class FKestrixModule : public IModuleInterface
+class KESTRIX_API FKestrixModule : public IModuleInterface
 {
 public:
 	virtual ~FKestrixModule() override;

@@ -2,7 +2,7 @@
 #include "CoreMinimal.h"
 
 // One captured piece of a log line, styled as an output-log view shows it.
-struct FKestrixLogRecord
+struct KESTRIX_API FKestrixLogRecord
 {
 	TSharedRef<FString> Message;
 	uint8 Verbosity;
@@ -16,7 +16,7 @@ struct FKestrixLogRecord
 
 // Keeps the newest log lines in memory so that scripts can read the log back. Every
 // record holds at most 600 characters; only a message's first piece carries the prefix.
-class FKestrixLogCapture : public FOutputDevice
+class KESTRIX_API FKestrixLogCapture : public FOutputDevice
 {
 public:
 	explicit FKestrixLogCapture(int32 InRecordLimit);

@@ -9,38 +9,38 @@ class FMenuBuilder;
 // The process-wide stores of tool tabs, used on the game thread only.
 // The tab ids (full tool paths as names) whose hidden nomad spawners are registered, in order
 // of first registration.
-extern TArray<FName> RegisteredToolTabIds;
+extern KESTRIX_API TArray<FName> RegisteredToolTabIds;
 // The spawned tool tabs, in order of spawning; a tab leaves when it closes.
-extern TArray<TSharedPtr<SDockTab>> OpenToolTabs;
+extern KESTRIX_API TArray<TSharedPtr<SDockTab>> OpenToolTabs;
 // Short tool path to the tool's last "OnMapChangedCmd"; entries are never removed.
-extern TMap<FString, FString> MapChangedCommands;
+extern KESTRIX_API TMap<FString, FString> MapChangedCommands;
 
 // The spawn delegate of a tool's tab: takes the tool's data object, builds the host widget with
 // the whole widget tree, runs the init command and lists the new tab in OpenToolTabs.
-TSharedRef<SDockTab> SpawnToolTab(const FSpawnTabArgs& Args, FKestrixModule* Module, FString JsonPath, FString DataPath);
+KESTRIX_API TSharedRef<SDockTab> SpawnToolTab(const FSpawnTabArgs& Args, FKestrixModule* Module, FString JsonPath, FString DataPath);
 
 // The closed event of a tool's tab: runs its "OnClosePyCmd" as written and drops it from OpenToolTabs.
-void HandleToolTabClosed(TSharedRef<SDockTab> ClosedTab, FString JsonPath);
+KESTRIX_API void HandleToolTabClosed(TSharedRef<SDockTab> ClosedTab, FString JsonPath);
 
 // The menu of a tool tab's title, in one section: the entries of the menu file's
 // "OnTabContextMenu" section, handed the quoted tool path, then the tool file's own entries.
-void ExtendToolTabContextMenu(FMenuBuilder& MenuBuilder, FString JsonPath);
+KESTRIX_API void ExtendToolTabContextMenu(FMenuBuilder& MenuBuilder, FString JsonPath);
 
 // Shows a registered tool tab: restored into a new floating window of the size at the position
 // (under a layout of the given name) when the size's X is above 0, else invoked where the tab
 // manager puts nomad tabs or brought forward when open.
-void ShowToolTab(FName TabId, FName LayoutName, const FVector2D& Size, const FVector2D& Position);
+KESTRIX_API void ShowToolTab(FName TabId, FName LayoutName, const FVector2D& Size, const FVector2D& Position);
 
 // Asks the tool tab whose short tool path matches the name's to close: first a live tab of a
 // registered tool, then an entry of OpenToolTabs. False when none is found or the tab refuses.
-bool RequestCloseToolTab(FName TabName);
+KESTRIX_API bool RequestCloseToolTab(FName TabName);
 
 // Removes the first entry of OpenToolTabs whose tab type is TabId; false when none is.
-bool RemoveOpenToolTab(FName TabId);
+KESTRIX_API bool RemoveOpenToolTab(FName TabId);
 
 // The short tool paths of the registered tools whose tabs are live now, in registration order.
-TArray<FString> GetOpenToolShortPaths();
+KESTRIX_API TArray<FString> GetOpenToolShortPaths();
 
 // Unregisters the spawner of every registered tool tab and forgets the ids, so that a module
 // loaded again registers its tools anew; releases the open tool tabs.
-void UnregisterToolTabSpawners();
+KESTRIX_API void UnregisterToolTabSpawners();

@@ -3,21 +3,21 @@
 
 // Paths of the plug-in's two ini files and of the project's default-content folder,
 // fixed when the module's image is loaded.
-extern const FString ProjectConfigIniPath;
-extern const FString PluginConfigIniPath;
-extern const FString ProjectKXFolderPath;
+extern KESTRIX_API const FString ProjectConfigIniPath;
+extern KESTRIX_API const FString PluginConfigIniPath;
+extern KESTRIX_API const FString ProjectKXFolderPath;
 
 // Flags cached at start-up.
-extern bool bMenuConfigFileExists;
-extern bool bLogCreateWidget;
-extern bool bLogOnTickWarnings;
-extern bool bSettingsDefaultsWritten;
+extern KESTRIX_API bool bMenuConfigFileExists;
+extern KESTRIX_API bool bLogCreateWidget;
+extern KESTRIX_API bool bLogOnTickWarnings;
+extern KESTRIX_API bool bSettingsDefaultsWritten;
 
-bool IsOverrideForcedOn();
-bool IsOverrideForcedOff();
+KESTRIX_API bool IsOverrideForcedOn();
+KESTRIX_API bool IsOverrideForcedOff();
 
 // Accessors of the ini keys; each reads the config cache again at every call.
-struct FToolsSettings
+struct KESTRIX_API FToolsSettings
 {
 	static void InitializeSettings();
 

@@ -4,7 +4,7 @@
 
 enum EConsoleVariableFlags { ECVF_Default = 0, ECVF_Cheat = 1, ECVF_ReadOnly = 4, ECVF_SetByConsole = 0x5000000 };
 
-class IConsoleObject
+class CORE_API IConsoleObject
 {
 public:
 	virtual ~IConsoleObject() = default;
@@ -12,7 +12,7 @@ public:
 	virtual class IConsoleVariable* AsVariable() { return nullptr; }
 };
 
-class IConsoleVariable : public IConsoleObject
+class CORE_API IConsoleVariable : public IConsoleObject
 {
 public:
 	virtual void Set(const TCHAR* Value, EConsoleVariableFlags SetBy = ECVF_SetByConsole) = 0;
@@ -25,7 +25,7 @@ public:
 };
 
 // Console variables by name (names ignore case). Registering a taken name returns the existing variable.
-class IConsoleManager
+class CORE_API IConsoleManager
 {
 public:
 	static IConsoleManager& Get();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 // An orientation as three angles in degrees, doubles as in the engine's large-world types.
-struct FRotator
+struct CORE_API FRotator
 {
 	double Pitch = 0.0;
 	double Yaw = 0.0;

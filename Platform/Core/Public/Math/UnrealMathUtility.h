@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-struct FMath
+struct CORE_API FMath
 {
 	template <typename T> static constexpr T Max(const T A, const T B) { return A < B ? B : A; }
 	template <typename T> static constexpr T Min(const T A, const T B) { return A < B ? A : B; }

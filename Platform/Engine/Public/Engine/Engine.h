@@ -7,7 +7,7 @@ class IEngineLoop;
 
 /** The engine object that the engine loop makes at start-up and ticks every frame. */
 UCLASS(Abstract, Transient)
-class UEngine : public UObject
+class ENGINE_API UEngine : public UObject
 {
 	GENERATED_BODY()
 
@@ -18,4 +18,4 @@ public:
 };
 
 // The running engine object; null until the engine loop has made it.
-extern UEngine* GEngine;
+extern ENGINE_API UEngine* GEngine;

@@ -2,7 +2,7 @@
 #include "CoreMinimal.h"
 
 // Names one timer of a timer manager; the zero handle names none.
-struct FTimerHandle
+struct ENGINE_API FTimerHandle
 {
 	FTimerHandle() = default;
 

@@ -3,7 +3,7 @@
 #include "InputCoreTypes.h"
 
 // Base of Slate's input events.
-class FInputEvent
+class SLATECORE_API FInputEvent
 {
 public:
 	FInputEvent() = default;
@@ -19,7 +19,7 @@ private:
 };
 
 // A key press or release.
-class FKeyEvent : public FInputEvent
+class SLATECORE_API FKeyEvent : public FInputEvent
 {
 public:
 	FKeyEvent() = default;
@@ -40,7 +40,7 @@ private:
 
 // A mouse event: where the cursor is and was (screen space), which buttons are held,
 // which button the event is about and how far the wheel turned.
-class FPointerEvent : public FInputEvent
+class SLATECORE_API FPointerEvent : public FInputEvent
 {
 public:
 	FPointerEvent() = default;

@@ -5,7 +5,7 @@
 // Where a widget sits: its local size and the transform from its local space to the
 // screen (absolute space). The stand-in lays nothing out; geometries come from tests and
 // drivers, or are the default (a zero-sized widget at the origin).
-struct FGeometry
+struct SLATECORE_API FGeometry
 {
 	FGeometry() = default;
 

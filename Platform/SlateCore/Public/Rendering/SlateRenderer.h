@@ -3,7 +3,7 @@
 
 // The renderer of the application. Headless: it draws nothing and holds no texture
 // resources, so reloading them has nothing to do; the requests are counted.
-class FSlateRenderer
+class SLATECORE_API FSlateRenderer
 {
 public:
 	virtual ~FSlateRenderer() = default;

@@ -53,7 +53,7 @@ namespace SlateBrushDefs
 
 // How to draw an area: an image resource named by path, its size, tint and the way it fills
 // the area. The stand-in draws nothing; brushes are data that widgets hold and tests read.
-struct FSlateBrush
+struct SLATECORE_API FSlateBrush
 {
 	FSlateBrush()
 		: ImageSize(SlateBrushDefs::DefaultImageSize, SlateBrushDefs::DefaultImageSize)

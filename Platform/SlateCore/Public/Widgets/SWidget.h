@@ -24,7 +24,7 @@ DECLARE_DELEGATE_OneParam(FSimpleNoReplyPointerEventHandler, const FPointerEvent
 // its parent and children, its visibility, enabled state, tool tip, render opacity and
 // cursor, and its active timers. The stand-in draws nothing: widgets are state that
 // tests read and drive.
-class SWidget : public TSharedFromThis<SWidget>
+class SLATECORE_API SWidget : public TSharedFromThis<SWidget>
 {
 public:
 	SWidget();

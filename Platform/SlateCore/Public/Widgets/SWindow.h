@@ -41,7 +41,7 @@ DECLARE_DELEGATE_OneParam(FOnWindowClosed, const TSharedRef<class SWindow>&);
 // widget. Headless: nothing is shown on a screen; the application keeps the windows it was
 // given, and a shown window that it keeps is live (its widgets run their active timers).
 // Windows have no border and no title bar area, so the size in screen equals the client size.
-class SWindow : public SCompoundWidget
+class SLATECORE_API SWindow : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SWindow)

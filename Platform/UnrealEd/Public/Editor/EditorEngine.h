@@ -7,7 +7,7 @@
 /** The editor's engine object. Once initialised it ticks on every frame of the virtual clock,
  * also while no game runs, and with it the editor's timers. */
 UCLASS()
-class UEditorEngine : public UEngine
+class UNREALED_API UEditorEngine : public UEngine
 {
 	GENERATED_BODY()
 

@@ -8,21 +8,21 @@
 
 // The can-execute answer that Python last gave for each menu entry, by the entry's 32-bit id.
 // Written only by UMimicData::SetMenuItemCanExecute; never cleared while the module is loaded.
-extern TMap<uint32, bool> MenuItemExecutableMap;
+extern KESTRIX_API TMap<uint32, bool> MenuItemExecutableMap;
 
 // Whether Python is ready; false until a script calls UMimicData::SetPythonFlag.
-extern bool bPythonReady;
+extern KESTRIX_API bool bPythonReady;
 
 // Asks Python whether the menu entry of the id may run: evaluates the expression (a plain expression
 // or a body that returns its answer) and has Python hand the answer back through
 // UMimicData::SetMenuItemCanExecute. An id that Python never answered counts as executable.
-bool QueryMenuItemCanExecute(uint32 ID, FString Expression);
+KESTRIX_API bool QueryMenuItemCanExecute(uint32 ID, FString Expression);
 
 // The Python statement that evaluates the expression and passes the answer on under the id.
-FString MakeMenuItemCanExecuteCommand(uint32 ID, const FString& Expression);
+KESTRIX_API FString MakeMenuItemCanExecuteCommand(uint32 ID, const FString& Expression);
 
 // The stored answer for the id, or true with a warning when Python never answered it.
-bool IsMenuItemExecutable(uint32 ID);
+KESTRIX_API bool IsMenuItemExecutable(uint32 ID);
 
 // An item array that a list, tree or combo box shows in place. Each lives in a heap block of its own,
 // so adding entries to the map that holds it never moves it while a widget refers to it.
@@ -30,8 +30,8 @@ template <typename ItemType>
 using TItemArrayRef = TSharedRef<TArray<ItemType>>;
 
 // The item sources of views that have no items; always empty.
-extern const TArray<TSharedPtr<FString>> EmptyStringItems;
-extern const TArray<TSharedPtr<TArray<FString>>> EmptyRowItems;
+extern KESTRIX_API const TArray<TSharedPtr<FString>> EmptyStringItems;
+extern KESTRIX_API const TArray<TSharedPtr<TArray<FString>>> EmptyRowItems;
 
 // How a function that addresses a widget by its Aka name reports a name that is not registered.
 enum class EAkaLookup : uint8
@@ -46,7 +46,7 @@ enum class EAkaLookup : uint8
 // window's widgets by the names that the tool file gives them under "Aka". One object per tool
 // path lives for the whole editor session; reopening the tool registers its names again.
 UCLASS(BlueprintType, Blueprintable)
-class UMimicData : public UObject
+class KESTRIX_API UMimicData : public UObject
 {
 	GENERATED_BODY()
 

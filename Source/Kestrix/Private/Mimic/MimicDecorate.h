@@ -9,12 +9,12 @@
 // the value; a key that no setter takes is either one that the widget's own builder or its
 // panel's slots read (a trace line) or reported as not handled. WidgetPath only names the
 // widget in that report.
-void Decorate(TSharedRef<SWidget> Widget, const FString& Key, TSharedPtr<FJsonValue> Value, FString WidgetPath);
+KESTRIX_API void Decorate(TSharedRef<SWidget> Widget, const FString& Key, TSharedPtr<FJsonValue> Value, FString WidgetPath);
 
 // The type names whose widgets take their colour and foreground colour through the compound
 // widget's setters (compared ignoring case).
-bool IsCompoundWidgetType(const FString& TypeName);
+KESTRIX_API bool IsCompoundWidgetType(const FString& TypeName);
 
 // The active timer of an "OnTick" command: runs Command through Python on every frame, with a
 // warning per run while LogOnTickWarnings is set. Never stops its timer.
-EActiveTimerReturnType HandleWidgetTick(double InCurrentTime, float InDeltaTime, FString Command);
+KESTRIX_API EActiveTimerReturnType HandleWidgetTick(double InCurrentTime, float InDeltaTime, FString Command);

@@ -7,17 +7,17 @@
 class SMimicWidget;
 
 // One TAB per nesting level, empty for 0 or less: the indent of the builder's trace lines.
-FString TabIndent(int32 Count);
+KESTRIX_API FString TabIndent(int32 Count);
 
 // Loads a tool file and builds the first widget of its top-level field FieldName ("Root").
-TSharedRef<SWidget> BuildRootWidget(const FString& ToolPath, const FString& FieldName, SMimicWidget* Host);
+KESTRIX_API TSharedRef<SWidget> BuildRootWidget(const FString& ToolPath, const FString& FieldName, SMimicWidget* Host);
 
 // Handles one field (key and value) of a widget object owned by Parent; returns the widget
 // created for a widget type key, otherwise Parent.
-TSharedRef<SWidget> Build(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, const FString& ParentPath, SMimicWidget* Host);
+KESTRIX_API TSharedRef<SWidget> Build(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, const FString& ParentPath, SMimicWidget* Host);
 
 // A vertical box with one padded text line, shown when there is nothing to build.
-TSharedRef<SWidget> MakeMessageWidget(FString Message);
+KESTRIX_API TSharedRef<SWidget> MakeMessageWidget(FString Message);
 
 // Registers Widget under the "Aka" name in Value with the host's data object.
-void AddWidgetByAka(TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Widget, SMimicWidget* Host, const FString& Key, const FString& WidgetPath);
+KESTRIX_API void AddWidgetByAka(TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Widget, SMimicWidget* Host, const FString& Key, const FString& WidgetPath);

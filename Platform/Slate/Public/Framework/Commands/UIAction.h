@@ -18,7 +18,7 @@ namespace EUserInterfaceActionType
 }
 
 // What a menu entry or button does when chosen, and whether it may be chosen now.
-struct FUIAction
+struct SLATE_API FUIAction
 {
 	FUIAction() = default;
 	FUIAction(FExecuteAction InExecuteAction, FCanExecuteAction InCanExecuteAction = FCanExecuteAction())

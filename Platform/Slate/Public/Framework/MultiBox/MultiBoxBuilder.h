@@ -11,7 +11,7 @@ DECLARE_DELEGATE_OneParam(FNewMenuDelegate, FMenuBuilder&);
 // Builds a menu. Headless: the builder records its entries in order, each with the section it
 // was added in; drivers pick an entry (it runs when its can-execute test allows) or open a
 // sub-menu (its delegate fills a new builder, as the engine fills it when the user hovers it).
-class FMenuBuilder
+class SLATE_API FMenuBuilder
 {
 public:
 	enum class EEntryKind : uint8

@@ -8,7 +8,7 @@
 // A box that is checked, unchecked or undetermined, with optional content beside it.
 // A left click (or ToggleCheckedState) moves checked and undetermined to unchecked and
 // unchecked to checked, and reports the new state to OnCheckStateChanged.
-class SCheckBox : public SCompoundWidget
+class SLATE_API SCheckBox : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SCheckBox)

@@ -8,7 +8,7 @@
 // A button that opens a drop-down menu. The menu's widget comes from OnGetMenuContent when
 // it is bound (asked at every opening), else from the MenuContent slot. Headless: the open
 // menu is kept (GetMenuContent) instead of shown in a pop-up window.
-class SComboButton : public SCompoundWidget
+class SLATE_API SComboButton : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SComboButton)

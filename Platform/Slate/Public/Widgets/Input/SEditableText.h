@@ -6,7 +6,7 @@
 #include "Framework/Text/TextLayout.h"
 
 // A one-line text the user can edit, without a box around it.
-class SEditableText : public SLeafWidget
+class SLATE_API SEditableText : public SLeafWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SEditableText)
@@ -81,4 +81,4 @@ private:
 };
 
 // The dump fields that the editable texts share: text, hint, read-only, justification.
-void DescribeEditableText(FWidgetDumpFields& OutFields, const FEditableTextModel& Model, ETextJustify::Type Justification);
+SLATE_API void DescribeEditableText(FWidgetDumpFields& OutFields, const FEditableTextModel& Model, ETextJustify::Type Justification);

@@ -5,7 +5,7 @@
 #include "Styling/SlateColor.h"
 
 // One child drawn over a brush (the border image), tinted by the border background colour.
-class SBorder : public SCompoundWidget
+class SLATE_API SBorder : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SBorder)

@@ -7,7 +7,7 @@
 // A header that shows or hides a body below it. Changing the expansion (a click on the
 // header or SetExpanded from code) runs OnAreaExpansionChanged with the new state. The body
 // is a child while collapsed too, but is not drawn then.
-class SExpandableArea : public SCompoundWidget
+class SLATE_API SExpandableArea : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SExpandableArea)

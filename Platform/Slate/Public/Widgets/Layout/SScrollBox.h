@@ -7,7 +7,7 @@
 // A list of children that scrolls along one axis. Headless: the visible length (the
 // viewport) is zero until a test sets it, and the content length is the sum of the
 // children's desired sizes and paddings along the axis.
-class SScrollBox : public SCompoundWidget
+class SLATE_API SScrollBox : public SCompoundWidget
 {
 public:
 	class FSlot : public FBasicLayoutWidgetSlot

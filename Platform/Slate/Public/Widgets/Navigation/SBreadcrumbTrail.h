@@ -4,7 +4,7 @@
 #include "Styling/SlateTypes.h"
 
 // The dump fields of a breadcrumb trail: the crumb texts in order.
-void DescribeBreadcrumbs(FWidgetDumpFields& OutFields, const TArray<FText>& CrumbTexts);
+SLATE_API void DescribeBreadcrumbs(FWidgetDumpFields& OutFields, const TArray<FText>& CrumbTexts);
 
 // A row of crumbs, each a button showing a text and carrying a piece of data. Clicking a
 // crumb pops the crumbs after it (unless the crumbs are persistent) and runs OnCrumbClicked

@@ -10,7 +10,7 @@ class FRichTextLayoutMarshaller;
 
 // A text with inline markup for styles and links. The marshaller, when given, interprets
 // the markup; the decorator style set holds the named text styles the markup refers to.
-class SRichTextBlock : public SLeafWidget
+class SLATE_API SRichTextBlock : public SLeafWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SRichTextBlock)

@@ -7,7 +7,7 @@
 
 // A text that is shown and not edited. Its font and colours come from its text style
 // unless set on their own.
-class STextBlock : public SLeafWidget
+class SLATE_API STextBlock : public SLeafWidget
 {
 public:
 	SLATE_BEGIN_ARGS(STextBlock)
@@ -99,6 +99,6 @@ private:
 // The dump names of the text enumerations, shared by the text widgets.
 namespace TextDumpNames
 {
-	const TCHAR* Justification(ETextJustify::Type Value);
-	const TCHAR* WrappingPolicy(ETextWrappingPolicy Value);
+	SLATE_API const TCHAR* Justification(ETextJustify::Type Value);
+	SLATE_API const TCHAR* WrappingPolicy(ETextWrappingPolicy Value);
 }

@@ -4,7 +4,7 @@
 
 // The column headers of a multi-column list or tree: each column has an id, a label and a
 // width (a fill coefficient, or a fixed width). Rows ask it for the column ids.
-class SHeaderRow : public SBorder
+class SLATE_API SHeaderRow : public SBorder
 {
 public:
 	class FColumn

@@ -7,7 +7,7 @@
 #include "Widgets/Views/SListView.h"
 
 // The dump fields of a row: whether its item is selected or expanded, and its tree depth.
-void DescribeRowState(FWidgetDumpFields& OutFields, bool bSelected, bool bExpanded, int32 IndentLevel);
+SLATE_API void DescribeRowState(FWidgetDumpFields& OutFields, bool bSelected, bool bExpanded, int32 IndentLevel);
 
 // The row widget of one item of a list or tree view: its content with padding. A left
 // click selects the item in its view, a double click runs the view's double-click event.

@@ -11,7 +11,7 @@ class SHeaderRow;
 // a row for each item (reusing the rows of items that already have one) and the rows are the
 // view's children after its header row. A refresh that was asked for happens the next time
 // the rows are looked at (children, row lookups, the tree dump).
-class STableViewBase : public SCompoundWidget
+class SLATE_API STableViewBase : public SCompoundWidget
 {
 public:
 	virtual FChildren* GetChildren() override;
