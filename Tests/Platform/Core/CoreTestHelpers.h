@@ -8,9 +8,7 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-inline void PrintTo(const FString& Text, std::ostream* Stream) { *Stream << '"' << Text.ToStd() << '"'; }
-inline void PrintTo(const FName& Name, std::ostream* Stream) { *Stream << "FName(" << Name.ToString().ToStd() << ')'; }
+#include "TestPrinters.h"
 
 // Writes bytes exactly as given, creating the folders on the way.
 inline void WriteRawFile(const FString& Filename, const std::string& Bytes)

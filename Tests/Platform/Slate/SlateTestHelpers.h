@@ -6,8 +6,7 @@
 #include "Debugging/WidgetTreeDump.h"
 #include "HAL/PlatformTime.h"
 #include <gtest/gtest.h>
-
-inline void PrintTo(const FString& Text, std::ostream* Stream) { *Stream << '"' << Text.ToStd() << '"'; }
+#include "TestPrinters.h"
 
 // Creates the application for a test and shuts it down afterwards.
 class FSlateTest : public ::testing::Test

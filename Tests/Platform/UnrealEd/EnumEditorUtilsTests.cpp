@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <ostream>
-
-inline void PrintTo(const FString& Text, std::ostream* Stream) { *Stream << '"' << Text.ToStd() << '"'; }
+#include "TestPrinters.h"
 
 namespace
 {

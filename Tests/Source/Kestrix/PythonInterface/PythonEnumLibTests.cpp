@@ -3,8 +3,7 @@
 #include "Kismet2/EnumEditorUtils.h"
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const FString& Text, std::ostream* Stream) { *Stream << '"' << Text.ToStd() << '"'; }
+#include "TestPrinters.h"
 
 namespace
 {
