@@ -13,6 +13,9 @@ rm -rf "$DEMO"
 "$ROOT/build/bin/kestrix-editor" "$DEMO" \
   -ExecutePythonScript="$DEMO/KX/Kestrix/Python/kestrix_example.py" -Frames=10
 echo
+echo "== The example tool window, driven as a user would; its commands print what they saw:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_example_tool.py" | grep '^LogPython: ' 
+echo
 echo "== Default content copied into $DEMO/KX:"
 (cd "$DEMO" && find KX -type f | sort)
 echo

@@ -26,6 +26,10 @@ endfunction()
 # takes its Private/ folder and private dependencies with kestrix_module_internals().
 function(kestrix_module Name)
   cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "kestrix_module(${Name}): unknown arguments '${ARG_UNPARSED_ARGUMENTS}'; list dependencies "
+      "under PUBLIC (those its Public/ headers need) or PRIVATE (those only its own code needs)")
+  endif()
   file(GLOB_RECURSE Sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Private/*.cpp)
   add_library(${Name} SHARED ${Sources})
   target_include_directories(${Name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/Public)

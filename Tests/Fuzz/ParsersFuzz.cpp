@@ -1,5 +1,6 @@
 // Feeds arbitrary JSON values to every value parser of the tool-window builder and to its key tests.
 // The input bytes are read as JSON text; inputs that are no JSON are skipped.
+#include "Mimic/MimicChildren.h"
 #include "Mimic/MimicKeywords.h"
 #include "Mimic/MimicParsers.h"
 #include "ToolsSettings.h"
@@ -78,6 +79,12 @@ namespace
 		TSharedPtr<FJsonObject> Wrapper = MakeShared<FJsonObject>();
 		Wrapper->SetField(TEXT("FillColumn"), Value);
 		ParseFillColumn(Wrapper, Fills);
+
+		// So does a grid slot its cell, from the element's "Column_Row".
+		int32 Column = 0;
+		int32 Row = 0;
+		Wrapper->SetField(TEXT("Column_Row"), Value);
+		ParseColumnRowValues(Wrapper, Column, Row);
 	}
 
 	// Every field name of an object meets the key tests, with the field's text as a widget type name.
@@ -107,8 +114,9 @@ extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv)
 {
 	// Nothing reads old lines back, so the global log keeps none.
 	GLog->EnableBacklog(false);
-	// Trace lines are formatted too.
-	bLogCreateWidget = true;
+	// Trace lines are formatted too, through settings that live for the whole run.
+	static FToolsSettings Settings;
+	Settings.bLogCreateWidget = true;
 	return 0;
 }
 

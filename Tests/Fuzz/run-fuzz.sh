@@ -6,7 +6,7 @@
 # Usage: Tests/Fuzz/run-fuzz.sh [seconds per target, default 60] [target name ...]
 # The build goes to build-fuzz at the repository root (KESTRIX_FUZZ_BUILD overrides it). Each
 # target keeps what it finds in <build>/Corpus/<target>; its seeds are Tests/Fuzz/<Base>Corpus and,
-# for ToolJsonFuzz, the tool JSON fixtures; a <target>.dict beside the source is its dictionary.
+# for ToolJsonFuzz, the tool JSON fixtures, for ToolBuildFuzz the builder fixtures; a <target>.dict beside the source is its dictionary.
 # A crash, hang or sanitizer report stops the script with the failing input in <build>/Findings.
 set -eu
 Fuzz=$(cd "$(dirname "$0")" && pwd)
@@ -26,6 +26,7 @@ Seeds()
 	Base=${1%Fuzz}
 	[ -d "$Fuzz/${Base}Corpus" ] && echo "$Fuzz/${Base}Corpus"
 	[ "$1" = ToolJsonFuzz ] && echo "$Repo/Tests/Fixtures/ToolJson"
+	[ "$1" = ToolBuildFuzz ] && echo "$Repo/Tests/Fixtures/Builder"
 	return 0
 }
 

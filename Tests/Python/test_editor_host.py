@@ -1,4 +1,5 @@
 """The kestrix-editor program: command line, scripts, exit codes, first start of a project."""
+import editor_host
 
 
 def test_script_output_and_exit_codes(run_editor):
@@ -17,6 +18,49 @@ def test_script_file_with_arguments(run_editor, tmp_path):
     code, out, _ = run_editor("-ExecutePythonScript={} one two".format(script))
     assert code == 0
     assert "LogPython: args ['one', 'two']" in out.splitlines()
+
+
+def test_a_script_that_does_not_compile_is_logged_and_fails_without_ending_the_editor(run_editor):
+    cases = [
+        ("-ExecutePythonScript=def", "LogPython: Error: SyntaxError: invalid syntax"),
+        (b"-ExecutePythonScript=print('\xff')",
+         "LogPython: Error: SyntaxError: (unicode error) 'utf-8' codec can't decode byte 0xff in position 0: invalid start byte"),
+    ]
+    for argument, error in cases:
+        code, out, _ = run_editor(argument)
+        assert code == 1, argument
+        assert error in out.splitlines(), argument
+
+
+def test_a_script_path_may_hold_blanks_and_quotes(run_editor, tmp_path):
+    folder = tmp_path / "my scripts"
+    folder.mkdir()
+    script = folder / "it's \"quoted\".py"
+    script.write_text("import sys\nprint('args', sys.argv[1:])\n")
+    cases = [
+        ("-ExecutePythonScript={}".format(script), "LogPython: args []"),
+        ("-ExecutePythonScript={} one \"two three\" it's".format(script), "LogPython: args ['one', 'two three', \"it's\"]"),
+    ]
+    for argument, printed in cases:
+        code, out, _ = run_editor(argument)
+        assert code == 0, argument
+        assert printed in out.splitlines(), argument
+
+
+def test_python_reads_and_writes_utf8_names_whatever_the_locale(run_editor, tmp_path):
+    project = tmp_path / "Projét 工具 x"
+    script = ("import os, sys, editor_host\n"
+              "path = os.path.join(editor_host.project_dir(), 'KX', 'ünïcode 名前.txt')\n"
+              "open(path, 'w', encoding='utf-8').write('ok')\n"
+              "print(sys.flags.utf8_mode, sys.getfilesystemencoding(), sorted(os.listdir(os.path.dirname(path))), open(path).read())\n")
+    code, out, _ = run_editor("-ExecutePythonScript=" + script, project=project, env={"LC_ALL": "C", "LANG": "C"})
+    assert code == 0
+    assert "LogPython: 1 utf-8 ['Kestrix', 'ünïcode 名前.txt'] ok" in out.splitlines()
+
+
+def test_log_lines_read_a_line_that_is_not_utf8(log):
+    assert editor_host.load_module(b"No\xffSuchModule") is False
+    assert ("LogModuleManager", "Warning", "No module named 'No\\xffSuchModule' can be found") in log.all()
 
 
 def test_bad_command_lines_give_one_clear_line(run_editor, tmp_path):

@@ -36,3 +36,33 @@ def test_launching_a_missing_tool_answers_false_with_a_warning(log):
     assert MimicData.launch_mimic_tool("E2E/NoSuchTool.json") is False
     assert any(category == "VadadiDO" and verbosity == "Warning" and text.startswith("File: ") and text.endswith("not exist. LaunchMimicTool by: E2E/NoSuchTool.json")
                for category, verbosity, text in log.all())
+
+
+def test_opening_and_closing_take_an_empty_path_by_default(log):
+    assert MimicData.launch_mimic_tool() is False
+    assert MimicData.request_close() is False
+
+
+def test_event_commands_that_do_not_compile_are_logged_and_the_editor_goes_on(log):
+    write_tool("E2E/BrokenCommands.json", {
+        "InitPyCmd": "x%",
+        "Root": {"STextBlock": {"Text": "x", "OnTick": "print("}},
+    })
+    assert MimicData.launch_mimic_tool("E2E/BrokenCommands.json") is True
+    editor_host.frames(2)
+    errors = [text for category, verbosity, text in log.all() if category == "LogPython" and verbosity == "Error"]
+    assert errors.count("SyntaxError: invalid syntax") == 1
+    assert errors.count("SyntaxError: '(' was never closed") >= 2
+    assert MimicData.request_close("E2E/BrokenCommands.json") is True
+
+
+def test_a_tool_that_opens_and_closes_itself_from_its_own_commands_ends(log):
+    path = write_tool("E2E/SelfCalling.json", {
+        "InitPyCmd": "unreal.MimicData.launch_mimic_tool(%JsonPath)",
+        "OnClosePyCmd": "unreal.MimicData.request_close('E2E/SelfCalling.json')",
+        "Root": {"STextBlock": {"Text": "x"}},
+    })
+    assert MimicData.launch_mimic_tool("E2E/SelfCalling.json") is True
+    assert MimicData.request_close("E2E/SelfCalling.json") is True
+    warnings = [text for category, verbosity, text in log.all() if category == "VadadiDO" and verbosity == "Warning"]
+    assert [os.path.normpath(text.split(": ", 1)[1]) for text in warnings if text.startswith("Tool tab is already being")] == [os.path.normpath(path)] * 2

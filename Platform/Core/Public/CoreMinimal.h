@@ -4,6 +4,7 @@
 #include "CoreGlobals.h"
 #include "Templates/UnrealTemplate.h"
 #include "Templates/SharedPointer.h"
+#include "Templates/UniquePtr.h"
 #include "Containers/Array.h"
 #include "Containers/Map.h"
 #include "Containers/Set.h"

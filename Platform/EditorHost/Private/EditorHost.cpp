@@ -7,6 +7,17 @@
 
 namespace fs = std::filesystem;
 
+namespace
+{
+	// One pair of double quotes around the whole value goes, as the engine's command-line parser
+	// drops it; quotes inside the value stay, for the Python plug-in to split the value by.
+	FString UnquoteScriptValue(const FString& Value)
+	{
+		const FString Inner = Value.TrimQuotes();
+		return Inner.Len() == Value.Len() - 2 && !Inner.Contains(TEXT("\"")) ? Inner : Value;
+	}
+}
+
 bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOptions& OutOptions, FString& OutError)
 {
 	for (const FString& Argument : Arguments)
@@ -15,7 +26,7 @@ bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOpt
 		Argument.Split(TEXT("="), nullptr, &Value);
 		if (Argument.StartsWith(TEXT("-ExecutePythonScript=")))
 		{
-			OutOptions.PythonScripts.Add(Value.TrimQuotes());
+			OutOptions.PythonScripts.Add(UnquoteScriptValue(Value));
 		}
 		else if (Argument.StartsWith(TEXT("-Frames=")))
 		{

@@ -1,4 +1,5 @@
 #include "EditorHost.h"
+#include "EditorHostDrivers.h"
 #include "PythonScriptPlugin.h"
 #include "HAL/IConsoleManager.h"
 #include "HAL/PlatformTime.h"
@@ -10,12 +11,20 @@ namespace
 {
 	FMemoryOutputDevice* LogMemory = nullptr;
 
+	// Editor text as a Python string; bytes that are not UTF-8 become backslash escapes, so that any
+	// log line or command text can be read.
+	py::str ToPythonText(const FString& Text)
+	{
+		const std::string Bytes = Text.ToStd();
+		return py::reinterpret_steal<py::str>(PyUnicode_DecodeUTF8(Bytes.data(), (Py_ssize_t)Bytes.size(), "backslashreplace"));
+	}
+
 	py::list LogLines()
 	{
 		py::list Result;
 		for (const FMemoryOutputDevice::FLine& Line : LogMemory->Lines)
 		{
-			Result.append(py::make_tuple(Line.Category.ToStd(), Line.Verbosity.ToStd(), Line.Text.ToStd()));
+			Result.append(py::make_tuple(ToPythonText(Line.Category), ToPythonText(Line.Verbosity), ToPythonText(Line.Text)));
 		}
 		return Result;
 	}
@@ -23,7 +32,7 @@ namespace
 	py::list CommandHistory()
 	{
 		py::list Result;
-		for (const FString& Command : FPythonScriptPlugin::GetCommandHistory()) { Result.append(Command.ToStd()); }
+		for (const FString& Command : FPythonScriptPlugin::GetCommandHistory()) { Result.append(ToPythonText(Command)); }
 		return Result;
 	}
 }
@@ -51,5 +60,6 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 		IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable(Name.c_str());
 		return Variable ? py::object(py::str(Variable->GetString().ToStd())) : py::object(py::none());
 	});
+	RegisterEditorHostDrivers(Module);
 	py::module_::import("sys").attr("modules")["editor_host"] = Module;
 }

@@ -1,5 +1,5 @@
 #include "EditorHost.h"
-#include "IPythonScriptPlugin.h"
+#include "PythonScriptPlugin.h"
 #include "HAL/PlatformTime.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
@@ -20,16 +20,17 @@ namespace
 		return FromEnvironment && *FromEnvironment ? FString(FromEnvironment) : FString(KESTRIX_PLUGIN_SOURCE_DIR);
 	}
 
-	// A script argument that names a file must be readable; anything else is a command.
+	// A script argument that names a file (as the Python plug-in tells files from commands) must be
+	// readable; anything else is a command.
 	bool CheckScriptReadable(const FString& Script, FString& OutError)
 	{
-		FString FirstWord = Script.TrimStartAndEnd();
-		FirstWord.Split(TEXT(" "), &FirstWord, nullptr);
-		if (!FirstWord.EndsWith(TEXT(".py")) || Script.Contains(TEXT("\n"))) { return true; }
-		FILE* File = fopen(*FirstWord, "rb");
+		FString Filename;
+		TArray<FString> Arguments;
+		if (!FPythonScriptPlugin::SplitFileCommand(Script, Filename, Arguments)) { return true; }
+		FILE* File = fopen(*Filename, "rb");
 		if (!File)
 		{
-			OutError = FString::Printf(TEXT("Can't read Python script: %s"), *FirstWord);
+			OutError = FString::Printf(TEXT("Can't read Python script: %s"), *Filename);
 			return false;
 		}
 		fclose(File);

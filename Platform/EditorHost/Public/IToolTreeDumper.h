@@ -2,10 +2,16 @@
 #include "CoreMinimal.h"
 #include "Modules/ModuleInterface.h"
 
-// A module that builds a tool file the way a tool window does and writes the widget tree as
-// text, one line per widget. The editor host loads it by name ("KestrixToolDump") for -DumpTool.
+class SWidget;
+
+// A module that knows the plug-in's tool windows: it builds a tool file the way a tool window does
+// and writes the widget tree as text, one line per widget, and it finds a widget of an open tool
+// window for the drivers of the editor host. The host loads it by name ("KestrixToolDump").
 class IToolTreeDumper : public IModuleInterface
 {
 public:
 	virtual FString DumpTool(const FString& ToolPath) = 0;
+	// The widget of the tool window (named by its tool path, or the end of it) that the tool file
+	// names WidgetName under "Aka", or whose registered WidgetPath is WidgetName; null when none.
+	virtual TSharedPtr<SWidget> FindToolWidget(const FString& ToolPath, const FString& WidgetName) = 0;
 };

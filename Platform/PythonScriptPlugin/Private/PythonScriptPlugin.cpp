@@ -2,8 +2,10 @@
 #include "PythonLogRedirect.h"
 #include "HAL/FileManager.h"
 #include "Misc/FileHelper.h"
+#include "Misc/Parse.h"
 #include "Misc/Paths.h"
 #include "IncludePython.h"
+#include <exception>
 
 DEFINE_LOG_CATEGORY(LogPython);
 
@@ -15,62 +17,220 @@ namespace
 		return History;
 	}
 
-	// Splits "file.py arg 'two words'" into its words; quotes group words and are removed.
-	TArray<FString> SplitCommandLine(const FString& Text)
+	bool IsScriptName(const FString& Text)
 	{
-		TArray<FString> Words;
-		FString Current;
-		TCHAR Quote = 0;
-		bool bInWord = false;
-		for (TCHAR C : Text)
+		return Text.EndsWith(TEXT(".py"));
+	}
+
+	// The length of the longest start of the line that ends in ".py" before a blank or the end of the
+	// line and names an existing file; INDEX_NONE when there is none.
+	int32 FindExistingScriptPrefix(const FString& Line)
+	{
+		for (int32 End = Line.Len(); End >= 3; --End)
 		{
-			if (Quote) { if (C == Quote) { Quote = 0; } else { Current.AppendChar(C); } continue; }
-			if (C == '"' || C == '\'') { Quote = C; bInWord = true; continue; }
-			if (FChar::IsWhitespace(C)) { if (bInWord) { Words.Add(Current); Current.Empty(); bInWord = false; } continue; }
-			Current.AppendChar(C);
-			bInWord = true;
+			if (End < Line.Len() && !FChar::IsWhitespace(Line[End]))
+			{
+				continue;
+			}
+			const FString Prefix = Line.Left(End);
+			if (IsScriptName(Prefix) && IFileManager::Get().FileExists(*Prefix))
+			{
+				return End;
+			}
 		}
-		if (bInWord) { Words.Add(Current); }
-		return Words;
+		return INDEX_NONE;
 	}
 
-	// A command names a file when it is one line whose first word is an existing .py file.
-	bool IsFileCommand(const FString& Command, TArray<FString>& OutWords)
+	// The text of a Python object as UTF-8; characters that UTF-8 cannot hold (lone surrogates)
+	// become backslash escapes. Empty when the object has no text. Never leaves a Python error set.
+	std::string ToUtf8Text(PyObject* Object)
 	{
-		if (Command.Contains(TEXT("\n"))) { return false; }
-		OutWords = SplitCommandLine(Command.TrimStartAndEnd());
-		return OutWords.Num() > 0 && OutWords[0].EndsWith(TEXT(".py")) && IFileManager::Get().FileExists(*OutWords[0]);
+		if (!Object)
+		{
+			return std::string();
+		}
+		PyObject* Text = PyObject_Str(Object);
+		PyObject* Bytes = Text ? PyUnicode_AsEncodedString(Text, "utf-8", "backslashreplace") : nullptr;
+		std::string Result = Bytes ? std::string(PyBytes_AS_STRING(Bytes), (size_t)PyBytes_GET_SIZE(Bytes)) : std::string();
+		Py_XDECREF(Bytes);
+		Py_XDECREF(Text);
+		PyErr_Clear();
+		return Result;
 	}
 
-	// sys.exit() and sys.exit(0) end a script without failing it.
-	bool IsCleanSystemExit(py::error_already_set& Error)
+	// The exception as the traceback module formats it (frames, then "Type: message"); when that
+	// fails, the type's name and the message alone. Never leaves a Python error set.
+	std::string FormatException(PyObject* Type, PyObject* Value, PyObject* Trace)
 	{
-		if (!Error.matches(PyExc_SystemExit)) { return false; }
-		py::object Code = Error.value().attr("code");
-		return Code.is_none() || (py::isinstance<py::int_>(Code) && Code.cast<int>() == 0);
+		PyObject* Module = PyImport_ImportModule("traceback");
+		PyObject* Lines = Module ? PyObject_CallMethod(Module, "format_exception", "OOO", Type ? Type : Py_None, Value ? Value : Py_None, Trace ? Trace : Py_None) : nullptr;
+		PyObject* Separator = Lines ? PyUnicode_FromString("") : nullptr;
+		PyObject* Joined = Separator ? PyUnicode_Join(Separator, Lines) : nullptr;
+		std::string Text = Joined ? ToUtf8Text(Joined) : std::string();
+		Py_XDECREF(Joined);
+		Py_XDECREF(Separator);
+		Py_XDECREF(Lines);
+		Py_XDECREF(Module);
+		PyErr_Clear();
+		if (Text.empty())
+		{
+			PyObject* Name = Type ? PyObject_GetAttrString(Type, "__name__") : nullptr;
+			Text = ToUtf8Text(Name) + ": " + ToUtf8Text(Value);
+			Py_XDECREF(Name);
+			PyErr_Clear();
+		}
+		return Text;
 	}
 
-	void LogPythonError(py::error_already_set& Error)
+	// The code of a SystemExit; null (None) when it gives none. A new reference.
+	PyObject* GetExitCode(PyObject* Value)
+	{
+		PyObject* Code = Value ? PyObject_GetAttrString(Value, "code") : nullptr;
+		PyErr_Clear();
+		return Code;
+	}
+
+	// sys.exit(), sys.exit(None) and sys.exit(0) end a script without failing it.
+	bool IsCleanSystemExit(const py::error_already_set& Error)
+	{
+		if (!Error.matches(PyExc_SystemExit))
+		{
+			return false;
+		}
+		PyObject* Code = GetExitCode(Error.value().ptr());
+		const bool bClean = !Code || Code == Py_None || (PyLong_Check(Code) && PyLong_AsLong(Code) == 0);
+		Py_XDECREF(Code);
+		PyErr_Clear();
+		return bClean;
+	}
+
+	void LogErrorText(const std::string& Text)
+	{
+		TArray<FString> Lines;
+		FString(Text).TrimEnd().ParseIntoArrayLines(Lines, false);
+		for (const FString& Line : Lines)
+		{
+			UE_LOG(LogPython, Error, TEXT("%s"), *Line);
+		}
+	}
+
+	void LogPythonError(const py::error_already_set& Error)
 	{
 		if (Error.matches(PyExc_SystemExit))
 		{
-			if (IsCleanSystemExit(Error)) { return; }
-			UE_LOG(LogPython, Error, TEXT("SystemExit: %s"), py::str(Error.value().attr("code")).cast<std::string>().c_str());
+			if (IsCleanSystemExit(Error))
+			{
+				return;
+			}
+			PyObject* Code = GetExitCode(Error.value().ptr());
+			UE_LOG(LogPython, Error, TEXT("SystemExit: %s"), ToUtf8Text(Code).c_str());
+			Py_XDECREF(Code);
 			return;
 		}
-		py::object Lines = py::module_::import("traceback").attr("format_exception")(Error.type(), Error.value(), Error.trace());
-		FString Text;
-		for (py::handle Line : Lines) { Text += FString(Line.cast<std::string>()); }
-		TArray<FString> Split;
-		Text.TrimEnd().ParseIntoArrayLines(Split, false);
-		for (const FString& Line : Split) { UE_LOG(LogPython, Error, TEXT("%s"), *Line); }
+		LogErrorText(FormatException(Error.type().ptr(), Error.value().ptr(), Error.trace().ptr()));
 	}
+
+	// A file name for Python, decoded as the file system encodes names (UTF-8, with bytes that are
+	// not UTF-8 kept as escapes).
+	py::object FileSystemText(const FString& Path)
+	{
+		const std::string Bytes = Path.ToStd();
+		return py::reinterpret_steal<py::object>(PyUnicode_DecodeFSDefaultAndSize(Bytes.data(), (Py_ssize_t)Bytes.size()));
+	}
+
+	void SetScriptArguments(const FString& Filename, const TArray<FString>& Arguments)
+	{
+		py::list Argv;
+		Argv.append(FileSystemText(Filename));
+		for (const FString& Argument : Arguments)
+		{
+			Argv.append(FileSystemText(Argument));
+		}
+		py::module_::import("sys").attr("argv") = Argv;
+		py::module_::import("__main__").attr("__dict__")["__file__"] = FileSystemText(FPaths::ConvertRelativePathToFull(Filename));
+	}
+
+	// Compiles the source as given (bytes, so that text that is not UTF-8 becomes a SyntaxError with
+	// its line) and runs it in __main__.
+	void CompileAndRun(const FString& Source, const FString& Filename)
+	{
+		py::module_ Builtins = py::module_::import("builtins");
+		py::object Code = Builtins.attr("compile")(py::bytes(Source.ToStd()), FileSystemText(Filename), "exec");
+		Builtins.attr("exec")(Code, py::module_::import("__main__").attr("__dict__"));
+	}
+
+	// Runs Body at the boundary between the editor and Python: whatever Python raises, and whatever
+	// the binding layer throws, ends here as Error lines in the log, so that nothing unwinds into the
+	// editor's code. False when Body did not finish (a clean SystemExit counts as finished).
+	template <typename FunctionType>
+	bool RunAtPythonBoundary(FunctionType&& Body)
+	{
+		try
+		{
+			Body();
+			return true;
+		}
+		catch (const py::error_already_set& Error)
+		{
+			FlushPythonLogRedirect();
+			LogPythonError(Error);
+			return IsCleanSystemExit(Error);
+		}
+		catch (const std::exception& Error)
+		{
+			FlushPythonLogRedirect();
+			UE_LOG(LogPython, Error, TEXT("Python command failed: %s"), Error.what());
+			PyErr_Clear();
+			return false;
+		}
+	}
+}
+
+bool FPythonScriptPlugin::SplitFileCommand(const FString& Command, FString& OutFilename, TArray<FString>& OutArguments)
+{
+	if (Command.Contains(TEXT("\n")))
+	{
+		return false;
+	}
+	const FString Line = Command.TrimStartAndEnd();
+	FString Rest;
+	const int32 FileEnd = FindExistingScriptPrefix(Line);
+	if (FileEnd != INDEX_NONE)
+	{
+		OutFilename = Line.Left(FileEnd);
+		Rest = Line.Mid(FileEnd);
+	}
+	else
+	{
+		const TCHAR* Cursor = *Line;
+		FString First;
+		if (!FParse::Token(Cursor, First, false) || !IsScriptName(First))
+		{
+			return false;
+		}
+		OutFilename = First;
+		Rest = Cursor;
+	}
+	OutArguments.Reset();
+	const TCHAR* Cursor = *Rest;
+	FString Argument;
+	while (FParse::Token(Cursor, Argument, false))
+	{
+		OutArguments.Add(Argument);
+	}
+	return true;
 }
 
 void FPythonScriptPlugin::StartupModule()
 {
 	if (!Py_IsInitialized())
 	{
+		// File names, the file system and text files are UTF-8 whatever the locale says, so that
+		// project folders of any name work.
+		PyPreConfig PreConfig;
+		PyPreConfig_InitIsolatedConfig(&PreConfig);
+		PreConfig.utf8_mode = 1;
+		Py_PreInitialize(&PreConfig);
 		py::initialize_interpreter(false);
 		InstallPythonLogRedirect();
 		py::exec("import unreal", py::module_::import("__main__").attr("__dict__"));
@@ -88,15 +248,16 @@ bool FPythonScriptPlugin::ExecPythonCommand(const TCHAR* InPythonCommand)
 	CommandHistory().Add(Command);
 	if (!bAvailable) { return false; }
 
-	TArray<FString> Words;
-	const bool bSucceeded = IsFileCommand(Command, Words) ? RunFile(Words[0], Words) : RunLiteral(Command);
+	FString Filename;
+	TArray<FString> Arguments;
+	const bool bSucceeded = SplitFileCommand(Command, Filename, Arguments) ? RunFile(Filename, Arguments) : RunLiteral(Command);
 	FlushPythonLogRedirect();
 	return bSucceeded;
 }
 
 bool FPythonScriptPlugin::RunLiteral(const FString& Script)
 {
-	return RunSource(Script, TEXT("<string>"));
+	return RunAtPythonBoundary([&Script] { CompileAndRun(Script, TEXT("<string>")); });
 }
 
 bool FPythonScriptPlugin::RunFile(const FString& Filename, const TArray<FString>& Arguments)
@@ -107,28 +268,11 @@ bool FPythonScriptPlugin::RunFile(const FString& Filename, const TArray<FString>
 		UE_LOG(LogPython, Error, TEXT("Could not read Python file: %s"), *Filename);
 		return false;
 	}
-	py::list Argv;
-	for (const FString& Argument : Arguments) { Argv.append(Argument.ToStd()); }
-	py::module_::import("sys").attr("argv") = Argv;
-	py::module_::import("__main__").attr("__dict__")["__file__"] = FPaths::ConvertRelativePathToFull(Filename).ToStd();
-	return RunSource(Source, Filename);
-}
-
-bool FPythonScriptPlugin::RunSource(const FString& Source, const FString& Filename)
-{
-	try
+	return RunAtPythonBoundary([&]
 	{
-		py::module_ Builtins = py::module_::import("builtins");
-		py::object Code = Builtins.attr("compile")(Source.ToStd(), Filename.ToStd(), "exec");
-		Builtins.attr("exec")(Code, py::module_::import("__main__").attr("__dict__"));
-		return true;
-	}
-	catch (py::error_already_set& Error)
-	{
-		FlushPythonLogRedirect();
-		LogPythonError(Error);
-		return IsCleanSystemExit(Error);
-	}
+		SetScriptArguments(Filename, Arguments);
+		CompileAndRun(Source, Filename);
+	});
 }
 
 const TArray<FString>& FPythonScriptPlugin::GetCommandHistory() { return CommandHistory(); }

@@ -17,9 +17,16 @@ public:
 	static const TArray<FString>& GetCommandHistory();
 	static void ClearCommandHistory();
 
+	// Whether a command names a Python file to run, and which, with what arguments. A command of
+	// one line names a file when the whole of it, or its start up to a blank, is the path of an
+	// existing ".py" file (the longest such start wins, so the path may hold blanks and quotes), or
+	// else when its first token (FParse::Token) ends in ".py", whether that file exists or not. The
+	// text after the file is split into arguments as FParse::Token splits: at blanks, a stretch in
+	// double quotes being one argument without its quotes.
+	static bool SplitFileCommand(const FString& Command, FString& OutFilename, TArray<FString>& OutArguments);
+
 private:
 	bool RunLiteral(const FString& Script);
 	bool RunFile(const FString& Filename, const TArray<FString>& Arguments);
-	bool RunSource(const FString& Source, const FString& Filename);
 	bool bAvailable = false;
 };

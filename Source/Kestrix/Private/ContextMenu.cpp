@@ -328,7 +328,7 @@ FString FillMenuItemCommand(const FMenuItem& Item, const TArray<FString>& Paths)
 	}
 	if (Item.FloatArgs.Num() > 0)
 	{
-		ReplaceWhenPresent(Text, TEXT("%floatArgs"), JoinInBrackets(Item.FloatArgs, [](float Value) { return FString::SanitizeFloat((double)Value); }));
+		ReplaceWhenPresent(Text, TEXT("%floatArgs"), JoinInBrackets(Item.FloatArgs, [](float Value) { return PythonFloatText(Value); }));
 	}
 	if (Item.StrArgs.Num() > 0)
 	{

@@ -2,11 +2,13 @@
 #include "ToolsSettings.h"
 #include "KestrixLogCapture.h"
 #include "KestrixToolTabs.h"
+#include "Mimic/MimicData.h"
 #include "Mimic/MimicStyle.h"
 #include "Mimic/MimicRichTextStyle.h"
 #include "IPythonScriptPlugin.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Modules/ModuleManager.h"
+#include "HAL/PlatformProcess.h"
 
 DEFINE_LOG_CATEGORY(VadadiDO);
 
@@ -33,6 +35,34 @@ void RunPythonCommand(const FString& Command)
 		return;
 	}
 	PythonPlugin->ExecPythonCommand(*Command);
+}
+
+FString PythonFloatText(double Value, int32 MinFractionalDigits)
+{
+	if (FMath::IsNaN(Value))
+	{
+		return TEXT("float('nan')");
+	}
+	if (!FMath::IsFinite(Value))
+	{
+		return Value > 0.0 ? TEXT("float('inf')") : TEXT("float('-inf')");
+	}
+	return FString::SanitizeFloat(Value, MinFractionalDigits);
+}
+
+void LaunchToolLink(const FString& Url)
+{
+	static const TCHAR* const AllowedSchemes[] = { TEXT("http:"), TEXT("https:"), TEXT("mailto:") };
+	const FString TrimmedUrl = Url.TrimStartAndEnd();
+	for (const TCHAR* Scheme : AllowedSchemes)
+	{
+		if (TrimmedUrl.StartsWith(Scheme, ESearchCase::IgnoreCase))
+		{
+			FPlatformProcess::LaunchURL(*TrimmedUrl, nullptr, nullptr);
+			return;
+		}
+	}
+	UE_LOG(VadadiDO, Warning, TEXT("Link not opened, only http, https and mailto links open: %s"), *Url);
 }
 
 FString EscapePythonStringLiteral(const FString& Text)
@@ -98,6 +128,8 @@ FKestrixModule* FKestrixModule::Get()
 	return FModuleManager::GetModulePtr<FKestrixModule>(KestrixModuleName());
 }
 
+FKestrixModule::FKestrixModule() = default;
+
 FKestrixModule::~FKestrixModule()
 {
 	LogCapture.Reset();
@@ -110,23 +142,41 @@ void FKestrixModule::StartupModule()
 	FMimicStyle::ReloadTextures();
 	FMimicRichTextStyle::Initialize();
 	FMimicRichTextStyle::ReloadTextures();
-	FToolsSettings::InitializeSettings();
+	// The ini paths follow the project folder of this start-up.
+	Settings = MakeUnique<FToolsSettings>();
+	Settings->InitializeSettings();
+	ToolTabs = MakeUnique<FToolTabRegistry>();
+	MenuAnswers = MakeUnique<FMenuItemAnswers>();
 	RegisterExtensions();
 	StartLogCapture();
 }
 
+// Undoes the start-up in reverse order.
 void FKestrixModule::ShutdownModule()
 {
-	FMimicStyle::Shutdown();
-	FMimicRichTextStyle::Shutdown();
-	UnregisterExtensions();
 	LogCapture.Reset();
+	UnregisterExtensions();
+	ReleaseToolsDataInstances();
+	MenuAnswers.Reset();
+	ToolTabs.Reset();
+	Settings.Reset();
+	FMimicRichTextStyle::Shutdown();
+	FMimicStyle::Shutdown();
+}
+
+void FKestrixModule::ReleaseToolsDataInstances()
+{
+	for (const TPair<FString, UMimicData*>& Entry : ToolsDataInstances)
+	{
+		Entry.Value->RemoveFromRoot();
+	}
+	ToolsDataInstances.Empty();
 }
 
 void FKestrixModule::StartLogCapture()
 {
 	int32 LogNumberLimit = 0;
-	GConfig->GetInt(TEXT("Advanced"), TEXT("LogNumberLimit"), LogNumberLimit, ProjectConfigIniPath);
+	GConfig->GetInt(TEXT("Advanced"), TEXT("LogNumberLimit"), LogNumberLimit, Settings->ProjectConfigIniPath);
 	if (LogNumberLimit == 0)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("LogNumberLimit setting: %d, Skip Log Functions"), LogNumberLimit);
@@ -140,13 +190,13 @@ void FKestrixModule::StartLogCapture()
 
 void FKestrixModule::RegisterExtensions()
 {
-	bLogCreateWidget = FToolsSettings::IsLogCreateWidget();
-	bLogOnTickWarnings = FToolsSettings::IsLogOnTickWarnings();
+	Settings->bLogCreateWidget = FToolsSettings::IsLogCreateWidget();
+	Settings->bLogOnTickWarnings = FToolsSettings::IsLogOnTickWarnings();
 }
 
 void FKestrixModule::UnregisterExtensions()
 {
-	UnregisterToolTabSpawners();
+	UnregisterToolTabSpawners(*ToolTabs);
 }
 
 IMPLEMENT_MODULE(FKestrixModule, Kestrix)

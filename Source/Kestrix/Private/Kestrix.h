@@ -4,6 +4,9 @@
 
 class UMimicData;
 class FKestrixLogCapture;
+class FToolsSettings;
+struct FToolTabRegistry;
+struct FMenuItemAnswers;
 
 // The general log category of the plug-in.
 KESTRIX_API DECLARE_LOG_CATEGORY_EXTERN(VadadiDO, VeryVerbose, All);
@@ -12,11 +15,21 @@ KESTRIX_API DECLARE_LOG_CATEGORY_EXTERN(VadadiDO, VeryVerbose, All);
 // When the Python plug-in is not loaded the command is silently not run.
 KESTRIX_API void RunPythonCommand(const FString& Command);
 
+// A number as Python reads it back: a plain decimal with at least MinFractionalDigits digits after
+// the point, or float('nan'), float('inf') and float('-inf') for the values that have no decimal form.
+// Numbers filled into Python command texts go through here.
+KESTRIX_API FString PythonFloatText(double Value, int32 MinFractionalDigits = 1);
+
 // Text put between the quotes of a Python string literal so that it stays one literal with the
 // same value, whichever quotes (single, double or tripled) enclose it: backslashes, both quote
 // characters, CR, LF, TAB and the other control characters become escape sequences.
 // Values filled into Python command texts go through here, so that they are escaped in one place.
 KESTRIX_API FString EscapePythonStringLiteral(const FString& Text);
+
+// Opens a link of a tool window (a hyperlink's text, a rich-text link's "href") through the
+// operating system, only for the schemes http, https and mailto; any other link, which could
+// start a program or open a local file, is refused with a warning.
+KESTRIX_API void LaunchToolLink(const FString& Url);
 
 // One placeholder of a Python command text and the text that takes its place.
 struct KESTRIX_API FPlaceholderValue
@@ -37,6 +50,7 @@ KESTRIX_API FString ResolveToolDataPath(const TArray<FString>& ToolDataPaths, co
 class KESTRIX_API FKestrixModule : public IModuleInterface
 {
 public:
+	FKestrixModule();
 	virtual ~FKestrixModule() override;
 	virtual void StartupModule() override;
 	virtual void ShutdownModule() override;
@@ -56,8 +70,8 @@ public:
 	void InitPytools(const FString& JsonPath);
 
 	// The data object of the tool at JsonPath, made on the first request (of the data Blueprint's
-	// class when DataBPPath names one that loads, else a plain UMimicData), rooted and kept for the
-	// rest of the session; later requests return the same object whatever DataBPPath says.
+	// class when DataBPPath names one that loads, else a plain UMimicData), rooted and kept until
+	// shut-down; later requests return the same object whatever DataBPPath says.
 	UMimicData* GetToolsDataInstance(const FString& JsonPath, const FString& DataBPPath);
 	// The data object registered under the path (any letter case); null with a warning when none.
 	UMimicData* FindToolsDataInstance(const FString& Path) const;
@@ -66,10 +80,18 @@ public:
 	// The first registered path whose data object is Instance; empty when none.
 	FString GetJsonPathFromInstance(const UMimicData* Instance) const;
 
-	// Tool JSON path to that tool window's data object; the objects are kept alive by the root set.
+	// Tool JSON path to that tool window's data object. Each object is rooted when it is made and
+	// released from the root set at shut-down.
 	TMap<FString, UMimicData*> ToolsDataInstances;
 	TSharedPtr<FKestrixLogCapture> LogCapture;
+	// The state of one run of the module, made at start-up and destroyed at shut-down: the settings,
+	// the stores of the tool tabs and the answers that Python gave to the menus.
+	TUniquePtr<FToolsSettings> Settings;
+	TUniquePtr<FToolTabRegistry> ToolTabs;
+	TUniquePtr<FMenuItemAnswers> MenuAnswers;
 
 private:
 	void StartLogCapture();
+	// Takes every data object out of the root set and forgets it.
+	void ReleaseToolsDataInstances();
 };

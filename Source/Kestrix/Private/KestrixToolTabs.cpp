@@ -14,13 +14,49 @@
 #include "Framework/MultiBox/MultiBoxBuilder.h"
 #include "Misc/PackageName.h"
 
-TArray<FName> RegisteredToolTabIds;
-TArray<TSharedPtr<SDockTab>> OpenToolTabs;
-TMap<FString, FString> MapChangedCommands;
-
 namespace
 {
 	const TCHAR* const DefaultToolTabLabel = TEXT("Python Mimic Tools");
+
+	// Marks a tab in one set of the running module's tool-tab stores (being opened, being closed)
+	// for as long as the scope lasts. The stores are looked up again at the end, since the tab's
+	// command may have shut the module down meanwhile.
+	class FScopedToolTabMark
+	{
+	public:
+		FScopedToolTabMark(TSet<FName> FToolTabRegistry::*InMarks, FName InTabId)
+			: Marks(InMarks)
+			, TabId(InTabId)
+		{
+			if (FToolTabRegistry* Tabs = FindToolTabRegistry())
+			{
+				(Tabs->*Marks).Add(TabId);
+			}
+		}
+
+		~FScopedToolTabMark()
+		{
+			if (FToolTabRegistry* Tabs = FindToolTabRegistry())
+			{
+				(Tabs->*Marks).Remove(TabId);
+			}
+		}
+
+	private:
+		TSet<FName> FToolTabRegistry::*Marks;
+		FName TabId;
+	};
+
+	// Whether the tab is being closed already; such a tab is not asked again.
+	bool IsToolTabBeingClosed(const FToolTabRegistry& Tabs, FName TabId)
+	{
+		if (!Tabs.TabsBeingClosed.Contains(TabId))
+		{
+			return false;
+		}
+		UE_LOG(VadadiDO, Warning, TEXT("Tool tab is already being closed: %s"), *TabId.ToString());
+		return true;
+	}
 
 	void LogDataPath(const FString& DataPath)
 	{
@@ -34,14 +70,14 @@ namespace
 		}
 	}
 
-	void RegisterHiddenToolSpawner(FKestrixModule* Module, const FName TabId, const FString& FullPath, const FString& DataPath, const FString& Label)
+	void RegisterHiddenToolSpawner(FKestrixModule* Module, FToolTabRegistry& Tabs, const FName TabId, const FString& FullPath, const FString& DataPath, const FString& Label)
 	{
 		UE_LOG(LogTemp, Log, TEXT("RegisterNomadTabSpawner %s"), *TabId.ToString());
 		FGlobalTabmanager::Get()->RegisterNomadTabSpawner(TabId, FOnSpawnTab::CreateStatic(&SpawnToolTab, Module, FullPath, DataPath))
 			.SetDisplayName(FText::FromString(Label))
 			.SetIcon(FSlateIcon(FMimicStyle::GetStyleSetName(), TEXT("PythonMimicTools.Small")))
 			.SetMenuType(ETabSpawnerMenuType::Hidden);
-		RegisteredToolTabIds.Add(TabId);
+		Tabs.RegisteredToolTabIds.Add(TabId);
 	}
 
 	// The init command with every "%JsonPath" (any letter case) replaced by the path as a
@@ -51,7 +87,7 @@ namespace
 		return Command.Replace(TEXT("%JsonPath"), TEXT("\"") + EscapePythonStringLiteral(JsonPath) + TEXT("\""), ESearchCase::IgnoreCase);
 	}
 
-	void KeepMapChangedCommand(const FString& JsonPath)
+	void KeepMapChangedCommand(FToolTabRegistry& Tabs, const FString& JsonPath)
 	{
 		FString MapCommand;
 		ReadToolStringField(JsonPath, TEXT("OnMapChangedCmd"), MapCommand);
@@ -60,13 +96,23 @@ namespace
 			return;
 		}
 		const FString ShortPath = GetShortToolPath(JsonPath);
-		MapChangedCommands.Add(ShortPath, MapCommand);
+		Tabs.MapChangedCommands.Add(ShortPath, MapCommand);
 		UE_LOG(VadadiDO, Log, TEXT("InitPytool's OnMapChangeCommand, ShortName: %s, cmd: %s"), *ShortPath, *MapCommand);
 	}
 }
 
+FToolTabRegistry* FindToolTabRegistry()
+{
+	FKestrixModule* Module = FKestrixModule::Get();
+	return Module ? Module->ToolTabs.Get() : nullptr;
+}
+
 bool FKestrixModule::RegisterToolTabSpawner(const FString& ToolPath, FName& OutTabId, FVector2D& OutSize, FVector2D& OutPosition)
 {
+	if (!ToolTabs)
+	{
+		return false;
+	}
 	const FString FullPath = FToolsSettings::GetPythonContentFullPath(ToolPath);
 	FString DataPath;
 	FString Label;
@@ -77,9 +123,9 @@ bool FKestrixModule::RegisterToolTabSpawner(const FString& ToolPath, FName& OutT
 		return false;
 	}
 	const FName TabId(*FullPath);
-	if (!RegisteredToolTabIds.Contains(TabId))
+	if (!ToolTabs->RegisteredToolTabIds.Contains(TabId))
 	{
-		RegisterHiddenToolSpawner(this, TabId, FullPath, DataPath, Label.IsEmpty() ? FString(DefaultToolTabLabel) : Label);
+		RegisterHiddenToolSpawner(this, *ToolTabs, TabId, FullPath, DataPath, Label.IsEmpty() ? FString(DefaultToolTabLabel) : Label);
 	}
 	OutTabId = TabId;
 	ReadInitTabGeometry(FullPath, OutSize, OutPosition);
@@ -97,11 +143,15 @@ void FKestrixModule::InitPytools(const FString& JsonPath)
 	const FString FilledCommand = FillInitCommand(Command, JsonPath);
 	UE_LOG(VadadiDO, Log, TEXT("InitPyCmd: %s"), *FilledCommand);
 	RunPythonCommand(FilledCommand);
-	KeepMapChangedCommand(JsonPath);
+	if (ToolTabs)
+	{
+		KeepMapChangedCommand(*ToolTabs, JsonPath);
+	}
 }
 
 TSharedRef<SDockTab> SpawnToolTab(const FSpawnTabArgs& Args, FKestrixModule* Module, FString JsonPath, FString DataPath)
 {
+	const FScopedToolTabMark BeingOpened(&FToolTabRegistry::TabsBeingOpened, FName(*JsonPath));
 	UMimicData* DataObj = Module->GetToolsDataInstance(JsonPath, DataPath);
 	const TSharedRef<SDockTab> Tab = SNew(SDockTab)
 		.TabRole(ETabRole::NomadTab)
@@ -113,21 +163,26 @@ TSharedRef<SDockTab> SpawnToolTab(const FSpawnTabArgs& Args, FKestrixModule* Mod
 			.DataObj(DataObj)
 		];
 	Module->InitPytools(JsonPath);
-	if (!OpenToolTabs.Contains(Tab))
+	FToolTabRegistry* Tabs = FindToolTabRegistry();
+	if (Tabs && !Tabs->OpenToolTabs.Contains(Tab))
 	{
-		OpenToolTabs.Add(Tab);
+		Tabs->OpenToolTabs.Add(Tab);
 	}
 	return Tab;
 }
 
 void HandleToolTabClosed(TSharedRef<SDockTab> ClosedTab, FString JsonPath)
 {
-	FString Command;
-	if (ReadOnClosePyCmd(JsonPath, Command))
+	const FName TabId(*JsonPath);
 	{
-		RunPythonCommand(Command);
+		const FScopedToolTabMark BeingClosed(&FToolTabRegistry::TabsBeingClosed, TabId);
+		FString Command;
+		if (ReadOnClosePyCmd(JsonPath, Command))
+		{
+			RunPythonCommand(Command);
+		}
 	}
-	RemoveOpenToolTab(FName(*JsonPath));
+	RemoveOpenToolTab(TabId);
 }
 
 void ExtendToolTabContextMenu(FMenuBuilder& MenuBuilder, FString JsonPath)
@@ -154,6 +209,12 @@ void ExtendToolTabContextMenu(FMenuBuilder& MenuBuilder, FString JsonPath)
 
 void ShowToolTab(FName TabId, FName LayoutName, const FVector2D& Size, const FVector2D& Position)
 {
+	const FToolTabRegistry* Tabs = FindToolTabRegistry();
+	if (Tabs && Tabs->TabsBeingOpened.Contains(TabId))
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("Tool tab is already being opened: %s"), *TabId.ToString());
+		return;
+	}
 	const TSharedRef<FGlobalTabmanager>& TabManager = FGlobalTabmanager::Get();
 	if (Size.X <= 0.0)
 	{
@@ -173,12 +234,17 @@ void ShowToolTab(FName TabId, FName LayoutName, const FVector2D& Size, const FVe
 
 bool RemoveOpenToolTab(FName TabId)
 {
-	for (int32 Index = 0; Index < OpenToolTabs.Num(); ++Index)
+	FToolTabRegistry* Tabs = FindToolTabRegistry();
+	if (!Tabs)
 	{
-		const TSharedPtr<SDockTab>& Tab = OpenToolTabs[Index];
+		return false;
+	}
+	for (int32 Index = 0; Index < Tabs->OpenToolTabs.Num(); ++Index)
+	{
+		const TSharedPtr<SDockTab>& Tab = Tabs->OpenToolTabs[Index];
 		if (Tab.IsValid() && FName(*Tab->GetLayoutIdentifier().TabType.ToString()) == TabId)
 		{
-			OpenToolTabs.RemoveAt(Index);
+			Tabs->OpenToolTabs.RemoveAt(Index);
 			return true;
 		}
 	}
@@ -187,8 +253,13 @@ bool RemoveOpenToolTab(FName TabId)
 
 bool RequestCloseToolTab(FName TabName)
 {
+	const FToolTabRegistry* Tabs = FindToolTabRegistry();
+	if (!Tabs)
+	{
+		return false;
+	}
 	const FString ShortPath = GetShortToolPath(TabName.ToString());
-	for (const FName& TabId : RegisteredToolTabIds)
+	for (const FName& TabId : Tabs->RegisteredToolTabIds)
 	{
 		if (!GetShortToolPath(TabId.ToString()).Equals(ShortPath, ESearchCase::IgnoreCase))
 		{
@@ -196,21 +267,22 @@ bool RequestCloseToolTab(FName TabName)
 		}
 		if (const TSharedPtr<SDockTab> Tab = FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(TabId)))
 		{
-			return Tab->RequestCloseTab();
+			return !IsToolTabBeingClosed(*Tabs, TabId) && Tab->RequestCloseTab();
 		}
 		UE_LOG(VadadiDO, Warning, TEXT("Can't find tab: %s"), *ShortPath);
 	}
 	UE_LOG(VadadiDO, Warning, TEXT("Can't find Tab:"));
 	// A copy: closing the tab removes it from OpenToolTabs.
-	const TArray<TSharedPtr<SDockTab>> Candidates = OpenToolTabs;
+	const TArray<TSharedPtr<SDockTab>> Candidates = Tabs->OpenToolTabs;
 	for (const TSharedPtr<SDockTab>& Tab : Candidates)
 	{
-		if (Tab.IsValid() && GetShortToolPath(Tab->GetLayoutIdentifier().TabType.ToString()).Equals(ShortPath, ESearchCase::IgnoreCase))
+		const FString TabType = Tab.IsValid() ? Tab->GetLayoutIdentifier().TabType.ToString() : FString();
+		if (Tab.IsValid() && GetShortToolPath(TabType).Equals(ShortPath, ESearchCase::IgnoreCase))
 		{
-			return Tab->RequestCloseTab();
+			return !IsToolTabBeingClosed(*Tabs, FName(*TabType)) && Tab->RequestCloseTab();
 		}
 	}
-	for (const FName& TabId : RegisteredToolTabIds)
+	for (const FName& TabId : Tabs->RegisteredToolTabIds)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("\t Exists: Tab: %s vs %s"), *GetShortToolPath(TabId.ToString()), *ShortPath);
 	}
@@ -220,7 +292,12 @@ bool RequestCloseToolTab(FName TabName)
 TArray<FString> GetOpenToolShortPaths()
 {
 	TArray<FString> ShortPaths;
-	for (const FName& TabId : RegisteredToolTabIds)
+	const FToolTabRegistry* Tabs = FindToolTabRegistry();
+	if (!Tabs)
+	{
+		return ShortPaths;
+	}
+	for (const FName& TabId : Tabs->RegisteredToolTabIds)
 	{
 		if (FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(TabId)).IsValid())
 		{
@@ -230,12 +307,12 @@ TArray<FString> GetOpenToolShortPaths()
 	return ShortPaths;
 }
 
-void UnregisterToolTabSpawners()
+void UnregisterToolTabSpawners(FToolTabRegistry& Tabs)
 {
-	for (const FName& TabId : RegisteredToolTabIds)
+	for (const FName& TabId : Tabs.RegisteredToolTabIds)
 	{
 		FGlobalTabmanager::Get()->UnregisterNomadTabSpawner(TabId);
 	}
-	RegisteredToolTabIds.Empty();
-	OpenToolTabs.Empty();
+	Tabs.RegisteredToolTabIds.Empty();
+	Tabs.OpenToolTabs.Empty();
 }

@@ -6,14 +6,26 @@ class FSpawnTabArgs;
 class SDockTab;
 class FMenuBuilder;
 
-// The process-wide stores of tool tabs, used on the game thread only.
-// The tab ids (full tool paths as names) whose hidden nomad spawners are registered, in order
-// of first registration.
-extern KESTRIX_API TArray<FName> RegisteredToolTabIds;
-// The spawned tool tabs, in order of spawning; a tab leaves when it closes.
-extern KESTRIX_API TArray<TSharedPtr<SDockTab>> OpenToolTabs;
-// Short tool path to the tool's last "OnMapChangedCmd"; entries are never removed.
-extern KESTRIX_API TMap<FString, FString> MapChangedCommands;
+// The stores of the tool tabs of one run of the module, used on the game thread only. The module
+// makes them at start-up and destroys them at shut-down.
+struct KESTRIX_API FToolTabRegistry
+{
+	// The tab ids (full tool paths as names) whose hidden nomad spawners are registered, in order
+	// of first registration.
+	TArray<FName> RegisteredToolTabIds;
+	// The spawned tool tabs, in order of spawning; a tab leaves when it closes.
+	TArray<TSharedPtr<SDockTab>> OpenToolTabs;
+	// Short tool path to the tool's last "OnMapChangedCmd"; entries are never removed.
+	TMap<FString, FString> MapChangedCommands;
+	// The tabs whose spawn is under way (building the window, running its init command) and those
+	// whose close is under way (running the close command): asking to open or close them again
+	// meanwhile does nothing, so that a command that opens or closes its own tool ends.
+	TSet<FName> TabsBeingOpened;
+	TSet<FName> TabsBeingClosed;
+};
+
+// The tool-tab stores of the running module; null while it is not started.
+KESTRIX_API FToolTabRegistry* FindToolTabRegistry();
 
 // The spawn delegate of a tool's tab: takes the tool's data object, builds the host widget with
 // the whole widget tree, runs the init command and lists the new tab in OpenToolTabs.
@@ -28,11 +40,13 @@ KESTRIX_API void ExtendToolTabContextMenu(FMenuBuilder& MenuBuilder, FString Jso
 
 // Shows a registered tool tab: restored into a new floating window of the size at the position
 // (under a layout of the given name) when the size's X is above 0, else invoked where the tab
-// manager puts nomad tabs or brought forward when open.
+// manager puts nomad tabs or brought forward when open. A tab that is being opened is left alone,
+// with a warning.
 KESTRIX_API void ShowToolTab(FName TabId, FName LayoutName, const FVector2D& Size, const FVector2D& Position);
 
 // Asks the tool tab whose short tool path matches the name's to close: first a live tab of a
-// registered tool, then an entry of OpenToolTabs. False when none is found or the tab refuses.
+// registered tool, then an entry of OpenToolTabs. False when none is found, the tab refuses or it
+// is being closed already (with a warning).
 KESTRIX_API bool RequestCloseToolTab(FName TabName);
 
 // Removes the first entry of OpenToolTabs whose tab type is TabId; false when none is.
@@ -42,5 +56,5 @@ KESTRIX_API bool RemoveOpenToolTab(FName TabId);
 KESTRIX_API TArray<FString> GetOpenToolShortPaths();
 
 // Unregisters the spawner of every registered tool tab and forgets the ids, so that a module
-// loaded again registers its tools anew; releases the open tool tabs.
-KESTRIX_API void UnregisterToolTabSpawners();
+// started again registers its tools anew; releases the open tool tabs.
+KESTRIX_API void UnregisterToolTabSpawners(FToolTabRegistry& Tabs);

@@ -1,5 +1,5 @@
 // The module's registry of tool data objects: one UMimicData per tool JSON path, made the first time
-// the tool's window is built and kept, rooted, for the rest of the editor session.
+// the tool's window is built and kept, rooted, until the module shuts down.
 #include "Kestrix.h"
 #include "Mimic/MimicData.h"
 #include "Engine/Blueprint.h"
@@ -72,7 +72,7 @@ UMimicData* FKestrixModule::GetToolsDataInstance(const FString& JsonPath, const 
 	}
 	UPackage* Outer = GetTransientPackage();
 	const FName Name = MakeDataObjectName(Outer, DataClass, NamePrefix + TEXT("_") + FPaths::GetBaseFilename(JsonPath));
-	UMimicData* Instance = NewObject<UMimicData>(Outer, DataClass, Name, RF_MarkAsRootSet);
+	UMimicData* Instance = NewObject<UMimicData>(Outer, DataClass, Name);
 	if (!Instance)
 	{
 		return nullptr;

@@ -6,13 +6,6 @@
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/Paths.h"
 
-const FString ProjectConfigIniPath = FPaths::ProjectDir() + TEXT("/KX/Kestrix/Config/Config.ini");
-const FString PluginConfigIniPath = FPaths::ProjectPluginsDir() + TEXT("/Kestrix/Config/Plugin_Config.ini");
-const FString ProjectKXFolderPath = FPaths::ProjectDir() + TEXT("/KX");
-
-bool bMenuConfigFileExists = false;
-bool bLogCreateWidget = false;
-bool bLogOnTickWarnings = false;
 bool bSettingsDefaultsWritten = false;
 
 namespace
@@ -22,6 +15,7 @@ namespace
 	TAutoConsoleVariable<int32> CVarOverrideEnabled(OverrideEnabledName, -1, OverrideEnabledName);
 
 	enum class ESettingType { String, Bool, Int };
+	enum class ESettingFile { Project, Plugin };
 
 	struct FSettingDefault
 	{
@@ -29,78 +23,115 @@ namespace
 		const TCHAR* Key;
 		ESettingType Type;
 		const TCHAR* Default;
-		const FString& File;
+		ESettingFile File;
 	};
 
 	// Every key start-up completes, in the order it checks them.
 	const FSettingDefault SettingDefaults[] = {
-		{ TEXT("Settings"), TEXT("PythonContentFolder"), ESettingType::String, TEXT("/KX/Kestrix/Python"), ProjectConfigIniPath },
-		{ TEXT("Settings"), TEXT("MenuConfigFilePath"), ESettingType::String, TEXT("/KX/Kestrix/UI/MenuConfig.json"), ProjectConfigIniPath },
-		{ TEXT("Settings"), TEXT("MimicDataFolder"), ESettingType::String, TEXT("/Game/KX/MimicTools"), ProjectConfigIniPath },
-		{ TEXT("Advanced"), TEXT("MainbarExtensionHookName"), ESettingType::String, TEXT("Play"), ProjectConfigIniPath },
-		{ TEXT("Advanced"), TEXT("MenusOnToolbarEnabled"), ESettingType::Bool, TEXT("true"), ProjectConfigIniPath },
-		{ TEXT("Advanced"), TEXT("SketchToolsEnabled"), ESettingType::Bool, TEXT("true"), ProjectConfigIniPath },
-		{ TEXT("Advanced"), TEXT("MainMenuExtensionHookName"), ESettingType::String, TEXT("Instrumentation"), ProjectConfigIniPath },
-		{ TEXT("Advanced"), TEXT("MaterialEditorMenuExtensionHookName"), ESettingType::String, TEXT("Instrumentation"), ProjectConfigIniPath },
-		{ TEXT("Advanced"), TEXT("CopyInitialResource"), ESettingType::Bool, TEXT("true"), PluginConfigIniPath },
-		{ TEXT("Advanced"), TEXT("LogCreateWidget"), ESettingType::Bool, TEXT("false"), ProjectConfigIniPath },
-		{ TEXT("Advanced"), TEXT("LogOnTickWarnings"), ESettingType::Bool, TEXT("true"), ProjectConfigIniPath },
-		{ TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), ESettingType::Int, TEXT("-16"), ProjectConfigIniPath },
-		{ TEXT("Advanced"), TEXT("LogNumberLimit"), ESettingType::Int, TEXT("10240"), ProjectConfigIniPath },
+		{ TEXT("Settings"), TEXT("PythonContentFolder"), ESettingType::String, TEXT("/KX/Kestrix/Python"), ESettingFile::Project },
+		{ TEXT("Settings"), TEXT("MenuConfigFilePath"), ESettingType::String, TEXT("/KX/Kestrix/UI/MenuConfig.json"), ESettingFile::Project },
+		{ TEXT("Settings"), TEXT("MimicDataFolder"), ESettingType::String, TEXT("/Game/KX/MimicTools"), ESettingFile::Project },
+		{ TEXT("Advanced"), TEXT("MainbarExtensionHookName"), ESettingType::String, TEXT("Play"), ESettingFile::Project },
+		{ TEXT("Advanced"), TEXT("MenusOnToolbarEnabled"), ESettingType::Bool, TEXT("true"), ESettingFile::Project },
+		{ TEXT("Advanced"), TEXT("SketchToolsEnabled"), ESettingType::Bool, TEXT("true"), ESettingFile::Project },
+		{ TEXT("Advanced"), TEXT("MainMenuExtensionHookName"), ESettingType::String, TEXT("Instrumentation"), ESettingFile::Project },
+		{ TEXT("Advanced"), TEXT("MaterialEditorMenuExtensionHookName"), ESettingType::String, TEXT("Instrumentation"), ESettingFile::Project },
+		{ TEXT("Advanced"), TEXT("CopyInitialResource"), ESettingType::Bool, TEXT("true"), ESettingFile::Plugin },
+		{ TEXT("Advanced"), TEXT("LogCreateWidget"), ESettingType::Bool, TEXT("false"), ESettingFile::Project },
+		{ TEXT("Advanced"), TEXT("LogOnTickWarnings"), ESettingType::Bool, TEXT("true"), ESettingFile::Project },
+		{ TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), ESettingType::Int, TEXT("-16"), ESettingFile::Project },
+		{ TEXT("Advanced"), TEXT("LogNumberLimit"), ESettingType::Int, TEXT("10240"), ESettingFile::Project },
 	};
 
-	void WriteDefaultIfMissing(const FSettingDefault& Setting)
+	void WriteDefaultIfMissing(const FSettingDefault& Setting, const FString& File)
 	{
 		switch (Setting.Type)
 		{
 		case ESettingType::String:
 		{
 			FString Value;
-			if (!GConfig->GetString(Setting.Section, Setting.Key, Value, Setting.File))
+			if (!GConfig->GetString(Setting.Section, Setting.Key, Value, File))
 			{
-				GConfig->SetString(Setting.Section, Setting.Key, Setting.Default, Setting.File);
+				GConfig->SetString(Setting.Section, Setting.Key, Setting.Default, File);
 			}
 			break;
 		}
 		case ESettingType::Bool:
 		{
 			bool bValue = false;
-			if (!GConfig->GetBool(Setting.Section, Setting.Key, bValue, Setting.File))
+			if (!GConfig->GetBool(Setting.Section, Setting.Key, bValue, File))
 			{
-				GConfig->SetBool(Setting.Section, Setting.Key, FCString::ToBool(Setting.Default), Setting.File);
+				GConfig->SetBool(Setting.Section, Setting.Key, FCString::ToBool(Setting.Default), File);
 			}
 			break;
 		}
 		case ESettingType::Int:
 		{
 			int32 Value = 0;
-			if (!GConfig->GetInt(Setting.Section, Setting.Key, Value, Setting.File))
+			if (!GConfig->GetInt(Setting.Section, Setting.Key, Value, File))
 			{
-				GConfig->SetInt(Setting.Section, Setting.Key, FCString::Atoi(Setting.Default), Setting.File);
+				GConfig->SetInt(Setting.Section, Setting.Key, FCString::Atoi(Setting.Default), File);
 			}
 			break;
 		}
 		}
 	}
 
+	// Writes the file and drops it from the cache, so that the next read loads it from disk. When it
+	// cannot be written, its values stay in the cache for the session.
+	void FlushSettingsFile(const FString& File)
+	{
+		GConfig->Flush(false, File);
+		const FConfigFile* Cached = GConfig->FindConfigFile(File);
+		if (Cached && Cached->Dirty)
+		{
+			UE_LOG(VadadiDO, Warning, TEXT("Can't save settings to %s, they are kept in memory for this session."), *File);
+			return;
+		}
+		GConfig->Flush(true, File);
+	}
+
+	// The settings objects alive, oldest first; the accessors read through the last.
+	TArray<FToolsSettings*>& LiveSettings()
+	{
+		static TArray<FToolsSettings*> Live;
+		return Live;
+	}
+
+	// The project ini of the settings in use; null while no settings object is alive.
+	const FString* FindProjectIni()
+	{
+		const FString& Path = FToolsSettings::Get().ProjectConfigIniPath;
+		return Path.IsEmpty() ? nullptr : &Path;
+	}
+
 	FString GetProjectString(const TCHAR* Section, const TCHAR* Key)
 	{
 		FString Value;
-		GConfig->GetString(Section, Key, Value, ProjectConfigIniPath);
+		if (const FString* Ini = FindProjectIni())
+		{
+			GConfig->GetString(Section, Key, Value, *Ini);
+		}
 		return Value;
 	}
 
 	bool GetProjectBool(const TCHAR* Key)
 	{
 		bool bValue = false;
-		GConfig->GetBool(TEXT("Advanced"), Key, bValue, ProjectConfigIniPath);
+		if (const FString* Ini = FindProjectIni())
+		{
+			GConfig->GetBool(TEXT("Advanced"), Key, bValue, *Ini);
+		}
 		return bValue;
 	}
 
 	int32 GetProjectInt(const TCHAR* Key)
 	{
 		int32 Value = 0;
-		GConfig->GetInt(TEXT("Advanced"), Key, Value, ProjectConfigIniPath);
+		if (const FString* Ini = FindProjectIni())
+		{
+			GConfig->GetInt(TEXT("Advanced"), Key, Value, *Ini);
+		}
 		return Value;
 	}
 
@@ -116,7 +147,7 @@ namespace
 		return (GetProjectBool(Key) || IsOverrideForcedOn()) && !IsOverrideForcedOff();
 	}
 
-	void CopyDefaultContentIfMissing()
+	void CopyDefaultContentIfMissing(const FString& ProjectKXFolderPath)
 	{
 		if (IFileManager::Get().DirectoryExists(*ProjectKXFolderPath))
 		{
@@ -136,11 +167,6 @@ namespace
 		UE_LOG(VadadiDO, Warning, TEXT("Copy Default UI, Config, Python %s %s "), *SourcePath, *ProjectKXFolderPath);
 	}
 
-	bool RefreshMenuConfigFileExists()
-	{
-		bMenuConfigFileExists = IFileManager::Get().FileExists(*FToolsSettings::GetMenuConfigFilePath());
-		return bMenuConfigFileExists;
-	}
 }
 
 bool IsOverrideForcedOn()
@@ -153,21 +179,45 @@ bool IsOverrideForcedOff()
 	return IsOverrideValue(0);
 }
 
+FToolsSettings::FToolsSettings()
+	: ProjectConfigIniPath(FPaths::ProjectDir() + TEXT("/KX/Kestrix/Config/Config.ini"))
+	, PluginConfigIniPath(FPaths::ProjectPluginsDir() + TEXT("/Kestrix/Config/Plugin_Config.ini"))
+	, ProjectKXFolderPath(FPaths::ProjectDir() + TEXT("/KX"))
+{
+	LiveSettings().Add(this);
+}
+
+FToolsSettings::FToolsSettings(FEmptyTag)
+{
+}
+
+FToolsSettings::~FToolsSettings()
+{
+	LiveSettings().RemoveSingle(this);
+}
+
+const FToolsSettings& FToolsSettings::Get()
+{
+	static const FToolsSettings Empty{ FEmptyTag() };
+	return LiveSettings().IsEmpty() ? Empty : *LiveSettings().Last();
+}
+
 void FToolsSettings::InitializeSettings()
 {
-	CopyDefaultContentIfMissing();
+	CopyDefaultContentIfMissing(ProjectKXFolderPath);
 	if (bSettingsDefaultsWritten)
 	{
-		RefreshMenuConfigFileExists();
+		bMenuConfigFileExists = IFileManager::Get().FileExists(*GetMenuConfigFilePath());
 		return;
 	}
 	for (const FSettingDefault& Setting : SettingDefaults)
 	{
-		WriteDefaultIfMissing(Setting);
+		WriteDefaultIfMissing(Setting, Setting.File == ESettingFile::Project ? ProjectConfigIniPath : PluginConfigIniPath);
 	}
-	GConfig->Flush(true, ProjectConfigIniPath);
-	GConfig->Flush(true, PluginConfigIniPath);
-	if (!RefreshMenuConfigFileExists())
+	FlushSettingsFile(ProjectConfigIniPath);
+	FlushSettingsFile(PluginConfigIniPath);
+	bMenuConfigFileExists = IFileManager::Get().FileExists(*GetMenuConfigFilePath());
+	if (!bMenuConfigFileExists)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("Can't find MenuConfigFile @: %s"), *GetMenuConfigFilePath());
 	}
@@ -250,8 +300,9 @@ bool FToolsSettings::IsToolsTabOnToolbarEnabled()
 
 bool FToolsSettings::IsCopyInitialResource()
 {
+	const FString& PluginConfigIniPath = Get().PluginConfigIniPath;
 	bool bCopyInitialResource = true;
-	if (!GConfig->GetBool(TEXT("Advanced"), TEXT("CopyInitialResource"), bCopyInitialResource, PluginConfigIniPath))
+	if (PluginConfigIniPath.IsEmpty() || !GConfig->GetBool(TEXT("Advanced"), TEXT("CopyInitialResource"), bCopyInitialResource, PluginConfigIniPath))
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("Can't find Plugin config: %s "), *PluginConfigIniPath);
 		bCopyInitialResource = true;

@@ -1,6 +1,7 @@
 #include "ToolTreeDump.h"
 #include "IToolTreeDumper.h"
 #include "Debugging/WidgetTreeDump.h"
+#include "Kestrix.h"
 #include "Mimic/MimicData.h"
 #include "Mimic/SMimicWidget.h"
 #include "Layout/Children.h"
@@ -27,6 +28,28 @@ namespace
 		virtual FString DumpTool(const FString& ToolPath) override
 		{
 			return BuildAndDumpTool(ToolPath);
+		}
+
+		virtual TSharedPtr<SWidget> FindToolWidget(const FString& ToolPath, const FString& WidgetName) override
+		{
+			FKestrixModule* Module = FKestrixModule::Get();
+			const UMimicData* Data = Module ? Module->FindToolsDataInstance(ResolveToolDataPath(Module->GetAllToolDataPaths(), ToolPath)) : nullptr;
+			if (!Data)
+			{
+				return TSharedPtr<SWidget>();
+			}
+			if (const TSharedPtr<SWidget>* Named = Data->NamedWidget.Find(FName(*WidgetName)))
+			{
+				return *Named;
+			}
+			for (const TPair<FName, FString>& Entry : Data->AkaToWidgetPath)
+			{
+				if (Entry.Value.Equals(WidgetName, ESearchCase::IgnoreCase))
+				{
+					return Data->NamedWidget.FindRef(Entry.Key);
+				}
+			}
+			return TSharedPtr<SWidget>();
 		}
 	};
 }

@@ -201,3 +201,34 @@ TEST(SetTest, KeepsInsertionOrderAndIgnoresCaseOfStrings)
 	EXPECT_EQ(ElementsOf(Copy), ElementsOf(Set));
 	EXPECT_TRUE(Copy == (TSet<FString>{ TEXT("beta"), TEXT("ALPHA"), TEXT("Gamma") }));
 }
+
+TEST(UniquePtrTest, OwnsOneObjectThroughMovesAndDeletesItOnResetOrDestruction)
+{
+	struct FCounted
+	{
+		explicit FCounted(int32& InDestroyed) : Destroyed(InDestroyed) {}
+		~FCounted() { ++Destroyed; }
+		int32& Destroyed;
+	};
+	int32 Destroyed = 0;
+	{
+		TUniquePtr<FCounted> First = MakeUnique<FCounted>(Destroyed);
+		FCounted* const Object = First.Get();
+		TUniquePtr<FCounted> Second(MoveTemp(First));
+		EXPECT_FALSE(First.IsValid());
+		EXPECT_EQ(Second.Get(), Object);
+
+		First = MoveTemp(Second);
+		EXPECT_EQ(First.Get(), Object);
+		EXPECT_EQ(Destroyed, 0);
+
+		First.Reset(new FCounted(Destroyed));
+		EXPECT_EQ(Destroyed, 1);
+		FCounted* const Released = First.Release();
+		EXPECT_FALSE(First);
+		delete Released;
+		EXPECT_EQ(Destroyed, 2);
+		First = MakeUnique<FCounted>(Destroyed);
+	}
+	EXPECT_EQ(Destroyed, 3);
+}

@@ -1,6 +1,8 @@
 #include "CoreTestHelpers.h"
 #include "Misc/Parse.h"
 #include "HAL/PlatformProcess.h"
+#include <string>
+#include <vector>
 
 TEST(ParseValue, ReadsTheNumberAfterTheKeyFoundAnywhereIgnoringCase)
 {
@@ -23,6 +25,38 @@ TEST(ParseValue, ReadsTheNumberAfterTheKeyFoundAnywhereIgnoringCase)
 		float Value = 7.0f;
 		EXPECT_EQ(FParse::Value(Case.Stream, Case.Match, Value), Case.bFound) << Case.Stream;
 		EXPECT_FLOAT_EQ(Value, Case.Expected) << Case.Stream;
+	}
+}
+
+TEST(ParseToken, SplitsAtBlanksOutsideQuotesAndDropsTheQuotesOfAQuotedToken)
+{
+	struct FCase
+	{
+		const TCHAR* Text;
+		bool bUseEscape;
+		std::vector<std::string> Tokens;
+	};
+	const FCase Cases[] = {
+		{ TEXT("  one\ttwo  three "), false, { "one", "two", "three" } },
+		{ TEXT("\"two words\" after"), false, { "two words", "after" } },
+		{ TEXT("-Arg=\"a b\" c"), false, { "-Arg=\"a b\"", "c" } },
+		{ TEXT("it's 'single quotes'"), false, { "it's", "'single", "quotes'" } },
+		{ TEXT("\"unterminated rest"), false, { "unterminated rest" } },
+		{ TEXT("\"a\\\"b\" c"), true, { "a\"b", "c" } },
+		{ TEXT("\"a\\\"b\" c"), false, { "a\\", "b\" c" } },
+		{ TEXT("x \"\" y"), false, { "x" } },
+		{ TEXT("   "), false, {} },
+	};
+	for (const FCase& Case : Cases)
+	{
+		std::vector<std::string> Tokens;
+		const TCHAR* Cursor = Case.Text;
+		FString Token;
+		while (FParse::Token(Cursor, Token, Case.bUseEscape))
+		{
+			Tokens.push_back(Token.ToStd());
+		}
+		EXPECT_EQ(Tokens, Case.Tokens) << Case.Text;
 	}
 }
 

@@ -1,4 +1,5 @@
 #include "Framework/MultiBox/MultiBoxBuilder.h"
+#include "Framework/MultiBox/SMultiBoxWidget.h"
 #include <gtest/gtest.h>
 
 TEST(MenuBuilder, RecordsEntriesWithTheirSectionAndRunsOnlyEnabledActions)
@@ -47,4 +48,24 @@ TEST(MenuBuilder, ASubMenuIsFilledEachTimeItOpens)
 	EXPECT_EQ(Menu.OpenSubMenu(0).GetEntries()[0].Label.ToString(), FString(TEXT("Inner")));
 	EXPECT_EQ(Opened, 2);
 	EXPECT_FALSE(Menu.OpenSubMenu(0).ClickEntry(0));
+}
+
+TEST(MenuBuilder, AMenuWidgetKeepsTheEntriesAndTheHeightLimitOfItsBuilder)
+{
+	FMenuBuilder Menu(true, nullptr, nullptr, false, nullptr, false, TEXT("Named"), true);
+	int32 Runs = 0;
+	Menu.AddMenuEntry(FText::FromString(TEXT("Run")), FText(), FSlateIcon(), FUIAction(FExecuteAction::CreateLambda([&Runs]() { ++Runs; })));
+	EXPECT_FALSE(Menu.IsSearchable());
+	EXPECT_EQ(Menu.GetMenuName(), FName(TEXT("Named")));
+
+	const TSharedRef<SWidget> Widget = Menu.MakeWidget(nullptr, 250.0f);
+	Menu.AddMenuSeparator();
+	ASSERT_EQ(Widget->GetTypeAsString(), FString(TEXT("SMultiBoxWidget")));
+	const SMultiBoxWidget& MenuWidget = static_cast<SMultiBoxWidget&>(*Widget);
+	// The widget holds the entries as they were when it was made.
+	ASSERT_EQ(MenuWidget.GetMenu().GetEntries().Num(), 1);
+	EXPECT_EQ(MenuWidget.GetMaxHeight().Get(0.0f), 250.0f);
+	EXPECT_TRUE(MenuWidget.GetMenu().ClickEntry(0));
+	EXPECT_EQ(Runs, 1);
+	EXPECT_FALSE(static_cast<SMultiBoxWidget&>(*Menu.MakeWidget()).GetMaxHeight().IsSet());
 }

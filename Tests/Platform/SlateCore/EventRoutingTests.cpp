@@ -51,3 +51,44 @@ TEST(DragAndDrop, OperationsAnswerForTheirTypeAndTheirBases)
 	EXPECT_EQ(Event.GetOperationAs<FExternalDragOperation>()->GetText(), FString(TEXT("dropped")));
 	EXPECT_FALSE(FDragDropEvent(FPointerEvent(), nullptr).GetOperationAs<FExternalDragOperation>().IsValid());
 }
+
+namespace
+{
+	class FRecordingDrag : public FDragDropOperation
+	{
+	public:
+		virtual void OnDrop(bool bDropWasHandled, const FPointerEvent& MouseEvent) override { DropResults.Add(bDropWasHandled); }
+		TArray<bool> DropResults;
+	};
+
+	class STestDropTarget : public STestCompound
+	{
+	public:
+		virtual void OnDragEnter(const FGeometry& MyGeometry, const FDragDropEvent& DragDropEvent) override { ++Enters; }
+		virtual FReply OnDrop(const FGeometry& MyGeometry, const FDragDropEvent& DragDropEvent) override
+		{
+			++Drops;
+			return FReply::Handled();
+		}
+		int32 Enters = 0;
+		int32 Drops = 0;
+	};
+}
+
+TEST_F(EventRoutingTest, ADropGoesOnToTheParentsUntilOneTakesItAndTheOperationLearnsTheOutcome)
+{
+	TSharedRef<STestLeaf> Leaf = SNew(STestLeaf);
+	TSharedRef<STestDropTarget> Target = SNew(STestDropTarget)[Leaf];
+	TSharedRef<STestDropTarget> Outer = SNew(STestDropTarget)[Target];
+	TSharedRef<FRecordingDrag> Drag = MakeShared<FRecordingDrag>();
+
+	EXPECT_TRUE(FSlateApplication::Get().RouteDragAndDrop(Leaf, FGeometry(), FDragDropEvent(FPointerEvent(), Drag)).IsEventHandled());
+	EXPECT_EQ(Target->Enters, 1);
+	EXPECT_EQ(Outer->Enters, 1);
+	EXPECT_EQ(Target->Drops, 1);
+	EXPECT_EQ(Outer->Drops, 0);
+
+	TSharedRef<STestLeaf> Alone = SNew(STestLeaf);
+	EXPECT_FALSE(FSlateApplication::Get().RouteDragAndDrop(Alone, FGeometry(), FDragDropEvent(FPointerEvent(), Drag)).IsEventHandled());
+	EXPECT_EQ(Drag->DropResults, (TArray<bool>{ true, false }));
+}

@@ -48,8 +48,9 @@ TEST_F(KestrixModuleTest, StartUpAttachesTheCaptureDeviceWithTheBacklogAndGetFin
 		return Record->Message->EndsWith(TEXT("logged before start-up"));
 	}));
 	EXPECT_TRUE(TestProject::Exists("KX/Kestrix/Config/Config.ini"));
-	EXPECT_TRUE(bLogOnTickWarnings);
-	EXPECT_FALSE(bLogCreateWidget);
+	ASSERT_TRUE(Module->Settings.IsValid());
+	EXPECT_TRUE(Module->Settings->bLogOnTickWarnings);
+	EXPECT_FALSE(Module->Settings->bLogCreateWidget);
 
 	FOutputDevice* Device = Module->LogCapture.Get();
 	FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
@@ -91,6 +92,30 @@ TEST_F(KestrixModuleTest, RestartingTheModuleRegistersNothingTwice)
 	EXPECT_EQ(AttachedCaptures, 1);
 	EXPECT_NE(IConsoleManager::Get().FindConsoleVariable(TEXT("Kestrix.OverrideEnabled")), nullptr);
 	EXPECT_EQ(Log.CountInCategory(TEXT("LogConsoleManager")), 0);
+}
+
+TEST_F(KestrixModuleTest, EachStartUpTakesTheIniPathsFromTheProjectFolderOfThatStartUp)
+{
+	FKestrixModule* Module = LoadKestrix();
+	ASSERT_NE(Module, nullptr);
+	EXPECT_EQ(Module->Settings->ProjectConfigIniPath, FPaths::ProjectDir() + TEXT("/KX/Kestrix/Config/Config.ini"));
+	FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
+	EXPECT_TRUE(FToolsSettings::Get().ProjectConfigIniPath.IsEmpty()) << "no settings outlive the module";
+
+	const FString FirstProject = FPaths::ProjectDir();
+	const FString SecondProject = FirstProject + TEXT("Second/");
+	FPaths::SetProjectDir(SecondProject);
+	std::filesystem::create_directories(TestProject::Root() / "Plugins");
+	TestProject::LinkRepositoryPlugin();
+	FTestLogCapture Log;
+	Module = LoadKestrix();
+	FPaths::SetProjectDir(FirstProject);
+	ASSERT_NE(Module, nullptr);
+	EXPECT_EQ(Module->Settings->ProjectConfigIniPath, SecondProject + TEXT("/KX/Kestrix/Config/Config.ini"));
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("Copy Default UI, Config, Python ") + SecondProject
+		+ TEXT("/Plugins/Kestrix/Resources/DefaultPythonSource/KX ") + SecondProject + TEXT("/KX ")));
+	EXPECT_TRUE(TestProject::Exists("Second/KX/Kestrix/Config/Config.ini"));
+	EXPECT_EQ(FToolsSettings::GetLogNumberLimit(), 10240);
 }
 
 TEST_F(KestrixModuleTest, RunPythonCommandHandsTextOverOnlyWhileThePythonPluginIsLoaded)

@@ -12,6 +12,7 @@
 #include "Widgets/SWindow.h"
 #include "Styling/ISlateStyle.h"
 #include "Modules/ModuleManager.h"
+#include "UObject/UObjectGlobals.h"
 #include "HAL/FileManager.h"
 #include "TestLogCapture.h"
 #include "TestProject.h"
@@ -35,8 +36,6 @@ namespace
 			Module = static_cast<FKestrixModule*>(FModuleManager::Get().LoadModule(TEXT("Kestrix")));
 			ASSERT_NE(Module, nullptr);
 			FPythonScriptPlugin::ClearCommandHistory();
-			// Map-change commands are kept for the whole process; each test starts without them.
-			MapChangedCommands.Empty();
 			WriteTool(FixtureRelativePath, Fixture());
 			FullPath = FToolsSettings::GetPythonContentFullPath(FixtureRelativePath);
 		}
@@ -110,7 +109,7 @@ TEST_F(ToolTabsTest, RelativeAndAbsolutePathsShareOneHiddenSpawnerAndEachRequest
 	ASSERT_TRUE(Module->RegisterToolTabSpawner(FullPath, SecondId, Size, Position));
 	EXPECT_EQ(SecondId, TabId);
 	EXPECT_EQ(Size, FVector2D(300, 200));
-	EXPECT_EQ(RegisteredToolTabIds, TArray<FName>{ TabId });
+	EXPECT_EQ(Module->ToolTabs->RegisteredToolTabIds, TArray<FName>{ TabId });
 	EXPECT_EQ(Log.Count(TEXT("LogTemp"), ELogVerbosity::Log, TEXT("RegisterNomadTabSpawner ") + FullPath), 1);
 	EXPECT_EQ(Log.Count(TEXT("LogTemp"), ELogVerbosity::Log, TEXT("Load MimicData @Path: ")), 2);
 }
@@ -127,8 +126,8 @@ TEST_F(ToolTabsTest, InvokingBuildsTheWindowRunsTheInitCommandWithThePathAndKeep
 
 	const TSharedRef<SMimicWidget> Host = HostOf(Tab);
 	EXPECT_EQ(Host->JsonPath, FullPath);
-	ASSERT_NE(Host->DataObj, nullptr);
-	EXPECT_EQ(Host->DataObj, Module->FindToolsDataInstance(FullPath));
+	ASSERT_NE(Host->DataObj.Get(), nullptr);
+	EXPECT_EQ(Host->DataObj.Get(), Module->FindToolsDataInstance(FullPath));
 	const TSharedPtr<SWidget> Greeting = Host->DataObj->NamedWidget.FindRef(TEXT("Greeting"));
 	ASSERT_TRUE(Greeting.IsValid());
 	EXPECT_EQ(Greeting->GetTypeAsString(), FString(TEXT("STextBlock")));
@@ -139,10 +138,10 @@ TEST_F(ToolTabsTest, InvokingBuildsTheWindowRunsTheInitCommandWithThePathAndKeep
 	EXPECT_EQ(CountHandedOver(InitCommand), 1);
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("InitPyCmd: ") + InitCommand));
 	EXPECT_TRUE(Log.Contains(TEXT("LogPython"), ELogVerbosity::Log, TEXT("init ") + FullPath));
-	EXPECT_EQ(MapChangedCommands.FindRef(TEXT("tabs/tabfixture.json")), FString(TEXT("print('map ' + %map_change_type)")));
+	EXPECT_EQ(Module->ToolTabs->MapChangedCommands.FindRef(TEXT("tabs/tabfixture.json")), FString(TEXT("print('map ' + %map_change_type)")));
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log,
 		TEXT("InitPytool's OnMapChangeCommand, ShortName: Tabs/TabFixture.json, cmd: print('map ' + %map_change_type)")));
-	EXPECT_EQ(OpenToolTabs, TArray<TSharedPtr<SDockTab>>{ Tab });
+	EXPECT_EQ(Module->ToolTabs->OpenToolTabs, TArray<TSharedPtr<SDockTab>>{ Tab });
 	EXPECT_EQ(GetOpenToolShortPaths(), TArray<FString>{ TEXT("Tabs/TabFixture.json") });
 
 	// Asking again brings the open tab forward without building or running anything.
@@ -155,12 +154,12 @@ TEST_F(ToolTabsTest, ClosingRunsTheCloseCommandAsWrittenAndReopeningReusesTheDat
 	const FName TabId = Register(FixtureRelativePath);
 	const TSharedPtr<SDockTab> First = FGlobalTabmanager::Get()->TryInvokeTab(FTabId(TabId));
 	ASSERT_TRUE(First.IsValid());
-	UMimicData* const DataObj = HostOf(First)->DataObj;
+	UMimicData* const DataObj = HostOf(First)->DataObj.Get();
 	const TSharedPtr<SWidget> FirstGreeting = DataObj->NamedWidget.FindRef(TEXT("Greeting"));
 
 	ASSERT_TRUE(First->RequestCloseTab());
 	EXPECT_EQ(FPythonScriptPlugin::GetCommandHistory().Last(), FString(TEXT("print('closing %JsonPath')")));
-	EXPECT_TRUE(OpenToolTabs.IsEmpty());
+	EXPECT_TRUE(Module->ToolTabs->OpenToolTabs.IsEmpty());
 	EXPECT_TRUE(GetOpenToolShortPaths().IsEmpty());
 	EXPECT_TRUE(FGlobalTabmanager::Get()->HasTabSpawner(TabId));
 	EXPECT_EQ(DataObj->NamedWidget.FindRef(TEXT("Greeting")), FirstGreeting);
@@ -173,11 +172,11 @@ TEST_F(ToolTabsTest, ClosingRunsTheCloseCommandAsWrittenAndReopeningReusesTheDat
 	ASSERT_TRUE(Second.IsValid());
 	EXPECT_NE(Second, First);
 	EXPECT_EQ(Second->GetTabLabel().ToString(), FString(TEXT("Tab Fixture")));
-	EXPECT_EQ(HostOf(Second)->DataObj, DataObj);
+	EXPECT_EQ(HostOf(Second)->DataObj.Get(), DataObj);
 	EXPECT_NE(DataObj->NamedWidget.FindRef(TEXT("Greeting")), FirstGreeting);
 	EXPECT_EQ(CountHandedOver(TEXT("print('init ' + \"") + FullPath + TEXT("\")")), 2);
-	EXPECT_EQ(MapChangedCommands.FindRef(TEXT("Tabs/TabFixture.json")), FString(TEXT("print('map ' + %map_change_type)")));
-	EXPECT_EQ(OpenToolTabs, TArray<TSharedPtr<SDockTab>>{ Second });
+	EXPECT_EQ(Module->ToolTabs->MapChangedCommands.FindRef(TEXT("Tabs/TabFixture.json")), FString(TEXT("print('map ' + %map_change_type)")));
+	EXPECT_EQ(Module->ToolTabs->OpenToolTabs, TArray<TSharedPtr<SDockTab>>{ Second });
 }
 
 TEST_F(ToolTabsTest, AFileThatCannotBeReadRegistersNothingAndLeavesTheOutputs)
@@ -191,7 +190,7 @@ TEST_F(ToolTabsTest, AFileThatCannotBeReadRegistersNothingAndLeavesTheOutputs)
 	EXPECT_EQ(Size, FVector2D(3, 4));
 	EXPECT_EQ(Position, FVector2D(5, 6));
 	EXPECT_TRUE(Log.Contains(TEXT("LogTemp"), ELogVerbosity::Log, TEXT("Load MimicData @Path: ")));
-	EXPECT_TRUE(RegisteredToolTabIds.IsEmpty());
+	EXPECT_TRUE(Module->ToolTabs->RegisteredToolTabIds.IsEmpty());
 	EXPECT_FALSE(FGlobalTabmanager::Get()->HasTabSpawner(FName(*FToolsSettings::GetPythonContentFullPath(TEXT("Tabs/Missing.json")))));
 }
 
@@ -207,9 +206,9 @@ TEST_F(ToolTabsTest, WithoutAnInitCommandNoMapCommandIsKeptAndAMissingDataPackag
 	ASSERT_TRUE(Tab.IsValid());
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Error, TEXT("Json File can't find: InitPyCmd  ") + NoInitPath));
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("InitPytools skipped, cmd: ")));
-	EXPECT_FALSE(MapChangedCommands.Contains(TEXT("Tabs/NoInit.json")));
+	EXPECT_FALSE(Module->ToolTabs->MapChangedCommands.Contains(TEXT("Tabs/NoInit.json")));
 	EXPECT_TRUE(FPythonScriptPlugin::GetCommandHistory().IsEmpty());
-	EXPECT_EQ(OpenToolTabs, TArray<TSharedPtr<SDockTab>>{ Tab });
+	EXPECT_EQ(Module->ToolTabs->OpenToolTabs, TArray<TSharedPtr<SDockTab>>{ Tab });
 }
 
 TEST_F(ToolTabsTest, AToolFileDeletedAfterRegistrationStillOpensAndClosesItsTab)
@@ -221,12 +220,12 @@ TEST_F(ToolTabsTest, AToolFileDeletedAfterRegistrationStillOpensAndClosesItsTab)
 	ASSERT_TRUE(Tab.IsValid());
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Error, TEXT("Json object is not Valid ") + FullPath));
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("InitPytools skipped, cmd: ")));
-	EXPECT_EQ(OpenToolTabs, TArray<TSharedPtr<SDockTab>>{ Tab });
+	EXPECT_EQ(Module->ToolTabs->OpenToolTabs, TArray<TSharedPtr<SDockTab>>{ Tab });
 
 	ASSERT_TRUE(Tab->RequestCloseTab());
 	EXPECT_EQ(Log.Count(TEXT("VadadiDO"), ELogVerbosity::Error, TEXT("Json object is not Valid ") + FullPath), 2);
 	EXPECT_TRUE(FPythonScriptPlugin::GetCommandHistory().IsEmpty());
-	EXPECT_TRUE(OpenToolTabs.IsEmpty());
+	EXPECT_TRUE(Module->ToolTabs->OpenToolTabs.IsEmpty());
 	EXPECT_FALSE(RemoveOpenToolTab(TabId));
 }
 
@@ -236,13 +235,76 @@ TEST_F(ToolTabsTest, ShutDownUnregistersEveryToolSpawnerAndALoadedAgainModuleReg
 	ASSERT_TRUE(FGlobalTabmanager::Get()->TryInvokeTab(FTabId(TabId)).IsValid());
 	FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
 	EXPECT_FALSE(FGlobalTabmanager::Get()->HasTabSpawner(TabId));
-	EXPECT_TRUE(RegisteredToolTabIds.IsEmpty());
-	EXPECT_TRUE(OpenToolTabs.IsEmpty());
+	EXPECT_EQ(FindToolTabRegistry(), nullptr);
 
 	Module = static_cast<FKestrixModule*>(FModuleManager::Get().LoadModule(TEXT("Kestrix")));
 	ASSERT_NE(Module, nullptr);
 	EXPECT_EQ(Register(FixtureRelativePath), TabId);
 	EXPECT_TRUE(FGlobalTabmanager::Get()->HasTabSpawner(TabId));
+}
+
+TEST_F(ToolTabsTest, ARestartReleasesTheDataObjectsAndStartsWithStoresOfItsOwn)
+{
+	const TSharedPtr<SDockTab> Tab = FGlobalTabmanager::Get()->TryInvokeTab(FTabId(Register(FixtureRelativePath)));
+	ASSERT_TRUE(Tab.IsValid());
+	const TSharedRef<SMimicWidget> Host = HostOf(Tab);
+	const TWeakObjectPtr<UMimicData> DataObj = Host->DataObj;
+	ASSERT_TRUE(DataObj.IsValid());
+	UMimicData::SetMenuItemCanExecute(77, false);
+	UMimicData::SetPythonFlag(true);
+
+	FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
+	EXPECT_EQ(FindToolTabRegistry(), nullptr);
+	EXPECT_EQ(FindMenuItemAnswers(), nullptr);
+	ASSERT_TRUE(DataObj.IsValid());
+	EXPECT_FALSE(DataObj->IsRooted());
+	CollectGarbage();
+	EXPECT_FALSE(DataObj.IsValid());
+	EXPECT_EQ(Host->DataObj.Get(), nullptr) << "the window outlives its data object and sees it gone";
+	ASSERT_TRUE(Tab->RequestCloseTab());
+
+	Module = static_cast<FKestrixModule*>(FModuleManager::Get().LoadModule(TEXT("Kestrix")));
+	ASSERT_NE(Module, nullptr);
+	EXPECT_TRUE(Module->ToolsDataInstances.IsEmpty());
+	EXPECT_TRUE(Module->ToolTabs->RegisteredToolTabIds.IsEmpty());
+	EXPECT_TRUE(Module->ToolTabs->MapChangedCommands.IsEmpty());
+	EXPECT_FALSE(UMimicData::GetPythonFlag());
+	FTestLogCapture Log;
+	EXPECT_TRUE(IsMenuItemExecutable(77));
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("ID: 77 not existed in MenuItemExecutableMap")));
+
+	const TSharedPtr<SDockTab> Reopened = FGlobalTabmanager::Get()->TryInvokeTab(FTabId(Register(FixtureRelativePath)));
+	ASSERT_TRUE(Reopened.IsValid());
+	UMimicData* const NewData = HostOf(Reopened)->DataObj.Get();
+	ASSERT_NE(NewData, nullptr);
+	EXPECT_TRUE(NewData->IsRooted());
+	EXPECT_TRUE(NewData->NamedWidget.Contains(TEXT("Greeting")));
+}
+
+TEST_F(ToolTabsTest, CommandsThatOpenOrCloseTheirOwnToolEndWithAWarning)
+{
+	const FString RelativePath = TEXT("Tabs/SelfCalling.json");
+	WriteTool(RelativePath, TEXT("{ \"InitPyCmd\": \"print('reopened', unreal.MimicData.launch_mimic_tool(%JsonPath))\", ")
+		TEXT("\"OnClosePyCmd\": \"print('reclosed', unreal.MimicData.request_close('Tabs/SelfCalling.json'))\", ")
+		TEXT("\"Root\": { \"STextBlock\": { \"Text\": \"x\" } } }"));
+	const FString SelfPath = FToolsSettings::GetPythonContentFullPath(RelativePath);
+	FTestLogCapture Log;
+
+	EXPECT_TRUE(UMimicData::LaunchMimicTool(RelativePath));
+	EXPECT_TRUE(Log.Contains(TEXT("LogPython"), ELogVerbosity::Log, TEXT("reopened False")));
+	EXPECT_EQ(Log.Count(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("Tool tab is already being opened: ") + SelfPath), 1);
+	EXPECT_EQ(Module->ToolTabs->OpenToolTabs.Num(), 1);
+
+	EXPECT_TRUE(UMimicData::RequestClose(RelativePath));
+	EXPECT_TRUE(Log.Contains(TEXT("LogPython"), ELogVerbosity::Log, TEXT("reclosed False")));
+	EXPECT_EQ(Log.Count(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("Tool tab is already being closed: ") + SelfPath), 1);
+	EXPECT_FALSE(FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(FName(*SelfPath))).IsValid());
+	EXPECT_TRUE(Module->ToolTabs->OpenToolTabs.IsEmpty());
+	EXPECT_FALSE(Log.Lines.ContainsByPredicate([](const FTestLogCapture::FLine& Line) { return Line.Verbosity == ELogVerbosity::Error; }));
+
+	// Once done, the tool opens and closes again as usual.
+	EXPECT_TRUE(UMimicData::LaunchMimicTool(RelativePath));
+	EXPECT_TRUE(UMimicData::RequestClose(RelativePath));
 }
 
 TEST_F(ToolTabsTest, TheTabMenuListsTheMenuFilesSharedEntriesWithTheQuotedPathBeforeTheToolsOwn)
@@ -314,5 +376,5 @@ TEST_F(ToolTabsTest, LaunchingWithoutASizeDocksTheTabAndAMissingFileOpensNothing
 	const FString MissingPath = FToolsSettings::GetPythonContentFullPath(TEXT("Tabs/Missing.json"));
 	EXPECT_FALSE(UMimicData::LaunchMimicTool(TEXT("Tabs/Missing.json")));
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("File: ") + MissingPath + TEXT(" not exist. LaunchMimicTool by: Tabs/Missing.json")));
-	EXPECT_EQ(RegisteredToolTabIds.Num(), 1);
+	EXPECT_EQ(Module->ToolTabs->RegisteredToolTabIds.Num(), 1);
 }

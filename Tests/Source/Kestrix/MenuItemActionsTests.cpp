@@ -5,6 +5,7 @@
 #include "Serialization/JsonSerializer.h"
 #include "TestLogCapture.h"
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace
 {
@@ -34,7 +35,7 @@ TEST(MenuItemCommand, PlaceholdersAreFilledOnlyWhenTheirValuesExist)
 	};
 	FMenuItem WithArgs = MakeEntry(TEXT("f(%intArgs, %FLOATARGS, %strArgs)"));
 	WithArgs.IntArgs = { 1, -2 };
-	WithArgs.FloatArgs = { 1.0f, 0.5f };
+	WithArgs.FloatArgs = { 1.0f, 0.5f, NAN, INFINITY, -INFINITY };
 	WithArgs.StrArgs = { TEXT("a"), TEXT("b") };
 	const FCase Cases[] = {
 		{ MakeEntry(TEXT("open(%tool_path)")), { TEXT("\"/P/T.json\"") }, TEXT("open(\"/P/T.json\")") },
@@ -44,7 +45,7 @@ TEST(MenuItemCommand, PlaceholdersAreFilledOnlyWhenTheirValuesExist)
 		{ MakeEntry(TEXT("f(%asset_paths)")), {}, TEXT("f(%asset_paths)") },
 		{ MakeEntry(TEXT("f(%paths, %tool_path)"), true), {}, TEXT("f([], %tool_path)") },
 		{ MakeEntry(TEXT("f(%intArgs)")), {}, TEXT("f(%intArgs)") },
-		{ WithArgs, {}, TEXT("f([1, -2], [1.0, 0.5], ['a', 'b'])") },
+		{ WithArgs, {}, TEXT("f([1, -2], [1.0, 0.5, float('nan'), float('inf'), float('-inf')], ['a', 'b'])") },
 		// A quote inside a value stays inside its literal.
 		{ MakeEntry(TEXT("f(%asset_paths)")), { TEXT("/It's") }, TEXT("f(['/It\\'s'])") },
 	};

@@ -14,13 +14,14 @@ namespace
 		{
 			TestProject::Reset();
 			bSettingsDefaultsWritten = false;
-			bMenuConfigFileExists = false;
+			Settings = MakeUnique<FToolsSettings>();
 			SetOverride(-1);
 		}
 
 		void TearDown() override
 		{
 			SetOverride(-1);
+			Settings.Reset();
 			TestProject::Reset();
 		}
 
@@ -40,14 +41,16 @@ namespace
 			IConsoleManager::Get().FindConsoleVariable(TEXT("Kestrix.OverrideEnabled"))->Set(Value);
 		}
 
-		static FString ProjectValue(const TCHAR* Section, const TCHAR* Key)
+		FString ProjectValue(const TCHAR* Section, const TCHAR* Key) const
 		{
 			FString Value;
-			GConfig->GetString(Section, Key, Value, ProjectConfigIniPath);
+			GConfig->GetString(Section, Key, Value, Settings->ProjectConfigIniPath);
 			return Value;
 		}
 
 		static FString Full(const FString& Path) { return FPaths::ConvertRelativePathToFull(Path); }
+
+		TUniquePtr<FToolsSettings> Settings;
 	};
 }
 
@@ -57,13 +60,13 @@ TEST_F(ToolsSettingsTest, FirstStartCopiesTheDefaultTreeAndFillsOnlyMissingKeys)
 		TEXT("[Settings]\nPythonContentFolder=/Custom/Python\n[Advanced]\nLogNumberLimit=-1\n"));
 	FTestLogCapture Log;
 
-	FToolsSettings::InitializeSettings();
+	Settings->InitializeSettings();
 
 	const FString Source = FPaths::ProjectDir() + TEXT("/Plugins/Kestrix/Resources/DefaultPythonSource/KX");
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning,
-		FString::Printf(TEXT("Copy Default UI, Config, Python %s %s "), *Source, *ProjectKXFolderPath)));
+		FString::Printf(TEXT("Copy Default UI, Config, Python %s %s "), *Source, *Settings->ProjectKXFolderPath)));
 	EXPECT_TRUE(TestProject::Exists("KX/Kestrix/UI/MenuConfig.json"));
-	EXPECT_TRUE(bMenuConfigFileExists);
+	EXPECT_TRUE(Settings->bMenuConfigFileExists);
 	EXPECT_TRUE(bSettingsDefaultsWritten);
 
 	const FString Written = TestProject::ReadFile("KX/Kestrix/Config/Config.ini");
@@ -81,7 +84,7 @@ TEST_F(ToolsSettingsTest, CopySwitchedOffCopiesNothingButStillWritesDefaults)
 	MakePluginWithDefaults(TEXT("[Advanced]\nCopyInitialResource=False\n"), TEXT("[Advanced]\nLogNumberLimit=5\n"));
 	FTestLogCapture Log;
 
-	FToolsSettings::InitializeSettings();
+	Settings->InitializeSettings();
 
 	EXPECT_FALSE(TestProject::Exists("KX/Kestrix/UI"));
 	EXPECT_EQ(ProjectValue(TEXT("Advanced"), TEXT("LogNumberLimit")), FString(TEXT("10240")));
@@ -90,7 +93,7 @@ TEST_F(ToolsSettingsTest, CopySwitchedOffCopiesNothingButStillWritesDefaults)
 	{
 		EXPECT_FALSE(Line.Text.StartsWith(TEXT("Copy Default"))) << *Line.Text;
 	}
-	EXPECT_FALSE(bMenuConfigFileExists);
+	EXPECT_FALSE(Settings->bMenuConfigFileExists);
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning,
 		FString::Printf(TEXT("Can't find MenuConfigFile @: %s"), *FToolsSettings::GetMenuConfigFilePath())));
 }
@@ -100,7 +103,7 @@ TEST_F(ToolsSettingsTest, ExistingKXFolderIsNeverCopiedInto)
 	MakePluginWithDefaults(TEXT("[Advanced]\nCopyInitialResource=True\n"), TEXT("[Advanced]\nLogNumberLimit=5\n"));
 	std::filesystem::create_directories(TestProject::Root() / "KX");
 
-	FToolsSettings::InitializeSettings();
+	Settings->InitializeSettings();
 
 	EXPECT_FALSE(TestProject::Exists("KX/Kestrix/UI"));
 	EXPECT_EQ(ProjectValue(TEXT("Advanced"), TEXT("LogNumberLimit")), FString(TEXT("10240")));
@@ -109,9 +112,9 @@ TEST_F(ToolsSettingsTest, ExistingKXFolderIsNeverCopiedInto)
 TEST_F(ToolsSettingsTest, MissingPluginIniOrSourceFolderAreReported)
 {
 	FTestLogCapture Log;
-	FToolsSettings::InitializeSettings();
+	Settings->InitializeSettings();
 
-	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, FString::Printf(TEXT("Can't find Plugin config: %s "), *PluginConfigIniPath)));
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, FString::Printf(TEXT("Can't find Plugin config: %s "), *Settings->PluginConfigIniPath)));
 	const FString Source = FPaths::ProjectDir() + TEXT("/Plugins/Kestrix/Resources/DefaultPythonSource/KX");
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, FString::Printf(TEXT("Can't find DefaultPythonSourcePath @: %s"), *Source)));
 	EXPECT_FALSE(TestProject::Exists("KX/Kestrix/UI"));
@@ -122,25 +125,25 @@ TEST_F(ToolsSettingsTest, MissingPluginIniOrSourceFolderAreReported)
 TEST_F(ToolsSettingsTest, SecondStartUpRefreshesTheMenuFlagButWritesNoDefaults)
 {
 	MakePluginWithDefaults(TEXT("[Advanced]\nCopyInitialResource=True\n"), TEXT("[Advanced]\nLogNumberLimit=5\n"));
-	FToolsSettings::InitializeSettings();
-	ASSERT_TRUE(bMenuConfigFileExists);
+	Settings->InitializeSettings();
+	ASSERT_TRUE(Settings->bMenuConfigFileExists);
 
-	GConfig->RemoveKey(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), ProjectConfigIniPath);
-	GConfig->Flush(true, ProjectConfigIniPath);
+	GConfig->RemoveKey(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), Settings->ProjectConfigIniPath);
+	GConfig->Flush(true, Settings->ProjectConfigIniPath);
 	std::filesystem::remove(TestProject::Root() / "KX/Kestrix/UI/MenuConfig.json");
 	FTestLogCapture Log;
 
-	FToolsSettings::InitializeSettings();
+	Settings->InitializeSettings();
 
-	EXPECT_FALSE(bMenuConfigFileExists);
+	EXPECT_FALSE(Settings->bMenuConfigFileExists);
 	EXPECT_EQ(ProjectValue(TEXT("Advanced"), TEXT("SButtonHorizontalPadding")), FString());
 	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0);
 }
 
 TEST_F(ToolsSettingsTest, ToolbarSwitchesFollowTheIniUnlessTheConsoleVariableForcesThem)
 {
-	GConfig->SetBool(TEXT("Advanced"), TEXT("MenusOnToolbarEnabled"), true, ProjectConfigIniPath);
-	GConfig->SetBool(TEXT("Advanced"), TEXT("SketchToolsEnabled"), false, ProjectConfigIniPath);
+	GConfig->SetBool(TEXT("Advanced"), TEXT("MenusOnToolbarEnabled"), true, Settings->ProjectConfigIniPath);
+	GConfig->SetBool(TEXT("Advanced"), TEXT("SketchToolsEnabled"), false, Settings->ProjectConfigIniPath);
 	struct FCase
 	{
 		int32 Override;
@@ -172,9 +175,9 @@ TEST_F(ToolsSettingsTest, PathsComeBackAbsoluteAndMissingKeysGiveNeutralValues)
 	EXPECT_EQ(FToolsSettings::GetMimicDataFolder(), FString());
 	EXPECT_FALSE(FToolsSettings::IsLogCreateWidget());
 
-	GConfig->SetString(TEXT("Settings"), TEXT("MenuConfigFilePath"), TEXT("/KX/Kestrix/UI/MenuConfig.json"), ProjectConfigIniPath);
-	GConfig->SetString(TEXT("Settings"), TEXT("PythonContentFolder"), TEXT("/KX/Kestrix/Python"), ProjectConfigIniPath);
-	GConfig->SetString(TEXT("Advanced"), TEXT("MainbarExtensionHookName"), TEXT("Play"), ProjectConfigIniPath);
+	GConfig->SetString(TEXT("Settings"), TEXT("MenuConfigFilePath"), TEXT("/KX/Kestrix/UI/MenuConfig.json"), Settings->ProjectConfigIniPath);
+	GConfig->SetString(TEXT("Settings"), TEXT("PythonContentFolder"), TEXT("/KX/Kestrix/Python"), Settings->ProjectConfigIniPath);
+	GConfig->SetString(TEXT("Advanced"), TEXT("MainbarExtensionHookName"), TEXT("Play"), Settings->ProjectConfigIniPath);
 
 	EXPECT_EQ(FToolsSettings::GetMenuConfigFilePath(), Full(FPaths::ProjectDir() + TEXT("KX/Kestrix/UI/MenuConfig.json")));
 	EXPECT_EQ(FToolsSettings::GetHotkeyConfigFilePath(), Full(FPaths::ProjectDir() + TEXT("KX/Kestrix/UI/HotkeyConfig.json")));
@@ -183,4 +186,20 @@ TEST_F(ToolsSettingsTest, PathsComeBackAbsoluteAndMissingKeysGiveNeutralValues)
 	EXPECT_EQ(FToolsSettings::GetPythonContentFullPath(TEXT("/abs/Tool.json")), FString(TEXT("/abs/Tool.json")));
 	EXPECT_EQ(FToolsSettings::GetPythonContentFolder(), FPaths::ProjectDir() + TEXT("/KX/Kestrix/Python"));
 	EXPECT_EQ(FToolsSettings::GetMainbarExtensionHookName(), FName(TEXT("Play")));
+}
+
+TEST_F(ToolsSettingsTest, SettingsThatCannotBeSavedKeepTheirDefaultsInMemoryWithAWarning)
+{
+	// A folder where the project ini belongs: the file can be neither read nor written, whatever
+	// the permissions of the user running the test.
+	std::filesystem::create_directories(TestProject::Root() / "KX/Kestrix/Config/Config.ini");
+	FTestLogCapture Log;
+
+	Settings->InitializeSettings();
+
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning,
+		FString::Printf(TEXT("Can't save settings to %s, they are kept in memory for this session."), *Settings->ProjectConfigIniPath)));
+	EXPECT_EQ(FToolsSettings::GetLogNumberLimit(), 10240);
+	EXPECT_EQ(FToolsSettings::GetMenuConfigFilePath(), Full(FPaths::ProjectDir() + TEXT("KX/Kestrix/UI/MenuConfig.json")));
+	EXPECT_EQ(FToolsSettings::GetSButtonHorizontalPadding(), -16);
 }

@@ -54,14 +54,14 @@ void FConfigFile::SetString(const FString& Section, const FString& Key, const FS
 	const FString* Existing = Target.Find(Key);
 	if (Existing && Existing->Equals(Value)) { return; }
 	Target.Add(Key, Value);
-	bDirty = true;
+	Dirty = true;
 }
 
 bool FConfigFile::RemoveKey(const FString& Section, const FString& Key)
 {
 	FSection* Found = Sections.Find(Section);
 	if (!Found || !Found->Remove(Key)) { return false; }
-	bDirty = true;
+	Dirty = true;
 	return true;
 }
 
@@ -206,10 +206,10 @@ void FConfigCacheIni::Flush(bool bRemoveFromCache, const FString& Filename)
 	for (const FString& Key : Targets)
 	{
 		FConfigFile& File = Files[Key];
-		if (File.bDirty)
+		if (File.Dirty)
 		{
 			IFileManager::Get().MakeDirectory(*FPaths::GetPath(Key), true);
-			if (FFileHelper::SaveStringToFile(File.WriteToText(), *Key)) { File.bDirty = false; }
+			if (FFileHelper::SaveStringToFile(File.WriteToText(), *Key)) { File.Dirty = false; }
 			else { UE_LOG(LogConfig, Warning, TEXT("Can't write config file %s"), *Key); }
 		}
 		if (bRemoveFromCache) { Files.Remove(Key); }

@@ -17,7 +17,8 @@ public:
 	int32 ReadFromText(const FString& Text);
 	FString WriteToText() const;
 
-	bool bDirty = false;
+	// Changed since it was loaded or last written (the engine's name, without the b).
+	bool Dirty = false;
 
 private:
 	TMap<FString, FSection> Sections;

@@ -210,3 +210,18 @@ FReply FSlateApplication::RouteMouseMove(const TSharedRef<SWidget>& Widget, cons
 {
 	return RouteAlongParents(Widget, [&](SWidget& Target) { return Target.OnMouseMove(Geometry, MouseEvent); });
 }
+
+FReply FSlateApplication::RouteDragAndDrop(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FDragDropEvent& DragDropEvent)
+{
+	RouteAlongParents(Widget, [&](SWidget& Target)
+	{
+		Target.OnDragEnter(Geometry, DragDropEvent);
+		return Target.OnDragOver(Geometry, DragDropEvent);
+	});
+	const FReply Reply = RouteAlongParents(Widget, [&](SWidget& Target) { return Target.OnDrop(Geometry, DragDropEvent); });
+	if (const TSharedPtr<FDragDropOperation> Operation = DragDropEvent.GetOperation())
+	{
+		Operation->OnDrop(Reply.IsEventHandled(), DragDropEvent);
+	}
+	return Reply;
+}

@@ -293,3 +293,7 @@ TDecl<WidgetType, RequiredArgsPayloadType> MakeTDecl(const ANSICHAR* InType, con
 
 #define SAssignNew(ExposeAs, WidgetType, ...) \
 	MakeTDecl<WidgetType>(#WidgetType, __FILE__, __LINE__, RequiredArgs::MakeRequiredArgs(__VA_ARGS__)).Expose(ExposeAs) <<= typename WidgetType::FArguments()
+
+// SNew with named arguments filled beforehand.
+#define SArgumentNew(InArgs, WidgetType, ...) \
+	MakeTDecl<WidgetType>(#WidgetType, __FILE__, __LINE__, RequiredArgs::MakeRequiredArgs(__VA_ARGS__)) <<= InArgs

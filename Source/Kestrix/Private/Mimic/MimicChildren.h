@@ -24,7 +24,8 @@ KESTRIX_API void BuildSlots(const FString& Key, TSharedPtr<FJsonValue> Value, TS
 KESTRIX_API void AddToSlot(TSharedRef<SWidget> Child, TSharedRef<SWidget> Parent, TSharedPtr<FJsonObject> Element, const TArray<float>& Padding,
 	bool bAutoHeight, bool bAutoWidth, EHorizontalAlignment HAlign, EVerticalAlignment VAlign, float FillWidth, float FillHeight);
 
-// "Column_Row": [column, row] of a grid element; both -1 on failure.
+// "Column_Row": [column, row] of a grid element; both -1 on failure, which includes an index above
+// MaxGridIndex (with a warning).
 KESTRIX_API bool ParseColumnRowValues(TSharedPtr<FJsonObject> Element, int32& Column, int32& Row);
 
 // A value of the Number kind as a 32-bit float; any other kind leaves OutNumber untouched.
@@ -40,18 +41,18 @@ bool ApplySlotPadding(SlotArgumentsType& SlotArguments, const TArray<float>& Pad
 	{
 	case 1:
 		Margin = FMargin(Padding[0]);
-		if (bLogCreateWidget) { UE_LOG(Mimic, Log, TEXT("\tApply padding %f  "), Padding[0]); }
+		if (FToolsSettings::Get().bLogCreateWidget) { UE_LOG(Mimic, Log, TEXT("\tApply padding %f  "), Padding[0]); }
 		break;
 	case 2:
 		Margin = FMargin(Padding[0], Padding[1]);
-		if (bLogCreateWidget) { UE_LOG(Mimic, Log, TEXT("\tApply padding %f %f"), Padding[0], Padding[1]); }
+		if (FToolsSettings::Get().bLogCreateWidget) { UE_LOG(Mimic, Log, TEXT("\tApply padding %f %f"), Padding[0], Padding[1]); }
 		break;
 	case 4:
 		Margin = FMargin(Padding[0], Padding[1], Padding[2], Padding[3]);
-		if (bLogCreateWidget) { UE_LOG(Mimic, Log, TEXT("\tApply padding %f %f %f %f"), Padding[0], Padding[1], Padding[2], Padding[3]); }
+		if (FToolsSettings::Get().bLogCreateWidget) { UE_LOG(Mimic, Log, TEXT("\tApply padding %f %f %f %f"), Padding[0], Padding[1], Padding[2], Padding[3]); }
 		break;
 	default:
-		if (bLogCreateWidget) { UE_LOG(Mimic, Error, TEXT("Apply ParsePaddingValues Error Array Size: %d"), Padding.Num()); }
+		if (FToolsSettings::Get().bLogCreateWidget) { UE_LOG(Mimic, Error, TEXT("Apply ParsePaddingValues Error Array Size: %d"), Padding.Num()); }
 		return false;
 	}
 	SlotArguments.Padding(Margin);

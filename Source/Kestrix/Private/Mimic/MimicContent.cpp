@@ -86,7 +86,7 @@ void SetContentByType(TSharedRef<SWidget> Child, TSharedRef<SWidget> Parent)
 	{
 		UE_LOG(Mimic, Warning, TEXT("Set Content not handled@  %s."), *ParentType.ToString());
 	}
-	if (bLogCreateWidget)
+	if (FToolsSettings::Get().bLogCreateWidget)
 	{
 		UE_LOG(Mimic, Log, TEXT("SetContent On Type: %s "), *ParentType.ToString());
 	}

@@ -1,8 +1,11 @@
 #include "Mimic/MimicData.h"
 #include "Kestrix.h"
 
-TMap<uint32, bool> MenuItemExecutableMap;
-bool bPythonReady = false;
+FMenuItemAnswers* FindMenuItemAnswers()
+{
+	FKestrixModule* Module = FKestrixModule::Get();
+	return Module ? Module->MenuAnswers.Get() : nullptr;
+}
 
 UMimicData::UMimicData(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -61,17 +64,24 @@ bool UMimicData::IsWidgetOfType(const SWidget& Widget, std::initializer_list<con
 
 void UMimicData::SetMenuItemCanExecute(int32 ID, bool bCanExecute)
 {
-	MenuItemExecutableMap.Add((uint32)ID, bCanExecute);
+	if (FMenuItemAnswers* Answers = FindMenuItemAnswers())
+	{
+		Answers->MenuItemExecutableMap.Add((uint32)ID, bCanExecute);
+	}
 }
 
 void UMimicData::SetPythonFlag(bool bIsReady)
 {
-	bPythonReady = bIsReady;
+	if (FMenuItemAnswers* Answers = FindMenuItemAnswers())
+	{
+		Answers->bPythonReady = bIsReady;
+	}
 }
 
 bool UMimicData::GetPythonFlag()
 {
-	return bPythonReady;
+	const FMenuItemAnswers* Answers = FindMenuItemAnswers();
+	return Answers && Answers->bPythonReady;
 }
 
 FString MakeMenuItemCanExecuteCommand(uint32 ID, const FString& Expression)
@@ -88,7 +98,8 @@ FString MakeMenuItemCanExecuteCommand(uint32 ID, const FString& Expression)
 
 bool IsMenuItemExecutable(uint32 ID)
 {
-	if (const bool* Answer = MenuItemExecutableMap.Find(ID))
+	const FMenuItemAnswers* Answers = FindMenuItemAnswers();
+	if (const bool* Answer = Answers ? Answers->MenuItemExecutableMap.Find(ID) : nullptr)
 	{
 		return *Answer;
 	}

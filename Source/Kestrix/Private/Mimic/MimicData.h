@@ -6,12 +6,19 @@
 #include <initializer_list>
 #include "MimicData.generated.h"
 
-// The can-execute answer that Python last gave for each menu entry, by the entry's 32-bit id.
-// Written only by UMimicData::SetMenuItemCanExecute; never cleared while the module is loaded.
-extern KESTRIX_API TMap<uint32, bool> MenuItemExecutableMap;
+// What Python told the menus during one run of the module, which makes it at start-up and destroys
+// it at shut-down.
+struct KESTRIX_API FMenuItemAnswers
+{
+	// The can-execute answer that Python last gave for each menu entry, by the entry's 32-bit id.
+	// Written only by UMimicData::SetMenuItemCanExecute; never cleared while the module runs.
+	TMap<uint32, bool> MenuItemExecutableMap;
+	// Whether Python is ready; false until a script calls UMimicData::SetPythonFlag.
+	bool bPythonReady = false;
+};
 
-// Whether Python is ready; false until a script calls UMimicData::SetPythonFlag.
-extern KESTRIX_API bool bPythonReady;
+// The menu answers of the running module; null while it is not started.
+KESTRIX_API FMenuItemAnswers* FindMenuItemAnswers();
 
 // Asks Python whether the menu entry of the id may run: evaluates the expression (a plain expression
 // or a body that returns its answer) and has Python hand the answer back through
@@ -32,6 +39,11 @@ using TItemArrayRef = TSharedRef<TArray<ItemType>>;
 // The item sources of views that have no items; always empty.
 extern KESTRIX_API const TArray<TSharedPtr<FString>> EmptyStringItems;
 extern KESTRIX_API const TArray<TSharedPtr<TArray<FString>>> EmptyRowItems;
+
+// The parent of each of NumItems tree items (INDEX_NONE for a root) from the parent indices given
+// for the first ones: -1 makes a root; an index that names no item, or that would make an item its
+// own ancestor, is logged and makes the item a root, so that no tree loops or reads out of range.
+KESTRIX_API TArray<int32> ResolveTreeParents(int32 NumItems, const TArray<int32>& ParentIndices);
 
 // How a function that addresses a widget by its Aka name reports a name that is not registered.
 enum class EAkaLookup : uint8
@@ -277,11 +289,11 @@ public:
 
 	/** Opens the tool window of a tool file (absolute, or relative to the Python content folder): floating when the file gives an initial size, else docked; an open one is brought forward. */
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
-	static bool LaunchMimicTool(const FString& ToolsPath);
+	static bool LaunchMimicTool(const FString& ToolsPath = TEXT(""));
 
 	/** Asks the tool window of a tool file (absolute or relative path) to close; false when none is open or it refuses. */
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
-	static bool RequestClose(const FString& ToolsPath);
+	static bool RequestClose(const FString& ToolsPath = TEXT(""));
 
 	// Every named widget of the window, by Aka name; the entries keep the widgets alive.
 	TMap<FName, TSharedPtr<SWidget>> NamedWidget;

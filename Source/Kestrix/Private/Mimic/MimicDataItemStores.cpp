@@ -55,22 +55,68 @@ namespace
 		}
 	}
 
-	// Puts each item under the item at its parent index, or into Roots for -1. An item without a
-	// parent index, or whose index names no item, stays out of the tree.
+	// Whether linking an item under Parent would close a loop: Parent is the item itself or one of
+	// its descendants through the links made so far (which never loop).
+	bool WouldMakeCycle(const TArray<int32>& LinkedParents, int32 Item, int32 Parent)
+	{
+		for (int32 Ancestor = Parent; Ancestor != INDEX_NONE; Ancestor = LinkedParents[Ancestor])
+		{
+			if (Ancestor == Item)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+}
+
+TArray<int32> ResolveTreeParents(int32 NumItems, const TArray<int32>& ParentIndices)
+{
+	TArray<int32> LinkedParents;
+	LinkedParents.Init(INDEX_NONE, NumItems);
+	const int32 NumLinked = FMath::Min(NumItems, ParentIndices.Num());
+	for (int32 Item = 0; Item < NumLinked; ++Item)
+	{
+		const int32 Parent = ParentIndices[Item];
+		if (Parent == INDEX_NONE)
+		{
+			continue;
+		}
+		if (Parent < 0 || Parent >= NumItems)
+		{
+			UE_LOG(VadadiDO, Error, TEXT("Parent index %d of tree item %d is out of range, the item is shown as a root"), Parent, Item);
+		}
+		else if (WouldMakeCycle(LinkedParents, Item, Parent))
+		{
+			UE_LOG(VadadiDO, Error, TEXT("Parent index %d of tree item %d would make a cycle, the item is shown as a root"), Parent, Item);
+		}
+		else
+		{
+			LinkedParents[Item] = Parent;
+		}
+	}
+	return LinkedParents;
+}
+
+namespace
+{
+	// Puts each item under its resolved parent, or into Roots when it has none. An item without a
+	// parent index stays out of the tree.
 	void LinkTreeItems(const TArray<TSharedPtr<FString>>& AllItems, const TArray<int32>& ParentIndices, TArray<TSharedPtr<FString>>& Roots,
 		TMap<TSharedPtr<FString>, TArray<TSharedPtr<FString>>>& Children)
 	{
+		const TArray<int32> LinkedParents = ResolveTreeParents(AllItems.Num(), ParentIndices);
 		const int32 NumLinked = FMath::Min(AllItems.Num(), ParentIndices.Num());
-		for (int32 ItemIndex = 0; ItemIndex < NumLinked; ++ItemIndex)
+		for (int32 Item = 0; Item < NumLinked; ++Item)
 		{
-			const int32 ParentIndex = ParentIndices[ItemIndex];
-			if (ParentIndex == -1)
+			const int32 Parent = LinkedParents[Item];
+			if (Parent == INDEX_NONE)
 			{
-				Roots.Add(AllItems[ItemIndex]);
+				Roots.Add(AllItems[Item]);
 			}
-			else if (AllItems.IsValidIndex(ParentIndex))
+			else
 			{
-				Children.FindOrAdd(AllItems[ParentIndex]).Add(AllItems[ItemIndex]);
+				Children.FindOrAdd(AllItems[Parent]).Add(AllItems[Item]);
 			}
 		}
 	}

@@ -4,6 +4,7 @@
 // a registered widget of another kind is left alone.
 #include "Mimic/MimicData.h"
 #include "Kestrix.h"
+#include "Mimic/MimicWidgetBuilders.h"
 #include "Widgets/Input/SComboBox.h"
 #include "Widgets/Views/SHeaderRow.h"
 #include "Widgets/Views/SListView.h"
@@ -19,12 +20,6 @@ namespace
 	const TCHAR* const MultiColumnListTypeName = TEXT("SListView<TSharedPtr<TArray<FString>>>");
 	const TCHAR* const TreeViewTypeName = TEXT("STreeView<TSharedPtr<FString>>");
 	const TCHAR* const HeaderRowTypeName = TEXT("SHeaderRow");
-
-	// The id of a header-row column; a row shows under it the cell of the same index.
-	FName MakeColumnId(int32 Index)
-	{
-		return FName(*FString::Printf(TEXT("HeadRowColumns_%d"), Index));
-	}
 
 	template <typename ItemType>
 	void AppendSelectionStates(const SListView<ItemType>& View, const TArray<ItemType>& Items, TArray<int32>& OutStats)
@@ -428,7 +423,7 @@ void UMimicData::AddColumn(FName AkaName, FString Label)
 	if (const TSharedPtr<SHeaderRow> HeaderRow = GetNamedWidgetOfType<SHeaderRow>(AkaName, { HeaderRowTypeName }, EAkaLookup::Quiet))
 	{
 		const int32 NumColumns = HeaderRow->GetColumns().Num();
-		HeaderRow->AddColumn(SHeaderRow::Column(MakeColumnId(NumColumns)).DefaultLabel(FText::FromString(Label)));
+		HeaderRow->AddColumn(SHeaderRow::Column(MakeHeaderColumnId(NumColumns)).DefaultLabel(FText::FromString(Label)));
 	}
 }
 
@@ -446,5 +441,5 @@ void UMimicData::SetColumnLable(FName AkaName, int32 Index, FString Label)
 		return;
 	}
 	HeaderRow->RemoveColumn(HeaderRow->GetColumns()[Index].ColumnId);
-	HeaderRow->InsertColumn(SHeaderRow::Column(MakeColumnId(Index)).DefaultLabel(FText::FromString(Label)), Index);
+	HeaderRow->InsertColumn(SHeaderRow::Column(MakeHeaderColumnId(Index)).DefaultLabel(FText::FromString(Label)), Index);
 }

@@ -3,6 +3,7 @@
 // object of a details view. Each acts on the live widget at once and changes nothing when the name
 // is missing or the widget is of another type.
 #include "Mimic/MimicData.h"
+#include "Mimic/MimicParsers.h"
 #include "Mimic/MimicWidgetBuilders.h"
 #include "Kestrix.h"
 #include "SaturatingTruncate.h"
@@ -436,7 +437,7 @@ void UMimicData::SetGridPanelColumnFill(FName AkaName, int32 Index, float Value)
 		return;
 	}
 	// The panel grows its column table up to the index it is given; a negative index has no column.
-	if (Index < 0)
+	if (Index < 0 || Index > MaxGridIndex)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("SetGridPanelColumnFill index out of range: %d"), Index);
 		return;

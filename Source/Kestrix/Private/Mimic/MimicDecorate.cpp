@@ -61,12 +61,19 @@ namespace
 		WidgetType& As() const { return static_cast<WidgetType&>(Widget); }
 		float Number() const { return (float)Value->AsNumber(); }
 		FText DisplayText() const { return FText::FromString(Value->AsString()); }
+		// The value as text, for messages: empty for a value that has no text form.
+		FString ValueText() const
+		{
+			FString Text;
+			Value->TryGetString(Text);
+			return Text;
+		}
 	};
 
 	// The trace of a key that the widget's own builder or slot code applies.
 	EDecorateResult TraceHandledElsewhere(const TCHAR* Format, const FDecorateTarget& Target)
 	{
-		if (bLogCreateWidget)
+		if (FToolsSettings::Get().bLogCreateWidget)
 		{
 			UE_LOG(Mimic, Log, Format, *Target.Key, *Target.TypeName);
 		}
@@ -113,7 +120,7 @@ namespace
 		EHorizontalAlignment Alignment = HAlign_Fill;
 		if (!ParseHAlign(Target.Value, Alignment))
 		{
-			UE_LOG(Mimic, Warning, TEXT("Can't find HAlign By Name: %s"), *Target.Key);
+			UE_LOG(Mimic, Warning, TEXT("Can't find HAlign By Name: %s"), *Target.ValueText());
 		}
 		if (Target.Is(TEXT("SBox"))) { Target.As<SBox>().SetHAlign(Alignment); }
 		else if (Target.Is(TEXT("SButton"))) { Target.As<SBorder>().SetHAlign(Alignment); }
@@ -127,7 +134,7 @@ namespace
 		EVerticalAlignment Alignment = VAlign_Fill;
 		if (!ParseVAlign(Target.Value, Alignment))
 		{
-			UE_LOG(Mimic, Warning, TEXT("Can't find VAlign By Name: %s"), *Target.Key);
+			UE_LOG(Mimic, Warning, TEXT("Can't find VAlign By Name: %s"), *Target.ValueText());
 		}
 		if (Target.Is(TEXT("SBox"))) { Target.As<SBox>().SetVAlign(Alignment); }
 		else if (Target.Is(TEXT("SButton"))) { Target.As<SBorder>().SetVAlign(Alignment); }
@@ -154,7 +161,7 @@ namespace
 		{
 			static_cast<STextBlock&>(*Content).SetText(Text);
 		}
-		if (bLogCreateWidget)
+		if (FToolsSettings::Get().bLogCreateWidget)
 		{
 			UE_LOG(Mimic, Log, TEXT("Button content Type: %s"), *ContentType);
 		}
@@ -547,7 +554,7 @@ namespace
 	{
 		if (IsInbornDecorate(Target.TypeName, Target.Key))
 		{
-			if (bLogCreateWidget)
+			if (FToolsSettings::Get().bLogCreateWidget)
 			{
 				UE_LOG(Mimic, Log, TEXT("InbornDecorate: %s @ %s regard as handled.."), *Target.Key, *Target.TypeName);
 			}
@@ -575,7 +582,7 @@ bool IsCompoundWidgetType(const FString& TypeName)
 
 void Decorate(TSharedRef<SWidget> Widget, const FString& Key, TSharedPtr<FJsonValue> Value, FString WidgetPath)
 {
-	if (bLogCreateWidget)
+	if (FToolsSettings::Get().bLogCreateWidget)
 	{
 		UE_LOG(Mimic, Log, TEXT("Decorate: %s"), *Key);
 	}
@@ -594,7 +601,7 @@ EActiveTimerReturnType HandleWidgetTick(double InCurrentTime, float InDeltaTime,
 {
 	if (!Command.IsEmpty())
 	{
-		if (bLogOnTickWarnings)
+		if (FToolsSettings::Get().bLogOnTickWarnings)
 		{
 			UE_LOG(Mimic, Warning, TEXT("Mimic tick: %f, don't abuse it."), InDeltaTime);
 		}

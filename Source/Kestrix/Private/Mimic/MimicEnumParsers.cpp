@@ -43,7 +43,7 @@ bool ParseBarFillType(TSharedPtr<FJsonValue> JsonValue, EProgressBarFillType::Ty
 	{
 		return true;
 	}
-	UE_LOG(Mimic, Error, TEXT("ParseBarFillType Type Error, need String:  LeftToRight/RightToLeft/FillFromCenter/TopToBottom/BottomToTop"));
+	UE_LOG(Mimic, Error, TEXT("ParseBarFillType Type Error, need String:  LeftToRight/RightToLeft/FillFromCenter/TopToBottom/BottomToTop/UseMaterial"));
 	return false;
 }
 

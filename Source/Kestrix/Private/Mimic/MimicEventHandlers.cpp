@@ -22,7 +22,7 @@ namespace
 	UMimicData* DataOfHost(const TWeakPtr<SWidget>& Host)
 	{
 		const TSharedPtr<SWidget> PinnedHost = Host.Pin();
-		return PinnedHost ? static_cast<SMimicWidget&>(*PinnedHost).DataObj : nullptr;
+		return PinnedHost ? static_cast<SMimicWidget&>(*PinnedHost).DataObj.Get() : nullptr;
 	}
 
 	// The property that a spin box of the kind reads and writes: 32 bits of the same type.
@@ -65,7 +65,7 @@ FString CheckStateValueText(ECheckBoxState State)
 
 FString FloatValueText(float Value)
 {
-	return FString::SanitizeFloat(Value, 1);
+	return PythonFloatText(Value, 1);
 }
 
 FString IntValueText(int32 Value)
@@ -95,7 +95,7 @@ FString MakeButtonCommand(const FString& Command, const FString& ButtonWidgetPat
 
 FReply HandleButtonClicked(FString Command)
 {
-	if (bLogCreateWidget)
+	if (FToolsSettings::Get().bLogCreateWidget)
 	{
 		UE_LOG(Mimic, Log, TEXT("Button Clicked. Command: %s"), *Command);
 	}
@@ -108,7 +108,7 @@ FReply HandleButtonClicked(FString Command)
 
 FReply HandleColorBlockClicked(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent, FString Command)
 {
-	if (bLogCreateWidget)
+	if (FToolsSettings::Get().bLogCreateWidget)
 	{
 		UE_LOG(Mimic, Log, TEXT("SColorBlock Clicked. Command: %s"), *Command);
 	}
@@ -143,7 +143,7 @@ void HandleHyperlinkNavigate(FString Command, FString Url)
 {
 	if (Command.IsEmpty())
 	{
-		FPlatformProcess::LaunchURL(*Url, nullptr, nullptr);
+		LaunchToolLink(Url);
 		return;
 	}
 	RunPythonCommand(Command);

@@ -53,7 +53,8 @@ KESTRIX_API void HandleSliderValueChanged(float NewValue, FString Command);
 // "%" becomes the text in triple quotes. An empty text runs nothing unless bRunOnEmptyText
 // (the search box runs its command with '''''').
 KESTRIX_API void HandleTextEvent(const FText& NewText, FString Command, bool bRunOnEmptyText);
-// Runs the command as written; without one, opens the hyperlink's text as a URL.
+// Runs the command as written; without one, opens the hyperlink's text as a link (http, https
+// and mailto only).
 KESTRIX_API void HandleHyperlinkNavigate(FString Command, FString Url);
 // Reads "OnCrumbClick" from the trail's widget object now; "%" becomes the crumb in double quotes.
 template <typename ItemType>

@@ -17,7 +17,7 @@ namespace
 {
 	void TraceBuildCall(const FString& Key, const SWidget& Parent, int32 Depth, const FString& ParentPath)
 	{
-		if (bLogCreateWidget)
+		if (FToolsSettings::Get().bLogCreateWidget)
 		{
 			UE_LOG(Mimic, Log, TEXT("%sBuild call FieldName: %s  parent: %s   : %s"), *TabIndent(Depth), *Key, *Parent.GetTypeAsString(), *ParentPath);
 		}
@@ -66,7 +66,7 @@ namespace
 		const FString ParentType = Parent.GetTypeAsString();
 		if (IsInbornDecorate(ParentType, Key))
 		{
-			if (bLogCreateWidget)
+			if (FToolsSettings::Get().bLogCreateWidget)
 			{
 				UE_LOG(Mimic, Log, TEXT("InbornDecorate: %s @ %s regard as handled.."), *Key, *ParentType);
 			}
@@ -84,6 +84,21 @@ FString TabIndent(int32 Count)
 		Indent += TEXT("\t");
 	}
 	return Indent;
+}
+
+TSharedRef<SWidget> BuildSubContent(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* Key, int32 Depth, const FString& Path, SMimicWidget* Host)
+{
+	if (!WidgetObject->HasField(Key))
+	{
+		return SNullWidget::NullWidget;
+	}
+	const TSharedPtr<FJsonObject> SubObject = WidgetObject->GetObjectField(Key);
+	if (!SubObject.IsValid() || SubObject->Values.IsEmpty())
+	{
+		return SNullWidget::NullWidget;
+	}
+	const TPair<FString, TSharedPtr<FJsonValue>>& FirstField = *SubObject->Values.begin();
+	return Build(FirstField.Key, FirstField.Value, SNullWidget::NullWidget, Depth + 1, Path, Host);
 }
 
 TSharedRef<SWidget> MakeMessageWidget(FString Message)
@@ -155,8 +170,8 @@ void AddWidgetByAka(TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Widget, SM
 		UE_LOG(Mimic, Error, TEXT("IsID: %s @Path %s"), *Key, *WidgetPath);
 		return;
 	}
-	if (Host->DataObj)
+	if (UMimicData* DataObj = Host->DataObj.Get())
 	{
-		Host->DataObj->AddNamedWidget(FName(Value->AsString()), WidgetPath, Widget);
+		DataObj->AddNamedWidget(FName(Value->AsString()), WidgetPath, Widget);
 	}
 }

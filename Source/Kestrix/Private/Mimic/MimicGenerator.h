@@ -16,6 +16,13 @@ KESTRIX_API TSharedRef<SWidget> BuildRootWidget(const FString& ToolPath, const F
 // created for a widget type key, otherwise Parent.
 KESTRIX_API TSharedRef<SWidget> Build(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, const FString& ParentPath, SMimicWidget* Host);
 
+// Sub-content of a type builder (a header, a body, a button's content, a drop target's content):
+// the widget that Build makes of the first field of the object under Key, with the shared null
+// widget as parent, one level deeper, at Path; the null widget when the key is absent, its object
+// has no fields or the field names no widget type. A value that is no object is reported by the
+// JSON module and gives the null widget.
+KESTRIX_API TSharedRef<SWidget> BuildSubContent(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* Key, int32 Depth, const FString& Path, SMimicWidget* Host);
+
 // A vertical box with one padded text line, shown when there is nothing to build.
 KESTRIX_API TSharedRef<SWidget> MakeMessageWidget(FString Message);
 

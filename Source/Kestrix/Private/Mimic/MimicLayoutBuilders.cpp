@@ -93,24 +93,6 @@ namespace
 		}
 		return FSlateColor(Color);
 	}
-
-	// The header or body of an expandable area: the widget that Build makes of the first field
-	// of the part's object, under the area's path followed by the part's key, or the null widget.
-	// A value that is no object is reported by the JSON module and leaves the part empty.
-	TSharedRef<SWidget> BuildAreaPart(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* PartKey, int32 Depth, const FString& AreaPath, SMimicWidget* Host)
-	{
-		if (!WidgetObject->HasField(PartKey))
-		{
-			return SNullWidget::NullWidget;
-		}
-		const TSharedPtr<FJsonObject> PartObject = WidgetObject->GetObjectField(PartKey);
-		if (PartObject->Values.IsEmpty())
-		{
-			return SNullWidget::NullWidget;
-		}
-		const auto& FirstField = *PartObject->Values.begin();
-		return Build(FirstField.Key, FirstField.Value, SNullWidget::NullWidget, Depth + 1, AreaPath / PartKey, Host);
-	}
 }
 
 TSharedRef<SWidget> ParseSBox(TSharedPtr<FJsonObject> WidgetObject)
@@ -173,13 +155,13 @@ TSharedRef<SWidget> ParseSGridPanel(TSharedPtr<FJsonObject> WidgetObject)
 	{
 		return GridPanel;
 	}
-	if (bLogCreateWidget)
+	if (FToolsSettings::Get().bLogCreateWidget)
 	{
 		UE_LOG(Mimic, Log, TEXT("find Column sizes: %d"), ColumnFills.Num());
 	}
 	for (const TPair<int32, float>& ColumnFill : ColumnFills)
 	{
-		if (bLogCreateWidget)
+		if (FToolsSettings::Get().bLogCreateWidget)
 		{
 			UE_LOG(Mimic, Log, TEXT("SetColumnFill %d %f"), ColumnFill.Key, ColumnFill.Value);
 		}
@@ -234,8 +216,8 @@ TSharedRef<SWidget> ParseSExpandableArea(TSharedPtr<FJsonObject> WidgetObject, F
 	const FSlateColor BorderBackgroundColor = ReadAreaColor(WidgetObject, TEXT("BorderBackgroundColor"));
 	const FSlateColor BodyBorderBackgroundColor = ReadAreaColor(WidgetObject, TEXT("BodyBorderBackgroundColor"));
 
-	const TSharedRef<SWidget> Header = BuildAreaPart(WidgetObject, TEXT("HeaderContent"), Depth, AreaPath, Host);
-	const TSharedRef<SWidget> Body = BuildAreaPart(WidgetObject, TEXT("BodyContent"), Depth, AreaPath, Host);
+	const TSharedRef<SWidget> Header = BuildSubContent(WidgetObject, TEXT("HeaderContent"), Depth, AreaPath / TEXT("HeaderContent"), Host);
+	const TSharedRef<SWidget> Body = BuildSubContent(WidgetObject, TEXT("BodyContent"), Depth, AreaPath / TEXT("BodyContent"), Host);
 
 	return SNew(SExpandableArea)
 		.BorderImage(BorderImage)

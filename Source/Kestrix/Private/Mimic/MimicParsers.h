@@ -61,7 +61,12 @@ KESTRIX_API bool ParseStringOptions(TSharedPtr<FJsonValue> JsonValue, TArray<FSt
 KESTRIX_API bool ParseFontInfo(TSharedPtr<FJsonValue> JsonValue, FSlateFontInfo& OutFont);
 // {"Style": style set, "Brush": brush name}: a brush of the application style; "NoBorder" on failure.
 KESTRIX_API bool ParseStyleBrush(TSharedPtr<FJsonValue> JsonValue, const FSlateBrush*& OutBrush);
-// The widget object's "FillColumn": [[column, fill], ...] into column to fill.
+// The highest grid column or row index that a tool file or a script may name: a panel keeps a
+// table entry for every index up to the highest it is given, so a larger one is refused.
+constexpr int32 MaxGridIndex = 4096;
+
+// The widget object's "FillColumn": [[column, fill], ...] into column to fill; a column above
+// MaxGridIndex is skipped with a warning.
 KESTRIX_API bool ParseFillColumn(TSharedPtr<FJsonObject> WidgetObject, TMap<int32, float>& OutFills);
 
 // Widget styles: {"Style": style set, "StyleName": name} into a style of the application style set.

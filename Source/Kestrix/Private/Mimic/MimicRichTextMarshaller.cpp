@@ -142,7 +142,7 @@ void HandleBrowserLinkClicked(const FSlateHyperlinkRun::FMetadata& Metadata)
 		UE_LOG(VadadiDO, Error, TEXT("Sorry this hyperlink is not <RichText.Tagline.TextHighlight>configured incorrectly</>!"));
 		return;
 	}
-	FPlatformProcess::LaunchURL(**Url, nullptr, nullptr);
+	LaunchToolLink(*Url);
 }
 
 void ExplodeRunInfo(const TArray<TSharedPtr<FRichTextFontFamily>>& AvailableFontFamilies, const FRunInfo& InRunInfo,

@@ -62,7 +62,7 @@ namespace
 			{
 				continue;
 			}
-			if (bLogCreateWidget)
+			if (FToolsSettings::Get().bLogCreateWidget)
 			{
 				UE_LOG(Mimic, Log, TEXT("%sAddSlot: %s -> %s"), *TabIndent(Depth), *Field.Key, *Parent->GetTypeAsString());
 			}
@@ -94,7 +94,7 @@ namespace
 			if (!Padding.IsEmpty()) { ApplySlotPadding(Slot, Padding); }
 			Slot[Child];
 		}
-		if (bLogCreateWidget)
+		if (FToolsSettings::Get().bLogCreateWidget)
 		{
 			UE_LOG(Mimic, Log, TEXT("AttachWidget to Grid @ Col:%d Row:%d "), Column, Row);
 		}
@@ -111,7 +111,7 @@ namespace
 			return false;
 		}
 		Grid.AddSlot(Column, Row)[Child];
-		if (bLogCreateWidget)
+		if (FToolsSettings::Get().bLogCreateWidget)
 		{
 			UE_LOG(Mimic, Log, TEXT("AttachWidget to UniromGrid @ Col:%d Row:%d "), Column, Row);
 		}
@@ -132,7 +132,7 @@ namespace
 
 	void TracePaddingValues(const TArray<float>& Padding)
 	{
-		if (bLogCreateWidget)
+		if (FToolsSettings::Get().bLogCreateWidget)
 		{
 			UE_LOG(Mimic, Log, TEXT("Apply PaddingValues: %f"), Padding[0]);
 		}
@@ -216,7 +216,7 @@ namespace
 		if (IsType(TEXT("SUniformWrapPanel")))
 		{
 			static_cast<SUniformWrapPanel&>(Parent).AddSlot()[Child];
-			if (bLogCreateWidget) { UE_LOG(Mimic, Log, TEXT("AttachWidget to SUniformWrapPanel.")); }
+			if (FToolsSettings::Get().bLogCreateWidget) { UE_LOG(Mimic, Log, TEXT("AttachWidget to SUniformWrapPanel.")); }
 			return true;
 		}
 		if (IsType(TEXT("SScrollBox")))
@@ -258,7 +258,7 @@ namespace
 void BuildSlots(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, FString ParentPath, SMimicWidget* Host)
 {
 	const FString SlotsPath = ParentPath / Key;
-	if (bLogCreateWidget)
+	if (FToolsSettings::Get().bLogCreateWidget)
 	{
 		UE_LOG(Mimic, Log, TEXT("%sIsSlots: %s"), *TabIndent(Depth), *Key);
 	}
@@ -311,6 +311,11 @@ bool ParseColumnRowValues(TSharedPtr<FJsonObject> Element, int32& Column, int32&
 	if (!(*Entries)[0]->TryGetNumber(ReadColumn) || !(*Entries)[1]->TryGetNumber(ReadRow))
 	{
 		UE_LOG(Mimic, Error, TEXT("Parse ColumnRowValues error %s"), *DescribeColumnRow(*Entries));
+		return false;
+	}
+	if (ReadColumn > MaxGridIndex || ReadRow > MaxGridIndex)
+	{
+		UE_LOG(Mimic, Warning, TEXT("Column_Row %d, %d is above %d, skipped."), ReadColumn, ReadRow, MaxGridIndex);
 		return false;
 	}
 	Column = ReadColumn;

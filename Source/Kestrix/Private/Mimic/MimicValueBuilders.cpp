@@ -2,6 +2,7 @@
 #include "Mimic/MimicEventHandlers.h"
 #include "Mimic/MimicLog.h"
 #include "Mimic/MimicParsers.h"
+#include "Mimic/MimicWidgetReaders.h"
 #include "SaturatingTruncate.h"
 #include "ToolsSettings.h"
 #include "EditorStyleSet.h"
@@ -22,54 +23,6 @@
 
 namespace
 {
-	FString ReadCommand(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* Key)
-	{
-		FString Command;
-		WidgetObject->TryGetStringField(Key, Command);
-		return Command;
-	}
-
-	bool ReadFlag(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* Key, bool bDefault)
-	{
-		bool bValue = bDefault;
-		WidgetObject->TryGetBoolField(Key, bValue);
-		return bValue;
-	}
-
-	// A colour key read by the colour parser whatever its JSON type; Default when absent.
-	FLinearColor ReadColor(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* Key, const FLinearColor& Default)
-	{
-		FLinearColor Color = Default;
-		if (const TSharedPtr<FJsonValue> Value = WidgetObject->TryGetField(Key))
-		{
-			ParseLinearColorValues(Value, Color);
-		}
-		return Color;
-	}
-
-	// A margin key, 0 on all sides when absent or unusable.
-	FMargin ReadMargin(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* Key)
-	{
-		FMargin Margin(0.0f);
-		if (const TSharedPtr<FJsonValue> Value = WidgetObject->TryGetField(Key))
-		{
-			ParseMargin(Value, Margin);
-		}
-		return Margin;
-	}
-
-	// The widget style under Key when the key is present and names one; null otherwise.
-	template <typename WidgetStyleType>
-	const WidgetStyleType* ReadWidgetStyle(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* Key)
-	{
-		const WidgetStyleType* Style = nullptr;
-		if (const TSharedPtr<FJsonValue> Value = WidgetObject->TryGetField(Key))
-		{
-			ParseWidgetStyle(Value, Style);
-		}
-		return Style;
-	}
-
 	EHorizontalAlignment ReadCheckBoxHAlign(const TSharedPtr<FJsonObject>& WidgetObject)
 	{
 		EHorizontalAlignment Alignment = HAlign_Fill;

@@ -306,7 +306,7 @@ bool ParseFontInfo(TSharedPtr<FJsonValue> JsonValue, FSlateFontInfo& OutFont)
 		UseFallbackFont(OutFont);
 		return false;
 	}
-	if (bLogCreateWidget)
+	if (FToolsSettings::Get().bLogCreateWidget)
 	{
 		UE_LOG(Mimic, Log, TEXT("ParseFontInfo Style %s, FontStyle: %s"), *StyleSetName, *FontStyleName);
 	}
@@ -391,6 +391,11 @@ bool ParseFillColumn(TSharedPtr<FJsonObject> WidgetObject, TMap<int32, float>& O
 		double Fill = 0.0;
 		if (!(*Pair)[0]->TryGetNumber(Column) || !(*Pair)[1]->TryGetNumber(Fill))
 		{
+			continue;
+		}
+		if (Column > MaxGridIndex)
+		{
+			UE_LOG(Mimic, Warning, TEXT("\tFillColumn index %d is above %d, skipped."), Column, MaxGridIndex);
 			continue;
 		}
 		if (!bEmptied)

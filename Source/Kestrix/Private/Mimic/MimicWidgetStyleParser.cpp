@@ -19,7 +19,7 @@ bool ParseWidgetStyle(TSharedPtr<FJsonValue> JsonValue, const WidgetStyleType*& 
 	{
 		return false;
 	}
-	if (bLogCreateWidget)
+	if (FToolsSettings::Get().bLogCreateWidget)
 	{
 		UE_LOG(Mimic, Log, TEXT("ParseWidgetStyle Style %s, FontStyle: %s"), *StyleSetName, *StyleName);
 	}

@@ -2,6 +2,7 @@
 #include "CoreMinimal.h"
 #include "Widgets/SCompoundWidget.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 class UMimicData;
 
@@ -25,6 +26,7 @@ public:
 	void Construct(const FArguments& InArgs);
 
 	FString JsonPath;
-	// Kept alive by the data-object registry's root set, not by the widget.
-	UMimicData* DataObj = nullptr;
+	// Kept alive by the data-object registry's root set, not by the widget, which may outlive it
+	// (a window left open after the module shut down): then it reads null.
+	TWeakObjectPtr<UMimicData> DataObj;
 };

@@ -92,7 +92,7 @@ TEST(MimicSlots, BoxSlotAttributesAreReadBeforeTheChildIsAttached)
 	EXPECT_EQ(Box.GetSlot(6).GetHorizontalAlignment(), HAlign_Fill);
 	// The slot reads the alignment once, the panel's Decorate once more.
 	const std::string AlignmentError = "Mimic Error: ParseOrientation ParseHAlign Type Error, need String:  Fill/Left/Center/Right";
-	EXPECT_EQ(BuilderLines(Log), (std::vector<std::string>{ AlignmentError, AlignmentError, "Mimic Warning: Can't find HAlign By Name: HAlign" }));
+	EXPECT_EQ(BuilderLines(Log), (std::vector<std::string>{ AlignmentError, AlignmentError, "Mimic Warning: Can't find HAlign By Name: Sideways" }));
 }
 
 TEST(MimicSlots, GridElementsNeedAColumnAndARow)
@@ -126,6 +126,16 @@ TEST(MimicSlots, GridElementsNeedAColumnAndARow)
 		"Mimic Error: Cant't find  GetColumnRowNum  @SUniformGridPanel",
 		"Mimic Error: AddToSlot missed shot: SUniformGridPanel",
 	}));
+
+	// An index past the bound would have the panel keep a table entry for every index up to it.
+	FTestLogCapture Huge;
+	const FBuiltTool HugeGrid = Files.Build(R"("SUniformGridPanel": {"Slots": [{"Column_Row": [0, 2000000000], "STextBlock": {}}]})");
+	EXPECT_EQ(HugeGrid.Content()->GetChildren()->Num(), 0);
+	EXPECT_EQ(BuilderLines(Huge), (std::vector<std::string>{
+		"Mimic Warning: Column_Row 0, 2000000000 is above 4096, skipped.",
+		"Mimic Error: Cant't find  GetColumnRowNum  @SUniformGridPanel",
+		"Mimic Error: AddToSlot missed shot: SUniformGridPanel",
+	}));
 }
 
 TEST(MimicSlots, ColumnRowAndNumbersOfAnElement)
@@ -143,6 +153,9 @@ TEST(MimicSlots, ColumnRowAndNumbersOfAnElement)
 			 { R"({"Column_Row": [2, 3, 4]})", false, -1, -1 },
 			 { R"({"Column_Row": 2})", false, -1, -1 },
 			 { R"({"Column_Row": [2, null]})", false, -1, -1 },
+			 { R"({"Column_Row": [4096, 4096]})", true, 4096, 4096 },
+			 { R"({"Column_Row": [2000000000, 0]})", false, -1, -1 },
+			 { R"({"Column_Row": [0, 4097]})", false, -1, -1 },
 		 })
 	{
 		SCOPED_TRACE(Case.Element);

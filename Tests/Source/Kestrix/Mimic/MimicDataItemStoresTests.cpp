@@ -108,10 +108,18 @@ TEST(MimicDataItemStores, TreesAreLinkedByParentPositions)
 			{ "A" }, { { "A", { "B", "C" } }, { "B", { "E", "F" } }, { "C", { "D" } } }, {} },
 		{ "parent after child", { TEXT("child"), TEXT("root") }, { 1, -1 }, { "root" }, { { "root", { "child" } } }, {} },
 		{ "several roots", { TEXT("x"), TEXT("y") }, { -1, -1 }, { "x", "y" }, {}, {} },
-		{ "no root", { TEXT("x"), TEXT("y") }, { 1, 0 }, {}, { { "x", { "y" } }, { "y", { "x" } } }, { RootError } },
+		// A loop is broken at the item whose link would close it.
+		{ "cycle", { TEXT("x"), TEXT("y") }, { 1, 0 }, { "y" }, { { "y", { "x" } } },
+			{ "VadadiDO Error: Parent index 0 of tree item 1 would make a cycle, the item is shown as a root" } },
+		{ "own parent", { TEXT("x"), TEXT("y") }, { -1, 1 }, { "x", "y" }, {},
+			{ "VadadiDO Error: Parent index 1 of tree item 1 would make a cycle, the item is shown as a root" } },
+		{ "long cycle", { TEXT("a"), TEXT("b"), TEXT("c"), TEXT("d") }, { 3, 0, 1, 2 }, { "d" }, { { "a", { "b" } }, { "b", { "c" } }, { "d", { "a" } } },
+			{ "VadadiDO Error: Parent index 2 of tree item 3 would make a cycle, the item is shown as a root" } },
 		{ "no parent indices", { TEXT("x"), TEXT("y") }, {}, {}, {}, { "VadadiDO Error: StrArray.Num() 2 != ParentIndices.Num() 0", RootError } },
 		{ "parents that name no item", { TEXT("r"), TEXT("x"), TEXT("y"), TEXT("z") }, { -1, 7, -2, 0, 0 },
-			{ "r" }, { { "r", { "z" } } }, { "VadadiDO Error: StrArray.Num() 4 != ParentIndices.Num() 5" } },
+			{ "r", "x", "y" }, { { "r", { "z" } } }, { "VadadiDO Error: StrArray.Num() 4 != ParentIndices.Num() 5",
+				"VadadiDO Error: Parent index 7 of tree item 1 is out of range, the item is shown as a root",
+				"VadadiDO Error: Parent index -2 of tree item 2 is out of range, the item is shown as a root" } },
 	};
 	for (const FCase& Case : Cases)
 	{

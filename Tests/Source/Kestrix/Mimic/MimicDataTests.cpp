@@ -2,6 +2,7 @@
 #include "Kestrix.h"
 #include "MimicParserTestSupport.h"
 #include "Modules/ModuleManager.h"
+#include "TestProject.h"
 #include "UObject/Class.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Widgets/Input/SButton.h"
@@ -138,26 +139,51 @@ TEST(MenuItemCanExecute, TheCommandAssignsTheAnswerAndHandsItBackUnderTheSame32B
 	}
 }
 
-TEST(MenuItemCanExecute, AnswersAreKeptByIdAndAnUnansweredIdCountsAsExecutable)
+namespace
+{
+	// The answers belong to the running module: a fresh project with the module started.
+	class MenuItemAnswersTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			TestProject::Reset();
+			TestProject::LinkRepositoryPlugin();
+			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Kestrix")), nullptr);
+			Answers = FindMenuItemAnswers();
+			ASSERT_NE(Answers, nullptr);
+		}
+
+		void TearDown() override
+		{
+			FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
+			TestProject::Reset();
+		}
+
+		FMenuItemAnswers* Answers = nullptr;
+	};
+}
+
+TEST_F(MenuItemAnswersTest, AnswersAreKeptByIdAndAnUnansweredIdCountsAsExecutable)
 {
 	UMimicData::SetMenuItemCanExecute(501, true);
 	UMimicData::SetMenuItemCanExecute(501, false);
 	UMimicData::SetMenuItemCanExecute(-2, true);
 	FTestLogCapture Log;
 	EXPECT_FALSE(IsMenuItemExecutable(501));
-	EXPECT_TRUE(MenuItemExecutableMap.FindRef(4294967294u));
+	EXPECT_TRUE(Answers->MenuItemExecutableMap.FindRef(4294967294u));
 	EXPECT_TRUE(IsMenuItemExecutable(502));
 	EXPECT_EQ(Lines(Log), std::vector<std::string>{ "VadadiDO Warning: ID: 502 not existed in MenuItemExecutableMap" });
 }
 
-TEST(MenuItemCanExecute, PythonAnswersThroughTheDataObjectClassWithinTheQuery)
+TEST_F(MenuItemAnswersTest, PythonAnswersThroughTheDataObjectClassWithinTheQuery)
 {
 	ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin")), nullptr);
 	FTestLogCapture Log;
 	EXPECT_FALSE(QueryMenuItemCanExecute(601, TEXT("return 1 > 2")));
 	EXPECT_TRUE(QueryMenuItemCanExecute(601, TEXT("True")));
 	EXPECT_FALSE(QueryMenuItemCanExecute(4000000001u, TEXT("RETURN False")));
-	EXPECT_FALSE(MenuItemExecutableMap.FindRef(4000000001u));
+	EXPECT_FALSE(Answers->MenuItemExecutableMap.FindRef(4000000001u));
 	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0);
 
 	EXPECT_TRUE(QueryMenuItemCanExecute(602, TEXT("return 1 / 0"))) << "never answered: executable, with the warning";

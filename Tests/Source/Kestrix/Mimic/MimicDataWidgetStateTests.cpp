@@ -376,12 +376,16 @@ TEST_F(MimicDataWidgetState, ProgressAndColumnFillChangeOnlyTheirOwnWidgets)
 	Data().SetGridPanelColumnFill(TEXT("Grid"), 2, 0.5f);
 	EXPECT_EQ(Grid.GetColumnFill(2), 0.5f);
 	Data().SetGridPanelColumnFill(TEXT("Grid"), -1, 0.5f);
+	Data().SetGridPanelColumnFill(TEXT("Grid"), 2000000000, 0.5f);
 	Data().SetGridPanelColumnFill(TEXT("Frame"), 0, 0.5f);
 	Data().SetGridPanelColumnFill(TEXT("Nothing"), 0, 0.5f);
 	EXPECT_EQ(Grid.GetNumColumnFills(), 3);
+	Data().SetGridPanelColumnFill(TEXT("Grid"), 4096, 0.25f);
+	EXPECT_EQ(Grid.GetColumnFill(4096), 0.25f);
 	EXPECT_EQ(Lines(Log), (std::vector<std::string>{
 		"VadadiDO Log: SetProgressBarPercent failed, can't find progressbar: Nothing",
 		"VadadiDO Warning: SetGridPanelColumnFill index out of range: -1",
+		"VadadiDO Warning: SetGridPanelColumnFill index out of range: 2000000000",
 	}));
 }
 

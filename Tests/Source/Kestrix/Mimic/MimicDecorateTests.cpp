@@ -79,12 +79,16 @@ namespace
 		}
 	}
 
-	// Sets [Advanced] "SButtonHorizontalPadding" for the life of the object.
+	// Settings of the test project in use, with [Advanced] "SButtonHorizontalPadding" set, for the
+	// life of the object.
 	class FScopedButtonPadding
 	{
 	public:
-		explicit FScopedButtonPadding(int32 Padding) { GConfig->SetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), Padding, ProjectConfigIniPath); }
-		~FScopedButtonPadding() { GConfig->RemoveKey(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), ProjectConfigIniPath); }
+		explicit FScopedButtonPadding(int32 Padding) { GConfig->SetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), Padding, Settings.ProjectConfigIniPath); }
+		~FScopedButtonPadding() { GConfig->RemoveKey(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), Settings.ProjectConfigIniPath); }
+
+	private:
+		FToolsSettings Settings;
 	};
 }
 
@@ -110,7 +114,7 @@ TEST(MimicDecorate, SizeAlignmentTextAndOrientationKeysByType)
 			Expect<SBox>([](SBox& Box) { EXPECT_EQ(Box.GetHAlign(), HAlign_Right); EXPECT_EQ(Box.GetVAlign(), VAlign_Bottom); }), {} },
 		// A name that is no alignment still applies Fill.
 		{ "SBox", R"("HAlign": "Middle")", Expect<SBox>([](SBox& Box) { EXPECT_EQ(Box.GetHAlign(), HAlign_Fill); }),
-			{ "Mimic Error: ParseOrientation ParseHAlign Type Error, need String:  Fill/Left/Center/Right", "Mimic Warning: Can't find HAlign By Name: HAlign" } },
+			{ "Mimic Error: ParseOrientation ParseHAlign Type Error, need String:  Fill/Left/Center/Right", "Mimic Warning: Can't find HAlign By Name: Middle" } },
 		{ "SButton", R"("HAlign": "Center", "VAlign": "Top")",
 			[](SWidget& Button) { EXPECT_NE(OwnDumpLine(Button).find("HAlign=Center"), std::string::npos) << OwnDumpLine(Button); }, {} },
 		{ "SCheckBox", R"("HAlign": "Center")", nullptr, {} },
@@ -343,14 +347,12 @@ TEST_F(MimicOnTickTest, ACommandRunsOnEveryFrameWhileTheWindowLives)
 
 TEST_F(MimicOnTickTest, TheHandlerWarnsOnlyWithLogOnTickWarningsAndAlwaysContinues)
 {
-	const bool bSaved = bLogOnTickWarnings;
+	FToolsSettings Settings;
 	FTestLogCapture Log;
-	bLogOnTickWarnings = false;
 	EXPECT_EQ(HandleWidgetTick(1.0, 0.25f, TEXT("pass")), EActiveTimerReturnType::Continue);
-	bLogOnTickWarnings = true;
+	Settings.bLogOnTickWarnings = true;
 	EXPECT_EQ(HandleWidgetTick(1.0, 0.5f, TEXT("pass")), EActiveTimerReturnType::Continue);
 	EXPECT_EQ(HandleWidgetTick(1.0, 0.5f, TEXT("")), EActiveTimerReturnType::Continue);
-	bLogOnTickWarnings = bSaved;
 	EXPECT_EQ(BuilderLines(Log), std::vector<std::string>{ "Mimic Warning: Mimic tick: 0.500000, don't abuse it." });
 	EXPECT_EQ(FPythonScriptPlugin::GetCommandHistory(), (TArray<FString>{ TEXT("pass"), TEXT("pass") }));
 }

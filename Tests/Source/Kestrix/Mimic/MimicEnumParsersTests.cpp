@@ -40,7 +40,7 @@ namespace
 	const std::string ResizeModeError = "Mimic Error: ResizeMode Type Error, need String:  FixedPosition/FixedSize/Fill";
 	const std::string WrappingError = "Mimic Error: ParseTextWrappingPolicy Type Error, need String:  AllowPerCharacterWrapping/DefaultWrapping";
 	const std::string VisibilityError = "Mimic Error: ParseVisibility Type Error, need String:  Visible/Collapsed/Hidden/HitTestInvisible/SelfHitTestInvisible";
-	const std::string FillTypeError = "Mimic Error: ParseBarFillType Type Error, need String:  LeftToRight/RightToLeft/FillFromCenter/TopToBottom/BottomToTop";
+	const std::string FillTypeError = "Mimic Error: ParseBarFillType Type Error, need String:  LeftToRight/RightToLeft/FillFromCenter/TopToBottom/BottomToTop/UseMaterial";
 }
 
 TEST(MimicEnumParsers, HAlignReadsNamesOfAnyCaseAndFallsBackToFill)

@@ -8,6 +8,7 @@
 #include "Misc/ConfigCacheIni.h"
 #include "Modules/ModuleManager.h"
 #include "Styling/AppStyle.h"
+#include <cmath>
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 #include "Widgets/SNullWidget.h"
@@ -112,6 +113,9 @@ TEST(MimicEventValueText, EachValueTakesItsFormAndTextsStayOneLiteral)
 		{ FloatValueText(0.1f), "0.1" },
 		{ FloatValueText(-2.0f), "-2.0" },
 		{ FloatValueText(1234567.0f), "1234567.0" },
+		{ FloatValueText(NAN), "float('nan')" },
+		{ FloatValueText(INFINITY), "float('inf')" },
+		{ FloatValueText(-INFINITY), "float('-inf')" },
 		{ IntValueText(0), "0" },
 		{ IntValueText(-3), "-3" },
 		{ CrumbValueText(7), "\"7\"" },
@@ -179,6 +183,25 @@ TEST_F(MimicEventCommandsTest, AHyperlinkRunsItsCommandOrElseOpensItsText)
 	EXPECT_EQ(History(), (std::vector<std::string>{ "open_docs()" }));
 	ASSERT_EQ(FPlatformProcess::GetLaunchedURLs().Num(), 1);
 	EXPECT_EQ(FPlatformProcess::GetLaunchedURLs()[0].ToStd(), "https://example.com/b");
+}
+
+TEST_F(MimicEventCommandsTest, OnlyWebAndMailLinksOpenThroughTheSystem)
+{
+	const std::vector<std::pair<const char*, bool>> Cases = {
+		{ "http://example.com", true }, { "HTTPS://example.com/x", true }, { "mailto:a@example.com", true },
+		{ "file:///etc/passwd", false }, { "C:/Windows/System32/calc.exe", false }, { "javascript:alert(1)", false },
+		{ "", false }, { "ftp://example.com", false },
+	};
+	for (const auto& [Url, bOpens] : Cases)
+	{
+		SCOPED_TRACE(Url);
+		FPlatformProcess::ClearLaunchedURLs();
+		FTestLogCapture Log;
+		HandleHyperlinkNavigate(FString(), FString(Url));
+		EXPECT_EQ(FPlatformProcess::GetLaunchedURLs().Num(), bOpens ? 1 : 0);
+		EXPECT_EQ(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, FString(TEXT("Link not opened, only http, https and mailto links open: ")) + Url), !bOpens);
+	}
+	FPlatformProcess::ClearLaunchedURLs();
 }
 
 TEST_F(MimicEventCommandsTest, EachValueWidgetRunsItsCommandWithItsValue)
@@ -326,19 +349,21 @@ TEST(MimicValueBuilders, TheButtonPaddingSettingGivesTheLeftAndRightContentPaddi
 	const FString Path = Files.Write(R"({"Root": {"SButton": {"Aka": "B"}}})");
 	const FMargin WidgetDefault = SButton::FArguments()._ContentPadding.Get();
 	const std::vector<std::pair<int32, FMargin>> Cases = { { 0, WidgetDefault }, { -16, FMargin(-16.0f, 0.0f, -16.0f, 0.0f) }, { 5, FMargin(5.0f, 0.0f, 5.0f, 0.0f) } };
+	const FToolsSettings Settings;
+	const FString& Ini = Settings.ProjectConfigIniPath;
 	int32 SavedPadding = 0;
-	const bool bHadPadding = GConfig->GetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), SavedPadding, ProjectConfigIniPath);
+	const bool bHadPadding = GConfig->GetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), SavedPadding, Ini);
 	for (const auto& [Padding, Expected] : Cases)
 	{
 		SCOPED_TRACE(Padding);
-		GConfig->SetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), Padding, ProjectConfigIniPath);
+		GConfig->SetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), Padding, Ini);
 		EXPECT_EQ(BuildToolFile(Path).As<SButton>(TEXT("B")).GetContentPadding(), Expected);
 	}
-	GConfig->RemoveKey(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), ProjectConfigIniPath);
+	GConfig->RemoveKey(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), Ini);
 	EXPECT_EQ(BuildToolFile(Path).As<SButton>(TEXT("B")).GetContentPadding(), WidgetDefault);
 	if (bHadPadding)
 	{
-		GConfig->SetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), SavedPadding, ProjectConfigIniPath);
+		GConfig->SetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), SavedPadding, Ini);
 	}
 }
 

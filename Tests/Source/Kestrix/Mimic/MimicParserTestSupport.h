@@ -44,14 +44,14 @@ namespace MimicParserTest
 		return Result;
 	}
 
-	// Sets the start-up flag that gates the builder's trace lines for the life of the object.
+	// Settings of the test project in use for the life of the object, with the start-up flag that
+	// gates the builder's trace lines set as given.
 	class FScopedLogCreateWidget
 	{
 	public:
-		explicit FScopedLogCreateWidget(bool bValue) : bSaved(bLogCreateWidget) { bLogCreateWidget = bValue; }
-		~FScopedLogCreateWidget() { bLogCreateWidget = bSaved; }
+		explicit FScopedLogCreateWidget(bool bValue) { Settings.bLogCreateWidget = bValue; }
 
 	private:
-		bool bSaved;
+		FToolsSettings Settings;
 	};
 }

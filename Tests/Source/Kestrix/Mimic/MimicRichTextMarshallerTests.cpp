@@ -141,10 +141,11 @@ TEST(MimicBrowserLink, OpensItsHrefOrLogsAnErrorWithoutOne)
 		TEXT("Sorry this hyperlink is not <RichText.Tagline.TextHighlight>configured incorrectly</>!")));
 	EXPECT_EQ(FPlatformProcess::GetLaunchedURLs().Num(), 0);
 
+	// An empty href names no web link: refused like any other scheme.
 	FSlateHyperlinkRun::FMetadata EmptyHref;
 	EmptyHref.Add(TEXT("HREF"), FString());
 	HandleBrowserLinkClicked(EmptyHref);
-	ASSERT_EQ(FPlatformProcess::GetLaunchedURLs().Num(), 1);
-	EXPECT_TRUE(FPlatformProcess::GetLaunchedURLs()[0].IsEmpty());
+	EXPECT_EQ(FPlatformProcess::GetLaunchedURLs().Num(), 0);
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("Link not opened, only http, https and mailto links open: ")));
 	FPlatformProcess::ClearLaunchedURLs();
 }

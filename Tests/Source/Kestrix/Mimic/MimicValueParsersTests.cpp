@@ -272,6 +272,8 @@ TEST(MimicValueParsers, FillColumnStoresConvertiblePairsUntilABadElement)
 		{ R"({"FillColumn": [["a", 1], [1e20, 1], [null, 2]]})", true, Previous, {} },
 		{ R"({"FillColumn": [["3", "0.5"]]})", true, { { 3, 0.5f } }, {} },
 		{ R"({"FillColumn": [[2.5, 1]]})", true, { { 3, 1.0f } }, {} },
+		{ R"({"FillColumn": [[2000000000, 1], [4096, 2], [4097, 3]]})", true, { { 4096, 2.0f } },
+			{ "Mimic Warning: \tFillColumn index 2000000000 is above 4096, skipped.", "Mimic Warning: \tFillColumn index 4097 is above 4096, skipped." } },
 		{ R"({"Other": 1})", false, Previous, { "Mimic Error: \tCan't find FillColumn" } },
 		{ R"({"FillColumn": 5})", false, Previous, { "Mimic Error: \tCan't find FillColumn" } },
 	};

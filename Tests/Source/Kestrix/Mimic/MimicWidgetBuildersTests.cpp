@@ -61,7 +61,7 @@ namespace
 		{ "SComboBox", "{}", "SComboBox<TSharedPtr<FString>>" },
 		{ "SListView", "{}", "SListView<TSharedPtr<FString>>" },
 		{ "SListView<MultiColumn>", "{}", "SListView<TSharedPtr<TArray<FString>>>" },
-		{ "STreeView", "{}", "STreeView<TSharedPtr<FString>>" },
+		{ "STreeView", R"({"TreeItemSource": ["a"], "TreeItemParentIndices": [-1]})", "STreeView<TSharedPtr<FString>>" },
 		{ "SHeaderRow", "{}", "SHeaderRow" },
 		{ "SImage", "{}", "SImage" },
 		{ "SSpacer", "{}", "SSpacer" },
@@ -381,7 +381,7 @@ TEST_F(MimicWidgetBuildersTest, AProgressBarAlwaysHasAPercentAndFillsLeftToRight
 		{ "{\"FillType\": \"righttoleft\", \"Percent\": 0.25}", EProgressBarFillType::RightToLeft, 0.25f, {} },
 		{ "{\"FillType\": \"BottomToTop\", \"percent\": 1}", EProgressBarFillType::BottomToTop, 1.0f, {} },
 		{ "{\"FillType\": \"Sideways\"}", EProgressBarFillType::LeftToRight, 0.0f,
-			{ "Mimic Error: ParseBarFillType Type Error, need String:  LeftToRight/RightToLeft/FillFromCenter/TopToBottom/BottomToTop" } },
+			{ "Mimic Error: ParseBarFillType Type Error, need String:  LeftToRight/RightToLeft/FillFromCenter/TopToBottom/BottomToTop/UseMaterial" } },
 		{ "{\"FillType\": 2, \"Percent\": \"half\"}", EProgressBarFillType::LeftToRight, 0.0f, { "LogJson Warning: Field FillType is of the wrong type." } },
 	};
 	for (const FCase& Case : Cases)

@@ -1,4 +1,6 @@
 #include "Framework/MultiBox/MultiBoxBuilder.h"
+#include "Framework/MultiBox/SMultiBoxWidget.h"
+#include "Debugging/WidgetTreeDump.h"
 
 void FMenuBuilder::BeginSection(FName InExtensionHook, const TAttribute<FText>& InHeadingText)
 {
@@ -70,4 +72,30 @@ FMenuBuilder FMenuBuilder::OpenSubMenu(int32 Index) const
 		Entries[Index].SubMenu.ExecuteIfBound(SubMenuBuilder);
 	}
 	return SubMenuBuilder;
+}
+
+TSharedRef<SWidget> FMenuBuilder::MakeWidget(void* InCustomization, TAttribute<float> InMaxHeight) const
+{
+	return SNew(SMultiBoxWidget, *this).MaxHeight(InMaxHeight);
+}
+
+void SMultiBoxWidget::Construct(const FArguments& InArgs, const FMenuBuilder& InMenu)
+{
+	Menu = MakeShared<FMenuBuilder>(InMenu);
+	MaxHeight = InArgs._MaxHeight;
+}
+
+TOptional<float> SMultiBoxWidget::GetMaxHeight() const
+{
+	return MaxHeight.IsSet() ? TOptional<float>(MaxHeight.Get()) : TOptional<float>();
+}
+
+void SMultiBoxWidget::DescribeState(FWidgetDumpFields& OutFields) const
+{
+	SLeafWidget::DescribeState(OutFields);
+	OutFields.AddInt(TEXT("Entries"), Menu->GetEntries().Num());
+	if (MaxHeight.IsSet())
+	{
+		OutFields.AddNumber(TEXT("MaxHeight"), MaxHeight.Get());
+	}
 }

@@ -5,6 +5,9 @@
 
 class FMenuBuilder;
 class FUICommandList;
+class FExtender;
+class ISlateStyle;
+class SWidget;
 
 DECLARE_DELEGATE_OneParam(FNewMenuDelegate, FMenuBuilder&);
 
@@ -36,8 +39,15 @@ public:
 		bool bShouldCloseWindowAfterMenuSelection = true;
 	};
 
-	FMenuBuilder(const bool bInShouldCloseWindowAfterMenuSelection, TSharedPtr<const FUICommandList> InCommandList)
+	FMenuBuilder(const bool bInShouldCloseWindowAfterMenuSelection, TSharedPtr<const FUICommandList> InCommandList,
+		TSharedPtr<FExtender> InExtender = TSharedPtr<FExtender>(), const bool bInCloseSelfOnly = false, const ISlateStyle* InStyleSet = nullptr,
+		bool bInSearchable = true, FName InMenuName = NAME_None, bool bInRecursivelySearchable = true)
 		: bShouldCloseWindowAfterMenuSelection(bInShouldCloseWindowAfterMenuSelection)
+		, bCloseSelfOnly(bInCloseSelfOnly)
+		, StyleSet(InStyleSet)
+		, bSearchable(bInSearchable)
+		, MenuName(InMenuName)
+		, bRecursivelySearchable(bInRecursivelySearchable)
 	{
 	}
 
@@ -53,7 +63,17 @@ public:
 		FName InExtensionHook = NAME_None, FName InTutorialHighlightName = NAME_None);
 	void AddMenuSeparator(FName InExtensionHook = NAME_None);
 
+	// The menu as a widget (an SMultiBoxWidget) holding a copy of the entries, at most InMaxHeight tall
+	// when one is given. Headless: drivers read and pick its entries through the widget.
+	TSharedRef<SWidget> MakeWidget(void* InCustomization = nullptr, TAttribute<float> InMaxHeight = TAttribute<float>()) const;
+
 	// Stand-in readers and drivers.
+	bool ShouldCloseWindowAfterMenuSelection() const { return bShouldCloseWindowAfterMenuSelection; }
+	bool ShouldCloseSelfOnly() const { return bCloseSelfOnly; }
+	const ISlateStyle* GetStyleSet() const { return StyleSet; }
+	bool IsSearchable() const { return bSearchable; }
+	bool IsRecursivelySearchable() const { return bRecursivelySearchable; }
+	FName GetMenuName() const { return MenuName; }
 	const TArray<FEntry>& GetEntries() const { return Entries; }
 	// Runs the entry's action when its can-execute test allows; returns whether it ran.
 	bool ClickEntry(int32 Index) const;
@@ -62,6 +82,11 @@ public:
 
 private:
 	bool bShouldCloseWindowAfterMenuSelection = true;
+	bool bCloseSelfOnly = false;
+	const ISlateStyle* StyleSet = nullptr;
+	bool bSearchable = true;
+	FName MenuName;
+	bool bRecursivelySearchable = true;
 	bool bSectionOpen = false;
 	FName SectionName;
 	FText SectionHeading;

@@ -3,6 +3,7 @@
 #include "Application/SlateApplicationBase.h"
 #include "Input/Reply.h"
 #include "Input/Events.h"
+#include "Input/DragAndDrop.h"
 #include "Layout/Geometry.h"
 
 class SWidget;
@@ -47,6 +48,10 @@ public:
 	FReply RouteMouseButtonUp(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FPointerEvent& MouseEvent);
 	FReply RouteMouseButtonDoubleClick(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FPointerEvent& MouseEvent);
 	FReply RouteMouseMove(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FPointerEvent& MouseEvent);
+	// A drag carried onto a widget and let go there: the widget and its parents are told that the
+	// drag entered and passed over them, then receive the drop until one handles it; the operation
+	// then learns whether the drop was handled, as the engine ends a drag.
+	FReply RouteDragAndDrop(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FDragDropEvent& DragDropEvent);
 
 private:
 	FSlateApplication();

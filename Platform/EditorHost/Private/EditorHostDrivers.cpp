@@ -1,0 +1,396 @@
+#include "EditorHostDrivers.h"
+#include "Debugging/WidgetTreeDump.h"
+#include "IToolTreeDumper.h"
+#include "AssetRegistry/AssetData.h"
+#include "DragAndDrop/ActorDragDropOp.h"
+#include "DragAndDrop/AssetDragDropOp.h"
+#include "DragAndDrop/CompositeDragDropOp.h"
+#include "DragAndDrop/FolderDragDropOp.h"
+#include "Framework/Application/SlateApplication.h"
+#include "Framework/MultiBox/SMultiBoxWidget.h"
+#include "Layout/Children.h"
+#include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
+#include "UObject/Class.h"
+#include "UObject/UObjectHash.h"
+#include "Widgets/Input/SComboButton.h"
+#include "Widgets/Input/SEditableText.h"
+#include "Widgets/Input/SEditableTextBox.h"
+#include "Widgets/Input/SMultiLineEditableTextBox.h"
+#include "Widgets/Text/SMultiLineEditableText.h"
+#include "Widgets/Views/ITableRow.h"
+#include "Widgets/Views/SHeaderRow.h"
+#include "Widgets/Views/STableViewBase.h"
+
+// The drivers through which scripts act on an open tool window as a user would: drop things onto
+// a widget, move and press the mouse over it, type into it, click and expand the rows of a list or
+// tree, open a combo box or a context menu and pick from it. A widget is named by the tool's path
+// and the widget's Aka name (or registered WidgetPath). A widget that cannot be found, or that is
+// not of a kind the driver acts on, makes the driver return None.
+
+namespace
+{
+	// Where the drivers put a widget on the screen: its desired size at this offset.
+	const FVector2D WidgetScreenOffset(100.0, 50.0);
+
+	// The menu that the last right click or combo opening showed, for choose_menu_entry.
+	TSharedPtr<SWidget> OpenMenu;
+
+	TSharedPtr<SWidget> FindToolWidget(const std::string& Tool, const std::string& WidgetName)
+	{
+		IToolTreeDumper* Finder = FModuleManager::LoadModulePtr<IToolTreeDumper>(TEXT("KestrixToolDump"));
+		return Finder ? Finder->FindToolWidget(FString(Tool.c_str()), FString(WidgetName.c_str())) : TSharedPtr<SWidget>();
+	}
+
+	bool IsOfType(const SWidget& Widget, const TCHAR* TypeName)
+	{
+		return Widget.GetTypeAsString().Equals(TypeName);
+	}
+
+	FGeometry ScreenGeometry(const SWidget& Widget)
+	{
+		return FGeometry::MakeRoot(Widget.GetDesiredSize(), FSlateLayoutTransform(WidgetScreenOffset));
+	}
+
+	TSet<FKey> PressedButtons(const std::vector<std::string>& Buttons)
+	{
+		TSet<FKey> Keys;
+		for (const std::string& Button : Buttons)
+		{
+			Keys.Add(Button == "left" ? EKeys::LeftMouseButton : Button == "middle" ? EKeys::MiddleMouseButton : EKeys::RightMouseButton);
+		}
+		return Keys;
+	}
+
+	py::object Handled(const FReply& Reply)
+	{
+		return py::bool_(Reply.IsEventHandled());
+	}
+
+	// Carries the operation onto the widget and lets it go there.
+	py::object Drop(const std::string& Tool, const std::string& WidgetName, const TSharedRef<FDragDropOperation>& Operation)
+	{
+		const TSharedPtr<SWidget> Widget = FindToolWidget(Tool, WidgetName);
+		if (!Widget)
+		{
+			return py::none();
+		}
+		const FGeometry Geometry = ScreenGeometry(*Widget);
+		const FVector2D Center = Geometry.LocalToAbsolute(Geometry.GetLocalSize() * 0.5);
+		const FDragDropEvent Event(FPointerEvent(0, Center, Center, TSet<FKey>{ EKeys::LeftMouseButton }, EKeys::LeftMouseButton, 0.0f), Operation);
+		return Handled(FSlateApplication::Get().RouteDragAndDrop(Widget.ToSharedRef(), Geometry, Event));
+	}
+
+	TSharedRef<FAssetDragDropOp> MakeAssetDrag(const std::vector<std::string>& PackageNames, const std::vector<std::string>& Folders)
+	{
+		TArray<FAssetData> Assets;
+		for (const std::string& PackageName : PackageNames)
+		{
+			const FString Package(PackageName.c_str());
+			Assets.Add(FAssetData(FName(*Package), FName(*FPaths::GetPath(Package)), FName(*FPaths::GetBaseFilename(Package)), FName(TEXT("Object"))));
+		}
+		TArray<FString> Paths;
+		for (const std::string& Folder : Folders)
+		{
+			Paths.Add(FString(Folder.c_str()));
+		}
+		return FAssetDragDropOp::New(Assets, Paths);
+	}
+
+	TSharedRef<FFolderDragDropOp> MakeFolderDrag(const std::vector<std::string>& Folders)
+	{
+		TArray<FName> Names;
+		for (const std::string& Folder : Folders)
+		{
+			Names.Add(FName(Folder.c_str()));
+		}
+		TSharedRef<FFolderDragDropOp> Operation = MakeShared<FFolderDragDropOp>();
+		Operation->Init(Names);
+		return Operation;
+	}
+
+	// The actors of the given object names; a name that no actor has is left out.
+	TSharedRef<FActorDragDropOp> MakeActorDrag(const std::vector<std::string>& ActorNames)
+	{
+		TArray<TWeakObjectPtr<AActor>> Actors;
+		TArray<UObject*> Candidates;
+		if (UClass* ActorClass = FindObject<UClass>(nullptr, TEXT("/Script/Engine.Actor")))
+		{
+			GetObjectsOfClass(ActorClass, Candidates);
+		}
+		for (const std::string& Name : ActorNames)
+		{
+			for (UObject* Candidate : Candidates)
+			{
+				if (Candidate->GetFName() == FName(Name.c_str()))
+				{
+					TWeakObjectPtr<AActor>& Actor = Actors.AddDefaulted_GetRef();
+					static_cast<FWeakObjectPtr&>(Actor) = Candidate;
+					break;
+				}
+			}
+		}
+		TSharedRef<FActorDragDropOp> Operation = MakeShared<FActorDragDropOp>();
+		Operation->Init(Actors);
+		return Operation;
+	}
+
+	// The labels of a menu widget's entries, in order.
+	py::list MenuLabels(const FMenuBuilder& Menu)
+	{
+		py::list Labels;
+		for (const FMenuBuilder::FEntry& Entry : Menu.GetEntries())
+		{
+			Labels.append(Entry.Label.ToString().ToStd());
+		}
+		return Labels;
+	}
+
+	py::object ShowMenu(const TSharedPtr<SWidget>& Menu)
+	{
+		OpenMenu = Menu;
+		if (!Menu || !IsOfType(*Menu, TEXT("SMultiBoxWidget")))
+		{
+			return py::none();
+		}
+		return MenuLabels(static_cast<SMultiBoxWidget&>(*Menu).GetMenu());
+	}
+
+	// The menu that a right click on the widget opens: a list's or tree's, an editable text's.
+	TSharedPtr<SWidget> RightClick(SWidget& Widget)
+	{
+		if (STableViewBase* View = dynamic_cast<STableViewBase*>(&Widget))
+		{
+			return View->SimulateRightClick();
+		}
+		if (IsOfType(Widget, TEXT("SEditableText")))
+		{
+			return static_cast<SEditableText&>(Widget).SimulateRightClick();
+		}
+		if (IsOfType(Widget, TEXT("SEditableTextBox")))
+		{
+			return static_cast<SEditableTextBox&>(Widget).SimulateRightClick();
+		}
+		if (IsOfType(Widget, TEXT("SMultiLineEditableText")))
+		{
+			return static_cast<SMultiLineEditableText&>(Widget).SimulateRightClick();
+		}
+		if (IsOfType(Widget, TEXT("SMultiLineEditableTextBox")))
+		{
+			return static_cast<SMultiLineEditableTextBox&>(Widget).SimulateRightClick();
+		}
+		return TSharedPtr<SWidget>();
+	}
+
+	// Picks the entry at the end of the label path, opening the sub-menus before it.
+	bool ChooseMenuEntry(const std::vector<std::string>& LabelPath)
+	{
+		if (!OpenMenu || !IsOfType(*OpenMenu, TEXT("SMultiBoxWidget")) || LabelPath.empty())
+		{
+			return false;
+		}
+		FMenuBuilder Menu = static_cast<SMultiBoxWidget&>(*OpenMenu).GetMenu();
+		for (size_t Level = 0; Level < LabelPath.size(); ++Level)
+		{
+			const int32 Index = Menu.GetEntries().IndexOfByPredicate([&](const FMenuBuilder::FEntry& Entry) { return Entry.Label.ToString() == FString(LabelPath[Level].c_str()); });
+			if (Index == INDEX_NONE)
+			{
+				return false;
+			}
+			if (Level + 1 == LabelPath.size())
+			{
+				return Menu.ClickEntry(Index);
+			}
+			Menu = Menu.OpenSubMenu(Index);
+		}
+		return false;
+	}
+
+	// The row widgets of a list or tree view, header row left out.
+	TArray<TSharedRef<SWidget>> RowsOf(SWidget& View)
+	{
+		TArray<TSharedRef<SWidget>> Rows;
+		FChildren* Children = View.GetChildren();
+		for (int32 Index = 0; Children && Index < Children->Num(); ++Index)
+		{
+			const TSharedRef<SWidget> Child = Children->GetChildAt(Index);
+			if (dynamic_cast<ITableRow*>(&*Child))
+			{
+				Rows.Add(Child);
+			}
+		}
+		return Rows;
+	}
+
+	// The innermost first descendant: where a click on a row's text lands first.
+	TSharedRef<SWidget> InnermostWidget(TSharedRef<SWidget> Widget)
+	{
+		for (FChildren* Children = Widget->GetChildren(); Children && Children->Num() > 0; Children = Widget->GetChildren())
+		{
+			Widget = Children->GetChildAt(0);
+		}
+		return Widget;
+	}
+
+	py::object ClickRow(SWidget& View, int Index, bool bDouble)
+	{
+		const TArray<TSharedRef<SWidget>> Rows = RowsOf(View);
+		if (!Rows.IsValidIndex(Index))
+		{
+			return py::none();
+		}
+		const TSharedRef<SWidget> Target = InnermostWidget(Rows[Index]);
+		const FGeometry Geometry = ScreenGeometry(*Target);
+		const FPointerEvent Event(0, WidgetScreenOffset, WidgetScreenOffset, TSet<FKey>{ EKeys::LeftMouseButton }, EKeys::LeftMouseButton, 0.0f);
+		FSlateApplication& Application = FSlateApplication::Get();
+		return Handled(bDouble ? Application.RouteMouseButtonDoubleClick(Target, Geometry, Event) : Application.RouteMouseButtonDown(Target, Geometry, Event));
+	}
+
+	py::object TypeText(SWidget& Widget, const FString& Text, bool bCommit)
+	{
+		auto Drive = [&Text, bCommit](auto& TextWidget)
+		{
+			TextWidget.SimulateTyping(Text);
+			if (bCommit)
+			{
+				TextWidget.SimulateCommit(ETextCommit::OnEnter);
+			}
+			return py::object(py::bool_(true));
+		};
+		if (IsOfType(Widget, TEXT("SEditableText"))) { return Drive(static_cast<SEditableText&>(Widget)); }
+		if (IsOfType(Widget, TEXT("SEditableTextBox")) || IsOfType(Widget, TEXT("SSearchBox"))) { return Drive(static_cast<SEditableTextBox&>(Widget)); }
+		if (IsOfType(Widget, TEXT("SMultiLineEditableText"))) { return Drive(static_cast<SMultiLineEditableText&>(Widget)); }
+		if (IsOfType(Widget, TEXT("SMultiLineEditableTextBox"))) { return Drive(static_cast<SMultiLineEditableTextBox&>(Widget)); }
+		return py::none();
+	}
+
+	py::object PointerEvent(SWidget& Widget, const std::string& Kind, double X, double Y, const std::vector<std::string>& Buttons, py::object FromX, py::object FromY)
+	{
+		const FGeometry Geometry = ScreenGeometry(Widget);
+		const FVector2D Position = Geometry.LocalToAbsolute(FVector2D(X, Y));
+		const FVector2D From = FromX.is_none() ? Position - FVector2D(1.0, 1.0) : Geometry.LocalToAbsolute(FVector2D(FromX.cast<double>(), FromY.cast<double>()));
+		const TSet<FKey> Pressed = PressedButtons(Buttons);
+		const FKey Effecting = Buttons.empty() ? EKeys::LeftMouseButton : PressedButtons({ Buttons.front() }).Array()[0];
+		const FPointerEvent Event(0, Position, From, Pressed, Effecting, 0.0f);
+		FSlateApplication& Application = FSlateApplication::Get();
+		const TSharedRef<SWidget> Target = Widget.AsShared();
+		if (Kind == "down") { return Handled(Application.RouteMouseButtonDown(Target, Geometry, Event)); }
+		if (Kind == "up") { return Handled(Application.RouteMouseButtonUp(Target, Geometry, Event)); }
+		if (Kind == "double_click") { return Handled(Application.RouteMouseButtonDoubleClick(Target, Geometry, Event)); }
+		if (Kind == "move") { return Handled(Application.RouteMouseMove(Target, Geometry, Event)); }
+		if (Kind == "enter") { Widget.OnMouseEnter(Geometry, Event); return py::bool_(false); }
+		if (Kind == "leave") { Widget.OnMouseLeave(Event); return py::bool_(false); }
+		return py::none();
+	}
+
+	// Runs Action on the named widget, or gives None when it is not found.
+	template <typename ActionType>
+	py::object WithWidget(const std::string& Tool, const std::string& WidgetName, ActionType Action)
+	{
+		const TSharedPtr<SWidget> Widget = FindToolWidget(Tool, WidgetName);
+		return Widget ? Action(*Widget) : py::none();
+	}
+}
+
+void RegisterEditorHostDrivers(py::module_& Module)
+{
+	Module.def("drop_assets", [](const std::string& Tool, const std::string& Widget, const std::vector<std::string>& Packages, const std::vector<std::string>& AssetFolders)
+		{ return Drop(Tool, Widget, MakeAssetDrag(Packages, AssetFolders)); },
+		py::arg("tool"), py::arg("widget"), py::arg("packages"), py::arg("asset_folders") = std::vector<std::string>(),
+		"Drops assets (package names) and content folders dragged from the content browser; True when handled.");
+	Module.def("drop_outliner_folders", [](const std::string& Tool, const std::string& Widget, const std::vector<std::string>& Folders)
+		{ return Drop(Tool, Widget, MakeFolderDrag(Folders)); },
+		py::arg("tool"), py::arg("widget"), py::arg("folders"), "Drops folders dragged from the world outliner.");
+	Module.def("drop_actors", [](const std::string& Tool, const std::string& Widget, const std::vector<std::string>& Actors)
+		{ return Drop(Tool, Widget, MakeActorDrag(Actors)); },
+		py::arg("tool"), py::arg("widget"), py::arg("actors"), "Drops the actors of the given object names.");
+	Module.def("drop_outliner_selection", [](const std::string& Tool, const std::string& Widget, const std::vector<std::string>& Actors, const std::vector<std::string>& Folders)
+		{
+			TSharedRef<FCompositeDragDropOp> Operation = MakeShared<FCompositeDragDropOp>();
+			Operation->AddSubOp(MakeActorDrag(Actors));
+			Operation->AddSubOp(MakeFolderDrag(Folders));
+			return Drop(Tool, Widget, Operation);
+		},
+		py::arg("tool"), py::arg("widget"), py::arg("actors"), py::arg("folders"), "Drops actors and outliner folders dragged together as one operation.");
+	Module.def("drop_external", [](const std::string& Tool, const std::string& Widget, py::object Text, py::object Files)
+		{
+			TSharedRef<FExternalDragOperation> Operation = MakeShared<FExternalDragOperation>();
+			if (!Text.is_none()) { Operation->SetText(FString(Text.cast<std::string>().c_str())); }
+			if (!Files.is_none())
+			{
+				TArray<FString> FileNames;
+				for (const std::string& File : Files.cast<std::vector<std::string>>()) { FileNames.Add(FString(File.c_str())); }
+				Operation->SetFiles(FileNames);
+			}
+			return Drop(Tool, Widget, Operation);
+		},
+		py::arg("tool"), py::arg("widget"), py::arg("text") = py::none(), py::arg("files") = py::none(), "Drops text and/or files dragged from outside the editor.");
+	Module.def("pointer_event", [](const std::string& Tool, const std::string& Widget, const std::string& Kind, double X, double Y,
+			const std::vector<std::string>& Buttons, py::object FromX, py::object FromY)
+		{ return WithWidget(Tool, Widget, [&](SWidget& Target) { return PointerEvent(Target, Kind, X, Y, Buttons, FromX, FromY); }); },
+		py::arg("tool"), py::arg("widget"), py::arg("kind"), py::arg("x"), py::arg("y"), py::arg("buttons") = std::vector<std::string>(),
+		py::arg("from_x") = py::none(), py::arg("from_y") = py::none(),
+		"A mouse event ('down', 'up', 'double_click', 'move', 'enter', 'leave') at (x, y) in the widget, which sits at its desired size; "
+		"buttons held from 'left', 'middle', 'right'; a move comes from (from_x, from_y), by default one unit up and left.");
+	Module.def("widget_size", [](const std::string& Tool, const std::string& Widget)
+		{ return WithWidget(Tool, Widget, [](SWidget& Target) { const FVector2D Size = Target.GetDesiredSize(); return py::object(py::make_tuple(Size.X, Size.Y)); }); },
+		py::arg("tool"), py::arg("widget"), "The size the widget asks for, as the drivers lay it out.");
+	Module.def("type_text", [](const std::string& Tool, const std::string& Widget, const std::string& Text, bool bCommit)
+		{ return WithWidget(Tool, Widget, [&](SWidget& Target) { return TypeText(Target, FString(Text.c_str()), bCommit); }); },
+		py::arg("tool"), py::arg("widget"), py::arg("text"), py::arg("commit") = false, "Types text into an editable text, then presses Enter when asked.");
+	Module.def("right_click", [](const std::string& Tool, const std::string& Widget)
+		{ return WithWidget(Tool, Widget, [](SWidget& Target) { return ShowMenu(RightClick(Target)); }); },
+		py::arg("tool"), py::arg("widget"), "Opens the widget's context menu; the labels of its entries, or None when it opens none.");
+	Module.def("open_combo_button", [](const std::string& Tool, const std::string& Widget)
+		{
+			return WithWidget(Tool, Widget, [](SWidget& Target)
+			{
+				if (!IsOfType(Target, TEXT("SComboButton"))) { return py::object(py::none()); }
+				SComboButton& Button = static_cast<SComboButton&>(Target);
+				Button.SetIsOpen(false);
+				Button.SetIsOpen(true);
+				return ShowMenu(Button.GetMenuContent());
+			});
+		},
+		py::arg("tool"), py::arg("widget"), "Opens a combo button's drop-down; the labels of its menu entries, or None.");
+	Module.def("choose_menu_entry", [](const std::vector<std::string>& LabelPath) { return ChooseMenuEntry(LabelPath); },
+		py::arg("labels"), "Picks the entry of the open menu at the end of the labels, opening the sub-menus named before it.");
+	Module.def("click_row", [](const std::string& Tool, const std::string& Widget, int Index, bool bDouble)
+		{ return WithWidget(Tool, Widget, [&](SWidget& Target) { return dynamic_cast<STableViewBase*>(&Target) ? ClickRow(Target, Index, bDouble) : py::none(); }); },
+		py::arg("tool"), py::arg("widget"), py::arg("index"), py::arg("double") = false, "Clicks (or double-clicks) the text of a row of a list or tree view.");
+	Module.def("row_texts", [](const std::string& Tool, const std::string& Widget)
+		{
+			return WithWidget(Tool, Widget, [](SWidget& Target)
+			{
+				if (!dynamic_cast<STableViewBase*>(&Target)) { return py::object(py::none()); }
+				py::list Texts;
+				for (const TSharedRef<SWidget>& Row : RowsOf(Target)) { Texts.append(FWidgetTreeDump::Dump(Row).ToStd()); }
+				return py::object(Texts);
+			});
+		},
+		py::arg("tool"), py::arg("widget"), "The shown rows of a list or tree view, each as its widget tree dump.");
+	Module.def("expand_row", [](const std::string& Tool, const std::string& Widget, int Index)
+		{
+			return WithWidget(Tool, Widget, [Index](SWidget& Target)
+			{
+				const TArray<TSharedRef<SWidget>> Rows = dynamic_cast<STableViewBase*>(&Target) ? RowsOf(Target) : TArray<TSharedRef<SWidget>>();
+				if (!Rows.IsValidIndex(Index)) { return py::object(py::none()); }
+				ITableRow* Row = dynamic_cast<ITableRow*>(&*Rows[Index]);
+				Row->ToggleExpansion();
+				return py::object(py::bool_(Row->IsItemExpanded()));
+			});
+		},
+		py::arg("tool"), py::arg("widget"), py::arg("index"), "Expands or collapses a row of a tree view; whether it is expanded now.");
+	Module.def("pick_combo_option", [](const std::string& Tool, const std::string& Widget, int Index)
+		{
+			return WithWidget(Tool, Widget, [Index](SWidget& Target)
+			{
+				if (!IsOfType(Target, TEXT("SComboBox<TSharedPtr<FString>>"))) { return py::object(py::none()); }
+				SComboButton& Combo = static_cast<SComboButton&>(Target);
+				Combo.SetIsOpen(true);
+				const TSharedPtr<SWidget> OptionList = Combo.GetMenuContent();
+				return OptionList ? ClickRow(*OptionList, Index, false) : py::object(py::none());
+			});
+		},
+		py::arg("tool"), py::arg("widget"), py::arg("index"), "Opens a combo box and clicks the option at the index.");
+}

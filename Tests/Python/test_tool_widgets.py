@@ -1,0 +1,254 @@
+"""Lists, trees, combo boxes, context menus, images and drop targets of a tool window opened with
+launch_mimic_tool, driven through the tool's data object and the editor host's drivers."""
+import builtins
+import json
+import os
+import struct
+import zlib
+
+import pytest
+
+import editor_host
+import unreal
+
+MimicData = unreal.MimicData
+TOOL = "E2E/Widgets.json"
+
+RECORD = "import builtins; builtins.seen.append({})"
+
+
+def record(expression):
+    return RECORD.format(expression)
+
+
+MENU = {"items": [
+    {"name": "Run", "command": record("('menu', %strArgs, %intArgs, %paths, '%tool_path')"), "strArgs": ["x'y"], "intArgs": [3], "needPaths": True},
+    {"name": "More", "items": [{"name": "Deep", "command": record("('deep',)")}]},
+    {"name": "Broken", "command": "def ("},
+]}
+
+WIDGETS = {"SVerticalBox": {"Slots": [
+    {"SComboBox": {"Aka": "Combo", "OptionsSource": ["a", "b", 'c"q'], "OnSelectionChanged": record("('combo', %)")}},
+    {"SComboButton": {"Aka": "ComboButton", "ButtonContent": {"STextBlock": {"Text": "Pick"}}, "OnGetMenuContent": MENU}},
+    {"SListView": {"Aka": "List", "ListItemsSource": ["one", "same", "same"],
+                   "OnSelectionChanged": record("('list', %Item, %Index)"),
+                   "OnMouseButtonDoubleClick": record("('double', %Item, %Index)"),
+                   "OnContextMenuOpening": MENU}},
+    {"SListView": {"Aka": "RichList", "RichText": True, "ListItemsSource": ["<RichText.Bold>bold</>"],
+                   "OnMouseButtonDoubleClick": record("('rich', %Index)")}},
+    {"SListView": {"Aka": "PlainList", "ListItemsSource": ["p"]}},
+    {"SListView<MultiColumn>": {"Aka": "Table", "ListItemsSource": [["a1", "a2", "a3"], ["b1", "b2"]],
+                                "SHeaderRow": {"Aka": "Header", "Columns": [{"DefaultLabel": "First"}, {"FillWidth": 2}]},
+                                "OnSelectionChanged": record("('table', %Index, '%Item')")}},
+    {"STreeView": {"Aka": "Tree", "TreeItemSource": ["root", "kid", "kid", "leaf"], "TreeItemParentIndices": [-1, 0, 0, 2],
+                   "OnSelectionChanged": record("('tree', %Item, %Index)"), "OnContextMenuOpening": MENU}},
+    {"SEditableText": {"Aka": "Edit", "OnTextChanged": record("('typed', %)"), "OnContextMenuOpening": MENU}},
+    {"SEditableTextBox": {"Aka": "EditNoMenu", "OnContextMenuOpening": {}}},
+    {"SSearchBox": {"Aka": "Search", "OnTextChanged": record("('search', %)")}},
+    {"SImage": {"Aka": "Picture", "ImagePath": "picture.png", "OnMouseButtonDown": record("('click',)"),
+                "OnMouseMove": record("('move', %uv, %mouse_flags)"), "OnMouseEnter": record("('enter', %uv, %mouse_flags)"),
+                "OnMouseLeave": record("('leave', '%uv', %mouse_flags)")}},
+    {"SDropTarget": {"Aka": "Drop", "OnDrop": record("dict(%**kwargs)"), "Content": {"STextBlock": {"Text": "drop here"}}}},
+    {"SDropTarget": {"Aka": "NamedDrop", "OnDrop": record("(%assets, %assets_folders, %folders, %actors)")}},
+]}}
+
+
+def write_tool(relative_path, tool):
+    path = os.path.join(editor_host.project_dir(), "KX", "Kestrix", "Python", relative_path)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as file:
+        json.dump(tool, file)
+    return path
+
+
+def png_bytes(width, height, rgb):
+    """A real PNG file of one colour."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\0" + bytes(rgb) * width for _ in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+
+
+def mimic_data(tool_path):
+    if hasattr(unreal.PythonBPLib, "get_mimic_data"):
+        return unreal.PythonBPLib.get_mimic_data(tool_path)
+    name = "UMimicData_" + os.path.splitext(os.path.basename(tool_path))[0]
+    return unreal.find_object(None, "/Engine/Transient." + name)
+
+
+@pytest.fixture(scope="module")
+def data():
+    path = write_tool(TOOL, {"Root": WIDGETS})
+    with open(os.path.join(os.path.dirname(path), "picture.png"), "wb") as file:
+        file.write(png_bytes(4, 2, (200, 10, 10)))
+    builtins.seen = []
+    assert MimicData.launch_mimic_tool(TOOL) is True
+    yield mimic_data(TOOL)
+    MimicData.request_close(TOOL)
+
+
+@pytest.fixture
+def seen(data):
+    builtins.seen = []
+    return builtins.seen
+
+
+def test_a_combo_box_lists_its_options_and_runs_its_command_with_the_picked_one_escaped(data, seen, log):
+    assert data.get_combo_box_items("Combo") == (True, ["a", "b", 'c"q'])
+    assert data.get_combo_box_selected_item("Combo") == (True, "a")
+
+    assert editor_host.pick_combo_option(TOOL, "Combo", 2) is True
+    assert seen == [("combo", 'c"q')]
+    assert data.get_combo_box_selected_item("Combo") == (True, 'c"q')
+
+    assert data.set_combo_box_selected_item("Combo", 1) is True
+    assert data.set_combo_box_selected_item("Combo", -1) is False
+    assert data.set_combo_box_selected_item("Combo", 3) is False
+    assert seen[1:] == [("combo", "b")]
+
+    assert data.set_combo_box_items("Combo", ["x", "y"]) is True
+    assert seen[2:] == [("combo", "x")]
+    assert data.get_combo_box_items("Combo") == (True, ["x", "y"])
+    assert data.set_combo_box_items("Combo", []) is True
+    assert data.get_combo_box_selected_item("Combo") == (True, "x")
+    assert data.get_combo_box_items("NoSuchCombo") == (False, [])
+    assert log.has("VadadiDO", "Warning", "Can't find SComboBox with Aka name: NoSuchCombo")
+
+
+def test_a_list_reports_selections_by_the_item_itself_and_replaces_its_items(data, seen):
+    assert data.get_list_view_items("List") == (["one", "same", "same"], [0, 0, 0])
+
+    data.set_list_view_selections("List", [2, 0, 99, -1])
+    assert data.get_list_view_items("List") == (["one", "same", "same"], [1, 0, 1])
+    # The second of two equal items is found as itself, not as the first equal one.
+    data.set_list_view_selections("List", [2])
+    data.set_list_view_selections("List", [0])
+    assert seen[-2:] == [("list", "same", 2), ("list", "one", 0)]
+
+    seen.clear()
+    assert editor_host.click_row(TOOL, "List", 1, double=True) is True
+    assert seen == [("double", "same", 1)]
+
+    data.set_list_view_items("List", ["n\"ew", "two"])
+    assert data.get_list_view_items("List") == (['n"ew', "two"], [0, 0])
+    seen.clear()
+    assert editor_host.click_row(TOOL, "List", 0) is True
+    assert seen == [("list", 'n"ew', 0)]
+
+
+def test_a_click_on_the_text_of_a_rich_text_row_reaches_the_row(data, seen):
+    assert "SMuteEditableText" in editor_host.row_texts(TOOL, "RichList")[0]
+    assert editor_host.click_row(TOOL, "RichList", 0, double=True) is True
+    assert seen == [("rich", 0)]
+
+
+def test_a_multi_column_list_cuts_replaces_and_selects_rows_under_its_header(data, seen, log):
+    assert data.get_list_view_multi_column_items("Table") == (["a1", "a2", "a3", "b1", "b2"], 3)
+    rows = editor_host.row_texts(TOOL, "Table")
+    assert 'Text="a1"' in rows[0] and 'Text="a3"' not in rows[0]
+
+    data.set_list_view_multi_column_items("Table", ["a", "b", "c", "d", "e", "f", "g"], 3)
+    assert data.get_list_view_multi_column_items("Table") == (["a", "b", "c", "d", "e", "f", "g"], 3)
+    data.set_list_view_multi_column_line("Table", 1, ["D", "E"], True)
+    assert data.get_list_view_multi_column_items("Table")[0] == ["a", "b", "c", "D", "E", "f", "g"]
+    data.set_list_view_multi_column_line("Table", 5, ["x"], False)
+    assert log.has("VadadiDO", "Error", "Index is out of range: Table")
+
+    data.set_list_view_multi_column_selections("Table", [1])
+    assert seen == [("table", 1, "%Item")]
+    data.set_list_view_multi_column_selections("Table", [2, 1])
+    assert data.get_list_view_multi_column_selection("Table") == (True, [2, 1])
+
+    data.add_column("Header", "Third")
+    assert 'Text="c"' in editor_host.row_texts(TOOL, "Table")[0]
+    data.set_column_lable("Header", 5, "Nope")
+    assert log.has("VadadiDO", "Log", "SetColumnLable index out of range: 3")
+    # A relabelled column keeps its number, so it shows the same cell.
+    data.set_column_lable("Header", 0, "Renamed")
+    assert 'Text="a"' in editor_host.row_texts(TOOL, "Table")[0]
+
+
+def test_a_tree_shows_its_first_root_expanded_and_reports_every_item_in_input_order(data, seen, log):
+    assert data.get_tree_view_items("Tree") == (True, ["root", "kid", "kid", "leaf"], [0, 0, 0, 0])
+    assert len(editor_host.row_texts(TOOL, "Tree")) == 3
+    assert editor_host.expand_row(TOOL, "Tree", 2) is True
+    assert 'Text="leaf"' in editor_host.row_texts(TOOL, "Tree")[3]
+
+    assert editor_host.click_row(TOOL, "Tree", 2) is True
+    assert seen == [("tree", "kid", 2)]
+
+    data.set_tree_view_items("Tree", ["a", "b"], [1, 0])
+    assert log.has("VadadiDO", "Error", "Parent index 0 of tree item 1 would make a cycle, the item is shown as a root")
+    assert data.get_tree_view_items("Tree") == (True, ["a", "b"], [0, 0])
+    data.set_tree_view_items("Tree", [], [])
+    assert editor_host.row_texts(TOOL, "Tree") == []
+
+
+def test_context_menus_open_from_the_tool_file_and_run_the_chosen_entry(data, seen, log):
+    for widget in ("List", "Tree", "Edit"):
+        assert editor_host.right_click(TOOL, widget) == ["Run", "More", "Broken"]
+    assert editor_host.choose_menu_entry(["Run"]) is True
+    assert seen == [("menu", ["x'y"], [3], [], "%tool_path")]
+    assert editor_host.choose_menu_entry(["More", "Deep"]) is True
+    assert seen[1:] == [("deep",)]
+    # A command that does not even compile is reported like any other Python error.
+    assert editor_host.choose_menu_entry(["Broken"]) is True
+    assert any(category == "LogPython" and verbosity == "Error" and text.startswith("SyntaxError") for category, verbosity, text in log.all())
+
+    assert editor_host.open_combo_button(TOOL, "ComboButton") == ["Run", "More", "Broken"]
+    # Without a menu object a list opens nothing and an editable text keeps its own menu.
+    assert editor_host.right_click(TOOL, "PlainList") is None
+    assert editor_host.right_click(TOOL, "EditNoMenu") is None
+
+
+def test_typed_text_reaches_the_commands_as_one_literal(data, seen):
+    assert editor_host.type_text(TOOL, "Edit", "it's '''here'''") is True
+    assert seen[-1] == ("typed", "it's '''here'''")
+    assert editor_host.type_text(TOOL, "Search", "") is True
+
+
+def test_an_image_runs_its_mouse_commands_with_position_and_buttons(data, seen):
+    assert editor_host.widget_size(TOOL, "Picture") == (150.0, 150.0)
+    editor_host.pointer_event(TOOL, "Picture", "move", 75, 75, ["left", "right"])
+    editor_host.pointer_event(TOOL, "Picture", "move", 75, 75, [], from_x=75, from_y=75)
+    editor_host.pointer_event(TOOL, "Picture", "enter", 0, 0)
+    editor_host.pointer_event(TOOL, "Picture", "leave", 0, 0, ["middle"])
+    assert editor_host.pointer_event(TOOL, "Picture", "down", 10, 10, ["left"]) is True
+    assert seen == [("move", (0.5, 0.5), 5), ("enter", (0.0, 0.0), 0), ("leave", "%uv", 2), ("click",)]
+
+
+def test_an_image_without_its_file_warns_and_shows_the_checkerboard(log):
+    write_tool("E2E/MissingImage.json", {"Root": {"SImage": {"Aka": "Gone", "ImagePath": "nowhere.png"}}})
+    assert MimicData.launch_mimic_tool("E2E/MissingImage.json") is True
+    assert log.has("Mimic", "Warning",
+                   "Can't find Image, \"ImagePath\": nowhere.png. It's a relative path to current Mimic Tools json file, or a absolute path")
+    assert editor_host.widget_size("E2E/MissingImage.json", "Gone") == (16.0, 16.0)
+    MimicData.request_close("E2E/MissingImage.json")
+
+
+def test_drops_of_every_kind_reach_the_command_as_python_literals(data, seen):
+    assert editor_host.drop_assets(TOOL, "Drop", ["/Game/A/Rock", "/Game/B/Tree"], ["/Game/C"]) is True
+    assert editor_host.drop_outliner_folders(TOOL, "Drop", ["Lights/Key"]) is True
+    assert editor_host.drop_outliner_selection(TOOL, "Drop", [], ["Props"]) is True
+    assert editor_host.drop_external(TOOL, "Drop", text='say "hi"\nnow', files=["C:\\tmp\\a.txt"]) is True
+    assert editor_host.drop_external(TOOL, "Drop", files=["x\\y"]) is True
+    empty = dict(assets=[], assets_folders=[], folders=[], actors=[], text="", files=[])
+    assert seen == [
+        dict(empty, assets=["/Game/A/Rock", "/Game/B/Tree"], assets_folders=["/Game/C"]),
+        dict(empty, folders=["Lights/Key"]),
+        dict(empty, folders=["Props"]),
+        dict(empty, text='say "hi"\nnow', files=["C:/tmp/a.txt"]),
+        dict(empty, files=["x/y"]),
+    ]
+
+    seen.clear()
+    assert editor_host.drop_assets(TOOL, "NamedDrop", ["/Game/Q\"uote"], []) is True
+    assert editor_host.drop_actors(TOOL, "NamedDrop", ["NoSuchActor"]) is True
+    assert seen == [(['/Game/Q"uote'], [], [], []), ([], [], [], [])]
+
+
+def test_drivers_answer_none_for_a_widget_that_is_not_there(data):
+    assert editor_host.drop_assets(TOOL, "NoSuchWidget", ["/Game/A"]) is None
+    assert editor_host.click_row(TOOL, "Combo", 0) is None
+    assert editor_host.right_click(TOOL, "Picture") is None
