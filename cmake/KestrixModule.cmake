@@ -1,10 +1,12 @@
 # Targets of the build: engine-style modules and the settings every target shares.
 
 # kestrix_warnings(<Target>)
-# The warnings every target of the build compiles with.
+# The warnings every target of the build compiles with. In a unity build every source is an
+# included file, where GCC would warn of each test fixture in an anonymous namespace.
 function(kestrix_warnings Target)
   target_compile_options(${Target} PRIVATE
-    -Wall -Wextra -Wno-unused-parameter -Wformat=2 -Werror=format -Werror=return-type)
+    -Wall -Wextra -Wno-unused-parameter -Wformat=2 -Werror=format -Werror=return-type
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 # kestrix_module_symbols(<Target> <Name>)
@@ -15,7 +17,6 @@ function(kestrix_module_symbols Target Name)
   string(TOUPPER ${Name} Upper)
   set_target_properties(${Target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_compile_definitions(${Target} PUBLIC "${Upper}_API=__attribute__((visibility(\"default\")))")
-  kestrix_warnings(${Target})
 endfunction()
 
 # kestrix_module(<Name> [PUBLIC <dependency>...] [PRIVATE <dependency>...])
@@ -39,6 +40,7 @@ function(kestrix_module Name)
     KESTRIX_PRIVATE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/Private
     KESTRIX_PRIVATE_DEPENDENCIES "${ARG_PRIVATE}")
   kestrix_module_symbols(${Name} ${Name})
+  kestrix_warnings(${Name})
 endfunction()
 
 # kestrix_module_internals(<Target> <Module>)

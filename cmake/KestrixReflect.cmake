@@ -29,6 +29,8 @@ function(kestrix_reflect Target)
       VERBATIM)
     list(APPEND Stamps ${OutDir}/${Base}.stamp)
     target_sources(${Target} PRIVATE ${OutDir}/${Base}.gen.cpp)
+    # Generated files keep their file-scope names (the package function, the registrar) to themselves.
+    set_source_files_properties(${OutDir}/${Base}.gen.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endforeach()
   get_target_property(Type ${Target} TYPE)
   if(Type STREQUAL "EXECUTABLE")
