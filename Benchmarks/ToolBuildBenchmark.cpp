@@ -1,96 +1,41 @@
-// Building the widget tree of a large tool file (about 5,000 widgets in rows of labels, buttons
-// and check boxes, grouped in sections) against only loading and parsing the same file.
-// "BuildAgainstLoad" times one load and one build of the window per iteration; a build
-// loads the file itself, so "BuildAdds" = (build - load) / load is what the widget builder adds
-// on top of the load, fastest against fastest. Letting go of a built window is not timed.
+// Building the widget tree of a tool window against only loading the same tool file. Tools of about
+// 50, 500, 2,000 and 5,000 widgets in sections of rows of labels, buttons and check boxes, each as a
+// single file and split into includes (see GeneratedToolFile.h). A build loads the file itself, so
+// "BuildAdds" = (build - load) / load is what the widget builder adds on top of the load.
+// Every round times a block of loads and a block of builds, alternating which comes first; the
+// counters are medians over the rounds. After each build everything it made is let go, untimed: the
+// window, the widgets, the Aka maps and the data object, which garbage collection frees after each
+// round; the program stops when a round after the first leaves an object behind.
+#include "GeneratedToolFile.h"
 #include "Mimic/MimicData.h"
-#include "Mimic/MimicJsonLoader.h"
 #include "Mimic/SMimicWidget.h"
 #include "Dom/JsonObject.h"
-#include "Misc/FileHelper.h"
-#include <benchmark/benchmark.h>
-#include <algorithm>
-#include <ctime>
-#include <filesystem>
-#include <limits>
+#include "UObject/UObjectArray.h"
+#include "UObject/UObjectGlobals.h"
+#include <cstdio>
 #include <malloc.h>
-#include <string>
-#include <unistd.h>
+#include <map>
+#include <memory>
 
 namespace
 {
-	constexpr int32 SectionCount = 20;
-	constexpr int32 RowsPerSection = 50;
-	// Each row: a horizontal box with a label, a button with a text as its content and a check box.
-	constexpr int32 WidgetsPerRow = 5;
-	// Each section: a border holding a scroll box holding a vertical box of rows.
-	constexpr int32 WidgetsPerSection = 3;
+	using namespace BenchmarkTool;
 
-	std::string Row(int32 Index)
+	const FGeneratedToolFile& ToolFile(const benchmark::State& State)
 	{
-		const std::string N = std::to_string(Index);
-		return "{ \"AutoHeight\": true, \"Padding\": [4, 2], \"SHorizontalBox\": {\n"
-			"\t\"Aka\": \"Row" + N + "\",\n"
-			"\t\"Slots\": [\n"
-			"\t\t{ \"AutoWidth\": true, \"VAlign\": \"Center\", \"STextBlock\": { \"Text\": \"Label " + N + "\", \"ToolTipText\": \"Row " + N + "\", \"ColorAndOpacity\": [0.8, 0.8, 0.8] } },\n"
-			"\t\t{ \"FillWidth\": 1, \"Padding\": 2, \"SButton\": { \"HAlign\": \"Center\", \"OnClick\": \"print(" + N + ")\", \"Aka\": \"Run" + N + "\",\n"
-			"\t\t\t\"Content\": { \"STextBlock\": { \"Text\": \"Run " + N + "\" } } } },\n"
-			"\t\t{ \"AutoWidth\": true, \"SCheckBox\": { \"IsChecked\": true, \"Aka\": \"Check" + N + "\" } }\n"
-			"\t]\n"
-			"} }";
+		static std::map<std::pair<int64, int64>, std::unique_ptr<FGeneratedToolFile>> Files;
+		std::unique_ptr<FGeneratedToolFile>& File = Files[{ State.range(0), State.range(1) }];
+		if (!File)
+		{
+			File = std::make_unique<FGeneratedToolFile>((int32)State.range(0), State.range(1) != 0);
+		}
+		return *File;
 	}
 
-	std::string Section(int32 Index)
-	{
-		std::string Rows;
-		for (int32 RowIndex = 0; RowIndex < RowsPerSection; ++RowIndex)
-		{
-			Rows += (RowIndex ? ",\n" : "") + Row(Index * RowsPerSection + RowIndex);
-		}
-		return "{ \"FillHeight\": 1, \"SBorder\": { \"Aka\": \"Section" + std::to_string(Index) + "\", \"Content\": { \"SScrollBox\": { \"Slots\": [\n"
-			"\t{ \"SVerticalBox\": { \"Slots\": [\n" + Rows + "\n\t] } }\n"
-			"] } } } }";
-	}
-
-	// The generated tool file, removed at exit.
-	struct FGeneratedTool
-	{
-		std::filesystem::path Root;
-		FString ToolPath;
-		int32 Widgets = 0;
-
-		FGeneratedTool()
-		{
-			Root = std::filesystem::temp_directory_path() / ("KestrixToolBuildBenchmark-" + std::to_string(getpid()));
-			std::filesystem::create_directories(Root);
-			std::string Sections;
-			for (int32 Index = 0; Index < SectionCount; ++Index)
-			{
-				Sections += (Index ? ",\n" : "") + Section(Index);
-			}
-			const std::string Text = "// A generated tool window: sections of rows.\n{\n\"TabLabel\": \"Generated\",\n\"Root\": { \"SVerticalBox\": { \"Slots\": [\n" + Sections + "\n] } }\n}\n";
-			Widgets = 1 + SectionCount * (WidgetsPerSection + RowsPerSection * WidgetsPerRow);
-			ToolPath = FString((Root / "Tool.json").string());
-			FFileHelper::SaveStringToFile(FString(Text), *ToolPath);
-		}
-
-		~FGeneratedTool()
-		{
-			std::error_code Error;
-			std::filesystem::remove_all(Root, Error);
-		}
-	};
-
-	FGeneratedTool& GeneratedTool()
-	{
-		static FGeneratedTool Tool;
-		return Tool;
-	}
-
-	void Load()
+	void Load(const FGeneratedToolFile& Tool)
 	{
 		FString Error;
-		TSharedPtr<FJsonObject> Object = LoadToolJson(GeneratedTool().ToolPath, Error);
+		TSharedPtr<FJsonObject> Object = LoadToolJson(Tool.ToolPath, Error);
 		if (!Object.IsValid())
 		{
 			std::abort();
@@ -99,93 +44,93 @@ namespace
 	}
 
 	// A tool window as a tab opens it: a new host with a new data object, built at construction.
-	struct FBuiltWindow
+	// Returns the processor time of the build; the window is let go afterwards, untimed.
+	double TimedBuild(const FGeneratedToolFile& Tool)
 	{
-		UMimicData* Data = nullptr;
-		TSharedPtr<SMimicWidget> Host;
-
-		~FBuiltWindow() { Release(); }
-
-		// Lets go of the widgets; the benchmarks do it outside the timed part.
-		void Release()
+		UMimicData* Data = NewObject<UMimicData>();
+		const double Start = ThreadSeconds();
+		TSharedPtr<SMimicWidget> Host = SNew(SMimicWidget).JsonPath(Tool.ToolPath).DataObj(Data);
+		const double Seconds = ThreadSeconds() - Start;
+		if (Data->NamedWidget.Num() != Tool.NamedWidgets)
 		{
-			if (Data) { Data->NamedWidget.Empty(); }
-			Host.Reset();
-			Data = nullptr;
-		}
-	};
-
-	void BuildWindow(FBuiltWindow& Window)
-	{
-		Window.Data = NewObject<UMimicData>();
-		Window.Host = SNew(SMimicWidget).JsonPath(GeneratedTool().ToolPath).DataObj(Window.Data);
-		if (Window.Data->NamedWidget.Num() != SectionCount * (1 + RowsPerSection * 3))
-		{
+			fprintf(stderr, "The build named %d widgets, not %d\n", Data->NamedWidget.Num(), Tool.NamedWidgets);
 			std::abort();
 		}
+		Host.Reset();
+		Data->NamedWidget.Empty();
+		Data->AkaToWidgetPath.Empty();
+		Data->MarkAsGarbage();
+		return Seconds;
 	}
 
-	void SetCounters(benchmark::State& State)
+	int32 CountLiveObjects()
 	{
-		State.counters["Widgets"] = GeneratedTool().Widgets;
-	}
-
-	void LoadOnly(benchmark::State& State)
-	{
-		for (auto _ : State) { Load(); }
-		SetCounters(State);
-	}
-
-	void BuildOnly(benchmark::State& State)
-	{
-		for (auto _ : State)
+		int32 Live = 0;
+		for (int32 Index = 0; Index < GUObjectArray.GetObjectArrayNum(); ++Index)
 		{
-			FBuiltWindow Window;
-			BuildWindow(Window);
-			State.PauseTiming();
-			Window.Release();
-			State.ResumeTiming();
+			Live += GUObjectArray.IndexToObject(Index)->Object ? 1 : 0;
 		}
-		SetCounters(State);
+		return Live;
 	}
 
-	// The thread's processor time since Start.
-	double SecondsSince(const timespec& Start)
+	double LoadSecondsPerCall(const FGeneratedToolFile& Tool, int32 Calls)
 	{
-		timespec End;
-		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &End);
-		return (double)(End.tv_sec - Start.tv_sec) + (double)(End.tv_nsec - Start.tv_nsec) * 1e-9;
+		const double Start = ThreadSeconds();
+		for (int32 Call = 0; Call < Calls; ++Call)
+		{
+			Load(Tool);
+		}
+		return (ThreadSeconds() - Start) / Calls;
 	}
 
-	// Processor time of the thread, so that other processes on the machine count less.
-	timespec Now()
+	double BuildSecondsPerCall(const FGeneratedToolFile& Tool, int32 Calls)
 	{
-		timespec Time;
-		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Time);
-		return Time;
+		double Seconds = 0.0;
+		for (int32 Call = 0; Call < Calls; ++Call)
+		{
+			Seconds += TimedBuild(Tool);
+		}
+		return Seconds / Calls;
 	}
 
 	void BuildAgainstLoad(benchmark::State& State)
 	{
-		double BuildSeconds = std::numeric_limits<double>::max();
-		double LoadSeconds = std::numeric_limits<double>::max();
+		const FGeneratedToolFile& Tool = ToolFile(State);
+		const int32 Calls = CallsPerBlock(Tool.Widgets);
+		// What the first round leaves is what every round leaves (the first build may make lasting
+		// objects of its own, such as styles).
+		int32 LiveObjects = INDEX_NONE;
+		std::vector<double> Loads;
+		std::vector<double> Builds;
+		bool bLoadFirst = true;
 		for (auto _ : State)
 		{
-			// Letting go of a window leaves the heap and caches unlike a load does; an untimed
-			// load first puts both timed steps on the same footing.
-			Load();
-			timespec Start = Now();
-			Load();
-			LoadSeconds = std::min(LoadSeconds, SecondsSince(Start));
-			FBuiltWindow Window;
-			Start = Now();
-			BuildWindow(Window);
-			BuildSeconds = std::min(BuildSeconds, SecondsSince(Start));
-			Window.Release();
+			if (bLoadFirst)
+			{
+				Loads.push_back(LoadSecondsPerCall(Tool, Calls));
+			}
+			Builds.push_back(BuildSecondsPerCall(Tool, Calls));
+			if (!bLoadFirst)
+			{
+				Loads.push_back(LoadSecondsPerCall(Tool, Calls));
+			}
+			bLoadFirst = !bLoadFirst;
+			State.PauseTiming();
+			CollectGarbage();
+			const int32 Live = CountLiveObjects();
+			if (LiveObjects != INDEX_NONE && Live != LiveObjects)
+			{
+				fprintf(stderr, "A round left %d objects behind\n", Live - LiveObjects);
+				std::abort();
+			}
+			LiveObjects = Live;
+			State.ResumeTiming();
 		}
-		SetCounters(State);
-		State.counters["BuildMs"] = BuildSeconds * 1000.0;
-		State.counters["LoadMs"] = LoadSeconds * 1000.0;
+		const double LoadSeconds = Median(Loads);
+		const double BuildSeconds = Median(Builds);
+		State.counters["Widgets"] = Tool.Widgets;
+		State.counters["LoadUs"] = LoadSeconds * 1e6;
+		State.counters["BuildUs"] = BuildSeconds * 1e6;
 		State.counters["BuildAdds"] = (BuildSeconds - LoadSeconds) / LoadSeconds;
 	}
 }
@@ -197,9 +142,7 @@ int main(int Argc, char** Argv)
 	mallopt(M_TRIM_THRESHOLD, 1 << 30);
 	mallopt(M_MMAP_THRESHOLD, 32 << 20);
 	benchmark::Initialize(&Argc, Argv);
-	BENCHMARK(LoadOnly)->Unit(benchmark::kMillisecond);
-	BENCHMARK(BuildOnly)->Unit(benchmark::kMillisecond);
-	BENCHMARK(BuildAgainstLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+	BENCHMARK(BuildAgainstLoad)->Apply(SizesAndForms)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();
 	return 0;

@@ -1,146 +1,45 @@
-// Loading a large tool file (about 5,000 widget objects, "//" comments, includes two levels deep)
+// Loading a tool file (read every file, cut comments, splice includes, build the JSON object model)
 // against parsing the same JSON text alone with nlohmann-json, the library under the JSON reader.
-// The text is the loader's own rework of the files: comments cut, includes spliced.
-// "LoadAgainstParse" runs a few of each per iteration; its "Ratio" counter is load time over
-// parse time (the loader's rework and object model add Ratio - 1 on top of the parse). The other
-// rows show where a load's time goes.
-#include "Mimic/MimicJsonLoader.h"
+// The text is the loader's own rework of the files. Tools of about 50, 500, 2,000 and 5,000 widgets,
+// each as a single file and split into includes two levels deep (see GeneratedToolFile.h).
+// "LoadAgainstParse" times a block of loads and a block of parses in every round, alternating which
+// comes first; its counters are the medians over the rounds, and "Ratio" is the median load over the
+// median parse (the loader's rework and object model add Ratio - 1 on top of the parse). The other
+// rows show where a load's time goes. Every load's object tree is freed before the next call.
+#include "GeneratedToolFile.h"
 #include "Dom/JsonObject.h"
-#include "Misc/FileHelper.h"
 #include "Serialization/JsonReader.h"
 #include "Serialization/JsonSerializer.h"
-#include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
-#include <algorithm>
-#include <ctime>
-#include <limits>
 #include <malloc.h>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
+#include <map>
+#include <memory>
 
 namespace
 {
-	constexpr int32 SectionCount = 10;
-	constexpr int32 DirectRowsPerSection = 2;
-	constexpr int32 RowFilesPerSection = 8;
-	constexpr int32 RowsPerFile = 21;
-	// Each row is a horizontal box holding a label and a button.
-	constexpr int32 WidgetsPerRow = 3;
+	using namespace BenchmarkTool;
 
-	std::string Row(int32 Index)
+	const FGeneratedToolFile& ToolFile(const benchmark::State& State)
 	{
-		const std::string N = std::to_string(Index);
-		return "\t{ // row " + N + "\n"
-			"\t\t\"SHorizontalBox\": {\n"
-			"\t\t\t\"Aka\": \"Row" + N + "\",\n"
-			"\t\t\t\"Slots\": [\n"
-			"\t\t\t\t// the label, then the button\n"
-			"\t\t\t\t{ \"AutoWidth\": true, \"Padding\": [2, 2], \"STextBlock\": {\n"
-			"\t\t\t\t\t\"Text\": \"Label " + N + "\",\n"
-			"\t\t\t\t\t\"Font\": { \"Style\": \"FEditorStyle\", \"StyleName\": \"NormalFont\", \"Size\": 10 },\n"
-			"\t\t\t\t\t\"ToolTipText\": \"Docs at https://example.com/rows/" + N + "\" // a link in a string\n"
-			"\t\t\t\t} },\n"
-			"\t\t\t\t{ \"FillWidth\": 1.0, \"SButton\": {\n"
-			"\t\t\t\t\t\"Text\": \"Run " + N + "\",\n"
-			"\t\t\t\t\t\"HAlign\": \"HAlign_Center\",\n"
-			"\t\t\t\t\t\"OnClick\": \"print(" + N + " // 2)\", // floor division\n"
-			"\t\t\t\t\t\"ButtonColorAndOpacity\": [0.2, 0.4, 0.6, 1.0]\n"
-			"\t\t\t\t} }\n"
-			"\t\t\t]\n"
-			"\t\t}\n"
-			"\t},\n";
+		static std::map<std::pair<int64, int64>, std::unique_ptr<FGeneratedToolFile>> Files;
+		std::unique_ptr<FGeneratedToolFile>& File = Files[{ State.range(0), State.range(1) }];
+		if (!File)
+		{
+			File = std::make_unique<FGeneratedToolFile>((int32)State.range(0), State.range(1) != 0);
+		}
+		return *File;
 	}
 
-	// A folder of generated tool files, removed at exit.
-	struct FGeneratedTool
+	void SetCounters(benchmark::State& State, const FGeneratedToolFile& Tool)
 	{
-		std::filesystem::path Root;
-		FString ToolPath;
-		std::string Text;
-		int32 Widgets = 0;
-
-		FGeneratedTool()
-		{
-			Root = std::filesystem::temp_directory_path() / ("KestrixToolJsonBenchmark-" + std::to_string(getpid()));
-			std::filesystem::create_directories(Root);
-			Generate();
-			Text = LoadExternalJson(ToolPath, {}).ToStd();
-		}
-
-		~FGeneratedTool()
-		{
-			std::error_code Error;
-			std::filesystem::remove_all(Root, Error);
-		}
-
-		void Write(const std::string& Relative, const std::string& Bytes)
-		{
-			FFileHelper::SaveStringToFile(FString(Bytes), *FString((Root / Relative).string()));
-		}
-
-		std::string NextRow()
-		{
-			Widgets += WidgetsPerRow;
-			return Row(Widgets / WidgetsPerRow);
-		}
-
-		void Generate()
-		{
-			std::string Tool = "// A generated tool window: sections of rows, each in its own file.\n"
-				"{\n"
-				"\t\"Root\": {\n"
-				"\t\t\"SVerticalBox\": {\n"
-				"\t\t\t\"Slots\": [\n";
-			for (int32 Section = 0; Section < SectionCount; ++Section)
-			{
-				const std::string Name = "Section" + std::to_string(Section);
-				Tool += "\t\t\t\t// " + Name + "\n\t\t\t\t\"ExternalJson\": \"Sections/" + Name + ".json\"\n";
-				std::string SectionText = "// " + Name + ": two rows of its own, then its row files\n";
-				for (int32 Index = 0; Index < DirectRowsPerSection; ++Index)
-				{
-					SectionText += NextRow();
-				}
-				for (int32 File = 0; File < RowFilesPerSection; ++File)
-				{
-					const std::string RowFile = Name + "_" + std::to_string(File) + ".json";
-					SectionText += "\"ExternalJson\": \"../Rows/" + RowFile + "\" // rows of " + Name + "\n";
-					std::string RowsText;
-					for (int32 Index = 0; Index < RowsPerFile; ++Index)
-					{
-						RowsText += NextRow();
-					}
-					Write("Rows/" + RowFile, RowsText);
-				}
-				Write("Sections/" + Name + ".json", SectionText);
-			}
-			Tool += "\t\t\t\t{ \"STextBlock\": { \"Text\": \"The end\" } }\n"
-				"\t\t\t]\n"
-				"\t\t}\n"
-				"\t}\n"
-				"}\n";
-			Widgets += 2;
-			Write("Tool.json", Tool);
-			ToolPath = FString((Root / "Tool.json").string());
-		}
-	};
-
-	FGeneratedTool& GeneratedTool()
-	{
-		static FGeneratedTool Tool;
-		return Tool;
+		State.counters["Widgets"] = Tool.Widgets;
+		State.counters["Bytes"] = (double)Tool.ReworkedText.size();
 	}
 
-	void SetCounters(benchmark::State& State)
-	{
-		State.counters["Widgets"] = GeneratedTool().Widgets;
-		State.counters["Bytes"] = (double)GeneratedTool().Text.size();
-	}
-
-	void Load()
+	void Load(const FGeneratedToolFile& Tool)
 	{
 		FString Error;
-		TSharedPtr<FJsonObject> Object = LoadToolJson(GeneratedTool().ToolPath, Error);
+		TSharedPtr<FJsonObject> Object = LoadToolJson(Tool.ToolPath, Error);
 		if (!Object.IsValid())
 		{
 			std::abort();
@@ -148,73 +47,76 @@ namespace
 		benchmark::DoNotOptimize(Object);
 	}
 
-	void Parse()
+	void Parse(const FGeneratedToolFile& Tool)
 	{
-		nlohmann::json Json = nlohmann::json::parse(GeneratedTool().Text);
+		nlohmann::json Json = nlohmann::json::parse(Tool.ReworkedText);
 		benchmark::DoNotOptimize(Json);
 	}
 
 	void ParseOnly(benchmark::State& State)
 	{
-		for (auto _ : State) { Parse(); }
-		SetCounters(State);
+		const FGeneratedToolFile& Tool = ToolFile(State);
+		for (auto _ : State) { Parse(Tool); }
+		SetCounters(State, Tool);
 	}
 
 	// The two halves of a load: the rework of the files into one text, and reading that text.
 	void ReworkOnly(benchmark::State& State)
 	{
-		for (auto _ : State) { benchmark::DoNotOptimize(LoadExternalJson(GeneratedTool().ToolPath, {})); }
-		SetCounters(State);
+		const FGeneratedToolFile& Tool = ToolFile(State);
+		for (auto _ : State) { benchmark::DoNotOptimize(LoadExternalJson(Tool.ToolPath, {})); }
+		SetCounters(State, Tool);
 	}
 
 	void DeserializeOnly(benchmark::State& State)
 	{
-		const FString Text(GeneratedTool().Text);
+		const FGeneratedToolFile& Tool = ToolFile(State);
+		const FString Text(Tool.ReworkedText);
 		for (auto _ : State)
 		{
 			TSharedPtr<FJsonObject> Object;
 			FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(Text), Object);
 			benchmark::DoNotOptimize(Object);
 		}
-		SetCounters(State);
+		SetCounters(State, Tool);
 	}
 
-	void LoadToolJsonOnly(benchmark::State& State)
+	// The processor time per call of a block of calls.
+	double SecondsPerCall(void (*Work)(const FGeneratedToolFile&), const FGeneratedToolFile& Tool, int32 Calls)
 	{
-		for (auto _ : State) { Load(); }
-		SetCounters(State);
-	}
-
-	// The thread's processor time per call over a block of calls, so that other processes on the
-	// machine count less, and each call but the first finds the heap as the same work left it.
-	double SecondsPerCall(void (*Work)())
-	{
-		constexpr int32 BlockSize = 4;
-		timespec Start;
-		timespec End;
-		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Start);
-		for (int32 Call = 0; Call < BlockSize; ++Call)
+		const double Start = ThreadSeconds();
+		for (int32 Call = 0; Call < Calls; ++Call)
 		{
-			Work();
+			Work(Tool);
 		}
-		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &End);
-		return ((double)(End.tv_sec - Start.tv_sec) + (double)(End.tv_nsec - Start.tv_nsec) * 1e-9) / BlockSize;
+		return (ThreadSeconds() - Start) / Calls;
 	}
 
-	// A block of loads and a block of parses per iteration. The ratio compares the fastest blocks,
-	// which a busy machine disturbs least.
 	void LoadAgainstParse(benchmark::State& State)
 	{
-		double LoadSeconds = std::numeric_limits<double>::max();
-		double ParseSeconds = std::numeric_limits<double>::max();
+		const FGeneratedToolFile& Tool = ToolFile(State);
+		const int32 Calls = CallsPerBlock(Tool.Widgets);
+		std::vector<double> Loads;
+		std::vector<double> Parses;
+		bool bLoadFirst = true;
 		for (auto _ : State)
 		{
-			LoadSeconds = std::min(LoadSeconds, SecondsPerCall(Load));
-			ParseSeconds = std::min(ParseSeconds, SecondsPerCall(Parse));
+			if (bLoadFirst)
+			{
+				Loads.push_back(SecondsPerCall(&Load, Tool, Calls));
+			}
+			Parses.push_back(SecondsPerCall(&Parse, Tool, Calls));
+			if (!bLoadFirst)
+			{
+				Loads.push_back(SecondsPerCall(&Load, Tool, Calls));
+			}
+			bLoadFirst = !bLoadFirst;
 		}
-		SetCounters(State);
-		State.counters["LoadMs"] = LoadSeconds * 1000.0;
-		State.counters["ParseMs"] = ParseSeconds * 1000.0;
+		SetCounters(State, Tool);
+		const double LoadSeconds = Median(Loads);
+		const double ParseSeconds = Median(Parses);
+		State.counters["LoadUs"] = LoadSeconds * 1e6;
+		State.counters["ParseUs"] = ParseSeconds * 1e6;
 		State.counters["Ratio"] = LoadSeconds / ParseSeconds;
 	}
 }
@@ -230,11 +132,10 @@ int main(int Argc, char** Argv)
 	mallopt(M_TRIM_THRESHOLD, 1 << 30);
 	mallopt(M_MMAP_THRESHOLD, 32 << 20);
 	benchmark::Initialize(&Argc, Argv);
-	BENCHMARK(ParseOnly)->Unit(benchmark::kMillisecond);
-	BENCHMARK(ReworkOnly)->Unit(benchmark::kMillisecond);
-	BENCHMARK(DeserializeOnly)->Unit(benchmark::kMillisecond);
-	BENCHMARK(LoadToolJsonOnly)->Unit(benchmark::kMillisecond);
-	BENCHMARK(LoadAgainstParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+	BENCHMARK(ParseOnly)->Apply(SizesAndForms)->Unit(benchmark::kMicrosecond);
+	BENCHMARK(ReworkOnly)->Apply(SizesAndForms)->Unit(benchmark::kMicrosecond);
+	BENCHMARK(DeserializeOnly)->Apply(SizesAndForms)->Unit(benchmark::kMicrosecond);
+	BENCHMARK(LoadAgainstParse)->Apply(SizesAndForms)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();
 	return 0;

@@ -6,6 +6,7 @@ PACKAGES=(
   python3 python3-dev python3-pytest pybind11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libpcre2-dev libpng-dev zlib1g-dev
+  libcairo2-dev libpango1.0-dev fonts-dejavu-core
 )
 missing=()
 for package in "${PACKAGES[@]}"; do

@@ -16,6 +16,10 @@ echo
 echo "== The example tool window, driven as a user would; its commands print what they saw:"
 "$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_example_tool.py" | grep '^LogPython: ' 
 echo
+echo "== A struct and a data table built from the example CSV file, one cell edited:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" \
+  -ExecutePythonScript="$ROOT/Scripts/demo_data_table.py $DEMO/KX/Kestrix/Python/Example/ExampleItems.csv" | grep '^LogPython: '
+echo
 echo "== Default content copied into $DEMO/KX:"
 (cd "$DEMO" && find KX -type f | sort)
 echo

@@ -288,7 +288,10 @@ def WriteGeneratedCpp(Gen):
             Arguments = ', '.join(f'P.{Param.Name}' for Param in Function.Params)
             Target = f'{Class.Name}::{Function.Name}' if Function.bStatic else f'(({"const " if Function.bConst else ""}{Class.Name}*)Context)->{Function.Name}'
             Call = f'{Target}({Arguments});'
-            if Function.Return:
+            if Function.Return and Function.Return.Type.Pointers and Function.Return.Type.bConst:
+                # The parameter block holds object pointers without const.
+                Call = f'P.ReturnValue = const_cast<{Function.Return.Type.ValueCpp()}>({Target}({Arguments}));'
+            elif Function.Return:
                 Call = f'P.ReturnValue = {Call}'
             Body.Add(f'DEFINE_FUNCTION({Class.Name}::exec{Function.Name})')
             Body.Add('{')

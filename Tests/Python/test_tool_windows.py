@@ -2,6 +2,7 @@
 import builtins
 import json
 import os
+import struct
 
 import editor_host
 import unreal
@@ -66,3 +67,55 @@ def test_a_tool_that_opens_and_closes_itself_from_its_own_commands_ends(log):
     assert MimicData.request_close("E2E/SelfCalling.json") is True
     warnings = [text for category, verbosity, text in log.all() if category == "VadadiDO" and verbosity == "Warning"]
     assert [os.path.normpath(text.split(": ", 1)[1]) for text in warnings if text.startswith("Tool tab is already being")] == [os.path.normpath(path)] * 2
+
+
+def png_size(path):
+    """The width and height in a PNG file's header."""
+    with open(path, "rb") as file:
+        header = file.read(24)
+    assert header[:8] == b"\x89PNG\r\n\x1a\n"
+    return struct.unpack(">II", header[16:24])
+
+
+def test_a_script_moves_resizes_flashes_and_pictures_a_tool_window(tmp_path):
+    write_tool("E2E/Window.json", {
+        "InitTabSize": [300, 200],
+        "InitTabPosition": [40, 50],
+        "Root": {"SButton": {"Aka": "Go", "Content": {"STextBlock": {"Text": "Go"}}}},
+    })
+    assert MimicData.launch_mimic_tool("E2E/Window.json") is True
+    assert MimicData.get_mimic_window_position("E2E/Window.json") == unreal.Vector2D(40, 50)
+    assert MimicData.get_mimic_window_size("E2E/Window.json", True) == unreal.Vector2D(300, 200)
+    assert MimicData.set_mimic_window_position("E2E/Window.json", unreal.Vector2D(5, 6)) is True
+    assert MimicData.get_mimic_window_position("e2e/window.json") == unreal.Vector2D(5, 6)
+    assert MimicData.set_mimic_window_size("E2E/Window.json", unreal.Vector2D(-1, 5)) is False
+    assert MimicData.flash_mimic_window("E2E/Window.json") is True
+
+    picture = str(tmp_path / "Window.png")
+    assert MimicData.snapshot_mimic_window("E2E/Window.json", unreal.Vector2D(240, 120), picture) == picture
+    assert png_size(picture) == (240, 120)
+    assert MimicData.snapshot_mimic_window("E2E/Window.json", unreal.Vector2D(0, 10), picture + "2") == ""
+    assert MimicData.request_close("E2E/Window.json") is True
+    assert MimicData.snapshot_mimic_window("E2E/Window.json") == ""
+
+
+def test_the_editor_pictures_a_tool_from_the_command_line(run_editor, tmp_path):
+    project = tmp_path / "Snapshot"
+    sketch = project / "KX" / "Kestrix" / "Python" / "MimicSketch" / "MimicSketch.json"
+    picture = tmp_path / "Sketch.png"
+    code, out, err = run_editor("-Quiet", "-SnapshotTool={}".format(sketch), "-SnapshotSize=320x240", "-SnapshotOut={}".format(picture), project=project)
+    assert code == 0, err
+    assert out.splitlines()[-1] == str(picture)
+    assert png_size(picture) == (320, 240)
+
+    # Without a size, the window's own size (the sketch's initial size), in the screenshot folder.
+    code, out, err = run_editor("-Quiet", "-SnapshotTool={}".format(sketch), project=project)
+    assert code == 0, err
+    written = out.splitlines()[-1]
+    assert os.path.dirname(written) == str(project / "Saved" / "Screenshots" / "KestrixMimicUI")
+    assert png_size(written) == (480, 380)
+
+    code, _, err = run_editor("-SnapshotTool={}".format(sketch), "-SnapshotSize=0x100", project=project)
+    assert code == 2 and "-SnapshotSize needs a size such as 800x600" in err
+    code, _, err = run_editor("-Quiet", "-SnapshotTool={}".format(tmp_path / "Missing.json"), project=project)
+    assert code == 1 and "can't open the tool" in err

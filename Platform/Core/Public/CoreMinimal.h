@@ -17,6 +17,8 @@
 #include "Math/UnrealMathUtility.h"
 #include "Math/Vector.h"
 #include "Math/Vector2D.h"
+#include "Math/IntPoint.h"
+#include "Math/IntVector.h"
 #include "Math/Rotator.h"
 #include "Math/Color.h"
 #include "Misc/Guid.h"

@@ -49,6 +49,22 @@ bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOpt
 		{
 			OutOptions.DumpToolPath = Value.TrimQuotes();
 		}
+		else if (Argument.StartsWith(TEXT("-SnapshotTool=")))
+		{
+			OutOptions.SnapshotToolPath = Value.TrimQuotes();
+		}
+		else if (Argument.StartsWith(TEXT("-SnapshotSize=")))
+		{
+			if (!ParseSnapshotSize(Value, OutOptions.SnapshotSize))
+			{
+				OutError = FString::Printf(TEXT("-SnapshotSize needs a size such as 800x600 (each side from 1 to 16384), not '%s'"), *Value);
+				return false;
+			}
+		}
+		else if (Argument.StartsWith(TEXT("-SnapshotOut=")))
+		{
+			OutOptions.SnapshotOut = Value.TrimQuotes();
+		}
 		else if (Argument.StartsWith(TEXT("-")))
 		{
 			OutError = FString::Printf(TEXT("Unknown option: %s"), *Argument);
@@ -66,9 +82,33 @@ bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOpt
 	}
 	if (OutOptions.ProjectDir.IsEmpty())
 	{
-		OutError = TEXT("Usage: kestrix-editor <ProjectDir> [-ExecutePythonScript=<file or command>] [-Frames=N] [-Console] [-Quiet] [-DumpTool=<tool json>]");
+		OutError = TEXT("Usage: kestrix-editor <ProjectDir> [-ExecutePythonScript=<file or command>] [-Frames=N] [-Console] [-Quiet] [-DumpTool=<tool json>]")
+			TEXT(" [-SnapshotTool=<tool json> [-SnapshotSize=WxH] [-SnapshotOut=<png>]]");
 		return false;
 	}
+	if (OutOptions.SnapshotToolPath.IsEmpty() && (OutOptions.SnapshotSize != FIntPoint() || !OutOptions.SnapshotOut.IsEmpty()))
+	{
+		OutError = TEXT("-SnapshotSize and -SnapshotOut go with -SnapshotTool");
+		return false;
+	}
+	return true;
+}
+
+bool ParseSnapshotSize(const FString& Text, FIntPoint& OutSize)
+{
+	FString Width;
+	FString Height;
+	if (!Text.Split(TEXT("x"), &Width, &Height) || !Width.IsNumeric() || !Height.IsNumeric() || Width.Contains(TEXT(".")) || Height.Contains(TEXT("."))
+		|| Width.StartsWith(TEXT("-")) || Height.StartsWith(TEXT("-")) || Width.Len() > 5 || Height.Len() > 5)
+	{
+		return false;
+	}
+	const FIntPoint Size(FCString::Atoi(*Width), FCString::Atoi(*Height));
+	if (Size.X < 1 || Size.Y < 1 || Size.X > 16384 || Size.Y > 16384)
+	{
+		return false;
+	}
+	OutSize = Size;
 	return true;
 }
 

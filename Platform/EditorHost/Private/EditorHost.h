@@ -11,11 +11,20 @@ struct FEditorHostOptions
 	bool bQuiet = false;
 	// A tool file whose widget tree is printed once the editor is up.
 	FString DumpToolPath;
+	// A tool file opened as a window and pictured once the editor is up, at SnapshotSize (0 by 0:
+	// the window's own size), into SnapshotOut (empty: the screenshot folder).
+	FString SnapshotToolPath;
+	FIntPoint SnapshotSize;
+	FString SnapshotOut;
 };
 
-// Reads "<ProjectDir> [-ExecutePythonScript=...] [-Frames=N] [-Console] [-Quiet] [-DumpTool=<tool json>]".
+// Reads "<ProjectDir> [-ExecutePythonScript=...] [-Frames=N] [-Console] [-Quiet] [-DumpTool=<tool json>]
+// [-SnapshotTool=<tool json> [-SnapshotSize=WxH] [-SnapshotOut=<png>]]".
 // On failure OutError holds a one-line reason.
 bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOptions& OutOptions, FString& OutError);
+
+// Reads "WxH" (two whole numbers from 1 to 16384); false when the text is not such a size.
+bool ParseSnapshotSize(const FString& Text, FIntPoint& OutSize);
 
 // Prints the widget tree of a tool file through the module "KestrixToolDump"; returns the exit code.
 int32 DumpToolTree(const FString& ToolPath);
@@ -48,6 +57,10 @@ public:
 
 // Registers the module `editor_host`, through which scripts drive the headless editor.
 void RegisterEditorHostPythonModule(FMemoryOutputDevice& LogMemory);
+
+// Opens the tool file as a tool window and writes its picture through the plug-in's scripting
+// API, as a script would; prints the picture's path. Returns the exit code.
+int32 SnapshotTool(const FString& ToolPath, const FIntPoint& Size, const FString& OutPath);
 
 // Reads Python from standard input until it ends; a line ending in ":" opens a block that
 // an empty line closes.

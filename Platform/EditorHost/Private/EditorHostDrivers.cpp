@@ -11,8 +11,10 @@
 #include "Layout/Children.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
+#include "Rendering/SlateImagePixels.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectHash.h"
+#include "Widgets/Images/SImage.h"
 #include "Widgets/Input/SComboButton.h"
 #include "Widgets/Input/SEditableText.h"
 #include "Widgets/Input/SEditableTextBox.h"
@@ -283,6 +285,19 @@ namespace
 		return py::none();
 	}
 
+	// (width, height, bytes) of the pixels that an image shows now, 4 bytes per pixel in the order
+	// blue, green, red, alpha, rows from the top; None when it is no image or shows no pixels.
+	py::object ImagePixels(SWidget& Widget)
+	{
+		const FSlateBrush* Brush = IsOfType(Widget, TEXT("SImage")) ? static_cast<SImage&>(Widget).GetImage() : nullptr;
+		const TSharedPtr<const FSlateImagePixels> Pixels = Brush ? Brush->GetImagePixels() : nullptr;
+		if (!Pixels)
+		{
+			return py::none();
+		}
+		return py::make_tuple(Pixels->Width, Pixels->Height, py::bytes((const char*)Pixels->Bytes.GetData(), (size_t)Pixels->Bytes.Num()));
+	}
+
 	// Runs Action on the named widget, or gives None when it is not found.
 	template <typename ActionType>
 	py::object WithWidget(const std::string& Tool, const std::string& WidgetName, ActionType Action)
@@ -335,6 +350,8 @@ void RegisterEditorHostDrivers(py::module_& Module)
 	Module.def("widget_size", [](const std::string& Tool, const std::string& Widget)
 		{ return WithWidget(Tool, Widget, [](SWidget& Target) { const FVector2D Size = Target.GetDesiredSize(); return py::object(py::make_tuple(Size.X, Size.Y)); }); },
 		py::arg("tool"), py::arg("widget"), "The size the widget asks for, as the drivers lay it out.");
+	Module.def("image_pixels", [](const std::string& Tool, const std::string& Widget) { return WithWidget(Tool, Widget, &ImagePixels); },
+		py::arg("tool"), py::arg("widget"), "(width, height, bytes) that an image shows now, 4 bytes per pixel as B, G, R, A; None when it shows none.");
 	Module.def("type_text", [](const std::string& Tool, const std::string& Widget, const std::string& Text, bool bCommit)
 		{ return WithWidget(Tool, Widget, [&](SWidget& Target) { return TypeText(Target, FString(Text.c_str()), bCommit); }); },
 		py::arg("tool"), py::arg("widget"), py::arg("text"), py::arg("commit") = false, "Types text into an editable text, then presses Enter when asked.");

@@ -1,4 +1,5 @@
 #include "EditorHost.h"
+#include "EditorHostDialogs.h"
 #include "EditorHostDrivers.h"
 #include "PythonScriptPlugin.h"
 #include "HAL/IConsoleManager.h"
@@ -37,6 +38,35 @@ namespace
 	}
 }
 
+int32 SnapshotTool(const FString& ToolPath, const FIntPoint& Size, const FString& OutPath)
+{
+	try
+	{
+		const py::module_ Unreal = py::module_::import("unreal");
+		const py::object MimicData = Unreal.attr("MimicData");
+		if (!MimicData.attr("launch_mimic_tool")(ToolPath.ToStd()).cast<bool>())
+		{
+			fprintf(stderr, "kestrix-editor: can't open the tool %s\n", *ToolPath);
+			return 1;
+		}
+		const py::object WindowSize = Unreal.attr("Vector2D")((double)Size.X, (double)Size.Y);
+		const std::string Written = MimicData.attr("snapshot_mimic_window")(ToolPath.ToStd(), WindowSize, OutPath.ToStd()).cast<std::string>();
+		if (Written.empty())
+		{
+			fprintf(stderr, "kestrix-editor: no picture of the tool %s was written\n", *ToolPath);
+			return 1;
+		}
+		fprintf(stdout, "%s\n", Written.c_str());
+		fflush(stdout);
+		return 0;
+	}
+	catch (const py::error_already_set& Error)
+	{
+		fprintf(stderr, "kestrix-editor: %s\n", Error.what());
+		return 1;
+	}
+}
+
 void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 {
 	LogMemory = &InLogMemory;
@@ -60,6 +90,7 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 		IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable(Name.c_str());
 		return Variable ? py::object(py::str(Variable->GetString().ToStd())) : py::object(py::none());
 	});
+	RegisterEditorHostDialogDrivers(Module);
 	RegisterEditorHostDrivers(Module);
 	py::module_::import("sys").attr("modules")["editor_host"] = Module;
 }

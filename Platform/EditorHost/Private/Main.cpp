@@ -5,6 +5,7 @@
 #include "Modules/ModuleManager.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Editor.h"
+#include "Interfaces/IMainFrameModule.h"
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -109,13 +110,22 @@ int main(int ArgumentCount, char** ArgumentValues)
 	GEditor->AddToRoot();
 	GEngine = GEditor;
 	GEditor->Init(nullptr);
+	// The asset registry scans the project's content before anything asks for assets.
+	FModuleManager::Get().LoadModule(TEXT("AssetRegistry"));
 	FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));
 	RegisterEditorHostPythonModule(MemoryDevice);
 	FModuleManager::Get().LoadModule(TEXT("Kestrix"));
+	// The main window comes after the editor's modules, as in the engine.
+	FModuleManager::LoadModuleChecked<IMainFrameModule>(TEXT("MainFrame")).CreateDefaultMainFrame(false, false);
 	FFrameDriver::AdvanceFrame();
 
 	int32 ExitCode = RunScripts(Options.PythonScripts);
 	if (ExitCode == 0 && !Options.DumpToolPath.IsEmpty()) { ExitCode = DumpToolTree(Options.DumpToolPath); }
+	if (ExitCode == 0 && !Options.SnapshotToolPath.IsEmpty())
+	{
+		ExitCode = SnapshotTool(FPaths::ConvertRelativePathToFull(Options.SnapshotToolPath), Options.SnapshotSize,
+			Options.SnapshotOut.IsEmpty() ? FString() : FPaths::ConvertRelativePathToFull(Options.SnapshotOut));
+	}
 	for (int32 Frame = 0; Frame < Options.Frames; ++Frame) { FFrameDriver::AdvanceFrame(); }
 	if (Options.bConsole) { RunInteractiveConsole(); }
 

@@ -2,7 +2,8 @@
 #include "IDetailsView.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
 
-// The property editor's details view.
+// The property editor's details view. It is drawn as a panel with a "Details" title bar and a
+// row naming each object it shows.
 class SDetailsView : public IDetailsView
 {
 public:
@@ -19,6 +20,11 @@ public:
 	virtual const FDetailsViewArgs& GetDetailsViewArgs() const override { return DetailsViewArgs; }
 
 	virtual void DescribeState(FWidgetDumpFields& OutFields) const override;
+
+protected:
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 
 private:
 	FDetailsViewArgs DetailsViewArgs;

@@ -31,6 +31,8 @@ namespace
 		TArray<FPyParam> Inputs;
 		// The return value first, then the out parameters in declaration order.
 		TArray<FProperty*> Outputs;
+		// Set for a function declared deprecated: the message of the warning each call gives.
+		TOptional<FString> DeprecationMessage;
 		// A parameter buffer holding the declared defaults; null when there are none.
 		void* Defaults;
 		int32 BufferSize;
@@ -112,6 +114,10 @@ namespace
 		Info->OwnerClass = OwnerClass;
 		Info->bStatic = Function->HasAnyFunctionFlags(FUNC_Static);
 		Info->PythonName = PythonizeName(Function->GetName());
+		if (Function->HasMetaData(TEXT("DeprecatedFunction")))
+		{
+			Info->DeprecationMessage = Function->GetMetaData(TEXT("DeprecationMessage"));
+		}
 		Info->Defaults = nullptr;
 		Info->BufferSize = FMath::Max<int32>(FMath::Max<int32>(Function->ParmsSize, Function->GetStructureSize()), 1);
 		FProperty* ReturnProperty = nullptr;
@@ -317,6 +323,11 @@ namespace
 	{
 		const FPyFunctionInfo& Info = *((FPyFunction*)Callable)->Info;
 		if (!Info.Function) { return PyErr_Format(PyExc_RuntimeError, "The reflected function %s has been destroyed", *Info.PythonName); }
+		if (Info.DeprecationMessage.IsSet() && PyErr_WarnFormat(PyExc_DeprecationWarning, 1, "Function '%s' on '%s' is deprecated: %s", *Info.PythonName,
+			*Info.OwnerClass->GetName(), *Info.DeprecationMessage.GetValue()) < 0)
+		{
+			return nullptr;
+		}
 		Py_ssize_t NumArgs = PyVectorcall_NARGS(NumArgsAndFlags);
 		PyObject* Self = nullptr;
 		if (!Info.bStatic)

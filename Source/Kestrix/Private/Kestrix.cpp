@@ -2,6 +2,8 @@
 #include "ToolsSettings.h"
 #include "KestrixLogCapture.h"
 #include "KestrixToolTabs.h"
+#include "KestrixToolWindows.h"
+#include "KestrixSketchTab.h"
 #include "Mimic/MimicData.h"
 #include "Mimic/MimicStyle.h"
 #include "Mimic/MimicRichTextStyle.h"
@@ -147,6 +149,7 @@ void FKestrixModule::StartupModule()
 	Settings->InitializeSettings();
 	ToolTabs = MakeUnique<FToolTabRegistry>();
 	MenuAnswers = MakeUnique<FMenuItemAnswers>();
+	ToolWindows = MakeUnique<FToolWindowState>();
 	RegisterExtensions();
 	StartLogCapture();
 }
@@ -157,6 +160,7 @@ void FKestrixModule::ShutdownModule()
 	LogCapture.Reset();
 	UnregisterExtensions();
 	ReleaseToolsDataInstances();
+	ToolWindows.Reset();
 	MenuAnswers.Reset();
 	ToolTabs.Reset();
 	Settings.Reset();
@@ -192,10 +196,13 @@ void FKestrixModule::RegisterExtensions()
 {
 	Settings->bLogCreateWidget = FToolsSettings::IsLogCreateWidget();
 	Settings->bLogOnTickWarnings = FToolsSettings::IsLogOnTickWarnings();
+	RegisterSketchTabSpawner(this);
+	TrackActiveTabs();
 }
 
 void FKestrixModule::UnregisterExtensions()
 {
+	UnregisterSketchTabSpawner();
 	UnregisterToolTabSpawners(*ToolTabs);
 }
 

@@ -7,6 +7,7 @@ class FKestrixLogCapture;
 class FToolsSettings;
 struct FToolTabRegistry;
 struct FMenuItemAnswers;
+struct FToolWindowState;
 
 // The general log category of the plug-in.
 KESTRIX_API DECLARE_LOG_CATEGORY_EXTERN(VadadiDO, VeryVerbose, All);
@@ -43,8 +44,9 @@ struct KESTRIX_API FPlaceholderValue
 // is never searched again. Every Python command text built from a template is filled here.
 KESTRIX_API FString FillPlaceholders(const FString& Command, const TArray<FPlaceholderValue>& Values);
 
-// The registered tool path that a short or partial path names: the one path that ends with the
-// text (any letter case); the text itself when none or several do.
+// The registered tool path that a short or partial path names: the one path that is the text, or
+// whose last components the text is (the path ends with "/" and the text), in any letter case; the
+// text itself when none or several are. An empty text names no path.
 KESTRIX_API FString ResolveToolDataPath(const TArray<FString>& ToolDataPaths, const FString& PathOrSuffix);
 
 class KESTRIX_API FKestrixModule : public IModuleInterface
@@ -68,6 +70,8 @@ public:
 	bool RegisterToolTabSpawner(const FString& ToolPath, FName& OutTabId, FVector2D& OutSize, FVector2D& OutPosition);
 	// Runs the tool's "InitPyCmd" with "%JsonPath" filled, then keeps its "OnMapChangedCmd".
 	void InitPytools(const FString& JsonPath);
+	// The "UI Sketch" action: opens the sketch tab and (re)starts the watcher of its file.
+	void OpenSketchAndWatch();
 
 	// The data object of the tool at JsonPath, made on the first request (of the data Blueprint's
 	// class when DataBPPath names one that loads, else a plain UMimicData), rooted and kept until
@@ -85,10 +89,12 @@ public:
 	TMap<FString, UMimicData*> ToolsDataInstances;
 	TSharedPtr<FKestrixLogCapture> LogCapture;
 	// The state of one run of the module, made at start-up and destroyed at shut-down: the settings,
-	// the stores of the tool tabs and the answers that Python gave to the menus.
+	// the stores of the tool tabs, the answers that Python gave to the menus, and the recent tabs
+	// and the sketch.
 	TUniquePtr<FToolsSettings> Settings;
 	TUniquePtr<FToolTabRegistry> ToolTabs;
 	TUniquePtr<FMenuItemAnswers> MenuAnswers;
+	TUniquePtr<FToolWindowState> ToolWindows;
 
 private:
 	void StartLogCapture();

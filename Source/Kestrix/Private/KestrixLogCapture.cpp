@@ -1,5 +1,5 @@
 #include "KestrixLogCapture.h"
-#include "Framework/Text/TextRange.h"
+#include <algorithm>
 
 namespace
 {
@@ -8,21 +8,125 @@ namespace
 	const FName StyleWarning(TEXT("Log.Warning"));
 	const FName StyleNormal(TEXT("Log.Normal"));
 
-	const FName& ChooseStyle(const FString& Text, ELogVerbosity::Type Verbosity, const FName& Category)
+	// Whether Word, which ends with a colon, occurs in Text, comparing A-Z without case. Only the
+	// colons of the text are candidates, so a line without any is passed over at once.
+	bool ContainsColonWordIgnoringCase(std::string_view Text, std::string_view Word)
+	{
+		for (size_t Colon = Text.find(':', Word.size() - 1); Colon != std::string_view::npos; Colon = Text.find(':', Colon + 1))
+		{
+			const size_t Start = Colon + 1 - Word.size();
+			size_t Index = 0;
+			while (Index < Word.size() && FChar::ToLower(Text[Start + Index]) == FChar::ToLower(Word[Index]))
+			{
+				++Index;
+			}
+			if (Index == Word.size())
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	const FName& ChooseStyle(std::string_view Text, ELogVerbosity::Type Verbosity, const FName& Category)
 	{
 		if (Category == NAME_Cmd)
 		{
 			return StyleCommand;
 		}
-		if (Verbosity == ELogVerbosity::Error || Text.Contains(TEXT("Error:"), ESearchCase::IgnoreCase))
+		if (Verbosity == ELogVerbosity::Error || ContainsColonWordIgnoringCase(Text, "Error:"))
 		{
 			return StyleError;
 		}
-		if (Verbosity == ELogVerbosity::Warning || Text.Contains(TEXT("Warning:"), ESearchCase::IgnoreCase))
+		if (Verbosity == ELogVerbosity::Warning || ContainsColonWordIgnoringCase(Text, "Warning:"))
 		{
 			return StyleWarning;
 		}
 		return StyleNormal;
+	}
+
+	// Calls Visit with each line of Text, without its end: lines end at LF, CR or CR LF.
+	template <typename VisitorType>
+	void ForEachLine(std::string_view Text, VisitorType Visit)
+	{
+		size_t LineBegin = 0;
+		for (size_t Index = 0; Index < Text.size(); ++Index)
+		{
+			const TCHAR C = Text[Index];
+			if (C != '\r' && C != '\n')
+			{
+				continue;
+			}
+			Visit(Text.substr(LineBegin, Index - LineBegin));
+			if (C == '\r' && Index + 1 < Text.size() && Text[Index + 1] == '\n')
+			{
+				++Index;
+			}
+			LineBegin = Index + 1;
+		}
+		Visit(Text.substr(LineBegin));
+	}
+}
+
+FKestrixLogRecords::FRecord* FKestrixLogRecords::NextSlot(int32 Limit)
+{
+	if (Limit < 0 || Slots.Num() < Limit)
+	{
+		Unwrap();
+		return &Slots.Add_GetRef(FRecord());
+	}
+	if (Slots.Num() > Limit || Limit == 0)
+	{
+		// The limit shrank: keep the newest Limit - 1, then the new one.
+		Unwrap();
+		Slots.RemoveAt(0, Slots.Num() - FMath::Max(0, Limit - 1));
+		return Limit > 0 ? &Slots.Add_GetRef(FRecord()) : nullptr;
+	}
+	FRecord* Slot = &Slots[Head];
+	Head = Wrap(Head + 1);
+	return Slot;
+}
+
+void FKestrixLogRecords::AddPiece(std::string_view Prefix, std::string_view Piece, uint8 Verbosity, int8 CategoryStartIndex, const FName& Category,
+	const FName& Style, int32 Limit)
+{
+	FRecord* Slot = NextSlot(Limit);
+	if (!Slot)
+	{
+		return;
+	}
+	const bool bReusable = Slot->IsValid() && Slot->IsUnique() && (*Slot)->Message.IsUnique();
+	TSharedRef<FString> Message = bReusable ? (*Slot)->Message : MakeShared<FString>();
+	Message->Reset();
+	Message->Reserve((int32)(Prefix.size() + Piece.size()));
+	Message->Append(Prefix.data(), (int32)Prefix.size());
+	Message->Append(Piece.data(), (int32)Piece.size());
+	if (bReusable)
+	{
+		FKestrixLogRecord& Record = **Slot;
+		Record.Verbosity = Verbosity;
+		Record.CategoryStartIndex = CategoryStartIndex;
+		Record.Category = Category;
+		Record.Style = Style;
+	}
+	else
+	{
+		*Slot = MakeShared<FKestrixLogRecord>(Message, Verbosity, CategoryStartIndex, Category, Style);
+	}
+}
+
+void FKestrixLogRecords::Empty()
+{
+	Slots.Empty();
+	Head = 0;
+}
+
+void FKestrixLogRecords::Unwrap()
+{
+	if (Head != 0)
+	{
+		std::rotate(Slots.begin(), Slots.begin() + Head, Slots.end());
+		Head = 0;
 	}
 }
 
@@ -44,54 +148,50 @@ void FKestrixLogCapture::Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity
 	AppendRecords(V, Verbosity, Category, Records);
 }
 
-bool FKestrixLogCapture::AppendRecords(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category, TArray<TSharedPtr<FKestrixLogRecord>>& OutRecords) const
+bool FKestrixLogCapture::AppendRecords(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category, FKestrixLogRecords& OutRecords) const
 {
-	if (Verbosity == ELogVerbosity::SetColor)
+	if (Verbosity == ELogVerbosity::SetColor || !V)
 	{
 		return false;
 	}
-	const FString Text(V);
+	const std::string_view Text(V);
 	const FName& Style = ChooseStyle(Text, Verbosity, Category);
-	const int32 RecordsBefore = OutRecords.Num();
-
-	TArray<FTextRange> LineRanges;
-	FTextRange::CalculateLineRangesFromString(Text, LineRanges);
-
-	bool bIsFirstPiece = true;
-	for (const FTextRange& Range : LineRanges)
+	bool bAddedRecords = false;
+	// Lines with tabs are expanded into this buffer.
+	FString Expanded;
+	ForEachLine(Text, [&](std::string_view Line)
 	{
-		if (Range.Len() <= 0)
+		if (Line.empty())
 		{
-			continue;
+			return;
 		}
-		const FString Line = Text.Mid(Range.BeginIndex, Range.Len()).ConvertTabsToSpaces(4);
-		int32 Start = 0;
-		while (Start < Line.Len())
+		if (Line.find('\t') != std::string_view::npos)
 		{
-			const int32 CharactersLeft = Line.Len() - Start;
+			Expanded = FString(Line).ConvertTabsToSpaces(4);
+			Line = Expanded.View();
+		}
+		const int32 LineLength = (int32)Line.size();
+		int32 Start = 0;
+		while (Start < LineLength)
+		{
+			const int32 CharactersLeft = LineLength - Start;
 			int32 PieceLength;
-			if (bIsFirstPiece)
+			if (!bAddedRecords)
 			{
 				int32 CategoryStartIndex = INDEX_NONE;
 				const FString Prefix = FOutputDeviceHelper::FormatLogLine(Verbosity, Category, nullptr, ELogTimes::Local, -1.0, &CategoryStartIndex);
 				// A prefix as long as a whole record still lets the line advance.
 				PieceLength = FMath::Max(1, FMath::Min(MaxRecordLength - Prefix.Len(), CharactersLeft));
-				OutRecords.Add(MakeShared<FKestrixLogRecord>(MakeShared<FString>(Prefix + Line.Mid(Start, PieceLength)), (uint8)Verbosity, (int8)CategoryStartIndex, Category, Style));
+				OutRecords.AddPiece(Prefix.View(), Line.substr((size_t)Start, (size_t)PieceLength), (uint8)Verbosity, (int8)CategoryStartIndex, Category, Style, RecordLimit);
 			}
 			else
 			{
 				PieceLength = FMath::Min(MaxRecordLength, CharactersLeft);
-				OutRecords.Add(MakeShared<FKestrixLogRecord>(MakeShared<FString>(Line.Mid(Start, PieceLength)), (uint8)Verbosity, (int8)INDEX_NONE, Category, Style));
+				OutRecords.AddPiece({}, Line.substr((size_t)Start, (size_t)PieceLength), (uint8)Verbosity, (int8)INDEX_NONE, Category, Style, RecordLimit);
 			}
-			bIsFirstPiece = false;
+			bAddedRecords = true;
 			Start += PieceLength;
 		}
-	}
-
-	const bool bAddedRecords = OutRecords.Num() > RecordsBefore;
-	if (RecordLimit >= 0 && OutRecords.Num() > RecordLimit)
-	{
-		OutRecords.RemoveAt(0, OutRecords.Num() - RecordLimit);
-	}
+	});
 	return bAddedRecords;
 }

@@ -58,18 +58,6 @@ namespace
 		return true;
 	}
 
-	void LogDataPath(const FString& DataPath)
-	{
-		if (!DataPath.IsEmpty() && !FPackageName::DoesPackageExist(DataPath))
-		{
-			UE_LOG(LogTemp, Error, TEXT("Get MimicDataPath failed %s"), *DataPath);
-		}
-		else
-		{
-			UE_LOG(LogTemp, Log, TEXT("Load MimicData @Path: %s"), *DataPath);
-		}
-	}
-
 	void RegisterHiddenToolSpawner(FKestrixModule* Module, FToolTabRegistry& Tabs, const FName TabId, const FString& FullPath, const FString& DataPath, const FString& Label)
 	{
 		UE_LOG(LogTemp, Log, TEXT("RegisterNomadTabSpawner %s"), *TabId.ToString());
@@ -107,6 +95,17 @@ FToolTabRegistry* FindToolTabRegistry()
 	return Module ? Module->ToolTabs.Get() : nullptr;
 }
 
+bool CheckMimicDataPath(const FString& DataPath)
+{
+	if (!DataPath.IsEmpty() && !FPackageName::DoesPackageExist(DataPath))
+	{
+		UE_LOG(LogTemp, Error, TEXT("Get MimicDataPath failed %s"), *DataPath);
+		return false;
+	}
+	UE_LOG(LogTemp, Log, TEXT("Load MimicData @Path: %s"), *DataPath);
+	return true;
+}
+
 bool FKestrixModule::RegisterToolTabSpawner(const FString& ToolPath, FName& OutTabId, FVector2D& OutSize, FVector2D& OutPosition)
 {
 	if (!ToolTabs)
@@ -117,7 +116,7 @@ bool FKestrixModule::RegisterToolTabSpawner(const FString& ToolPath, FName& OutT
 	FString DataPath;
 	FString Label;
 	const bool bHeaderRead = ReadToolHeader(FullPath, DataPath, Label);
-	LogDataPath(DataPath);
+	CheckMimicDataPath(DataPath);
 	if (!bHeaderRead)
 	{
 		return false;
@@ -215,21 +214,28 @@ void ShowToolTab(FName TabId, FName LayoutName, const FVector2D& Size, const FVe
 		UE_LOG(VadadiDO, Warning, TEXT("Tool tab is already being opened: %s"), *TabId.ToString());
 		return;
 	}
-	const TSharedRef<FGlobalTabmanager>& TabManager = FGlobalTabmanager::Get();
 	if (Size.X <= 0.0)
 	{
-		TabManager->TryInvokeTab(FTabId(TabId));
+		FGlobalTabmanager::Get()->TryInvokeTab(FTabId(TabId));
 		return;
 	}
+	RestoreTabInFloatingWindow(TabId, LayoutName, Size, Position);
+}
+
+TSharedPtr<SDockTab> RestoreTabInFloatingWindow(FName TabId, FName LayoutName, const FVector2D& Size, const FVector2D& Position)
+{
+	const TSharedRef<FGlobalTabmanager>& TabManager = FGlobalTabmanager::Get();
 	const TSharedRef<FTabManager::FLayout> Layout = FTabManager::NewLayout(LayoutName)
 		->AddArea(FTabManager::NewArea(Size)
 			->SetWindow(Position, false)
 			->Split(FTabManager::NewStack()->AddTab(TabId, ETabState::OpenedTab)));
 	TabManager->RestoreFrom(Layout, TabManager->GetRootWindow(), true, EOutputCanBeNullptr::IfNoTabValid);
-	if (const TSharedPtr<SDockTab> Tab = TabManager->FindExistingLiveTab(FTabId(TabId)))
+	const TSharedPtr<SDockTab> Tab = TabManager->FindExistingLiveTab(FTabId(TabId));
+	if (Tab.IsValid())
 	{
 		TabManager->DrawAttention(Tab.ToSharedRef());
 	}
+	return Tab;
 }
 
 bool RemoveOpenToolTab(FName TabId)

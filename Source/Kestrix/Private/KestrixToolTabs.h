@@ -44,6 +44,15 @@ KESTRIX_API void ExtendToolTabContextMenu(FMenuBuilder& MenuBuilder, FString Jso
 // with a warning.
 KESTRIX_API void ShowToolTab(FName TabId, FName LayoutName, const FVector2D& Size, const FVector2D& Position);
 
+// Restores the tab into a new floating window of the size at the position, under a layout of the
+// given name with the editor's root window as parent, then draws attention to it; returns the
+// live tab (null when it could not be spawned).
+TSharedPtr<SDockTab> RestoreTabInFloatingWindow(FName TabId, FName LayoutName, const FVector2D& Size, const FVector2D& Position);
+
+// Logs which data Blueprint a tool asks for: an error when a non-empty path names no package
+// (then false), else the path.
+bool CheckMimicDataPath(const FString& DataPath);
+
 // Asks the tool tab whose short tool path matches the name's to close: first a live tab of a
 // registered tool, then an entry of OpenToolTabs. False when none is found, the tab refuses or it
 // is being closed already (with a warning).

@@ -34,6 +34,18 @@ namespace
 		const FName Name(*BaseName);
 		return StaticFindObjectFast(nullptr, Outer, Name) ? MakeUniqueObjectName(Outer, Class, Name) : Name;
 	}
+
+	// Whether the text is the whole tool path or its last components (the path ends with "/" and
+	// the text, or with the text starting with "/"), so that "a.json" does not name ".../data.json".
+	bool IsToolPathNamedBy(const FString& ToolPath, const FString& PathOrSuffix)
+	{
+		if (PathOrSuffix.IsEmpty() || !ToolPath.EndsWith(PathOrSuffix, ESearchCase::IgnoreCase))
+		{
+			return false;
+		}
+		const int32 RestLength = ToolPath.Len() - PathOrSuffix.Len();
+		return RestLength == 0 || PathOrSuffix[0] == TEXT('/') || ToolPath[RestLength - 1] == TEXT('/');
+	}
 }
 
 FString ResolveToolDataPath(const TArray<FString>& ToolDataPaths, const FString& PathOrSuffix)
@@ -42,7 +54,7 @@ FString ResolveToolDataPath(const TArray<FString>& ToolDataPaths, const FString&
 	const FString* LastMatch = nullptr;
 	for (const FString& Path : ToolDataPaths)
 	{
-		if (Path.EndsWith(PathOrSuffix, ESearchCase::IgnoreCase))
+		if (IsToolPathNamedBy(Path, PathOrSuffix))
 		{
 			++MatchCount;
 			LastMatch = &Path;

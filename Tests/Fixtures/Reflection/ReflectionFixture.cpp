@@ -15,6 +15,14 @@ void UReflectionFixture::ReceiveInfos(FString Infos)
 	StringValue = Infos;
 }
 
+void UReflectionFixture::SetFromConsole(int32 NewValue, FVector NewVector, FName NewName, FString Infos)
+{
+	IntValue = NewValue;
+	VectorValue = NewVector;
+	NameValue = NewName;
+	StringValue = Infos;
+}
+
 void UReflectionFixture::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector)
 {
 	Collector.AddReferencedObject(((UReflectionFixture*)InThis)->NativeReference, InThis);

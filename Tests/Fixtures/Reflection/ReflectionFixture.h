@@ -162,6 +162,10 @@ public:
 	UFUNCTION()
 	void ReceiveInfos(FString Infos);
 
+	/** A console function: sets the int, vector, name and string values. */
+	UFUNCTION(Exec)
+	void SetFromConsole(int32 NewValue, FVector NewVector, FName NewName = TEXT("Unnamed"), FString Infos = TEXT("none"));
+
 	// Not reflected: the garbage collector learns of it through AddReferencedObjects.
 	UObject* NativeReference = nullptr;
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);

@@ -83,15 +83,15 @@ TEST(Object, FindsObjectsByOuterPathAndAnyPackage)
 	EXPECT_EQ(FindPackage(nullptr, TEXT("/Game/Tests/Find")), Package);
 }
 
-TEST(Object, LoadingWhatIsNotInMemoryIsLoud)
+TEST(Object, LoadingWhatIsNowhereIsAWarning)
 {
 	FTestLogCapture Log;
 	UPackage* Package = MakeTestPackage(TEXT("/Game/Tests/Load"));
 	UReflectionFixture* Asset = NewObject<UReflectionFixture>(Package, TEXT("Loaded"));
 	EXPECT_EQ(LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Tests/Load.Loaded")), Asset);
-	EXPECT_EQ(Log.CountInCategory(TEXT("LogStandIn")), 0);
+	EXPECT_EQ(Log.Lines.Num(), 0);
 	EXPECT_EQ(LoadObject<UObject>(nullptr, TEXT("/Game/Tests/Load.Nothing")), nullptr);
-	EXPECT_EQ(Log.CountInCategory(TEXT("LogStandIn")), 1);
+	EXPECT_TRUE(Log.Contains(TEXT("LogUObjectGlobals"), ELogVerbosity::Warning, TEXT("Failed to find object 'Object /Game/Tests/Load.Nothing'")));
 }
 
 TEST(Object, FlagsAndTheDeadMarks)

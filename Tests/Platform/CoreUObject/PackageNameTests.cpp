@@ -47,7 +47,7 @@ TEST(PackageName, ShortNamesAndFilesOfLongPackageNames)
 	EXPECT_FALSE(FPackageName::TryConvertLongPackageNameToFilename(TEXT("/Engine/Basic"), Filename));
 }
 
-TEST(PackageName, APackageExistsInMemoryOrAsAFileThatTheStandInCannotLoad)
+TEST(PackageName, APackageExistsInMemoryOrAsAFile)
 {
 	FScopedProjectDir Project;
 	EXPECT_FALSE(FPackageName::DoesPackageExist(FString()));
@@ -64,7 +64,7 @@ TEST(PackageName, APackageExistsInMemoryOrAsAFileThatTheStandInCannotLoad)
 
 	FTestLogCapture Log;
 	EXPECT_EQ(StaticLoadObject(UBlueprint::StaticClass(), nullptr, TEXT("/Game/Exists/OnDisk")), nullptr);
-	EXPECT_EQ(Log.CountInCategory(TEXT("LogStandIn")), 1) << "loading from disk is loud where it is not implemented";
+	EXPECT_EQ(Log.CountInCategory(TEXT("LogPackageStore")), 1) << "a file that is no package file is reported";
 }
 
 TEST(PackageName, LoadingByPackageNameFindsTheMainAssetOfTheSameShortName)
@@ -79,5 +79,5 @@ TEST(PackageName, LoadingByPackageNameFindsTheMainAssetOfTheSameShortName)
 	EXPECT_EQ(StaticLoadObject(UPackage::StaticClass(), nullptr, TEXT("/Game/Tests/BP_MainAsset")), Package);
 	FTestLogCapture Log;
 	EXPECT_EQ(StaticLoadObject(UBlueprint::StaticClass(), nullptr, TEXT("/Game/Tests/BP_Other")), nullptr);
-	EXPECT_EQ(Log.CountInCategory(TEXT("LogStandIn")), 1);
+	EXPECT_EQ(Log.CountInCategory(TEXT("LogUObjectGlobals")), 1);
 }

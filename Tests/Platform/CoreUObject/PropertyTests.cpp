@@ -95,7 +95,7 @@ TEST(Property, WalkTakesOwnPropertiesFirstThenEachSuperClass)
 
 	TArray<FString> Functions;
 	for (TFieldIterator<UFunction> It(UReflectionFixture::StaticClass()); It; ++It) { Functions.Add(It->GetName()); }
-	EXPECT_EQ(Functions, TArray<FString>({ TEXT("GetIntValue"), TEXT("SetIntValue"), TEXT("ReceiveInfos") }));
+	EXPECT_EQ(Functions, TArray<FString>({ TEXT("GetIntValue"), TEXT("SetIntValue"), TEXT("ReceiveInfos"), TEXT("SetFromConsole") }));
 }
 
 TEST(Property, FlagsFromSpecifiersAndNames)

@@ -41,7 +41,7 @@ TEST(SoftObjectPath, TakesPathsApart)
 	EXPECT_EQ(FSoftObjectPath(TEXT("/Game/A.A")), FSoftObjectPath(TEXT("/game/a.a")));
 }
 
-TEST(SoftObjectPath, ResolvesObjectsInMemoryAndIsLoudAboutLoading)
+TEST(SoftObjectPath, ResolvesObjectsInMemoryAndWarnsWhenLoadingFindsNothing)
 {
 	FTestLogCapture Log;
 	UPackage* Package = CreatePackage(TEXT("/Game/Tests/Soft"));
@@ -51,9 +51,9 @@ TEST(SoftObjectPath, ResolvesObjectsInMemoryAndIsLoudAboutLoading)
 	EXPECT_EQ(ToInner.ToString(), FString(TEXT("/Game/Tests/Soft.Soft:Inner")));
 	EXPECT_EQ(ToInner.ResolveObject(), Inner);
 	EXPECT_EQ(FSoftObjectPath(TEXT("/Game/Tests/Soft.Soft")).TryLoad(), Asset);
-	EXPECT_EQ(Log.CountInCategory(TEXT("LogStandIn")), 0);
+	EXPECT_EQ(Log.Lines.Num(), 0);
 	EXPECT_EQ(FSoftObjectPath(TEXT("/Game/Tests/Absent.Absent")).TryLoad(), nullptr);
-	EXPECT_EQ(Log.CountInCategory(TEXT("LogStandIn")), 1);
+	EXPECT_EQ(Log.CountInCategory(TEXT("LogUObjectGlobals")), 1);
 
 	TSoftObjectPtr<UReflectionFixture> Soft(FSoftObjectPath(TEXT("/Game/Tests/Soft.Soft:Inner")));
 	EXPECT_EQ(Soft.Get(), Inner);

@@ -5,6 +5,7 @@
 #include "Framework/Application/SlateApplication.h"
 #include "Debugging/WidgetTreeDump.h"
 #include "HAL/PlatformTime.h"
+#include "../Core/CoreTestHelpers.h"
 #include <gtest/gtest.h>
 #include "TestPrinters.h"
 

@@ -71,7 +71,7 @@ TEST_F(TabManagerTest, InvokingSpawnsOnceIntoANewWindowWithTheSpawnersLabelAndAc
 	ASSERT_TRUE(Window.IsValid());
 	EXPECT_TRUE(FSlateApplication::Get().IsWindowLive(*Window));
 	EXPECT_TRUE(FSlateApplication::Get().IsWidgetDrawnInLiveWindow(*Tab->GetContent()));
-	EXPECT_EQ(Window->GetSizeInScreen(), FTabManager::FallbackWindowSize);
+	EXPECT_EQ(Window->GetClientSizeInScreen(), FTabManager::FallbackWindowSize);
 	ASSERT_EQ(Changes.Num(), 1);
 	EXPECT_FALSE(Changes[0].Key.IsValid());
 	EXPECT_EQ(Changes[0].Value, Tab);
@@ -198,7 +198,7 @@ TEST_F(TabManagerTest, RestoringAWindowAreaOpensItsTabsInAWindowOfTheAreasSizeAn
 	EXPECT_EQ(SpawnCount, 1);
 	const TSharedPtr<SWindow> Window = Tab->GetParentWindow();
 	ASSERT_TRUE(Window.IsValid());
-	EXPECT_EQ(Window->GetSizeInScreen(), FVector2D(600, 400));
+	EXPECT_EQ(Window->GetClientSizeInScreen(), FVector2D(600, 400));
 	EXPECT_EQ(Window->GetPositionInScreen(), FVector2D(-1, -1));
 
 	// Restored again, the live tab moves into the new window; the emptied window goes.
@@ -208,7 +208,7 @@ TEST_F(TabManagerTest, RestoringAWindowAreaOpensItsTabsInAWindowOfTheAreasSizeAn
 	EXPECT_EQ(SpawnCount, 1);
 	EXPECT_TRUE(ClosedTabs.IsEmpty());
 	EXPECT_EQ(FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(TEXT("FloatingTab"))), Tab);
-	EXPECT_EQ(Tab->GetParentWindow()->GetSizeInScreen(), FVector2D(800, 500));
+	EXPECT_EQ(Tab->GetParentWindow()->GetClientSizeInScreen(), FVector2D(800, 500));
 	EXPECT_FALSE(FSlateApplication::Get().IsWindowLive(*Window));
 
 	// A layout whose tabs cannot be spawned opens no window when that is allowed.

@@ -5,6 +5,9 @@
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Debugging/WidgetTreeDump.h"
 #include "Framework/Application/SlateApplication.h"
+#include "Rendering/DrawElements.h"
+#include "Styling/CoreStyle.h"
+#include "Styling/WidgetStyle.h"
 #include <gtest/gtest.h>
 
 DECLARE_DELEGATE_OneParam(FOnTestValue, int32);
@@ -89,6 +92,44 @@ public:
 	bool bHandlesDoubleClick = false;
 	int32 DoubleClicks = 0;
 	int32 LastValue = 0;
+};
+
+// A leaf of a settable desired size that paints itself in one colour and counts how often its
+// desired size is computed.
+class STestPaintedLeaf : public SLeafWidget
+{
+public:
+	SLATE_BEGIN_ARGS(STestPaintedLeaf)
+		: _Size(FVector2D(10.0, 10.0))
+		, _Color(FLinearColor::White)
+		{}
+		SLATE_ARGUMENT(FVector2D, Size)
+		SLATE_ARGUMENT(FLinearColor, Color)
+	SLATE_END_ARGS()
+
+	void Construct(const FArguments& InArgs)
+	{
+		Size = InArgs._Size;
+		Color = InArgs._Color;
+	}
+
+	FVector2D Size;
+	FLinearColor Color;
+	mutable int32 DesiredSizeComputations = 0;
+
+protected:
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override
+	{
+		++DesiredSizeComputations;
+		return Size;
+	}
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override
+	{
+		FSlateDrawElement::MakeBox(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(), FCoreStyle::Get().GetBrush(TEXT("WhiteBrush")),
+			ESlateDrawEffect::None, Color * InWidgetStyle.GetColorAndOpacityTint());
+		return LayerId;
+	}
 };
 
 // Creates the application for a test and shuts it down afterwards.

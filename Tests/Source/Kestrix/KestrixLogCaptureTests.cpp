@@ -16,7 +16,7 @@ namespace
 			return FOutputDeviceHelper::FormatLogLine(Verbosity, Category, nullptr, ELogTimes::Local);
 		}
 
-		TArray<TSharedPtr<FKestrixLogRecord>> Records;
+		FKestrixLogRecords Records;
 	};
 }
 
@@ -112,13 +112,51 @@ TEST_F(KestrixLogCaptureTest, LimitKeepsTheNewestRecordsAndANegativeLimitKeepsAl
 	EXPECT_TRUE(Records[0]->Message->EndsWith(TEXT("three")));
 	EXPECT_EQ(*Records[2]->Message, FString(TEXT("five")));
 
-	TArray<TSharedPtr<FKestrixLogRecord>> Unlimited;
+	FKestrixLogRecords Unlimited;
 	FKestrixLogCapture KeepAll(-5);
 	for (int32 Index = 0; Index < 50; ++Index)
 	{
 		KeepAll.AppendRecords(TEXT("line"), ELogVerbosity::Log, NAME_None, Unlimited);
 	}
 	EXPECT_EQ(Unlimited.Num(), 50);
+}
+
+TEST_F(KestrixLogCaptureTest, ARingOfRecordsKeepsTheNewestInOrderThroughWrapsAndLimitChanges)
+{
+	FKestrixLogCapture Capture(4);
+	// Each message after its prefix, read by iteration and checked against reading by index.
+	auto Texts = [this]
+	{
+		auto MessageOf = [](const TSharedPtr<FKestrixLogRecord>& Record) { const std::string Text = Record->Message->ToStd(); return Text.substr(Text.rfind(']') + 1); };
+		std::vector<std::string> Out;
+		for (const TSharedPtr<FKestrixLogRecord>& Record : Records) { Out.push_back(MessageOf(Record)); }
+		for (int32 Index = 0; Index < Records.Num(); ++Index) { EXPECT_EQ(MessageOf(Records[Index]), Out[(size_t)Index]); }
+		return Out;
+	};
+	auto Append = [&Capture, this](int32 First, int32 Last)
+	{
+		for (int32 Index = First; Index <= Last; ++Index)
+		{
+			Capture.AppendRecords(*FString::FromInt(Index), ELogVerbosity::Log, NAME_None, Records);
+		}
+	};
+	Append(1, 11);
+	EXPECT_EQ(Texts(), (std::vector<std::string>{ "8", "9", "10", "11" }));
+	Capture.RecordLimit = 6;
+	Append(12, 13);
+	EXPECT_EQ(Texts(), (std::vector<std::string>{ "8", "9", "10", "11", "12", "13" }));
+	Append(14, 14);
+	Capture.RecordLimit = 2;
+	Append(15, 15);
+	EXPECT_EQ(Texts(), (std::vector<std::string>{ "14", "15" }));
+	Capture.RecordLimit = 0;
+	EXPECT_TRUE(Capture.AppendRecords(TEXT("16"), ELogVerbosity::Log, NAME_None, Records));
+	EXPECT_TRUE(Records.IsEmpty());
+	Capture.RecordLimit = 3;
+	Append(17, 18);
+	Records.Empty();
+	Append(19, 23);
+	EXPECT_EQ(Texts(), (std::vector<std::string>{ "21", "22", "23" }));
 }
 
 TEST_F(KestrixLogCaptureTest, PrefixOfAWholeRecordOrMoreStillAdvancesEveryPiece)

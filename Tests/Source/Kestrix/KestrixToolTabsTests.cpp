@@ -344,7 +344,7 @@ TEST_F(ToolTabsTest, ScriptsOpenAFloatingWindowByRelativePathAndCloseItByAbsolut
 	ASSERT_TRUE(Tab.IsValid());
 	const TSharedPtr<SWindow> Window = Tab->GetParentWindow();
 	ASSERT_TRUE(Window.IsValid());
-	EXPECT_EQ(Window->GetSizeInScreen(), FVector2D(640, 480));
+	EXPECT_EQ(Window->GetClientSizeInScreen(), FVector2D(640, 480));
 	EXPECT_EQ(Window->GetPositionInScreen(), FVector2D(10, 20));
 	EXPECT_EQ(Tab->GetAttentionCount(), 1);
 
@@ -371,7 +371,7 @@ TEST_F(ToolTabsTest, LaunchingWithoutASizeDocksTheTabAndAMissingFileOpensNothing
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("TabPosition Not Implemented yet Tabs/Docked.json")));
 	const TSharedPtr<SDockTab> Tab = FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(FName(*FToolsSettings::GetPythonContentFullPath(TEXT("Tabs/Docked.json")))));
 	ASSERT_TRUE(Tab.IsValid());
-	EXPECT_EQ(Tab->GetParentWindow()->GetSizeInScreen(), FTabManager::FallbackWindowSize);
+	EXPECT_EQ(Tab->GetParentWindow()->GetClientSizeInScreen(), FTabManager::FallbackWindowSize);
 
 	const FString MissingPath = FToolsSettings::GetPythonContentFullPath(TEXT("Tabs/Missing.json"));
 	EXPECT_FALSE(UMimicData::LaunchMimicTool(TEXT("Tabs/Missing.json")));

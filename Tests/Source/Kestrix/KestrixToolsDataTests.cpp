@@ -139,7 +139,7 @@ TEST(ToolsDataRegistry, ExactLookupsIgnoreCaseAndReportAMiss)
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("Can't find Tools Data Instance by Name: ")));
 }
 
-TEST(ToolsDataRegistry, AShortPathNamesTheOneRegisteredPathThatEndsWithIt)
+TEST(ToolsDataRegistry, AShortPathNamesTheOneRegisteredPathWhoseLastComponentsItIs)
 {
 	struct FCase
 	{
@@ -154,6 +154,10 @@ TEST(ToolsDataRegistry, AShortPathNamesTheOneRegisteredPathThatEndsWithIt)
 		{ Distinct, TEXT("B/OTHER.json"), "/P/B/Other.json" },
 		{ Distinct, TEXT("/p/a/tool.json"), "/P/A/Tool.json" },
 		{ Distinct, TEXT(".json"), ".json" },
+		{ Distinct, TEXT("ool.json"), "ool.json" },
+		{ Distinct, TEXT("/b/other.json"), "/P/B/Other.json" },
+		{ Distinct, TEXT("P/A/Tool.json"), "/P/A/Tool.json" },
+		{ Distinct, TEXT("/Tool.json"), "/P/A/Tool.json" },
 		{ Distinct, TEXT("Missing.json"), "Missing.json" },
 		{ Distinct, TEXT(""), "" },
 		{ Shared, TEXT("Tool.json"), "Tool.json" },

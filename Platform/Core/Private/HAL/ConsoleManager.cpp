@@ -1,5 +1,6 @@
 #include "HAL/IConsoleManager.h"
 #include "Logging/LogMacros.h"
+#include "Misc/OutputDeviceRedirector.h"
 
 namespace
 {
@@ -18,6 +19,21 @@ namespace
 		FString Help;
 		bool bIsFloat;
 	};
+
+	class FConsoleCommand : public IConsoleCommand
+	{
+	public:
+		FConsoleCommand(const FConsoleCommandWithWorldArgsAndOutputDeviceDelegate& InCommand, const FString& InHelp) : Command(InCommand), Help(InHelp) {}
+		virtual const FString& GetHelp() const override { return Help; }
+		virtual bool Execute(const TArray<FString>& Args, UWorld* InWorld, FOutputDevice& OutputDevice) override
+		{
+			return Command.ExecuteIfBound(Args, InWorld, OutputDevice);
+		}
+
+	private:
+		FConsoleCommandWithWorldArgsAndOutputDeviceDelegate Command;
+		FString Help;
+	};
 }
 
 IConsoleManager& IConsoleManager::Get()
@@ -26,16 +42,26 @@ IConsoleManager& IConsoleManager::Get()
 	return Singleton;
 }
 
-IConsoleVariable* IConsoleManager::Register(const TCHAR* Name, const FString& DefaultValue, bool bIsFloat, const TCHAR* Help)
+IConsoleObject* IConsoleManager::AddObject(const TCHAR* Name, IConsoleObject* Object)
 {
 	if (IConsoleObject** Existing = Objects.Find(Name))
 	{
 		UE_LOG(LogConsoleManager, Warning, TEXT("Console object named '%s' already exists"), Name);
-		return (*Existing)->AsVariable();
+		delete Object;
+		return *Existing;
 	}
-	IConsoleVariable* Variable = new FConsoleVariable(DefaultValue, bIsFloat, Help ? Help : TEXT(""));
-	Objects.Add(Name, Variable);
-	return Variable;
+	Objects.Add(Name, Object);
+	return Object;
+}
+
+IConsoleVariable* IConsoleManager::Register(const TCHAR* Name, const FString& DefaultValue, bool bIsFloat, const TCHAR* Help)
+{
+	return AddObject(Name, new FConsoleVariable(DefaultValue, bIsFloat, Help ? Help : TEXT("")))->AsVariable();
+}
+
+IConsoleCommand* IConsoleManager::RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithWorldArgsAndOutputDeviceDelegate& Command, uint32 Flags)
+{
+	return AddObject(Name, new FConsoleCommand(Command, Help ? Help : TEXT("")))->AsCommand();
 }
 
 IConsoleVariable* IConsoleManager::RegisterConsoleVariable(const TCHAR* Name, int32 DefaultValue, const TCHAR* Help, uint32 Flags)
@@ -76,10 +102,22 @@ void IConsoleManager::UnregisterConsoleObject(const TCHAR* Name) { UnregisterCon
 
 bool IConsoleManager::ProcessUserConsoleInput(const TCHAR* Input)
 {
+	return ProcessUserConsoleInput(Input, *GLog, nullptr);
+}
+
+bool IConsoleManager::ProcessUserConsoleInput(const TCHAR* Input, FOutputDevice& Ar, UWorld* InWorld)
+{
 	FString Name, Value;
 	const FString Text = FString(Input).TrimStartAndEnd();
 	if (!Text.Split(TEXT(" "), &Name, &Value)) { Name = Text; }
-	IConsoleVariable* Variable = FindConsoleVariable(*Name);
+	IConsoleObject* Object = FindConsoleObject(*Name);
+	if (IConsoleCommand* Command = Object ? Object->AsCommand() : nullptr)
+	{
+		TArray<FString> Args;
+		Value.ParseIntoArray(Args, TEXT(" "), true);
+		return Command->Execute(Args, InWorld, Ar);
+	}
+	IConsoleVariable* Variable = Object ? Object->AsVariable() : nullptr;
 	if (!Variable) { return false; }
 	if (Value.TrimStartAndEnd().IsEmpty())
 	{

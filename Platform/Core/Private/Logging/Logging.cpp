@@ -48,13 +48,126 @@ namespace
 		return Text;
 	}
 
+	// Text written into a small buffer and appended to a string in one piece: the log prefix is
+	// written for every captured line, and digits are written without going through printf.
+	class FPrefixWriter
+	{
+	public:
+		explicit FPrefixWriter(FString& InOut) : Out(InOut) {}
+		~FPrefixWriter() { Flush(); }
+
+		void Char(TCHAR Character)
+		{
+			if (Length == Capacity) { Flush(); }
+			Buffer[Length++] = Character;
+		}
+
+		void Text(const FString& Text)
+		{
+			Flush();
+			Out += Text;
+		}
+
+		// Value as "%0<Width>d" (Pad '0') or "%<Width>d" (Pad ' ') writes it.
+		void Padded(int64 Value, int32 Width, TCHAR Pad)
+		{
+			if (Value < 0)
+			{
+				Flush();
+				Out += FString::Printf(Pad == '0' ? "%0*lld" : "%*lld", Width, (long long)Value);
+				return;
+			}
+			TCHAR Digits[24];
+			int32 Count = 0;
+			do
+			{
+				Digits[Count++] = (TCHAR)('0' + Value % 10);
+				Value /= 10;
+			} while (Value > 0);
+			for (int32 Fill = Count; Fill < Width; ++Fill) { Char(Pad); }
+			while (Count > 0) { Char(Digits[--Count]); }
+		}
+
+	private:
+		void Flush()
+		{
+			Out.Append(Buffer, Length);
+			Length = 0;
+		}
+
+		static constexpr int32 Capacity = 64;
+		FString& Out;
+		TCHAR Buffer[Capacity];
+		int32 Length = 0;
+	};
+
+	// Writes the time as FDateTime::ToString formats it.
+	void WriteDateTime(FPrefixWriter& Writer, const FDateTime& Time, const TCHAR* Format)
+	{
+		for (const TCHAR* Cursor = Format; *Cursor; ++Cursor)
+		{
+			if (*Cursor != '%' || !Cursor[1]) { Writer.Char(*Cursor); continue; }
+			++Cursor;
+			switch (*Cursor)
+			{
+			case 'Y': Writer.Padded(Time.Year, 4, '0'); break;
+			case 'm': Writer.Padded(Time.Month, 2, '0'); break;
+			case 'd': Writer.Padded(Time.Day, 2, '0'); break;
+			case 'H': Writer.Padded(Time.Hour, 2, '0'); break;
+			case 'M': Writer.Padded(Time.Minute, 2, '0'); break;
+			case 'S': Writer.Padded(Time.Second, 2, '0'); break;
+			case 's': Writer.Padded(Time.Millisecond, 3, '0'); break;
+			default: Writer.Char(*Cursor); break;
+			}
+		}
+	}
+
+	// The time of a log prefix, "%Y.%m.%d-%H.%M.%S:%s". The text up to the seconds is kept from the
+	// previous prefix of the same second, so most lines write only their milliseconds.
+	void WriteLogTime(FPrefixWriter& Writer, const FDateTime& Time)
+	{
+		struct FSecondText
+		{
+			bool bSet = false;
+			FDateTime Second;
+			FString Text;
+		};
+		thread_local FSecondText Last;
+		FDateTime Second = Time;
+		Second.Millisecond = 0;
+		if (!Last.bSet || !(Last.Second == Second))
+		{
+			Last.Text.Reset();
+			FPrefixWriter SecondWriter(Last.Text);
+			WriteDateTime(SecondWriter, Second, TEXT("%Y.%m.%d-%H.%M.%S:"));
+			Last.Second = Second;
+			Last.bSet = true;
+		}
+		Writer.Text(Last.Text);
+		Writer.Padded(Time.Millisecond, 3, '0');
+	}
+
 	FDateTime FromSystemClock(bool bLocal)
 	{
 		timeval Now;
 		gettimeofday(&Now, nullptr);
-		time_t Seconds = Now.tv_sec;
-		tm Parts;
-		if (bLocal) { localtime_r(&Seconds, &Parts); } else { gmtime_r(&Seconds, &Parts); }
+		// Every log line asks for the time: the calendar parts of the last second asked for are kept,
+		// since converting a second into them is the slow part and gives the same parts every time.
+		struct FSecondParts
+		{
+			time_t Seconds = -1;
+			tm Parts{};
+		};
+		thread_local FSecondParts LastLocal;
+		thread_local FSecondParts LastUtc;
+		FSecondParts& Last = bLocal ? LastLocal : LastUtc;
+		if (Last.Seconds != Now.tv_sec)
+		{
+			const time_t Seconds = Now.tv_sec;
+			if (bLocal) { localtime_r(&Seconds, &Last.Parts); } else { gmtime_r(&Seconds, &Last.Parts); }
+			Last.Seconds = Seconds;
+		}
+		const tm& Parts = Last.Parts;
 		return FDateTime(Parts.tm_year + 1900, Parts.tm_mon + 1, Parts.tm_mday, Parts.tm_hour, Parts.tm_min, Parts.tm_sec, (int32)(Now.tv_usec / 1000));
 	}
 }
@@ -142,11 +255,19 @@ FString FOutputDeviceHelper::FormatLogLine(ELogVerbosity::Type Verbosity, const 
 		Format = FString::Printf(TEXT("[%07.2f][%3llu]"), Time >= 0.0 ? Time : 0.0, (unsigned long long)(GFrameCounter % 1000));
 		break;
 	case ELogTimes::UTC:
-		Format = FString::Printf(TEXT("[%s][%3llu]"), *FDateTime::UtcNow().ToString(TEXT("%Y.%m.%d-%H.%M.%S:%s")), (unsigned long long)(GFrameCounter % 1000));
-		break;
 	case ELogTimes::Local:
-		Format = FString::Printf(TEXT("[%s][%3llu]"), *FDateTime::Now().ToString(TEXT("%Y.%m.%d-%H.%M.%S:%s")), (unsigned long long)(GFrameCounter % 1000));
+	{
+		// Room for the time, a category and a verbosity, so that the prefix is allocated once.
+		Format.Reserve(80);
+		FPrefixWriter Writer(Format);
+		Writer.Char('[');
+		WriteLogTime(Writer, LogTime == ELogTimes::UTC ? FDateTime::UtcNow() : FDateTime::Now());
+		Writer.Char(']');
+		Writer.Char('[');
+		Writer.Padded((int64)(GFrameCounter % 1000), 3, ' ');
+		Writer.Char(']');
 		break;
+	}
 	default:
 		break;
 	}
@@ -173,21 +294,9 @@ void FDateTime::SetNowOverride(std::function<FDateTime()> Provider) { NowOverrid
 FString FDateTime::ToString(const TCHAR* Format) const
 {
 	FString Result;
-	for (const TCHAR* Cursor = Format; *Cursor; ++Cursor)
 	{
-		if (*Cursor != '%' || !Cursor[1]) { Result.AppendChar(*Cursor); continue; }
-		++Cursor;
-		switch (*Cursor)
-		{
-		case 'Y': Result += FString::Printf(TEXT("%04d"), Year); break;
-		case 'm': Result += FString::Printf(TEXT("%02d"), Month); break;
-		case 'd': Result += FString::Printf(TEXT("%02d"), Day); break;
-		case 'H': Result += FString::Printf(TEXT("%02d"), Hour); break;
-		case 'M': Result += FString::Printf(TEXT("%02d"), Minute); break;
-		case 'S': Result += FString::Printf(TEXT("%02d"), Second); break;
-		case 's': Result += FString::Printf(TEXT("%03d"), Millisecond); break;
-		default: Result.AppendChar(*Cursor); break;
-		}
+		FPrefixWriter Writer(Result);
+		WriteDateTime(Writer, *this, Format);
 	}
 	return Result;
 }

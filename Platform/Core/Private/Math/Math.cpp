@@ -59,6 +59,20 @@ FColor FLinearColor::ToFColor(bool bSRGB) const
 FColor FLinearColor::ToFColorSRGB() const { return ToFColor(true); }
 FLinearColor FLinearColor::FromSRGBColor(const FColor& Color) { return FLinearColor(Color); }
 
+FLinearColor FLinearColor::HSVToLinearRGB() const
+{
+	const float Hue = std::fmod(std::fmod(R, 360.0f) + 360.0f, 360.0f) / 60.0f;
+	const float Chroma = B * G;
+	const float Second = Chroma * (1.0f - std::abs(std::fmod(Hue, 2.0f) - 1.0f));
+	const float Lowest = B - Chroma;
+	const int32 Sector = (int32)Hue % 6;
+	const float Channels[6][3] = {
+		{ Chroma, Second, 0.0f }, { Second, Chroma, 0.0f }, { 0.0f, Chroma, Second },
+		{ 0.0f, Second, Chroma }, { Second, 0.0f, Chroma }, { Chroma, 0.0f, Second },
+	};
+	return FLinearColor(Channels[Sector][0] + Lowest, Channels[Sector][1] + Lowest, Channels[Sector][2] + Lowest, A);
+}
+
 FColor FColor::FromHex(const FString& HexString)
 {
 	FString Hex = HexString.StartsWith(TEXT("#")) ? HexString.Mid(1) : HexString;

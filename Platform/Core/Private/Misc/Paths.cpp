@@ -1,5 +1,6 @@
 #include "Misc/Paths.h"
 #include "HAL/FileManager.h"
+#include "HAL/PlatformTime.h"
 #include <climits>
 #include <cstdlib>
 #include <unistd.h>
@@ -171,3 +172,8 @@ bool FPaths::IsSamePath(const FString& A, const FString& B)
 
 bool FPaths::FileExists(const FString& Path) { return IFileManager::Get().FileExists(*Path); }
 bool FPaths::DirectoryExists(const FString& Path) { return IFileManager::Get().DirectoryExists(*Path); }
+
+FString FApp::GetProjectName()
+{
+	return FPaths::GetPathLeaf(FPaths::ProjectDir());
+}

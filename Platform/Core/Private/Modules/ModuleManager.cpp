@@ -23,6 +23,14 @@ FModuleManager& FModuleManager::Get()
 	return Singleton;
 }
 
+FModuleManager::~FModuleManager()
+{
+	for (const FLoadedModule& Entry : LoadedModules)
+	{
+		delete Entry.Module;
+	}
+}
+
 void FModuleManager::AddModuleSearchPath(const FString& Directory) { SearchPaths.AddUnique(Directory); }
 
 void FModuleManager::RegisterStaticModule(const FName InModuleName, FInitializer Initializer)

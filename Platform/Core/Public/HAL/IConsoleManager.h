@@ -1,6 +1,10 @@
 #pragma once
 #include "Containers/Map.h"
 #include "Containers/UnrealString.h"
+#include "Delegates/Delegate.h"
+
+class UWorld;
+class FOutputDevice;
 
 enum EConsoleVariableFlags { ECVF_Default = 0, ECVF_Cheat = 1, ECVF_ReadOnly = 4, ECVF_SetByConsole = 0x5000000 };
 
@@ -10,6 +14,18 @@ public:
 	virtual ~IConsoleObject() = default;
 	virtual const FString& GetHelp() const = 0;
 	virtual class IConsoleVariable* AsVariable() { return nullptr; }
+	virtual class IConsoleCommand* AsCommand() { return nullptr; }
+};
+
+// A console command's handler: the words after the command's name, the world it runs in (null
+// when there is none) and where it writes what it has to say.
+DECLARE_DELEGATE_ThreeParams(FConsoleCommandWithWorldArgsAndOutputDeviceDelegate, const TArray<FString>&, UWorld*, FOutputDevice&);
+
+class IConsoleCommand : public IConsoleObject
+{
+public:
+	virtual bool Execute(const TArray<FString>& Args, UWorld* InWorld, FOutputDevice& OutputDevice) = 0;
+	virtual IConsoleCommand* AsCommand() override { return this; }
 };
 
 class CORE_API IConsoleVariable : public IConsoleObject
@@ -24,7 +40,8 @@ public:
 	virtual IConsoleVariable* AsVariable() override { return this; }
 };
 
-// Console variables by name (names ignore case). Registering a taken name returns the existing variable.
+// Console variables and commands by name (names ignore case). Registering a taken name returns
+// the existing object (null when it is of the other kind).
 class CORE_API IConsoleManager
 {
 public:
@@ -33,15 +50,20 @@ public:
 	IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, int32 DefaultValue, const TCHAR* Help, uint32 Flags = ECVF_Default);
 	IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, float DefaultValue, const TCHAR* Help, uint32 Flags = ECVF_Default);
 	IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, const FString& DefaultValue, const TCHAR* Help, uint32 Flags = ECVF_Default);
+	IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithWorldArgsAndOutputDeviceDelegate& Command, uint32 Flags = ECVF_Default);
 	IConsoleVariable* FindConsoleVariable(const TCHAR* Name) const;
 	IConsoleObject* FindConsoleObject(const TCHAR* Name) const;
 	void UnregisterConsoleObject(IConsoleObject* Object);
 	void UnregisterConsoleObject(const TCHAR* Name);
-	// Runs "Name Value" (sets a variable) or "Name" (logs its value); false when unknown.
+	// Runs "Name Value" (sets a variable) or "Name" (logs its value), or "Name Args..." (runs a
+	// command in the world, writing to Ar); false when the name is unknown.
+	bool ProcessUserConsoleInput(const TCHAR* Input, FOutputDevice& Ar, UWorld* InWorld);
+	// The same without a world, writing to the global log.
 	bool ProcessUserConsoleInput(const TCHAR* Input);
 
 private:
 	IConsoleVariable* Register(const TCHAR* Name, const FString& DefaultValue, bool bIsFloat, const TCHAR* Help);
+	IConsoleObject* AddObject(const TCHAR* Name, IConsoleObject* Object);
 	TMap<FString, IConsoleObject*> Objects;
 };
 
@@ -62,6 +84,20 @@ public:
 
 private:
 	IConsoleVariable* Variable;
+};
+
+// Registers the command for as long as the object lives.
+class FAutoConsoleCommandWithWorldArgsAndOutputDevice
+{
+public:
+	FAutoConsoleCommandWithWorldArgsAndOutputDevice(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithWorldArgsAndOutputDeviceDelegate& Command, uint32 Flags = ECVF_Default)
+		: Command(IConsoleManager::Get().RegisterConsoleCommand(Name, Help, Command, Flags)) {}
+	~FAutoConsoleCommandWithWorldArgsAndOutputDevice() { IConsoleManager::Get().UnregisterConsoleObject(Command); }
+	FAutoConsoleCommandWithWorldArgsAndOutputDevice(const FAutoConsoleCommandWithWorldArgsAndOutputDevice&) = delete;
+	FAutoConsoleCommandWithWorldArgsAndOutputDevice& operator=(const FAutoConsoleCommandWithWorldArgsAndOutputDevice&) = delete;
+
+private:
+	IConsoleCommand* Command;
 };
 
 template <> inline int32 TAutoConsoleVariable<int32>::GetValueOnGameThread() const { return Variable->GetInt(); }

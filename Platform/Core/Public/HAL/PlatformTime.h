@@ -1,5 +1,6 @@
 #pragma once
 #include "Delegates/Delegate.h"
+#include "Containers/UnrealString.h"
 
 // Time as the editor sees it: a virtual clock that only the frame driver advances.
 struct CORE_API FPlatformTime
@@ -14,6 +15,8 @@ struct CORE_API FApp
 	static double GetDeltaTime();
 	static bool CanEverRender() { return false; }
 	static bool IsUnattended() { return true; }
+	// The project's name: the name of the project folder.
+	static FString GetProjectName();
 };
 
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnFrameAdvanced, float);

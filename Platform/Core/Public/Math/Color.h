@@ -17,11 +17,15 @@ struct CORE_API FLinearColor
 	bool operator==(const FLinearColor& Other) const { return R == Other.R && G == Other.G && B == Other.B && A == Other.A; }
 	bool operator!=(const FLinearColor& Other) const { return !(*this == Other); }
 	FLinearColor operator*(float Scale) const { return FLinearColor(R * Scale, G * Scale, B * Scale, A * Scale); }
+	FLinearColor operator*(const FLinearColor& Other) const { return FLinearColor(R * Other.R, G * Other.G, B * Other.B, A * Other.A); }
+	FLinearColor& operator*=(const FLinearColor& Other) { return *this = *this * Other; }
 	bool Equals(const FLinearColor& Other, float Tolerance = 1.e-4f) const;
 	FColor ToFColor(bool bSRGB) const;
 	FColor ToFColorSRGB() const;
 	FLinearColor CopyWithNewOpacity(float NewOpacity) const { return FLinearColor(R, G, B, NewOpacity); }
 	static FLinearColor FromSRGBColor(const FColor& Color);
+	// This colour read as hue (R, in degrees), saturation (G) and value (B), as linear RGB.
+	FLinearColor HSVToLinearRGB() const;
 	FString ToString() const { return FString::Printf(TEXT("(R=%f,G=%f,B=%f,A=%f)"), R, G, B, A); }
 
 	static const FLinearColor White;

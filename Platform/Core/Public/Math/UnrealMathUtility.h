@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+// Half a turn in radians.
+#define PI (3.1415926535897932f)
+
 struct CORE_API FMath
 {
 	template <typename T> static constexpr T Max(const T A, const T B) { return A < B ? B : A; }

@@ -15,6 +15,10 @@ public:
 	typedef std::function<IModuleInterface*()> FInitializer;
 
 	static FModuleManager& Get();
+	// Modules still loaded when the process ends are let go without being shut down: one that a
+	// library loads for itself when first needed (as Slate loads ImageWrapper) has no one to
+	// unload it.
+	~FModuleManager();
 
 	IModuleInterface* LoadModule(const FName InModuleName);
 	IModuleInterface& LoadModuleChecked(const FName InModuleName);

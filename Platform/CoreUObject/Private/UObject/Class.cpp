@@ -112,6 +112,7 @@ COREUOBJECT_API UClass* Z_Construct_UClass_UObject() { return UObject::StaticCla
 COREUOBJECT_API UClass* Z_Construct_UClass_UClass_NoRegister() { return UClass::StaticClass(); }
 COREUOBJECT_API UClass* Z_Construct_UClass_UPackage_NoRegister() { return UPackage::StaticClass(); }
 COREUOBJECT_API UClass* Z_Construct_UClass_UScriptStruct_NoRegister() { return UScriptStruct::StaticClass(); }
+COREUOBJECT_API UClass* Z_Construct_UClass_UScriptStruct() { return UScriptStruct::StaticClass(); }
 COREUOBJECT_API UClass* Z_Construct_UClass_UEnum_NoRegister() { return UEnum::StaticClass(); }
 COREUOBJECT_API UClass* Z_Construct_UClass_UEnum() { return UEnum::StaticClass(); }
 COREUOBJECT_API UClass* Z_Construct_UClass_UFunction_NoRegister() { return UFunction::StaticClass(); }

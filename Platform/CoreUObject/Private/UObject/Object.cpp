@@ -484,14 +484,18 @@ UObject* StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR* Name, bo
 UObject* StaticLoadObject(UClass* Class, UObject* InOuter, const TCHAR* Name, const TCHAR* Filename, uint32 LoadFlags)
 {
 	if (UObject* Found = StaticFindObject(Class, InOuter, Name)) { return Found; }
+	const FString Path(Name ? Name : TEXT(""));
 	// A bare package name means the package's main asset, which bears the package's short name.
-	const FString PackageName(Name ? Name : TEXT(""));
-	if (!InOuter && PackageName.StartsWith(TEXT("/")) && !PackageName.Contains(TEXT(".")))
+	const FString ObjectPath = Path.Contains(TEXT(".")) ? Path : Path + TEXT(".") + FPackageName::GetShortName(Path);
+	if (!InOuter && Path.StartsWith(TEXT("/")))
 	{
-		const FString MainAssetPath = PackageName + TEXT(".") + FPackageName::GetShortName(PackageName);
-		if (UObject* Found = StaticFindObject(Class, nullptr, *MainAssetPath)) { return Found; }
+		if (UObject* Found = StaticFindObject(Class, nullptr, *ObjectPath)) { return Found; }
+		if (LoadPackage(nullptr, *FPackageName::ObjectPathToPackageName(Path), LoadFlags))
+		{
+			if (UObject* Found = StaticFindObject(Class, nullptr, *ObjectPath)) { return Found; }
+		}
 	}
-	UE_LOG(LogStandIn, Error, TEXT("Not implemented in the engine stand-in: loading \"%s\" from disk"), Name ? Name : TEXT(""));
+	UE_LOG(LogUObjectGlobals, Warning, TEXT("Failed to find object '%s %s'"), Class ? *Class->GetName() : TEXT("Object"), *Path);
 	return nullptr;
 }
 

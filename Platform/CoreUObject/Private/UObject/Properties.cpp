@@ -2,6 +2,7 @@
 #include "PropertyText.h"
 #include "UObject/UnrealType.h"
 #include "UObject/Package.h"
+#include "UObject/ObjectRedirector.h"
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -529,10 +530,28 @@ namespace
 		return End;
 	}
 
+	// The object a chain of redirectors leads to; null for a chain that ends in null or returns
+	// to a redirector already passed.
+	UObject* FollowRedirectors(UObject* Found)
+	{
+		TSet<UObject*> Passed;
+		while (UObjectRedirector* Redirector = Cast<UObjectRedirector>(Found))
+		{
+			if (Passed.Contains(Redirector)) { return nullptr; }
+			Passed.Add(Redirector);
+			Found = Redirector->DestinationObject;
+		}
+		return Found;
+	}
+
+	// A redirector left at a former path stands for the object it leads to, as when loading.
 	UObject* FindObjectByPath(UClass* Class, const FString& Path)
 	{
 		UObject* Found = StaticFindObject(Class, nullptr, *Path);
-		return Found ? Found : StaticFindObject(Class, ANY_PACKAGE, *Path);
+		Found = Found ? Found : StaticFindObject(Class, ANY_PACKAGE, *Path);
+		if (Class->IsChildOf(UObjectRedirector::StaticClass())) { return Found; }
+		Found = FollowRedirectors(Found ? Found : StaticFindObject(UObjectRedirector::StaticClass(), nullptr, *Path));
+		return Found && Found->IsA(Class) ? Found : nullptr;
 	}
 }
 

@@ -2,19 +2,39 @@
 #include "CoreMinimal.h"
 #include "UObject/ObjectMacros.h"
 
-// Long package names ("/Game/Tools/BP_ToolData") and the files behind them.
+// Long package names ("/Game/Tools/BP_ToolData") and the files behind them. A name's root
+// ("/Game/") is a mount point standing for a content folder: "/Game/" for the project's Content
+// folder, and one root per plug-in with content.
 class COREUOBJECT_API FPackageName
 {
 public:
 	// The last part of a long package name or object path: "BP_ToolData" for "/Game/Tools/BP_ToolData".
 	static FString GetShortName(const FString& LongName);
+	// The folder part of a long package name: "/Game/Tools" for "/Game/Tools/BP_ToolData".
+	static FString GetLongPackagePath(const FString& InLongPackageName);
+	// The package part of an object path: "/Game/A/B" for "/Game/A/B.B" or "/Game/A/B.B:Sub".
+	static FString ObjectPathToPackageName(const FString& InObjectPath);
 
-	// The file of a "/Game/..." package under the project's Content folder, with the given extension;
-	// false for a name under another root.
+	// Whether the name can name a package in a mounted content folder: it starts with a mounted
+	// root, names something below it, does not end in "/", holds no "//" and none of the characters
+	// that package names may not hold (so it can never climb out of its folder). The reason, when
+	// asked for, says what is wrong.
+	static bool IsValidLongPackageName(const FString& InLongPackageName, bool bIncludeReadOnlyRoots = false, FText* OutReason = nullptr);
+	// A root such as "/MyPlugin/" standing for a content folder; "/Game/" is always mounted.
+	static void RegisterMountPoint(const FString& RootPath, const FString& ContentPath);
+	static void UnRegisterMountPoint(const FString& RootPath, const FString& ContentPath);
+
+	static const FString& GetAssetPackageExtension();
+	static const FString& GetMapPackageExtension();
+
+	// The file of a package in its mounted content folder, with the given extension; false (with a
+	// Warning for a name that is not valid) when the name has no file.
 	static bool TryConvertLongPackageNameToFilename(const FString& LongPackageName, FString& OutFilename, const FString& InExtension = FString());
+	// The package name of a file inside a mounted content folder ("/Game/A/B" for
+	// "<Project>/Content/A/B.uasset"); false for a file outside every content folder.
+	static bool TryConvertFilenameToLongPackageName(const FString& InFilename, FString& OutPackageName);
 
-	// Whether the package exists. The stand-in keeps its assets in memory, so a package loaded in
-	// memory exists; so does one whose ".uasset" or ".umap" file is on disk, although the stand-in
-	// cannot load such a file. OutFilename, when given, receives the file name for a package on disk.
+	// Whether the package is in memory or has a ".uasset" or ".umap" file on disk; OutFilename,
+	// when given, receives the file's name for a package on disk.
 	static bool DoesPackageExist(const FString& LongPackageName, FString* OutFilename = nullptr);
 };

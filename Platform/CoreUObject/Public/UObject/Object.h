@@ -86,6 +86,14 @@ public:
 	UFunction* FindFunction(FName InName) const;
 	UFunction* FindFunctionChecked(FName InName) const;
 
+	// Runs the function of this object's class named by the first word of Str with the words after
+	// it as its arguments, read in order as the text forms of its parameters: a word in double
+	// quotes may hold blanks, one in parentheses is a struct, and a string or name parameter that
+	// comes last takes the rest of the line. A parameter without a word takes its declared default.
+	// Only console functions run, unless bForceCallWithNonExec. True when the function was found
+	// and allowed; an argument that cannot be read is reported to Ar and the function is not run.
+	bool CallFunctionByNameWithArguments(const TCHAR* Str, FOutputDevice& Ar, UObject* Executor, bool bForceCallWithNonExec = false);
+
 	// Reports the object references this class holds outside its reflected properties.
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector) {}
 

@@ -106,8 +106,8 @@ template <class T> T* FindObjectChecked(UObject* Outer, const TCHAR* Name, bool 
 	return Result;
 }
 
-// Loading from disk is not part of the stand-in: objects already in memory are found, anything
-// else logs an Error and gives null.
+// An object already in memory, else the object after loading its package from disk; a Warning
+// and null when neither finds it.
 COREUOBJECT_API UObject* StaticLoadObject(UClass* Class, UObject* InOuter, const TCHAR* Name, const TCHAR* Filename = nullptr, uint32 LoadFlags = 0);
 template <class T> T* LoadObject(UObject* Outer, const TCHAR* Name, const TCHAR* Filename = nullptr, uint32 LoadFlags = 0)
 {
@@ -115,6 +115,10 @@ template <class T> T* LoadObject(UObject* Outer, const TCHAR* Name, const TCHAR*
 }
 
 COREUOBJECT_API UPackage* CreatePackage(const TCHAR* PackageName);
+// The package in memory, else the package loaded from its file with every object in it and the
+// packages they refer to. A name that is not valid, a missing, unreadable or later-version file:
+// a Warning and null, and nothing of it stays in memory.
+COREUOBJECT_API UPackage* LoadPackage(UPackage* InOuter, const TCHAR* InLongPackageName, uint32 LoadFlags = 0);
 COREUOBJECT_API UPackage* FindPackage(UObject* InOuter, const TCHAR* PackageName);
 
 // Frees every object that is neither rooted, nor carries one of KeepFlags, nor is reachable from

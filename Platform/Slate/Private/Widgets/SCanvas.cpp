@@ -1,5 +1,15 @@
 #include "Widgets/SCanvas.h"
 #include "Debugging/WidgetTreeDump.h"
+#include "Layout/ArrangedChildren.h"
+
+namespace
+{
+	// How far before the position the child starts: none, half its size, or all of it.
+	double AnchorShare(int32 Alignment)
+	{
+		return Alignment == HAlign_Center ? 0.5 : (Alignment == HAlign_Right ? 1.0 : 0.0);
+	}
+}
 
 void SCanvas::FSlot::DescribeSlot(FWidgetDumpFields& OutFields) const
 {
@@ -33,4 +43,16 @@ int32 SCanvas::RemoveSlot(const TSharedRef<SWidget>& SlotWidget)
 		Children.RemoveAt(Index);
 	}
 	return Index;
+}
+
+void SCanvas::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
+{
+	for (int32 Index = 0; Index < Children.Num(); ++Index)
+	{
+		const FSlot& Slot = Children[Index];
+		const FVector2D Size = Slot.GetSize();
+		const FVector2D Offset = Slot.GetPosition()
+			- FVector2D(Size.X * AnchorShare(Slot.GetHorizontalAlignment()), Size.Y * AnchorShare(Slot.GetVerticalAlignment()));
+		ArrangedChildren.AddWidget(AllottedGeometry.MakeChild(Slot.GetWidget(), Offset, Size));
+	}
 }

@@ -1,5 +1,7 @@
 #include "Widgets/SOverlay.h"
 #include "Debugging/WidgetTreeDump.h"
+#include "Layout/ArrangedChildren.h"
+#include "Layout/LayoutUtils.h"
 
 void SOverlay::FOverlaySlot::DescribeSlot(FWidgetDumpFields& OutFields) const
 {
@@ -83,8 +85,20 @@ FVector2D SOverlay::ComputeDesiredSize(float LayoutScaleMultiplier) const
 	for (int32 Index = 0; Index < Children.Num(); ++Index)
 	{
 		const FOverlaySlot& Slot = Children[Index];
+		if (Slot.GetWidget()->GetVisibility() == EVisibility::Collapsed)
+		{
+			continue;
+		}
 		const FVector2D ChildSize = Slot.GetWidget()->GetDesiredSize() + Slot.GetPadding().GetDesiredSize();
 		Size = FVector2D(FMath::Max(Size.X, ChildSize.X), FMath::Max(Size.Y, ChildSize.Y));
 	}
 	return Size;
+}
+
+void SOverlay::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
+{
+	for (int32 Index = 0; Index < Children.Num(); ++Index)
+	{
+		ArrangeSingleChild(AllottedGeometry, ArrangedChildren, Children[Index]);
+	}
 }

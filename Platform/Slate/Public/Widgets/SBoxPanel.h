@@ -6,7 +6,7 @@
 
 // A panel that stacks its children along one axis, each in a slot that is either sized to
 // its content (auto) or takes a share of the remaining space (fill), with an optional
-// maximum size, padding and alignment.
+// maximum size, padding and alignment. Collapsed children take no space.
 class SLATE_API SBoxPanel : public SPanel
 {
 public:
@@ -47,6 +47,10 @@ protected:
 	explicit SBoxPanel(EOrientation InOrientation);
 
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	// Auto slots get their child's size along the axis, fill slots share what is left by their
+	// coefficients (each at most its maximum size); across the axis every slot gets the whole
+	// space. Inside its slot a child is placed by the slot's padding and alignment.
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
 
 	TPanelChildren<FSlot> Children;
 

@@ -59,6 +59,9 @@ public:
 
 protected:
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override { return FVector2D::ZeroVector; }
+	// Each child at its slot's position and size; the alignments say which point of the child
+	// the position names (Left/Top: its top-left corner, Center: its middle, Right/Bottom: the far edge).
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
 
 private:
 	TPanelChildren<FSlot> Children;

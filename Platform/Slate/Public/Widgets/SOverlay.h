@@ -57,6 +57,8 @@ public:
 
 protected:
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	// Every slot gets the whole area, its child placed by the slot's padding and alignment.
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
 
 private:
 	TPanelChildren<FOverlaySlot> Children;

@@ -3,6 +3,11 @@
 #include "Widgets/SWidget.h"
 #include "Application/ActiveTimerRegistry.h"
 #include "HAL/PlatformTime.h"
+#include "Layout/LayoutPass.h"
+#include "Rendering/DrawElements.h"
+#include "Rendering/SlateRenderer.h"
+#include "Styling/WidgetStyle.h"
+#include "SlateGlobals.h"
 
 FSlateApplicationBase* FSlateApplicationBase::CurrentBaseApplication = nullptr;
 TSharedPtr<FSlateApplication> FSlateApplication::CurrentApplication;
@@ -106,6 +111,31 @@ bool FSlateApplication::IsWindowLive(const SWindow& Window) const
 	return Windows.ContainsByPredicate(IsSameWindow) && !WindowDestroyQueue.ContainsByPredicate(IsSameWindow);
 }
 
+TSharedPtr<SWindow> FSlateApplication::FindBestParentWindowForDialogs(const TSharedPtr<SWidget>& InWidget)
+{
+	if (InWidget.IsValid())
+	{
+		const TSharedPtr<SWindow> Window = FindWidgetWindow(InWidget.ToSharedRef());
+		if (Window.IsValid() && IsWindowLive(*Window))
+		{
+			return Window;
+		}
+	}
+	for (const TSharedRef<SWindow>& Window : Windows)
+	{
+		if (IsWindowLive(*Window))
+		{
+			return Window;
+		}
+	}
+	return nullptr;
+}
+
+const void* FSlateApplication::FindBestParentWindowHandleForDialogs(const TSharedPtr<SWidget>& InWidget)
+{
+	return FindBestParentWindowForDialogs(InWidget).Get();
+}
+
 bool FSlateApplication::IsWidgetDrawnInLiveWindow(const SWidget& Widget) const
 {
 	TSharedPtr<const SWidget> Pinned;
@@ -135,6 +165,68 @@ void FSlateApplication::Tick()
 {
 	DestroyPendingWindows();
 	RunActiveTimers();
+}
+
+void FSlateApplication::DrawWindowElements(SWindow& Window, FSlateWindowElementList& OutDrawElements)
+{
+	FSlateLayoutPass Pass;
+	Window.SlatePrepass(Window.GetDPIScaleFactor());
+	Window.PaintWindow(GetCurrentTime(), GetDeltaTime(), OutDrawElements, FWidgetStyle(), true);
+}
+
+void FSlateApplication::DrawWindows()
+{
+	const TArray<TSharedRef<SWindow>> HeldWindows = Windows;
+	for (const TSharedRef<SWindow>& Window : HeldWindows)
+	{
+		if (IsWindowLive(*Window))
+		{
+			FSlateWindowElementList Elements(Window, Window->GetWindowGeometryInScreen().GetLayoutBoundingRect());
+			DrawWindowElements(*Window, Elements);
+		}
+	}
+}
+
+bool FSlateApplication::TakeScreenshot(const TSharedRef<SWidget>& Widget, TArray<FColor>& OutColorData, FIntVector& OutSize)
+{
+	OutColorData.Empty();
+	OutSize = FIntVector(0, 0, 0);
+	const TSharedPtr<SWindow> Window = FindWidgetWindow(Widget);
+	if (!Window.IsValid())
+	{
+		return false;
+	}
+	const FVector2D ClientSize = Window->GetClientSizeInScreen();
+	const FIntPoint WindowPixels(FMath::RoundToInt(ClientSize.X), FMath::RoundToInt(ClientSize.Y));
+	if (WindowPixels.X > MaxScreenshotSide || WindowPixels.Y > MaxScreenshotSide)
+	{
+		UE_LOG(LogSlate, Error, TEXT("TakeScreenshot: a window of %d x %d pixels is larger than %d pixels on a side"), WindowPixels.X, WindowPixels.Y, MaxScreenshotSide);
+		return false;
+	}
+	const FSlateRect ClientRect = Window->GetWindowGeometryInScreen().GetLayoutBoundingRect();
+	FSlateWindowElementList Elements(Window, ClientRect);
+	DrawWindowElements(*Window, Elements);
+	TArray<FColor> WindowColors;
+	if (!GetRenderer()->DrawWindowToPixels(Elements, ClientRect.GetTopLeft(), WindowPixels, WindowColors))
+	{
+		return false;
+	}
+	// The widget's rectangle within the window's pixels.
+	const FSlateRect WidgetRect = Widget->GetCachedGeometry().GetLayoutBoundingRect();
+	const int32 Left = FMath::Clamp(FMath::RoundToInt(WidgetRect.Left - ClientRect.Left), 0, WindowPixels.X);
+	const int32 Top = FMath::Clamp(FMath::RoundToInt(WidgetRect.Top - ClientRect.Top), 0, WindowPixels.Y);
+	const int32 Right = FMath::Clamp(FMath::RoundToInt(WidgetRect.Right - ClientRect.Left), Left, WindowPixels.X);
+	const int32 Bottom = FMath::Clamp(FMath::RoundToInt(WidgetRect.Bottom - ClientRect.Top), Top, WindowPixels.Y);
+	OutSize = FIntVector(Right - Left, Bottom - Top, 0);
+	OutColorData.Reserve(OutSize.X * OutSize.Y);
+	for (int32 Y = Top; Y < Bottom; ++Y)
+	{
+		for (int32 X = Left; X < Right; ++X)
+		{
+			OutColorData.Add(WindowColors[Y * WindowPixels.X + X]);
+		}
+	}
+	return true;
 }
 
 void FSlateApplication::OnFrame(float InDeltaTime)

@@ -10,7 +10,8 @@
 #include "Misc/Paths.h"
 
 // The entries here are the ones that the editor's tools look up by name. Their images
-// name the engine's Slate content files; nothing is loaded or drawn.
+// name the engine's Slate content files, which are not on this machine: the renderer draws
+// stand-in pictures in their place.
 
 const TCHAR* const EditorStyleSetName = TEXT("EditorStyle");
 
@@ -157,6 +158,12 @@ void AddBaseStyleContent(FSlateStyleSet& Style)
 	Style.Set(TEXT("WhiteBrush"), new FSlateColorBrush(FLinearColor::White));
 	Style.Set(TEXT("GenericWhiteBox"), new FSlateImageBrush(Style.RootToCoreContentDir(TEXT("Old/White"), TEXT(".png")), Icon16x16));
 	Style.Set(TEXT("Border"), new FSlateBorderBrush(Style.RootToCoreContentDir(TEXT("Old/Border"), TEXT(".png")), FMargin(4.0f / 16.0f)));
+	Style.Set(TEXT("Window.Background"), new FSlateColorBrush(FLinearColor(FColor(32, 32, 32))));
+	Style.Set(TEXT("Separator"), new FSlateBoxBrush(Style.RootToCoreContentDir(TEXT("Common/Separator"), TEXT(".png")), FMargin(0.0f)));
+	Style.Set(TEXT("TreeArrow_Collapsed"), new FSlateImageBrush(Style.RootToCoreContentDir(TEXT("Common/TreeArrow_Collapsed"), TEXT(".png")), FVector2D(10.0, 10.0)));
+	Style.Set(TEXT("TreeArrow_Expanded"), new FSlateImageBrush(Style.RootToCoreContentDir(TEXT("Common/TreeArrow_Expanded"), TEXT(".png")), FVector2D(10.0, 10.0)));
+	Style.Set(TEXT("ProgressBar.Background"), new FSlateBoxBrush(Style.RootToCoreContentDir(TEXT("Common/ProgressBar_Background"), TEXT(".png")), FMargin(5.0f / 12.0f)));
+	Style.Set(TEXT("ProgressBar.Fill"), new FSlateBoxBrush(Style.RootToCoreContentDir(TEXT("Common/ProgressBar_Fill"), TEXT(".png")), FMargin(5.0f / 12.0f)));
 
 	Style.Set(TEXT("NormalFont"), FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), FCoreStyle::RegularTextSize));
 	Style.Set(TEXT("SmallFont"), FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), FCoreStyle::SmallTextSize));

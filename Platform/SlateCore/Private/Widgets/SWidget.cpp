@@ -4,6 +4,34 @@
 #include "Debugging/WidgetTreeDump.h"
 #include "Application/ActiveTimerRegistry.h"
 #include "HAL/PlatformTime.h"
+#include "Layout/ArrangedChildren.h"
+#include "Layout/LayoutPass.h"
+#include "Layout/Children.h"
+#include "Rendering/DrawElements.h"
+#include "Styling/WidgetStyle.h"
+#include "Types/PaintArgs.h"
+
+namespace
+{
+	uint64 ActivePassId = 0;
+	uint64 LastPassId = 0;
+}
+
+FSlateLayoutPass::FSlateLayoutPass()
+	: Previous(ActivePassId)
+{
+	ActivePassId = ++LastPassId;
+}
+
+FSlateLayoutPass::~FSlateLayoutPass()
+{
+	ActivePassId = Previous;
+}
+
+uint64 FSlateLayoutPass::Current()
+{
+	return ActivePassId;
+}
 
 namespace ActiveTimerRegistry
 {
@@ -97,7 +125,81 @@ FVector2D SWidget::GetDesiredSize() const
 	{
 		return FVector2D::ZeroVector;
 	}
+	if (PrepassId != 0 && PrepassId == FSlateLayoutPass::Current())
+	{
+		return PrepassDesiredSize;
+	}
 	return ComputeDesiredSize(1.0f);
+}
+
+void SWidget::SlatePrepass(float InLayoutScaleMultiplier)
+{
+	if (GetVisibility() == EVisibility::Collapsed)
+	{
+		return;
+	}
+	if (FChildren* Children = GetChildren())
+	{
+		for (int32 Index = 0; Index < Children->Num(); ++Index)
+		{
+			Children->GetChildAt(Index)->SlatePrepass(InLayoutScaleMultiplier);
+		}
+	}
+	if (FSlateLayoutPass::Current() != 0)
+	{
+		PrepassDesiredSize = ComputeDesiredSize(InLayoutScaleMultiplier);
+		PrepassId = FSlateLayoutPass::Current();
+	}
+}
+
+int32 SWidget::Paint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+	int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	CachedGeometry = AllottedGeometry;
+	if (!FSlateRect::DoRectanglesIntersect(AllottedGeometry.GetLayoutBoundingRect(), MyCullingRect))
+	{
+		CacheDescendantGeometries(AllottedGeometry);
+		return LayerId;
+	}
+	FWidgetStyle ContentStyle(InWidgetStyle);
+	ContentStyle.SetOpacity(RenderOpacity);
+	return OnPaint(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId, ContentStyle, bParentEnabled);
+}
+
+int32 SWidget::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+	int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	return PaintArrangedChildren(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId, InWidgetStyle, bParentEnabled);
+}
+
+int32 SWidget::PaintArrangedChildren(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect,
+	FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	FArrangedChildren Arranged(EVisibility::All);
+	ArrangeChildren(AllottedGeometry, Arranged);
+	const bool bEnabled = ShouldBeEnabled(bParentEnabled);
+	int32 MaxLayer = LayerId;
+	for (const FArrangedWidget& Child : Arranged.GetInternalArray())
+	{
+		if (!Child.Widget->GetVisibility().IsVisible() || !IsChildPainted(*Child.Widget))
+		{
+			Child.Widget->CachedGeometry = Child.Geometry;
+			continue;
+		}
+		MaxLayer = FMath::Max(MaxLayer, Child.Widget->Paint(Args.WithNewParent(this), Child.Geometry, MyCullingRect, OutDrawElements, LayerId + 1, InWidgetStyle, bEnabled));
+	}
+	return MaxLayer;
+}
+
+void SWidget::CacheDescendantGeometries(const FGeometry& AllottedGeometry) const
+{
+	FArrangedChildren Arranged(EVisibility::All);
+	ArrangeChildren(AllottedGeometry, Arranged);
+	for (const FArrangedWidget& Child : Arranged.GetInternalArray())
+	{
+		Child.Widget->CachedGeometry = Child.Geometry;
+		Child.Widget->CacheDescendantGeometries(Child.Geometry);
+	}
 }
 
 TSharedRef<FActiveTimerHandle> SWidget::RegisterActiveTimer(float TickPeriod, FWidgetActiveTimerDelegate TickFunction)

@@ -1,16 +1,30 @@
 #pragma once
 #include "CoreMinimal.h"
 
-// The renderer of the application. Headless: it draws nothing and holds no texture
-// resources, so reloading them has nothing to do; the requests are counted.
+class FSlateFontMeasure;
+class FSlateRasterizer;
+class FSlateWindowElementList;
+
+// The renderer of the application: it measures texts for layout and draws the elements that
+// widgets paint into pictures (cairo and pango; there is no display to present them on). It
+// holds no texture resources, so reloading them has nothing to do; the requests are counted.
 class SLATECORE_API FSlateRenderer
 {
 public:
-	virtual ~FSlateRenderer() = default;
+	FSlateRenderer();
+	virtual ~FSlateRenderer();
 
 	virtual void ReloadTextureResources() { ++TextureReloadCount; }
 	int32 GetTextureReloadCount() const { return TextureReloadCount; }
 
+	const TSharedRef<FSlateFontMeasure>& GetFontMeasureService() const { return FontMeasure; }
+
+	// Stand-in: the elements of a window as Size pixels, the top-left pixel at AreaOrigin in
+	// absolute space; false when no picture of that size can be made.
+	bool DrawWindowToPixels(const FSlateWindowElementList& ElementList, const FVector2D& AreaOrigin, const FIntPoint& Size, TArray<FColor>& OutPixels);
+
 private:
 	int32 TextureReloadCount = 0;
+	TSharedRef<FSlateFontMeasure> FontMeasure;
+	TSharedPtr<FSlateRasterizer> Rasterizer;
 };

@@ -3,6 +3,8 @@
 #include "Layout/Margin.h"
 #include "Styling/SlateColor.h"
 
+struct FSlateImagePixels;
+
 namespace ESlateBrushDrawType
 {
 	enum Type : uint8
@@ -52,7 +54,10 @@ namespace SlateBrushDefs
 }
 
 // How to draw an area: an image resource named by path, its size, tint and the way it fills
-// the area. The stand-in draws nothing; brushes are data that widgets hold and tests read.
+// the area. Brushes are data that widgets hold; the pixels of a brush's image are loaded when
+// they are first asked for (GetImagePixels). The renderer draws those pixels; a brush without
+// them is drawn from a stand-in picture of the image it names (Private/Rendering/StandInPictures):
+// the engine's images are not on this machine.
 struct SLATECORE_API FSlateBrush
 {
 	FSlateBrush()
@@ -82,6 +87,12 @@ struct SLATECORE_API FSlateBrush
 	}
 	bool operator!=(const FSlateBrush& Other) const { return !(*this == Other); }
 
+	// Stand-in of the renderer's texture resource: the pixels that drawing the brush shows. An
+	// image brush's are the image file that its resource name names, decoded the first time they
+	// are asked for and kept while the name stays the same (a file that cannot be loaded is
+	// reported once and gives null). Brushes without an image, or with a vector image, give null.
+	virtual TSharedPtr<const FSlateImagePixels> GetImagePixels() const;
+
 	FVector2D ImageSize;
 	FMargin Margin;
 	FSlateColor TintColor;
@@ -91,6 +102,11 @@ struct SLATECORE_API FSlateBrush
 	ESlateBrushImageType::Type ImageType = ESlateBrushImageType::NoImage;
 
 protected:
+	// The pixels loaded for the resource name LoadedResourceName, once bPixelsLoaded.
+	mutable TSharedPtr<const FSlateImagePixels> LoadedPixels;
+	mutable FName LoadedResourceName;
+	mutable bool bPixelsLoaded = false;
+
 	FSlateBrush(ESlateBrushDrawType::Type InDrawType, const FName& InResourceName, const FMargin& InMargin,
 		ESlateBrushTileType::Type InTiling, ESlateBrushImageType::Type InImageType, const FVector2D& InImageSize,
 		const FSlateColor& InTint)

@@ -1,6 +1,8 @@
 #pragma once
 #include "CoreMinimal.h"
 
+class FWidgetStyle;
+
 namespace ESlateColorStylingMode
 {
 	enum Type : uint8
@@ -26,6 +28,8 @@ struct SLATECORE_API FSlateColor
 	static FSlateColor UseSubduedForeground() { return FSlateColor(ESlateColorStylingMode::UseColor_Foreground_Subdued); }
 
 	const FLinearColor& GetSpecifiedColor() const { return SpecifiedColor; }
+	// The colour as drawn under the style: the specified one, or the style's foreground.
+	FLinearColor GetColor(const FWidgetStyle& InWidgetStyle) const;
 	bool IsColorSpecified() const { return ColorUseRule == ESlateColorStylingMode::UseColor_Specified; }
 	ESlateColorStylingMode::Type GetColorUseRule() const { return ColorUseRule; }
 

@@ -2,6 +2,7 @@
 #include "Widgets/SWidget.h"
 #include "Layout/Children.h"
 #include "Styling/SlateColor.h"
+#include "Styling/WidgetStyle.h"
 
 // A widget made of one child in its ChildSlot (padding and alignment included), with a
 // colour-and-opacity tint and a foreground colour that it passes on to its content.
@@ -21,6 +22,13 @@ protected:
 	SCompoundWidget();
 
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	// The child in the ChildSlot, with its padding and alignment.
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+	// The child, tinted by ColorAndOpacity and given the widget's foreground colour.
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+	// The style the child paints with.
+	FWidgetStyle MakeContentStyle(const FWidgetStyle& InWidgetStyle) const;
 
 	FCompoundWidgetOneChildSlot ChildSlot;
 

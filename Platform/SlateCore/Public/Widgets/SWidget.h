@@ -11,6 +11,10 @@
 #include "Types/ISlateMetaData.h"
 
 class FChildren;
+class FArrangedChildren;
+class FPaintArgs;
+class FSlateWindowElementList;
+class FWidgetStyle;
 class IToolTip;
 class FWidgetDumpFields;
 struct FSlateBaseNamedArgs;
@@ -22,8 +26,9 @@ DECLARE_DELEGATE_OneParam(FSimpleNoReplyPointerEventHandler, const FPointerEvent
 // Base of every widget. A widget knows the type name it was created under (SNew records
 // the type as written, template arguments included: "SListView<TSharedPtr<FString>>"),
 // its parent and children, its visibility, enabled state, tool tip, render opacity and
-// cursor, and its active timers. The stand-in draws nothing: widgets are state that
-// tests read and drive.
+// cursor, and its active timers. A layout pass asks every widget for its desired size
+// (children first), then arranges children inside their parents and paints them into the
+// draw elements of their window; each widget keeps the geometry it was given.
 class SLATECORE_API SWidget : public TSharedFromThis<SWidget>
 {
 public:
@@ -85,15 +90,26 @@ public:
 	void SetCursor(const TAttribute<TOptional<EMouseCursor::Type>>& InCursor) { Cursor = InCursor; }
 	TOptional<EMouseCursor::Type> GetCursor() const { return Cursor.Get(TOptional<EMouseCursor::Type>()); }
 
-	// The size the widget asks for; zero when collapsed.
+	// The size the widget asks for; zero when collapsed. Within a layout pass it is the size
+	// the pass computed, otherwise it is computed now.
 	FVector2D GetDesiredSize() const;
+	// The first step of a layout pass: the desired sizes of the children, then this widget's.
+	void SlatePrepass(float InLayoutScaleMultiplier = 1.0f);
+	// Where the children go inside AllottedGeometry, as the widget lays them out.
+	void ArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
+	{
+		OnArrangeChildren(AllottedGeometry, ArrangedChildren);
+	}
+	// Keeps AllottedGeometry and draws the widget and its children into OutDrawElements, unless it
+	// lies outside MyCullingRect (then only the geometries of its descendants are kept). Returns
+	// the highest layer drawn into.
+	int32 Paint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const;
 
-	// Where the widget was last arranged. Nothing lays widgets out in the stand-in: the
-	// geometry is the default until a driver or test sets it.
+	// Where the widget was last arranged by a layout pass; the default until one arranged it.
 	const FGeometry& GetCachedGeometry() const { return CachedGeometry; }
 	const FGeometry& GetTickSpaceGeometry() const { return CachedGeometry; }
 	const FGeometry& GetPaintSpaceGeometry() const { return CachedGeometry; }
-	void SetCachedGeometry(const FGeometry& InGeometry) { CachedGeometry = InGeometry; }
 
 	// Active timers run on the application's frames, at the virtual clock's time, while the
 	// widget is drawn in a window that the application holds.
@@ -134,8 +150,20 @@ public:
 
 protected:
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const = 0;
+	// Places the children; a widget without children places nothing.
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const {}
+	// Draws the widget; by default only its children.
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const;
+	// Arranges the children and paints those that are drawn; the others only keep their geometry.
+	int32 PaintArrangedChildren(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const;
+	bool ShouldBeEnabled(bool bParentEnabled) const { return bParentEnabled && IsEnabled(); }
 
 private:
+	// Keeps the geometries of the descendants of a widget that is not painted.
+	void CacheDescendantGeometries(const FGeometry& AllottedGeometry) const;
+
 	FName TypeOfWidget;
 	FString CreatedInLocation;
 	FName Tag;
@@ -146,7 +174,10 @@ private:
 	TAttribute<TSharedPtr<IToolTip>> ToolTip;
 	TAttribute<TOptional<EMouseCursor::Type>> Cursor;
 	float RenderOpacity = 1.0f;
-	FGeometry CachedGeometry;
+	mutable FGeometry CachedGeometry;
+	// The desired size of the layout pass numbered PrepassId.
+	FVector2D PrepassDesiredSize;
+	uint64 PrepassId = 0;
 	TArray<TSharedRef<FActiveTimerHandle>> ActiveTimers;
 	TArray<TSharedRef<ISlateMetaData>> MetaData;
 	bool bRegisteredForActiveTimers = false;

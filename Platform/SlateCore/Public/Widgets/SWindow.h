@@ -40,7 +40,10 @@ DECLARE_DELEGATE_OneParam(FOnWindowClosed, const TSharedRef<class SWindow>&);
 // A top-level window: a title, a position and client size in screen space, and one content
 // widget. Headless: nothing is shown on a screen; the application keeps the windows it was
 // given, and a shown window that it keeps is live (its widgets run their active timers).
-// Windows have no border and no title bar area, so the size in screen equals the client size.
+// A window made with a title bar has a border around its client area and a title bar above
+// it, both in slate units that its DPI scale turns into screen pixels; a window made without
+// one is all client area. The position is the top-left corner of the whole window; the client
+// size is in screen pixels, and the content is laid out in it at the window's DPI scale.
 class SLATECORE_API SWindow : public SCompoundWidget
 {
 public:
@@ -94,19 +97,32 @@ public:
 	void SetContent(TSharedRef<SWidget> InContent) { ChildSlot[InContent]; }
 	TSharedRef<const SWidget> GetContent() const { return ChildSlot.GetWidget(); }
 
+	// The border of a window with a title bar, and the height of that title bar, in slate units.
+	static const float StandardBorderSize;
+	static const float StandardTitleBarHeight;
+
 	FVector2D GetPositionInScreen() const { return ScreenPosition; }
-	FVector2D GetSizeInScreen() const { return ClientSize; }
+	// The whole window: client area, border and title bar.
+	FVector2D GetSizeInScreen() const;
 	FVector2D GetClientSizeInScreen() const { return ClientSize; }
-	// The border around the client area; the stand-in's windows have none.
-	FMargin GetWindowBorderSize(bool bIncTitleBar = false) const { return FMargin(0.0f); }
+	// The border around the client area in slate units, the title bar's height added to the top
+	// when asked; nothing for a window without a title bar.
+	FMargin GetWindowBorderSize(bool bIncTitleBar = false) const;
+	// The client area's geometry: its size in slate units at its place in screen space.
+	FGeometry GetWindowGeometryInScreen() const;
 	float GetDPIScaleFactor() const { return DPIScaleFactor; }
-	void SetDPIScaleFactor(const float Factor) { DPIScaleFactor = Factor; }
+	void SetDPIScaleFactor(const float Factor) { DPIScaleFactor = Factor > 0.0f ? Factor : 1.0f; }
 	float GetOpacity() const { return Opacity; }
 	void SetOpacity(const float InOpacity) { Opacity = InOpacity; }
 
 	void MoveWindowTo(FVector2D NewPosition) { ScreenPosition = NewPosition; }
-	void Resize(FVector2D NewClientSize) { ClientSize = NewClientSize; }
+	// Gives the client area a new size; a negative side becomes 0.
+	void Resize(FVector2D NewClientSize);
 	void ReshapeWindow(FVector2D NewPosition, FVector2D NewSize);
+
+	// Paints the window's background and content into OutDrawElements as the window is laid
+	// out now (after the prepass); returns the highest layer drawn into.
+	int32 PaintWindow(double CurrentTime, float DeltaTime, FSlateWindowElementList& OutDrawElements, const FWidgetStyle& InWidgetStyle, bool bParentEnabled);
 
 	void ShowWindow() { bIsVisible = true; }
 	void HideWindow() { bIsVisible = false; }
@@ -126,6 +142,10 @@ public:
 	EWindowTransparency GetTransparencySupport() const { return TransparencySupport; }
 
 	virtual void DescribeState(FWidgetDumpFields& OutFields) const override;
+
+protected:
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 
 private:
 	TAttribute<FText> Title;

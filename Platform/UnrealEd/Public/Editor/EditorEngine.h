@@ -5,7 +5,8 @@
 #include "EditorEngine.generated.h"
 
 /** The editor's engine object. Once initialised it ticks on every frame of the virtual clock,
- * also while no game runs, and with it the editor's timers. */
+ * also while no game runs, and with it the editor's timers; it holds the world that the editor
+ * edits, an untitled one made at start-up. */
 UCLASS()
 class UNREALED_API UEditorEngine : public UEngine
 {
@@ -20,8 +21,11 @@ public:
 	virtual void Tick(float DeltaSeconds, bool bIdleMode) override;
 
 	TSharedRef<FTimerManager> GetTimerManager() { return TimerManager; }
+	// The context of the world that the editor edits.
+	FWorldContext& GetEditorWorldContext(bool bEnsureIsGWorld = false) { return EditorWorldContext; }
 
 private:
+	FWorldContext EditorWorldContext;
 	TSharedRef<FTimerManager> TimerManager;
 	FDelegateHandle FrameHandle;
 };

@@ -1,26 +1,9 @@
 #include "Mimic/MimicChildren.h"
 #include "Mimic/MimicGenerator.h"
 #include "Mimic/MimicKeywords.h"
+#include "Mimic/MimicWidgetTypes.h"
 #include "Misc/Paths.h"
-#include "Widgets/Input/SCheckBox.h"
-#include "Widgets/Layout/SBorder.h"
-#include "Widgets/Layout/SBox.h"
-#include "Widgets/Layout/SHeader.h"
-
-namespace
-{
-	// The middle of a header (between its two separator lines) holds its content.
-	void SetHeaderContent(const TSharedRef<SWidget>& Child, SHeader& Header)
-	{
-		Header.RemoveSlot(Header.GetChildren()->GetChildAt(1));
-		Header.InsertSlot(1)
-			.AutoWidth()
-			.Padding(4.0f)
-			[
-				Child
-			];
-	}
-}
+#include "SDropTarget.h"
 
 void BuildContent(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, FString ParentPath, SMimicWidget* Host)
 {
@@ -39,7 +22,7 @@ void BuildContent(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<S
 	{
 		if (!bTakesContent)
 		{
-			if (!(Parent->GetTypeAsString() == TEXT("SDropTarget")))
+			if (!CastWidget<SDropTarget>(*Parent))
 			{
 				UE_LOG(Mimic, Log, TEXT("%sSkip Content, KeyName: %s  parent: %s"), *TabIndent(Depth), *Key, *Parent->GetTypeAsString());
 			}
@@ -65,29 +48,13 @@ void BuildContent(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<S
 
 void SetContentByType(TSharedRef<SWidget> Child, TSharedRef<SWidget> Parent)
 {
-	const FName ParentType = Parent->GetType();
-	if (ParentType == FName(TEXT("SBorder")) || ParentType == FName(TEXT("SButton")))
+	const FMimicWidgetType* ParentType = FindWidgetTypeByReportedName(Parent->GetType());
+	if (!ParentType || !ParentType->SetContent || !ParentType->SetContent(*Parent, Child))
 	{
-		static_cast<SBorder&>(*Parent).SetContent(Child);
-	}
-	else if (ParentType == FName(TEXT("SCheckBox")))
-	{
-		static_cast<SCheckBox&>(*Parent).SetContent(Child);
-	}
-	else if (ParentType == FName(TEXT("SBox")))
-	{
-		static_cast<SBox&>(*Parent).SetContent(Child);
-	}
-	else if (ParentType == FName(TEXT("SHeader")))
-	{
-		SetHeaderContent(Child, static_cast<SHeader&>(*Parent));
-	}
-	else
-	{
-		UE_LOG(Mimic, Warning, TEXT("Set Content not handled@  %s."), *ParentType.ToString());
+		UE_LOG(Mimic, Warning, TEXT("Set Content not handled@  %s."), *Parent->GetTypeAsString());
 	}
 	if (FToolsSettings::Get().bLogCreateWidget)
 	{
-		UE_LOG(Mimic, Log, TEXT("SetContent On Type: %s "), *ParentType.ToString());
+		UE_LOG(Mimic, Log, TEXT("SetContent On Type: %s "), *Parent->GetTypeAsString());
 	}
 }

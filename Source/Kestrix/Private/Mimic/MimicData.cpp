@@ -49,19 +49,6 @@ TSharedPtr<SWidget> UMimicData::GetWidgetByName(FName AkaName) const
 	return nullptr;
 }
 
-bool UMimicData::IsWidgetOfType(const SWidget& Widget, std::initializer_list<const TCHAR*> TypeNames)
-{
-	const FString TypeName = Widget.GetTypeAsString();
-	for (const TCHAR* Candidate : TypeNames)
-	{
-		if (TypeName.Equals(Candidate, ESearchCase::IgnoreCase))
-		{
-			return true;
-		}
-	}
-	return false;
-}
-
 void UMimicData::SetMenuItemCanExecute(int32 ID, bool bCanExecute)
 {
 	if (FMenuItemAnswers* Answers = FindMenuItemAnswers())

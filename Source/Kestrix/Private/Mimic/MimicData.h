@@ -3,7 +3,7 @@
 #include "UObject/Object.h"
 #include "Styling/SlateBrush.h"
 #include "Widgets/SWidget.h"
-#include <initializer_list>
+#include "Mimic/MimicWidgetTypes.h"
 #include "MimicData.generated.h"
 
 // What Python told the menus during one run of the module, which makes it at start-up and destroys
@@ -74,19 +74,14 @@ public:
 	// there is none.
 	TSharedPtr<SWidget> GetWidgetByName(FName AkaName) const;
 
-	// The widget registered under AkaName, as WidgetType, when the type name recorded at its creation
-	// is one of TypeNames; null when the name is missing (reported as Lookup says) or the widget is of
-	// another type (not reported: each caller words its own message).
+	// The widget registered under AkaName, as WidgetType when it is one (CastWidget); null when the name
+	// is missing (reported as Lookup says) or the widget is of another class (not reported: each caller
+	// words its own message).
 	template <typename WidgetType>
-	TSharedPtr<WidgetType> GetNamedWidgetOfType(FName AkaName, std::initializer_list<const TCHAR*> TypeNames, EAkaLookup Lookup = EAkaLookup::WarnWithAvailableNames) const
+	TSharedPtr<WidgetType> GetNamedWidgetOfType(FName AkaName, EAkaLookup Lookup = EAkaLookup::WarnWithAvailableNames) const
 	{
-		const TSharedPtr<SWidget> Widget = Lookup == EAkaLookup::WarnWithAvailableNames ? GetWidgetByName(AkaName) : NamedWidget.FindRef(AkaName);
-		return Widget && IsWidgetOfType(*Widget, TypeNames) ? StaticCastSharedPtr<WidgetType>(Widget) : TSharedPtr<WidgetType>();
+		return CastWidget<WidgetType>(Lookup == EAkaLookup::WarnWithAvailableNames ? GetWidgetByName(AkaName) : NamedWidget.FindRef(AkaName));
 	}
-
-	// Whether the type name recorded when the widget was created equals one of TypeNames as a whole
-	// name, in any letter case: a base class's name or a prefix does not match.
-	static bool IsWidgetOfType(const SWidget& Widget, std::initializer_list<const TCHAR*> TypeNames);
 
 	/** Sets the text of a text block, an editable text or a button named AkaName. */
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
@@ -256,6 +251,35 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
 	void ClearBreadcrumbs_String(FName AkaName, bool bPopAllCrumbsToClear = false);
 
+	/** Shows raw 8-bit pixels in the image named AkaName: Height rows of Width pixels of ChannelNum bytes (1 grey, 2 grey and alpha, 3 colour, 4 colour and alpha), the upper left pixel first; bBGR tells that the colour bytes come as blue, green, red rather than red, green, blue. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetImageData(FName AkaName, TArray<uint8> RawData, int32 Width, int32 Height, int32 ChannelNum = 4, bool bBGR = true);
+
+	/** Shows one linear colour per pixel in the image named AkaName, the upper left pixel first. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetImagePixels(FName AkaName, TArray<FLinearColor> PixelColors, int32 Width, int32 Height);
+
+	/** Shows an image file in the image named AkaName; a relative path is taken from the folder of the window's tool file. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetImageFrom(FName AkaName, FString ImageFilePath, int32 BrushWidth = 256, int32 BrushHeight = 256);
+
+	/** Shows an image file of the plug-in's Resources folder in the image named AkaName. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	void SetImageFromPath(FName AkaName, FString ImageFilePath, int32 BrushWidth = 256, int32 BrushHeight = 256);
+
+	// Keeps Brush as the brush of the image named AkaName, releasing the one it replaces; returns it.
+	FSlateBrush* SetDynamicBrush(FName AkaName, TSharedPtr<FSlateBrush> Brush);
+	// Keeps Brush for the image named AkaName and has that image show what is kept for the name.
+	void SetImageBrush(FName AkaName, TSharedPtr<FSlateBrush> Brush);
+	// A resource name never given before to a brush of the image named AkaName: the name itself,
+	// then the name followed by "_1", "_2" and so on.
+	FName GetUniqueBrushName(FName AkaName);
+	// The brush that an image bound to AkaName shows: the one kept for the name, or the application
+	// style's "Checkerboard" while there is none.
+	const FSlateBrush* GetShownImageBrush(FName AkaName) const;
+	// An image attribute that follows the brush kept for AkaName, read at every paint.
+	TAttribute<const FSlateBrush*> BindImageBrush(FName AkaName);
+
 	// The rows of a multi-column list view and whether each is selected (1) or not (0).
 	void GetListViewMultiColumnRows(FName AkaName, TArray<TArray<FString>>& OutRows, TArray<int32>& OutRowStats);
 
@@ -294,6 +318,30 @@ public:
 	/** Asks the tool window of a tool file (absolute or relative path) to close; false when none is open or it refuses. */
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
 	static bool RequestClose(const FString& ToolsPath = TEXT(""));
+
+	/** The screen position of the window that holds a tool's tab (full path, or the path below the Python folder); (-1, -1) when none is found. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static FVector2D GetMimicWindowPosition(const FString& ToolsPath);
+
+	/** The screen size of the window that holds a tool's tab, or its client size when bClientSizeInScreen; (-1, -1) when none is found. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static FVector2D GetMimicWindowSize(const FString& ToolsPath, bool bClientSizeInScreen = false);
+
+	/** Moves the floating window of a tool; false for a docked tool or one that is not open. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static bool SetMimicWindowPosition(const FString& ToolsPath, FVector2D NewPosition);
+
+	/** Resizes the window of a tool so that, border included, it is NewSize; refuses negative sizes. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static bool SetMimicWindowSize(const FString& ToolsPath, FVector2D NewSize);
+
+	/** Makes the window of a tool flash. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static bool FlashMimicWindow(const FString& ToolsPath);
+
+	/** Saves a PNG picture of the window of an open tool, at its own size or at OverrideWindowSize, to ImageFilePath or to a file named after the tool and the time in the screenshot folder; returns the file's path, or an empty string. */
+	UFUNCTION(BlueprintCallable, Category = "Scripting")
+	static FString SnapshotMimicWindow(const FString& ToolsPath, FVector2D OverrideWindowSize = FVector2D::ZeroVector, const FString& ImageFilePath = TEXT(""));
 
 	// Every named widget of the window, by Aka name; the entries keep the widgets alive.
 	TMap<FName, TSharedPtr<SWidget>> NamedWidget;

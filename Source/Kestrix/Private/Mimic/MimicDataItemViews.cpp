@@ -15,12 +15,6 @@ namespace
 	typedef TSharedPtr<FString> FStringItem;
 	typedef TSharedPtr<TArray<FString>> FRowItem;
 
-	const TCHAR* const ComboBoxTypeName = TEXT("SComboBox<TSharedPtr<FString>>");
-	const TCHAR* const ListViewTypeName = TEXT("SListView<TSharedPtr<FString>>");
-	const TCHAR* const MultiColumnListTypeName = TEXT("SListView<TSharedPtr<TArray<FString>>>");
-	const TCHAR* const TreeViewTypeName = TEXT("STreeView<TSharedPtr<FString>>");
-	const TCHAR* const HeaderRowTypeName = TEXT("SHeaderRow");
-
 	template <typename ItemType>
 	void AppendSelectionStates(const SListView<ItemType>& View, const TArray<ItemType>& Items, TArray<int32>& OutStats)
 	{
@@ -130,7 +124,7 @@ bool UMimicData::SetComboBoxItems(FName AkaName, TArray<FString> StrArray)
 		UE_LOG(VadadiDO, Warning, TEXT("Can't find ComboBoxItems with path: %s"), **Path);
 		return false;
 	}
-	const TSharedPtr<SComboBox<FStringItem>> ComboBox = GetNamedWidgetOfType<SComboBox<FStringItem>>(AkaName, { ComboBoxTypeName }, EAkaLookup::Quiet);
+	const TSharedPtr<SComboBox<FStringItem>> ComboBox = GetNamedWidgetOfType<SComboBox<FStringItem>>(AkaName, EAkaLookup::Quiet);
 	if (!ComboBox)
 	{
 		return false;
@@ -165,7 +159,7 @@ bool UMimicData::SetComboBoxSelectedItem(FName AkaName, int32 Index)
 		UE_LOG(VadadiDO, Warning, TEXT("ComboBoxItems %s index %d out of range"), **Path, Index);
 		return false;
 	}
-	const TSharedPtr<SComboBox<FStringItem>> ComboBox = GetNamedWidgetOfType<SComboBox<FStringItem>>(AkaName, { ComboBoxTypeName }, EAkaLookup::Quiet);
+	const TSharedPtr<SComboBox<FStringItem>> ComboBox = GetNamedWidgetOfType<SComboBox<FStringItem>>(AkaName, EAkaLookup::Quiet);
 	if (!ComboBox)
 	{
 		return false;
@@ -185,7 +179,7 @@ void UMimicData::GetListViewItems(FName AkaName, TArray<FString>& OutStrArray, T
 	}
 	const FString* Path = ListViewAkaToWidgetPath.Find(AkaName.ToString());
 	const TItemArrayRef<FStringItem>* Items = Path ? ListViewItems.Find(*Path) : nullptr;
-	const TSharedPtr<SListView<FStringItem>> View = GetNamedWidgetOfType<SListView<FStringItem>>(AkaName, { ListViewTypeName }, EAkaLookup::Quiet);
+	const TSharedPtr<SListView<FStringItem>> View = GetNamedWidgetOfType<SListView<FStringItem>>(AkaName, EAkaLookup::Quiet);
 	if (!Items || !View)
 	{
 		return;
@@ -206,7 +200,7 @@ void UMimicData::SetListViewItems(FName AkaName, TArray<FString> StrArray)
 		return;
 	}
 	const TArray<FStringItem>& Shown = SaveListViewItems(FString(*Path), AkaName.ToString(), StrArray);
-	if (const TSharedPtr<SListView<FStringItem>> View = GetNamedWidgetOfType<SListView<FStringItem>>(AkaName, { ListViewTypeName }, EAkaLookup::Quiet))
+	if (const TSharedPtr<SListView<FStringItem>> View = GetNamedWidgetOfType<SListView<FStringItem>>(AkaName, EAkaLookup::Quiet))
 	{
 		ShowItems(*View, Shown);
 	}
@@ -221,7 +215,7 @@ void UMimicData::SetListViewSelections(FName AkaName, TArray<int32> indexes)
 		return;
 	}
 	const TItemArrayRef<FStringItem>* Items = ListViewItems.Find(*Path);
-	const TSharedPtr<SListView<FStringItem>> View = GetNamedWidgetOfType<SListView<FStringItem>>(AkaName, { ListViewTypeName }, EAkaLookup::Quiet);
+	const TSharedPtr<SListView<FStringItem>> View = GetNamedWidgetOfType<SListView<FStringItem>>(AkaName, EAkaLookup::Quiet);
 	if (Items && View)
 	{
 		// The view's selection command may replace the items: hold the ones selected from.
@@ -249,7 +243,7 @@ void UMimicData::GetListViewMultiColumnRows(FName AkaName, TArray<TArray<FString
 {
 	const FString* Path = NamedWidget.Contains(AkaName) ? MultiColumnAkaToWidgetPath.Find(AkaName.ToString()) : nullptr;
 	const TItemArrayRef<FRowItem>* Rows = Path ? MultiColumnListItems.Find(*Path) : nullptr;
-	const TSharedPtr<SListView<FRowItem>> View = GetNamedWidgetOfType<SListView<FRowItem>>(AkaName, { MultiColumnListTypeName }, EAkaLookup::Quiet);
+	const TSharedPtr<SListView<FRowItem>> View = GetNamedWidgetOfType<SListView<FRowItem>>(AkaName, EAkaLookup::Quiet);
 	if (!Rows || !View)
 	{
 		return;
@@ -269,7 +263,7 @@ bool UMimicData::GetListViewMultiColumnSelection(FName AkaName, TArray<int32>& O
 		return false;
 	}
 	const FString* Path = MultiColumnAkaToWidgetPath.Find(AkaName.ToString());
-	const TSharedPtr<SListView<FRowItem>> View = GetNamedWidgetOfType<SListView<FRowItem>>(AkaName, { MultiColumnListTypeName }, EAkaLookup::Quiet);
+	const TSharedPtr<SListView<FRowItem>> View = GetNamedWidgetOfType<SListView<FRowItem>>(AkaName, EAkaLookup::Quiet);
 	if (!Path || !View)
 	{
 		return false;
@@ -307,7 +301,7 @@ void UMimicData::SetListViewMultiColumnItems(FName AkaName, TArray<FString> Flat
 		return;
 	}
 	const TArray<FRowItem>& Shown = SaveListMultiColumnViewItems(FString(*Path), AkaName.ToString(), Rows);
-	if (const TSharedPtr<SListView<FRowItem>> View = GetNamedWidgetOfType<SListView<FRowItem>>(AkaName, { MultiColumnListTypeName }, EAkaLookup::Quiet))
+	if (const TSharedPtr<SListView<FRowItem>> View = GetNamedWidgetOfType<SListView<FRowItem>>(AkaName, EAkaLookup::Quiet))
 	{
 		ShowItems(*View, Shown);
 	}
@@ -342,7 +336,7 @@ void UMimicData::SetListViewMultiColumnLine(FName AkaName, int32 LineIndex, TArr
 	{
 		return;
 	}
-	if (const TSharedPtr<SListView<FRowItem>> View = GetNamedWidgetOfType<SListView<FRowItem>>(AkaName, { MultiColumnListTypeName }, EAkaLookup::Quiet))
+	if (const TSharedPtr<SListView<FRowItem>> View = GetNamedWidgetOfType<SListView<FRowItem>>(AkaName, EAkaLookup::Quiet))
 	{
 		View->RebuildList();
 	}
@@ -362,7 +356,7 @@ void UMimicData::SetListViewMultiColumnSelections(FName AkaName, TArray<int32> i
 		return;
 	}
 	const TItemArrayRef<FRowItem>* Rows = MultiColumnListItems.Find(*Path);
-	const TSharedPtr<SListView<FRowItem>> View = GetNamedWidgetOfType<SListView<FRowItem>>(AkaName, { MultiColumnListTypeName }, EAkaLookup::Quiet);
+	const TSharedPtr<SListView<FRowItem>> View = GetNamedWidgetOfType<SListView<FRowItem>>(AkaName, EAkaLookup::Quiet);
 	if (Rows && View)
 	{
 		const TItemArrayRef<FRowItem> HeldRows = *Rows;
@@ -388,7 +382,7 @@ bool UMimicData::GetTreeViewItems(FName AkaName, TArray<FString>& OutStrArray, T
 		UE_LOG(VadadiDO, Error, TEXT("Can't Find TreeViewItemSource By AkaName: %s"), *AkaName.ToString());
 		return false;
 	}
-	const TSharedPtr<STreeView<FStringItem>> View = GetNamedWidgetOfType<STreeView<FStringItem>>(AkaName, { TreeViewTypeName }, EAkaLookup::Quiet);
+	const TSharedPtr<STreeView<FStringItem>> View = GetNamedWidgetOfType<STreeView<FStringItem>>(AkaName, EAkaLookup::Quiet);
 	if (!View)
 	{
 		return false;
@@ -410,7 +404,7 @@ void UMimicData::SetTreeViewItems(FName AkaName, TArray<FString> StrArray, TArra
 		return;
 	}
 	const TArray<FStringItem>& Roots = SaveTreeViewItems(FString(*Path), AkaName.ToString(), StrArray, ParentIndices);
-	if (const TSharedPtr<STreeView<FStringItem>> View = GetNamedWidgetOfType<STreeView<FStringItem>>(AkaName, { TreeViewTypeName }, EAkaLookup::Quiet))
+	if (const TSharedPtr<STreeView<FStringItem>> View = GetNamedWidgetOfType<STreeView<FStringItem>>(AkaName, EAkaLookup::Quiet))
 	{
 		View->SetTreeItemsSource(&Roots);
 		View->RequestTreeRefresh();
@@ -420,7 +414,7 @@ void UMimicData::SetTreeViewItems(FName AkaName, TArray<FString> StrArray, TArra
 
 void UMimicData::AddColumn(FName AkaName, FString Label)
 {
-	if (const TSharedPtr<SHeaderRow> HeaderRow = GetNamedWidgetOfType<SHeaderRow>(AkaName, { HeaderRowTypeName }, EAkaLookup::Quiet))
+	if (const TSharedPtr<SHeaderRow> HeaderRow = GetNamedWidgetOfType<SHeaderRow>(AkaName, EAkaLookup::Quiet))
 	{
 		const int32 NumColumns = HeaderRow->GetColumns().Num();
 		HeaderRow->AddColumn(SHeaderRow::Column(MakeHeaderColumnId(NumColumns)).DefaultLabel(FText::FromString(Label)));
@@ -429,7 +423,7 @@ void UMimicData::AddColumn(FName AkaName, FString Label)
 
 void UMimicData::SetColumnLable(FName AkaName, int32 Index, FString Label)
 {
-	const TSharedPtr<SHeaderRow> HeaderRow = GetNamedWidgetOfType<SHeaderRow>(AkaName, { HeaderRowTypeName }, EAkaLookup::Quiet);
+	const TSharedPtr<SHeaderRow> HeaderRow = GetNamedWidgetOfType<SHeaderRow>(AkaName, EAkaLookup::Quiet);
 	if (!HeaderRow)
 	{
 		return;

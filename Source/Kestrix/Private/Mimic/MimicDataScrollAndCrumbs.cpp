@@ -22,11 +22,7 @@ namespace
 			UE_LOG(VadadiDO, Log, TEXT("Can't find SBreadcrumb with Aka name: %s"), *AkaName.ToString());
 			return nullptr;
 		}
-		if (!UMimicData::IsWidgetOfType(*Widget, { TEXT("SBreadcrumbTrail<FString>") }))
-		{
-			return nullptr;
-		}
-		return StaticCastSharedPtr<SStringBreadcrumbTrail>(Widget);
+		return CastWidget<SStringBreadcrumbTrail>(Widget);
 	}
 }
 
@@ -38,12 +34,12 @@ bool UMimicData::ScrollTo(FName AkaName, int32 LineIndex, int32 Offset)
 		UE_LOG(VadadiDO, Log, TEXT("'ScrollTo failed', can't find Widget: %s"), *AkaName.ToString());
 		return false;
 	}
-	if (!IsWidgetOfType(*Widget, { TEXT("SMultiLineEditableTextBox") }))
+	const TSharedPtr<SMultiLineEditableTextBox> TextBox = CastWidget<SMultiLineEditableTextBox>(Widget);
+	if (!TextBox)
 	{
 		UE_LOG(VadadiDO, Log, TEXT("'ScrollTo failed', Widget is not a SMultiLineEditableTextBox: %s"), *Widget->GetTypeAsString());
 		return false;
 	}
-	const TSharedPtr<SMultiLineEditableTextBox> TextBox = StaticCastSharedPtr<SMultiLineEditableTextBox>(Widget);
 	if (LineIndex < 0)
 	{
 		TextBox->ScrollTo(ETextLocation::EndOfDocument);
@@ -63,12 +59,13 @@ bool UMimicData::SetScrollBoxOffset(FName AkaName, float Offset)
 		UE_LOG(VadadiDO, Log, TEXT("SetScrollBoxOffset--- failed, can't find Widget: %s"), *AkaName.ToString());
 		return false;
 	}
-	if (!IsWidgetOfType(*Widget, { TEXT("SScrollBox") }))
+	const TSharedPtr<SScrollBox> ScrollBox = CastWidget<SScrollBox>(Widget);
+	if (!ScrollBox)
 	{
 		UE_LOG(VadadiDO, Log, TEXT("'SetScrollBoxOffset failed', Widget is not a SScrollBox: %s"), *Widget->GetTypeAsString());
 		return false;
 	}
-	StaticCastSharedPtr<SScrollBox>(Widget)->SetScrollOffset(Offset);
+	ScrollBox->SetScrollOffset(Offset);
 	return true;
 }
 
@@ -81,12 +78,12 @@ TMap<FString, float> UMimicData::GetScrollBoxOffsets(FName AkaName)
 		UE_LOG(VadadiDO, Log, TEXT("GetScrollBoxOffsets failed, can't find Widget: %s"), *AkaName.ToString());
 		return Offsets;
 	}
-	if (!IsWidgetOfType(*Widget, { TEXT("SScrollBox") }))
+	const TSharedPtr<SScrollBox> ScrollBox = CastWidget<SScrollBox>(Widget);
+	if (!ScrollBox)
 	{
 		UE_LOG(VadadiDO, Log, TEXT("'GetScrollBoxOffsets failed', Widget is not a SScrollBox: %s"), *Widget->GetTypeAsString());
 		return Offsets;
 	}
-	const TSharedPtr<SScrollBox> ScrollBox = StaticCastSharedPtr<SScrollBox>(Widget);
 	const float ScrollOffset = ScrollBox->GetScrollOffset();
 	const float ViewFraction = ScrollBox->GetViewFraction();
 	const float ViewOffsetFraction = ScrollBox->GetViewOffsetFraction();

@@ -25,66 +25,49 @@
 
 namespace
 {
-	// The widgets that SetColorAndOpacity tints through the compound widget's colour: every one of
-	// them is a compound widget. Names with template arguments never equal one of these.
-	const std::initializer_list<const TCHAR*> SCompoundWidgetNames = {
-		TEXT("SScrollBox"), TEXT("SCheckBox"), TEXT("SSpinBox"), TEXT("SColorPicker"), TEXT("SDropTarget"), TEXT("SBreadcrumbTrail"),
-		TEXT("SThrobber"), TEXT("SBorder"), TEXT("SHeaderRow"), TEXT("SSeparator"), TEXT("SButton"), TEXT("SHyperlink"),
-		TEXT("SMultiLineEditableTextBox"), TEXT("SEditableTextBox"), TEXT("SSearchBox"), TEXT("STreeView"), TEXT("SListView"),
-		TEXT("SListView<MultiColumn>"),
-	};
-
-	// Both spin-box kinds are created under this one name.
-	const TCHAR* const SpinBoxTypeName = TEXT("SSpinBox<NumericType>");
-
 	float ToNumber(float Value, float) { return Value; }
 	float ToNumber(int32 Value, float) { return (float)Value; }
 	int32 ToNumber(float Value, int32) { return SaturatingTruncToInt32(Value); }
 	int32 ToNumber(int32 Value, int32) { return Value; }
 
-	// The two spin-box kinds share their recorded type name; the kind their builder marked them
-	// with tells them apart, so that a value is converted between the kinds and never read
-	// through the other kind's layout.
+	// The two spin-box kinds share their recorded type name; the checked cast tells them apart, so
+	// that a value is converted between the kinds and never read through the other kind's layout.
 	template <typename NumericType>
 	bool ReadSpinBoxValue(SWidget& Widget, NumericType& OutValue)
 	{
-		const TSharedPtr<FMimicSpinBoxKind> Kind = Widget.GetMetaData<FMimicSpinBoxKind>();
-		if (!Kind)
+		if (const SSpinBox<float>* FloatBox = CastWidget<SSpinBox<float>>(Widget))
 		{
-			return false;
+			OutValue = ToNumber(FloatBox->GetValue(), NumericType());
+			return true;
 		}
-		OutValue = Kind->bIsFloat
-			? ToNumber(static_cast<const SSpinBox<float>&>(Widget).GetValue(), NumericType())
-			: ToNumber(static_cast<const SSpinBox<int32>&>(Widget).GetValue(), NumericType());
-		return true;
+		if (const SSpinBox<int32>* IntBox = CastWidget<SSpinBox<int32>>(Widget))
+		{
+			OutValue = ToNumber(IntBox->GetValue(), NumericType());
+			return true;
+		}
+		return false;
 	}
 
 	// Sets a spin box's value as a fixed value (a binding is replaced), committed as a change by code.
 	template <typename NumericType>
 	void WriteSpinBoxValue(SWidget& Widget, NumericType Value)
 	{
-		const TSharedPtr<FMimicSpinBoxKind> Kind = Widget.GetMetaData<FMimicSpinBoxKind>();
-		if (!Kind)
+		if (SSpinBox<float>* FloatBox = CastWidget<SSpinBox<float>>(Widget))
 		{
-			return;
+			FloatBox->SetValue(ToNumber(Value, float()));
 		}
-		if (Kind->bIsFloat)
+		else if (SSpinBox<int32>* IntBox = CastWidget<SSpinBox<int32>>(Widget))
 		{
-			static_cast<SSpinBox<float>&>(Widget).SetValue(ToNumber(Value, float()));
-		}
-		else
-		{
-			static_cast<SSpinBox<int32>&>(Widget).SetValue(ToNumber(Value, int32()));
+			IntBox->SetValue(ToNumber(Value, int32()));
 		}
 	}
 
 	// A button shows a text through a text block as its content; any other content is replaced by one.
 	void SetButtonText(SButton& Button, const FText& Text)
 	{
-		const TSharedRef<SWidget> Content = Button.GetContent();
-		if (UMimicData::IsWidgetOfType(*Content, { TEXT("STextBlock") }))
+		if (STextBlock* TextBlock = CastWidget<STextBlock>(*Button.GetContent()))
 		{
-			StaticCastSharedRef<STextBlock>(Content)->SetText(Text);
+			TextBlock->SetText(Text);
 			return;
 		}
 		Button.SetContent(SNew(STextBlock).Text(Text));
@@ -92,13 +75,12 @@ namespace
 
 	bool GetButtonText(const SButton& Button, FString& OutText)
 	{
-		const TSharedRef<SWidget> Content = Button.GetContent();
-		if (!UMimicData::IsWidgetOfType(*Content, { TEXT("STextBlock") }))
+		const STextBlock* TextBlock = CastWidget<STextBlock>(*Button.GetContent());
+		if (TextBlock)
 		{
-			return false;
+			OutText = TextBlock->GetText().ToString();
 		}
-		OutText = StaticCastSharedRef<STextBlock>(Content)->GetText().ToString();
-		return true;
+		return TextBlock != nullptr;
 	}
 
 	// The visibility of the name, compared in any case; none for any other text.
@@ -130,29 +112,29 @@ void UMimicData::SetText(FName AkaName, FString Text)
 		return;
 	}
 	const FText NewText = FText::FromString(Text);
-	if (IsWidgetOfType(*Widget, { TEXT("STextBlock") }))
+	if (const TSharedPtr<STextBlock> Typed = CastWidget<STextBlock>(Widget))
 	{
-		StaticCastSharedPtr<STextBlock>(Widget)->SetText(NewText);
+		Typed->SetText(NewText);
 	}
-	else if (IsWidgetOfType(*Widget, { TEXT("SEditableText") }))
+	else if (const TSharedPtr<SEditableText> Typed = CastWidget<SEditableText>(Widget))
 	{
-		StaticCastSharedPtr<SEditableText>(Widget)->SetText(NewText);
+		Typed->SetText(NewText);
 	}
-	else if (IsWidgetOfType(*Widget, { TEXT("SEditableTextBox") }))
+	else if (const TSharedPtr<SEditableTextBox> Typed = CastWidget<SEditableTextBox>(Widget))
 	{
-		StaticCastSharedPtr<SEditableTextBox>(Widget)->SetText(NewText);
+		Typed->SetText(NewText);
 	}
-	else if (IsWidgetOfType(*Widget, { TEXT("SMultiLineEditableText") }))
+	else if (const TSharedPtr<SMultiLineEditableText> Typed = CastWidget<SMultiLineEditableText>(Widget))
 	{
-		StaticCastSharedPtr<SMultiLineEditableText>(Widget)->SetText(NewText);
+		Typed->SetText(NewText);
 	}
-	else if (IsWidgetOfType(*Widget, { TEXT("SMultiLineEditableTextBox") }))
+	else if (const TSharedPtr<SMultiLineEditableTextBox> Typed = CastWidget<SMultiLineEditableTextBox>(Widget))
 	{
-		StaticCastSharedPtr<SMultiLineEditableTextBox>(Widget)->SetText(NewText);
+		Typed->SetText(NewText);
 	}
-	else if (IsWidgetOfType(*Widget, { TEXT("SButton") }))
+	else if (const TSharedPtr<SButton> Typed = CastWidget<SButton>(Widget))
 	{
-		SetButtonText(*StaticCastSharedPtr<SButton>(Widget), NewText);
+		SetButtonText(*Typed, NewText);
 	}
 }
 
@@ -163,29 +145,29 @@ bool UMimicData::GetText(FName AkaName, FString& OutText)
 	{
 		return false;
 	}
-	if (IsWidgetOfType(*Widget, { TEXT("STextBlock") }))
+	if (const TSharedPtr<STextBlock> Typed = CastWidget<STextBlock>(Widget))
 	{
-		OutText = StaticCastSharedPtr<STextBlock>(Widget)->GetText().ToString();
+		OutText = Typed->GetText().ToString();
 	}
-	else if (IsWidgetOfType(*Widget, { TEXT("SEditableText") }))
+	else if (const TSharedPtr<SEditableText> Typed = CastWidget<SEditableText>(Widget))
 	{
-		OutText = StaticCastSharedPtr<SEditableText>(Widget)->GetText().ToString();
+		OutText = Typed->GetText().ToString();
 	}
-	else if (IsWidgetOfType(*Widget, { TEXT("SEditableTextBox") }))
+	else if (const TSharedPtr<SEditableTextBox> Typed = CastWidget<SEditableTextBox>(Widget))
 	{
-		OutText = StaticCastSharedPtr<SEditableTextBox>(Widget)->GetText().ToString();
+		OutText = Typed->GetText().ToString();
 	}
-	else if (IsWidgetOfType(*Widget, { TEXT("SMultiLineEditableText") }))
+	else if (const TSharedPtr<SMultiLineEditableText> Typed = CastWidget<SMultiLineEditableText>(Widget))
 	{
-		OutText = StaticCastSharedPtr<SMultiLineEditableText>(Widget)->GetText().ToString();
+		OutText = Typed->GetText().ToString();
 	}
-	else if (IsWidgetOfType(*Widget, { TEXT("SMultiLineEditableTextBox") }))
+	else if (const TSharedPtr<SMultiLineEditableTextBox> Typed = CastWidget<SMultiLineEditableTextBox>(Widget))
 	{
-		OutText = StaticCastSharedPtr<SMultiLineEditableTextBox>(Widget)->GetText().ToString();
+		OutText = Typed->GetText().ToString();
 	}
-	else if (IsWidgetOfType(*Widget, { TEXT("SButton") }))
+	else if (const TSharedPtr<SButton> Typed = CastWidget<SButton>(Widget))
 	{
-		return GetButtonText(*StaticCastSharedPtr<SButton>(Widget), OutText);
+		return GetButtonText(*Typed, OutText);
 	}
 	else
 	{
@@ -201,21 +183,21 @@ void UMimicData::SetTextReadOnly(FName AkaName, bool bReadOnly)
 	{
 		return;
 	}
-	if (IsWidgetOfType(*Widget, { TEXT("SEditableText") }))
+	if (const TSharedPtr<SEditableText> Typed = CastWidget<SEditableText>(Widget))
 	{
-		StaticCastSharedPtr<SEditableText>(Widget)->SetIsReadOnly(bReadOnly);
+		Typed->SetIsReadOnly(bReadOnly);
 	}
-	else if (IsWidgetOfType(*Widget, { TEXT("SEditableTextBox") }))
+	else if (const TSharedPtr<SEditableTextBox> Typed = CastWidget<SEditableTextBox>(Widget))
 	{
-		StaticCastSharedPtr<SEditableTextBox>(Widget)->SetIsReadOnly(bReadOnly);
+		Typed->SetIsReadOnly(bReadOnly);
 	}
-	else if (IsWidgetOfType(*Widget, { TEXT("SMultiLineEditableText") }))
+	else if (const TSharedPtr<SMultiLineEditableText> Typed = CastWidget<SMultiLineEditableText>(Widget))
 	{
-		StaticCastSharedPtr<SMultiLineEditableText>(Widget)->SetIsReadOnly(bReadOnly);
+		Typed->SetIsReadOnly(bReadOnly);
 	}
-	else if (IsWidgetOfType(*Widget, { TEXT("SMultiLineEditableTextBox") }))
+	else if (const TSharedPtr<SMultiLineEditableTextBox> Typed = CastWidget<SMultiLineEditableTextBox>(Widget))
 	{
-		StaticCastSharedPtr<SMultiLineEditableTextBox>(Widget)->SetIsReadOnly(bReadOnly);
+		Typed->SetIsReadOnly(bReadOnly);
 	}
 	else
 	{
@@ -266,21 +248,21 @@ void UMimicData::SetColorAndOpacity(FName AkaName, FLinearColor Color)
 	{
 		return;
 	}
-	if (IsWidgetOfType(*Widget, SCompoundWidgetNames))
+	if (const TSharedPtr<SCompoundWidget> Typed = CastWidget<SCompoundWidget>(Widget))
 	{
-		StaticCastSharedPtr<SCompoundWidget>(Widget)->SetColorAndOpacity(Color);
+		Typed->SetColorAndOpacity(Color);
 	}
-	else if (IsWidgetOfType(*Widget, { TEXT("SImage") }))
+	else if (const TSharedPtr<SImage> Typed = CastWidget<SImage>(Widget))
 	{
-		StaticCastSharedPtr<SImage>(Widget)->SetColorAndOpacity(Color);
+		Typed->SetColorAndOpacity(Color);
 	}
-	else if (IsWidgetOfType(*Widget, { TEXT("STextBlock") }))
+	else if (const TSharedPtr<STextBlock> Typed = CastWidget<STextBlock>(Widget))
 	{
-		StaticCastSharedPtr<STextBlock>(Widget)->SetColorAndOpacity(FSlateColor(Color));
+		Typed->SetColorAndOpacity(FSlateColor(Color));
 	}
-	else if (IsWidgetOfType(*Widget, { TEXT("SEditableText") }))
+	else if (const TSharedPtr<SEditableText> Typed = CastWidget<SEditableText>(Widget))
 	{
-		StaticCastSharedPtr<SEditableText>(Widget)->SetColorAndOpacity(FSlateColor(Color));
+		Typed->SetColorAndOpacity(FSlateColor(Color));
 	}
 	else
 	{
@@ -295,12 +277,13 @@ void UMimicData::SetButtonColorAndOpacity(FName AkaName, FLinearColor Color)
 	{
 		return;
 	}
-	if (!IsWidgetOfType(*Widget, { TEXT("SButton") }))
+	const TSharedPtr<SButton> Typed = CastWidget<SButton>(Widget);
+	if (!Typed)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("SetColorAndOpacity not supported for %s, yet"), *Widget->GetTypeAsString());
 		return;
 	}
-	StaticCastSharedPtr<SButton>(Widget)->SetBorderBackgroundColor(FSlateColor(Color));
+	Typed->SetBorderBackgroundColor(FSlateColor(Color));
 }
 
 bool UMimicData::GetIsChecked(FName AkaName)
@@ -310,12 +293,13 @@ bool UMimicData::GetIsChecked(FName AkaName)
 	{
 		return false;
 	}
-	if (!IsWidgetOfType(*Widget, { TEXT("SCheckBox") }))
+	const TSharedPtr<SCheckBox> Typed = CastWidget<SCheckBox>(Widget);
+	if (!Typed)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("GetIsChecked not supported for %s. It's for SCheckBox"), *Widget->GetTypeAsString());
 		return false;
 	}
-	return StaticCastSharedPtr<SCheckBox>(Widget)->IsChecked();
+	return Typed->IsChecked();
 }
 
 void UMimicData::SetIsChecked(FName AkaName, bool bChecked)
@@ -325,12 +309,13 @@ void UMimicData::SetIsChecked(FName AkaName, bool bChecked)
 	{
 		return;
 	}
-	if (!IsWidgetOfType(*Widget, { TEXT("SCheckBox") }))
+	const TSharedPtr<SCheckBox> Typed = CastWidget<SCheckBox>(Widget);
+	if (!Typed)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("SetIsChecked not supported for %s. It's for SCheckBox"), *Widget->GetTypeAsString());
 		return;
 	}
-	StaticCastSharedPtr<SCheckBox>(Widget)->SetIsChecked(bChecked ? ECheckBoxState::Checked : ECheckBoxState::Unchecked);
+	Typed->SetIsChecked(bChecked ? ECheckBoxState::Checked : ECheckBoxState::Unchecked);
 }
 
 bool UMimicData::GetIsExpanded(FName AkaName)
@@ -340,12 +325,13 @@ bool UMimicData::GetIsExpanded(FName AkaName)
 	{
 		return false;
 	}
-	if (!IsWidgetOfType(*Widget, { TEXT("SExpandableArea") }))
+	const TSharedPtr<SExpandableArea> Typed = CastWidget<SExpandableArea>(Widget);
+	if (!Typed)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("GetIsExpanded not supported for %s. It's for SExpandableArea"), *Widget->GetTypeAsString());
 		return false;
 	}
-	return StaticCastSharedPtr<SExpandableArea>(Widget)->IsExpanded();
+	return Typed->IsExpanded();
 }
 
 void UMimicData::SetIsExpanded(FName AkaName, bool bExpanded, bool bAnimated)
@@ -355,12 +341,13 @@ void UMimicData::SetIsExpanded(FName AkaName, bool bExpanded, bool bAnimated)
 	{
 		return;
 	}
-	if (!IsWidgetOfType(*Widget, { TEXT("SExpandableArea") }))
+	const TSharedPtr<SExpandableArea> Typed = CastWidget<SExpandableArea>(Widget);
+	if (!Typed)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("SetIsExpanded not supported for %s. It's for SExpandableArea"), *Widget->GetTypeAsString());
 		return;
 	}
-	StaticCastSharedPtr<SExpandableArea>(Widget)->SetExpanded_Animated(bExpanded);
+	Typed->SetExpanded_Animated(bExpanded);
 }
 
 bool UMimicData::GetFloatValue(FName AkaName, float& OutText)
@@ -370,13 +357,13 @@ bool UMimicData::GetFloatValue(FName AkaName, float& OutText)
 	{
 		return false;
 	}
-	if (IsWidgetOfType(*Widget, { SpinBoxTypeName }))
+	if (ReadSpinBoxValue(*Widget, OutText))
 	{
-		return ReadSpinBoxValue(*Widget, OutText);
+		return true;
 	}
-	if (IsWidgetOfType(*Widget, { TEXT("SSlider") }))
+	if (const TSharedPtr<SSlider> Typed = CastWidget<SSlider>(Widget))
 	{
-		OutText = StaticCastSharedPtr<SSlider>(Widget)->GetValue();
+		OutText = Typed->GetValue();
 		return true;
 	}
 	return false;
@@ -389,26 +376,23 @@ void UMimicData::SetFloatValue(FName AkaName, float Value)
 	{
 		return;
 	}
-	if (IsWidgetOfType(*Widget, { SpinBoxTypeName }))
+	WriteSpinBoxValue(*Widget, Value);
+	if (const TSharedPtr<SSlider> Typed = CastWidget<SSlider>(Widget))
 	{
-		WriteSpinBoxValue(*Widget, Value);
-	}
-	else if (IsWidgetOfType(*Widget, { TEXT("SSlider") }))
-	{
-		StaticCastSharedPtr<SSlider>(Widget)->SetValue(Value);
+		Typed->SetValue(Value);
 	}
 }
 
 bool UMimicData::GetIntValue(FName AkaName, int32& OutText)
 {
 	const TSharedPtr<SWidget> Widget = GetWidgetByName(AkaName);
-	return Widget && IsWidgetOfType(*Widget, { SpinBoxTypeName }) && ReadSpinBoxValue(*Widget, OutText);
+	return Widget && ReadSpinBoxValue(*Widget, OutText);
 }
 
 void UMimicData::SetIntValue(FName AkaName, int32 Value)
 {
 	const TSharedPtr<SWidget> Widget = GetWidgetByName(AkaName);
-	if (Widget && IsWidgetOfType(*Widget, { SpinBoxTypeName }))
+	if (Widget)
 	{
 		WriteSpinBoxValue(*Widget, Value);
 	}
@@ -423,16 +407,16 @@ void UMimicData::SetProgressBarPercent(FName AkaName, float Percent)
 		return;
 	}
 	// Any other kind of widget is left alone.
-	if (IsWidgetOfType(*Widget, { TEXT("SProgressBar") }))
+	if (const TSharedPtr<SProgressBar> Typed = CastWidget<SProgressBar>(Widget))
 	{
-		StaticCastSharedPtr<SProgressBar>(Widget)->SetPercent(TOptional<float>(Percent));
+		Typed->SetPercent(TOptional<float>(Percent));
 	}
 }
 
 void UMimicData::SetGridPanelColumnFill(FName AkaName, int32 Index, float Value)
 {
-	const TSharedPtr<SWidget> Widget = NamedWidget.FindRef(AkaName);
-	if (!Widget || !IsWidgetOfType(*Widget, { TEXT("SGridPanel") }))
+	const TSharedPtr<SGridPanel> Grid = CastWidget<SGridPanel>(NamedWidget.FindRef(AkaName));
+	if (!Grid)
 	{
 		return;
 	}
@@ -442,14 +426,13 @@ void UMimicData::SetGridPanelColumnFill(FName AkaName, int32 Index, float Value)
 		UE_LOG(VadadiDO, Warning, TEXT("SetGridPanelColumnFill index out of range: %d"), Index);
 		return;
 	}
-	StaticCastSharedPtr<SGridPanel>(Widget)->SetColumnFill(Index, Value);
+	Grid->SetColumnFill(Index, Value);
 }
 
 void UMimicData::SetObject(FName AkaName, UObject* InObject)
 {
-	const TSharedPtr<SWidget> Widget = GetWidgetByName(AkaName);
-	if (Widget && IsWidgetOfType(*Widget, { TEXT("SDetailsView") }))
+	if (const TSharedPtr<IDetailsView> DetailsView = CastWidget<IDetailsView>(GetWidgetByName(AkaName)))
 	{
-		StaticCastSharedPtr<IDetailsView>(Widget)->SetObject(InObject);
+		DetailsView->SetObject(InObject);
 	}
 }

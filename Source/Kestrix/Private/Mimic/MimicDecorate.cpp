@@ -1,19 +1,27 @@
 #include "Mimic/MimicDecorate.h"
 #include "Kestrix.h"
 #include "Mimic/MimicKeywords.h"
+#include "Mimic/MimicGenerator.h"
 #include "Mimic/MimicLog.h"
 #include "Mimic/MimicParsers.h"
+#include "Mimic/MimicWidgetTypes.h"
 #include "ToolsSettings.h"
 #include "Styling/SlateTypes.h"
 #include "Widgets/Images/SImage.h"
+#include "Widgets/Input/SCheckBox.h"
+#include "Widgets/SBoxPanel.h"
+#include "Widgets/SOverlay.h"
 #include "Widgets/Input/SButton.h"
 #include "Widgets/Input/SEditableText.h"
 #include "Widgets/Input/SEditableTextBox.h"
 #include "Widgets/Input/SMultiLineEditableTextBox.h"
+#include "Widgets/Input/SSearchBox.h"
 #include "Widgets/Input/SSlider.h"
 #include "Widgets/Layout/SBorder.h"
 #include "Widgets/Layout/SBox.h"
+#include "Widgets/Layout/SGridPanel.h"
 #include "Widgets/Layout/SScrollBox.h"
+#include "Widgets/Layout/SSeparator.h"
 #include "Widgets/Layout/SSpacer.h"
 #include "Widgets/Layout/SSplitter.h"
 #include "Widgets/Layout/SUniformGridPanel.h"
@@ -22,10 +30,9 @@
 #include "Widgets/Text/SRichTextBlock.h"
 #include "Widgets/Text/STextBlock.h"
 
-// Decorate is one chain over the key: each key has a block that tests the widget's type name
-// against the types that take the key, in a fixed order, and calls the first one's setter.
-// The type name is the only test: a widget whose name equals a listed type is used as that
-// class. Blocks read their value before the type tests, so a parser's complaint about the
+// Decorate is one chain over the key: each key has a block that tests the widget's class
+// against the classes that take the key, in a fixed order, and calls the first one's setter.
+// The class comes from the widget type rows by the type name the widget reports. Blocks read their value before the type tests, so a parser's complaint about the
 // value appears whatever the type.
 
 namespace
@@ -41,12 +48,6 @@ namespace
 		Ended,
 	};
 
-	const TCHAR* const CompoundWidgetTypes[] = {
-		TEXT("SScrollBox"), TEXT("SCheckBox"), TEXT("SColorPicker"), TEXT("SDropTarget"), TEXT("SThrobber"), TEXT("SBorder"),
-		TEXT("SHeaderRow"), TEXT("SSeparator"), TEXT("SButton"), TEXT("SHyperlink"), TEXT("SMultiLineEditableTextBox"),
-		TEXT("SEditableTextBox"), TEXT("SSearchBox"),
-	};
-
 	// The widget being decorated, with what the head of Decorate works out once.
 	struct FDecorateTarget
 	{
@@ -56,9 +57,10 @@ namespace
 		FString TypeName;
 		bool bCompound;
 
-		bool Is(const TCHAR* Type) const { return TypeName == Type; }
 		template <typename WidgetType>
-		WidgetType& As() const { return static_cast<WidgetType&>(Widget); }
+		WidgetType* As() const { return CastWidget<WidgetType>(Widget); }
+		template <typename WidgetType>
+		bool Is() const { return As<WidgetType>() != nullptr; }
 		float Number() const { return (float)Value->AsNumber(); }
 		FText DisplayText() const { return FText::FromString(Value->AsString()); }
 		// The value as text, for messages: empty for a value that has no text form.
@@ -95,9 +97,9 @@ namespace
 	EDecorateResult DecorateBoxSize(const FDecorateTarget& Target)
 	{
 		const float Size = Target.Number();
-		if (Target.Is(TEXT("SBox")))
+		if (Target.Is<SBox>())
 		{
-			(Target.As<SBox>().*Setter)(FOptionalSize(Size));
+			(Target.As<SBox>()->*Setter)(FOptionalSize(Size));
 			return EDecorateResult::Applied;
 		}
 		return EDecorateResult::NotApplied;
@@ -106,11 +108,11 @@ namespace
 	EDecorateResult DecorateMinDesiredWidth(const FDecorateTarget& Target)
 	{
 		const float Width = Target.Number();
-		if (Target.Is(TEXT("SBox"))) { Target.As<SBox>().SetMinDesiredWidth(FOptionalSize(Width)); }
-		else if (Target.Is(TEXT("STextBlock"))) { Target.As<STextBlock>().SetMinDesiredWidth(Width); }
-		else if (Target.Is(TEXT("SEditableText"))) { Target.As<SEditableText>().SetMinDesiredWidth(Width); }
-		else if (Target.Is(TEXT("SEditableTextBox"))) { Target.As<SEditableTextBox>().SetMinimumDesiredWidth(Width); }
-		else if (Target.Is(TEXT("SRichTextBlock"))) { Target.As<SRichTextBlock>().SetMinDesiredWidth(Width); }
+		if (SBox* Typed = Target.As<SBox>()) { Typed->SetMinDesiredWidth(FOptionalSize(Width)); }
+		else if (STextBlock* Typed = Target.As<STextBlock>()) { Typed->SetMinDesiredWidth(Width); }
+		else if (SEditableText* Typed = Target.As<SEditableText>()) { Typed->SetMinDesiredWidth(Width); }
+		else if (SEditableTextBox* Typed = Target.As<SEditableTextBox>()) { Typed->SetMinimumDesiredWidth(Width); }
+		else if (SRichTextBlock* Typed = Target.As<SRichTextBlock>()) { Typed->SetMinDesiredWidth(Width); }
 		else { return EDecorateResult::NotApplied; }
 		return EDecorateResult::Applied;
 	}
@@ -122,9 +124,9 @@ namespace
 		{
 			UE_LOG(Mimic, Warning, TEXT("Can't find HAlign By Name: %s"), *Target.ValueText());
 		}
-		if (Target.Is(TEXT("SBox"))) { Target.As<SBox>().SetHAlign(Alignment); }
-		else if (Target.Is(TEXT("SButton"))) { Target.As<SBorder>().SetHAlign(Alignment); }
-		else if (Target.Is(TEXT("SUniformWrapPanel"))) { Target.As<SUniformWrapPanel>().SetHorizontalAlignment(Alignment); }
+		if (SBox* Typed = Target.As<SBox>()) { Typed->SetHAlign(Alignment); }
+		else if (SButton* Typed = Target.As<SButton>()) { Typed->SetHAlign(Alignment); }
+		else if (SUniformWrapPanel* Typed = Target.As<SUniformWrapPanel>()) { Typed->SetHorizontalAlignment(Alignment); }
 		else { return EDecorateResult::NotApplied; }
 		return EDecorateResult::Applied;
 	}
@@ -136,15 +138,15 @@ namespace
 		{
 			UE_LOG(Mimic, Warning, TEXT("Can't find VAlign By Name: %s"), *Target.ValueText());
 		}
-		if (Target.Is(TEXT("SBox"))) { Target.As<SBox>().SetVAlign(Alignment); }
-		else if (Target.Is(TEXT("SButton"))) { Target.As<SBorder>().SetVAlign(Alignment); }
+		if (SBox* Typed = Target.As<SBox>()) { Typed->SetVAlign(Alignment); }
+		else if (SButton* Typed = Target.As<SButton>()) { Typed->SetVAlign(Alignment); }
 		else { return EDecorateResult::NotApplied; }
 		return EDecorateResult::Applied;
 	}
 
 	EDecorateResult DecorateFillColumn(const FDecorateTarget& Target)
 	{
-		if (Target.Is(TEXT("SGridPanel")))
+		if (Target.Is<SGridPanel>())
 		{
 			return TraceHandledElsewhere(TEXT("FillColumn: %s @ %s regard as handled.."), Target);
 		}
@@ -152,32 +154,31 @@ namespace
 	}
 
 	// A button shows a text only through a text block as its content.
-	EDecorateResult DecorateButtonText(const FDecorateTarget& Target, const FText& Text)
+	EDecorateResult DecorateButtonText(SButton& Button, const FText& Text)
 	{
-		const TSharedRef<SWidget>& Content = Target.As<SBorder>().GetContent();
-		const FString ContentType = Content->GetTypeAsString();
-		const bool bSet = ContentType == TEXT("STextBlock");
-		if (bSet)
+		const TSharedRef<SWidget>& Content = Button.GetContent();
+		STextBlock* TextBlock = CastWidget<STextBlock>(*Content);
+		if (TextBlock)
 		{
-			static_cast<STextBlock&>(*Content).SetText(Text);
+			TextBlock->SetText(Text);
 		}
 		if (FToolsSettings::Get().bLogCreateWidget)
 		{
-			UE_LOG(Mimic, Log, TEXT("Button content Type: %s"), *ContentType);
+			UE_LOG(Mimic, Log, TEXT("Button content Type: %s"), *Content->GetTypeAsString());
 		}
-		return bSet ? EDecorateResult::Applied : EDecorateResult::NotApplied;
+		return TextBlock ? EDecorateResult::Applied : EDecorateResult::NotApplied;
 	}
 
 	EDecorateResult DecorateText(const FDecorateTarget& Target)
 	{
 		const FText Text = Target.DisplayText();
-		if (Target.Is(TEXT("STextBlock"))) { Target.As<STextBlock>().SetText(Text); }
-		else if (Target.Is(TEXT("SRichTextBlock"))) { Target.As<SRichTextBlock>().SetText(Text); }
-		else if (Target.Is(TEXT("SButton"))) { return DecorateButtonText(Target, Text); }
-		else if (Target.Is(TEXT("SEditableText"))) { Target.As<SEditableText>().SetText(Text); }
-		else if (Target.Is(TEXT("SMultiLineEditableText"))) { Target.As<SMultiLineEditableText>().SetText(Text); }
-		else if (Target.Is(TEXT("SEditableTextBox"))) { Target.As<SEditableTextBox>().SetText(Text); }
-		else if (Target.Is(TEXT("SMultiLineEditableTextBox"))) { Target.As<SMultiLineEditableTextBox>().SetText(Text); }
+		if (STextBlock* Typed = Target.As<STextBlock>()) { Typed->SetText(Text); }
+		else if (SRichTextBlock* Typed = Target.As<SRichTextBlock>()) { Typed->SetText(Text); }
+		else if (SButton* Button = Target.As<SButton>()) { return DecorateButtonText(*Button, Text); }
+		else if (SEditableText* Typed = Target.As<SEditableText>()) { Typed->SetText(Text); }
+		else if (SMultiLineEditableText* Typed = Target.As<SMultiLineEditableText>()) { Typed->SetText(Text); }
+		else if (SEditableTextBox* Typed = Target.As<SEditableTextBox>()) { Typed->SetText(Text); }
+		else if (SMultiLineEditableTextBox* Typed = Target.As<SMultiLineEditableTextBox>()) { Typed->SetText(Text); }
 		else { return EDecorateResult::NotApplied; }
 		return EDecorateResult::Applied;
 	}
@@ -185,9 +186,9 @@ namespace
 	EDecorateResult DecorateHighlightText(const FDecorateTarget& Target)
 	{
 		const FText Text = Target.DisplayText();
-		if (Target.Is(TEXT("SRichTextBlock")))
+		if (Target.Is<SRichTextBlock>())
 		{
-			Target.As<SRichTextBlock>().SetHighlightText(Text);
+			Target.As<SRichTextBlock>()->SetHighlightText(Text);
 			return EDecorateResult::Applied;
 		}
 		return EDecorateResult::NotApplied;
@@ -196,9 +197,9 @@ namespace
 	EDecorateResult DecorateWrapTextAt(const FDecorateTarget& Target)
 	{
 		const float WrapAt = Target.Number();
-		if (Target.Is(TEXT("SRichTextBlock")))
+		if (Target.Is<SRichTextBlock>())
 		{
-			Target.As<SRichTextBlock>().SetWrapTextAt(WrapAt);
+			Target.As<SRichTextBlock>()->SetWrapTextAt(WrapAt);
 			return EDecorateResult::Applied;
 		}
 		return EDecorateResult::NotApplied;
@@ -207,62 +208,62 @@ namespace
 	EDecorateResult DecorateWrappingPolicy(const FDecorateTarget& Target)
 	{
 		ETextWrappingPolicy Policy = ETextWrappingPolicy::DefaultWrapping;
-		if (!ParseTextWrappingPolicy(Target.Value, Policy) || !Target.Is(TEXT("SRichTextBlock")))
+		if (!ParseTextWrappingPolicy(Target.Value, Policy) || !Target.Is<SRichTextBlock>())
 		{
 			return EDecorateResult::NotApplied;
 		}
-		Target.As<SRichTextBlock>().SetWrappingPolicy(Policy);
+		Target.As<SRichTextBlock>()->SetWrappingPolicy(Policy);
 		return EDecorateResult::Applied;
 	}
 
 	EDecorateResult DecorateMargin(const FDecorateTarget& Target)
 	{
 		FMargin Margin(0.0f);
-		if (!ParseMargin(Target.Value, Margin) || !Target.Is(TEXT("SRichTextBlock")))
+		if (!ParseMargin(Target.Value, Margin) || !Target.Is<SRichTextBlock>())
 		{
 			return EDecorateResult::NotApplied;
 		}
-		Target.As<SRichTextBlock>().SetMargin(Margin);
+		Target.As<SRichTextBlock>()->SetMargin(Margin);
 		return EDecorateResult::Applied;
 	}
 
 	// The button's horizontal padding setting widens both sides of its content padding.
 	EDecorateResult DecorateContentPadding(const FDecorateTarget& Target)
 	{
-		if (!Target.Is(TEXT("SButton")))
+		if (!Target.Is<SButton>())
 		{
 			return EDecorateResult::NotApplied;
 		}
 		FMargin Margin(0.0f);
 		ParseMargin(Target.Value, Margin);
-		const int32 HorizontalPadding = FToolsSettings::GetSButtonHorizontalPadding();
+		const int32 HorizontalPadding = FMimicBuildSettings::GetButtonHorizontalPadding();
 		if (HorizontalPadding != 0)
 		{
 			Margin.Left += (float)HorizontalPadding;
 			Margin.Right += (float)HorizontalPadding;
 		}
-		Target.As<SButton>().SetContentPadding(Margin);
+		Target.As<SButton>()->SetContentPadding(Margin);
 		return EDecorateResult::Applied;
 	}
 
 	EDecorateResult DecorateOrientation(const FDecorateTarget& Target)
 	{
-		if (Target.Is(TEXT("SSeparator")))
+		if (Target.Is<SSeparator>())
 		{
 			return TraceHandledElsewhere(TEXT("Orientation: %s @ %s regard as handled.."), Target);
 		}
 		EOrientation Orientation = Orient_Horizontal;
 		ParseOrientation(Target.Value, Orientation);
-		if (Target.Is(TEXT("SScrollBox"))) { Target.As<SScrollBox>().SetOrientation(Orientation); }
-		else if (Target.Is(TEXT("SSlider"))) { Target.As<SSlider>().SetOrientation(Orientation); }
-		else if (Target.Is(TEXT("SSplitter"))) { Target.As<SSplitter>().SetOrientation(Orientation); }
+		if (SScrollBox* Typed = Target.As<SScrollBox>()) { Typed->SetOrientation(Orientation); }
+		else if (SSlider* Typed = Target.As<SSlider>()) { Typed->SetOrientation(Orientation); }
+		else if (SSplitter* Typed = Target.As<SSplitter>()) { Typed->SetOrientation(Orientation); }
 		else { return EDecorateResult::NotApplied; }
 		return EDecorateResult::Applied;
 	}
 
 	EDecorateResult DecorateThickness(const FDecorateTarget& Target)
 	{
-		if (Target.Is(TEXT("SSeparator")))
+		if (Target.Is<SSeparator>())
 		{
 			return TraceHandledElsewhere(TEXT("SSeparator: %s @ %s regard as handled.."), Target);
 		}
@@ -275,16 +276,14 @@ namespace
 		TArray<float> Values;
 		FMargin Margin(0.0f);
 		ParsePaddingValues(Target.Value, Values, Margin);
-		for (const TCHAR* PaddedElsewhere : { TEXT("SScrollBox"), TEXT("SVerticalBox"), TEXT("SHorizontalBox"), TEXT("SGridPanel"), TEXT("SCheckBox"), TEXT("SOverlay") })
+		if (Target.Is<SScrollBox>() || Target.Is<SVerticalBox>() || Target.Is<SHorizontalBox>() || Target.Is<SGridPanel>() || Target.Is<SCheckBox>()
+			|| Target.Is<SOverlay>())
 		{
-			if (Target.Is(PaddedElsewhere))
-			{
-				return TraceHandledElsewhere(TEXT("Padding: %s @ %s handled In Add Slot.."), Target);
-			}
+			return TraceHandledElsewhere(TEXT("Padding: %s @ %s handled In Add Slot.."), Target);
 		}
-		if (Target.Is(TEXT("SBox")))
+		if (Target.Is<SBox>())
 		{
-			Target.As<SBox>().SetPadding(Margin);
+			Target.As<SBox>()->SetPadding(Margin);
 			return EDecorateResult::Applied;
 		}
 		return EDecorateResult::NotApplied;
@@ -295,10 +294,10 @@ namespace
 	{
 		FLinearColor Color;
 		ParseLinearColorValues(Target.Value, Color);
-		if (Target.bCompound) { Target.As<SCompoundWidget>().SetColorAndOpacity(Color); }
-		else if (Target.Is(TEXT("SImage"))) { Target.As<SImage>().SetColorAndOpacity(Color); }
-		else if (Target.Is(TEXT("STextBlock"))) { Target.As<STextBlock>().SetColorAndOpacity(FSlateColor(Color)); }
-		else if (Target.Is(TEXT("SEditableText"))) { Target.As<SEditableText>().SetColorAndOpacity(FSlateColor(Color)); }
+		if (Target.bCompound) { Target.As<SCompoundWidget>()->SetColorAndOpacity(Color); }
+		else if (SImage* Typed = Target.As<SImage>()) { Typed->SetColorAndOpacity(Color); }
+		else if (STextBlock* Typed = Target.As<STextBlock>()) { Typed->SetColorAndOpacity(FSlateColor(Color)); }
+		else if (SEditableText* Typed = Target.As<SEditableText>()) { Typed->SetColorAndOpacity(FSlateColor(Color)); }
 		else { return EDecorateResult::NotApplied; }
 		return EDecorateResult::Applied;
 	}
@@ -311,7 +310,7 @@ namespace
 		{
 			return EDecorateResult::NotApplied;
 		}
-		Target.As<SCompoundWidget>().SetForegroundColor(FSlateColor(Color));
+		Target.As<SCompoundWidget>()->SetForegroundColor(FSlateColor(Color));
 		return EDecorateResult::Applied;
 	}
 
@@ -319,9 +318,9 @@ namespace
 	{
 		FSlateFontInfo Font;
 		if (!ParseFontInfo(Target.Value, Font)) { return EDecorateResult::NotApplied; }
-		if (Target.Is(TEXT("STextBlock"))) { Target.As<STextBlock>().SetFont(Font); }
-		else if (Target.Is(TEXT("SEditableText"))) { Target.As<SEditableText>().SetFont(Font); }
-		else if (Target.Is(TEXT("SMultiLineEditableText"))) { Target.As<SMultiLineEditableText>().SetFont(Font); }
+		if (STextBlock* Typed = Target.As<STextBlock>()) { Typed->SetFont(Font); }
+		else if (SEditableText* Typed = Target.As<SEditableText>()) { Typed->SetFont(Font); }
+		else if (SMultiLineEditableText* Typed = Target.As<SMultiLineEditableText>()) { Typed->SetFont(Font); }
 		else { return EDecorateResult::NotApplied; }
 		return EDecorateResult::Applied;
 	}
@@ -330,12 +329,12 @@ namespace
 	{
 		ETextJustify::Type Justification = ETextJustify::Left;
 		if (!ParseJustification(Target.Value, Justification)) { return EDecorateResult::NotApplied; }
-		if (Target.Is(TEXT("STextBlock"))) { Target.As<STextBlock>().SetJustification(Justification); }
-		else if (Target.Is(TEXT("SEditableText"))) { Target.As<SEditableText>().SetJustification(Justification); }
-		else if (Target.Is(TEXT("SEditableTextBox"))) { Target.As<SEditableTextBox>().SetJustification(Justification); }
-		else if (Target.Is(TEXT("SMultiLineEditableText"))) { Target.As<SMultiLineEditableText>().SetJustification(Justification); }
-		else if (Target.Is(TEXT("SMultiLineEditableTextBox"))) { Target.As<SMultiLineEditableTextBox>().SetJustification(Justification); }
-		else if (Target.Is(TEXT("SRichTextBlock"))) { Target.As<SRichTextBlock>().SetJustification(Justification); }
+		if (STextBlock* Typed = Target.As<STextBlock>()) { Typed->SetJustification(Justification); }
+		else if (SEditableText* Typed = Target.As<SEditableText>()) { Typed->SetJustification(Justification); }
+		else if (SEditableTextBox* Typed = Target.As<SEditableTextBox>()) { Typed->SetJustification(Justification); }
+		else if (SMultiLineEditableText* Typed = Target.As<SMultiLineEditableText>()) { Typed->SetJustification(Justification); }
+		else if (SMultiLineEditableTextBox* Typed = Target.As<SMultiLineEditableTextBox>()) { Typed->SetJustification(Justification); }
+		else if (SRichTextBlock* Typed = Target.As<SRichTextBlock>()) { Typed->SetJustification(Justification); }
 		else { return EDecorateResult::NotApplied; }
 		return EDecorateResult::Applied;
 	}
@@ -343,16 +342,16 @@ namespace
 	EDecorateResult DecorateShadowOffset(const FDecorateTarget& Target)
 	{
 		FVector2D Offset;
-		if (!ParseVector2D(Target.Value, Offset) || !Target.Is(TEXT("STextBlock"))) { return EDecorateResult::NotApplied; }
-		Target.As<STextBlock>().SetShadowOffset(Offset);
+		if (!ParseVector2D(Target.Value, Offset) || !Target.Is<STextBlock>()) { return EDecorateResult::NotApplied; }
+		Target.As<STextBlock>()->SetShadowOffset(Offset);
 		return EDecorateResult::Applied;
 	}
 
 	EDecorateResult DecorateShadowColorAndOpacity(const FDecorateTarget& Target)
 	{
 		FLinearColor Color;
-		if (!ParseLinearColorValues(Target.Value, Color) || !Target.Is(TEXT("STextBlock"))) { return EDecorateResult::NotApplied; }
-		Target.As<STextBlock>().SetShadowColorAndOpacity(Color);
+		if (!ParseLinearColorValues(Target.Value, Color) || !Target.Is<STextBlock>()) { return EDecorateResult::NotApplied; }
+		Target.As<STextBlock>()->SetShadowColorAndOpacity(Color);
 		return EDecorateResult::Applied;
 	}
 
@@ -360,8 +359,8 @@ namespace
 	{
 		const FTextBlockStyle* Style = nullptr;
 		if (!ParseWidgetStyle(Target.Value, Style)) { return EDecorateResult::NotApplied; }
-		if (Target.Is(TEXT("STextBlock"))) { Target.As<STextBlock>().SetTextStyle(Style); }
-		else if (Target.Is(TEXT("SRichTextBlock"))) { Target.As<SRichTextBlock>().SetTextStyle(*Style); }
+		if (STextBlock* Typed = Target.As<STextBlock>()) { Typed->SetTextStyle(Style); }
+		else if (SRichTextBlock* Typed = Target.As<SRichTextBlock>()) { Typed->SetTextStyle(*Style); }
 		else { return EDecorateResult::NotApplied; }
 		return EDecorateResult::Applied;
 	}
@@ -369,22 +368,22 @@ namespace
 	// Only the two text boxes take a style, so the value is parsed for them alone.
 	EDecorateResult DecorateStyle(const FDecorateTarget& Target)
 	{
-		const bool bTextBox = Target.Is(TEXT("SEditableTextBox"));
-		if (!bTextBox && !Target.Is(TEXT("SMultiLineEditableTextBox"))) { return EDecorateResult::NotApplied; }
+		const bool bTextBox = Target.Is<SEditableTextBox>();
+		if (!bTextBox && !Target.Is<SMultiLineEditableTextBox>()) { return EDecorateResult::NotApplied; }
 		const FEditableTextBoxStyle* Style = nullptr;
 		if (!ParseWidgetStyle(Target.Value, Style)) { return EDecorateResult::NotApplied; }
-		if (bTextBox) { Target.As<SEditableTextBox>().SetStyle(Style); }
-		else { Target.As<SMultiLineEditableTextBox>().SetStyle(Style); }
+		if (bTextBox) { Target.As<SEditableTextBox>()->SetStyle(Style); }
+		else { Target.As<SMultiLineEditableTextBox>()->SetStyle(Style); }
 		return EDecorateResult::Applied;
 	}
 
 	EDecorateResult DecorateLineHeightPercentage(const FDecorateTarget& Target)
 	{
 		const float Percentage = Target.Number();
-		if (Target.Is(TEXT("SMultiLineEditableTextBox"))) { Target.As<SMultiLineEditableTextBox>().SetLineHeightPercentage(Percentage); }
-		else if (Target.Is(TEXT("SMultiLineEditableText"))) { Target.As<SMultiLineEditableText>().SetLineHeightPercentage(Percentage); }
-		else if (Target.Is(TEXT("STextBlock"))) { Target.As<STextBlock>().SetLineHeightPercentage(Percentage); }
-		else if (Target.Is(TEXT("SRichTextBlock"))) { Target.As<SRichTextBlock>().SetLineHeightPercentage(Percentage); }
+		if (SMultiLineEditableTextBox* Typed = Target.As<SMultiLineEditableTextBox>()) { Typed->SetLineHeightPercentage(Percentage); }
+		else if (SMultiLineEditableText* Typed = Target.As<SMultiLineEditableText>()) { Typed->SetLineHeightPercentage(Percentage); }
+		else if (STextBlock* Typed = Target.As<STextBlock>()) { Typed->SetLineHeightPercentage(Percentage); }
+		else if (SRichTextBlock* Typed = Target.As<SRichTextBlock>()) { Typed->SetLineHeightPercentage(Percentage); }
 		else { return EDecorateResult::NotApplied; }
 		return EDecorateResult::Applied;
 	}
@@ -392,10 +391,11 @@ namespace
 	EDecorateResult DecorateHintText(const FDecorateTarget& Target)
 	{
 		const FText Hint = Target.DisplayText();
-		if (Target.Is(TEXT("SEditableText"))) { Target.As<SEditableText>().SetHintText(Hint); }
-		else if (Target.Is(TEXT("SMultiLineEditableText"))) { Target.As<SMultiLineEditableText>().SetHintText(Hint); }
-		else if (Target.Is(TEXT("SEditableTextBox")) || Target.Is(TEXT("SSearchBox"))) { Target.As<SEditableTextBox>().SetHintText(Hint); }
-		else if (Target.Is(TEXT("SMultiLineEditableTextBox"))) { Target.As<SMultiLineEditableTextBox>().SetHintText(Hint); }
+		if (SEditableText* Typed = Target.As<SEditableText>()) { Typed->SetHintText(Hint); }
+		else if (SMultiLineEditableText* Typed = Target.As<SMultiLineEditableText>()) { Typed->SetHintText(Hint); }
+		else if (SEditableTextBox* Typed = Target.As<SEditableTextBox>()) { Typed->SetHintText(Hint); }
+		else if (SSearchBox* Typed = Target.As<SSearchBox>()) { Typed->SetHintText(Hint); }
+		else if (SMultiLineEditableTextBox* Typed = Target.As<SMultiLineEditableTextBox>()) { Typed->SetHintText(Hint); }
 		else { return EDecorateResult::NotApplied; }
 		return EDecorateResult::Applied;
 	}
@@ -403,10 +403,10 @@ namespace
 	EDecorateResult DecorateIsReadOnly(const FDecorateTarget& Target)
 	{
 		const bool bReadOnly = Target.Value->AsBool();
-		if (Target.Is(TEXT("SEditableText"))) { Target.As<SEditableText>().SetIsReadOnly(bReadOnly); }
-		else if (Target.Is(TEXT("SMultiLineEditableText"))) { Target.As<SMultiLineEditableText>().SetIsReadOnly(bReadOnly); }
-		else if (Target.Is(TEXT("SEditableTextBox"))) { Target.As<SEditableTextBox>().SetIsReadOnly(bReadOnly); }
-		else if (Target.Is(TEXT("SMultiLineEditableTextBox"))) { Target.As<SMultiLineEditableTextBox>().SetIsReadOnly(bReadOnly); }
+		if (SEditableText* Typed = Target.As<SEditableText>()) { Typed->SetIsReadOnly(bReadOnly); }
+		else if (SMultiLineEditableText* Typed = Target.As<SMultiLineEditableText>()) { Typed->SetIsReadOnly(bReadOnly); }
+		else if (SEditableTextBox* Typed = Target.As<SEditableTextBox>()) { Typed->SetIsReadOnly(bReadOnly); }
+		else if (SMultiLineEditableTextBox* Typed = Target.As<SMultiLineEditableTextBox>()) { Typed->SetIsReadOnly(bReadOnly); }
 		else { return EDecorateResult::NotApplied; }
 		return EDecorateResult::Applied;
 	}
@@ -414,12 +414,13 @@ namespace
 	EDecorateResult DecorateSelectAllTextWhenFocused(const FDecorateTarget& Target)
 	{
 		const bool bSelectAll = Target.Value->AsBool();
-		if (Target.Is(TEXT("SEditableText"))) { Target.As<SEditableText>().SetSelectAllTextWhenFocused(bSelectAll); }
-		else if (Target.Is(TEXT("SEditableTextBox")) || Target.Is(TEXT("SSearchBox"))) { Target.As<SEditableTextBox>().SetSelectAllTextWhenFocused(bSelectAll); }
-		else if (Target.Is(TEXT("SMultiLineEditableText"))) { Target.As<SMultiLineEditableText>().SetSelectAllTextWhenFocused(bSelectAll); }
+		if (SEditableText* Typed = Target.As<SEditableText>()) { Typed->SetSelectAllTextWhenFocused(bSelectAll); }
+		else if (SEditableTextBox* Typed = Target.As<SEditableTextBox>()) { Typed->SetSelectAllTextWhenFocused(bSelectAll); }
+		else if (SSearchBox* Typed = Target.As<SSearchBox>()) { Typed->SetSelectAllTextWhenFocused(bSelectAll); }
+		else if (SMultiLineEditableText* Typed = Target.As<SMultiLineEditableText>()) { Typed->SetSelectAllTextWhenFocused(bSelectAll); }
 		else
 		{
-			if (Target.Is(TEXT("SMultiLineEditableTextBox")))
+			if (Target.Is<SMultiLineEditableTextBox>())
 			{
 				UE_LOG(VadadiDO, Error, TEXT("not supported 4.24 SelectAllTextWhenFocused at SMultiLineEditableTextBox "));
 			}
@@ -431,10 +432,10 @@ namespace
 	EDecorateResult DecorateAutoWrapText(const FDecorateTarget& Target)
 	{
 		const bool bAutoWrap = Target.Value->AsBool();
-		if (Target.Is(TEXT("STextBlock"))) { Target.As<STextBlock>().SetAutoWrapText(bAutoWrap); }
-		else if (Target.Is(TEXT("SMultiLineEditableText"))) { Target.As<SMultiLineEditableText>().SetAutoWrapText(bAutoWrap); }
-		else if (Target.Is(TEXT("SMultiLineEditableTextBox"))) { Target.As<SMultiLineEditableTextBox>().SetAutoWrapText(bAutoWrap); }
-		else if (Target.Is(TEXT("SRichTextBlock"))) { Target.As<SRichTextBlock>().SetAutoWrapText(bAutoWrap); }
+		if (STextBlock* Typed = Target.As<STextBlock>()) { Typed->SetAutoWrapText(bAutoWrap); }
+		else if (SMultiLineEditableText* Typed = Target.As<SMultiLineEditableText>()) { Typed->SetAutoWrapText(bAutoWrap); }
+		else if (SMultiLineEditableTextBox* Typed = Target.As<SMultiLineEditableTextBox>()) { Typed->SetAutoWrapText(bAutoWrap); }
+		else if (SRichTextBlock* Typed = Target.As<SRichTextBlock>()) { Typed->SetAutoWrapText(bAutoWrap); }
 		else { return EDecorateResult::NotApplied; }
 		return EDecorateResult::Applied;
 	}
@@ -442,8 +443,8 @@ namespace
 	EDecorateResult DecorateSize(const FDecorateTarget& Target)
 	{
 		FVector2D Size;
-		if (!ParseVector2D(Target.Value, Size) || !Target.Is(TEXT("SSpacer"))) { return EDecorateResult::NotApplied; }
-		Target.As<SSpacer>().SetSize(Size);
+		if (!ParseVector2D(Target.Value, Size) || !Target.Is<SSpacer>()) { return EDecorateResult::NotApplied; }
+		Target.As<SSpacer>()->SetSize(Size);
 		return EDecorateResult::Applied;
 	}
 
@@ -468,8 +469,8 @@ namespace
 	EDecorateResult DecorateUniformSlotSize(const FDecorateTarget& Target)
 	{
 		const float Size = Target.Number();
-		if (Target.Is(TEXT("SUniformGridPanel"))) { (Target.As<SUniformGridPanel>().*GridSetter)(Size); }
-		else if (Target.Is(TEXT("SUniformWrapPanel"))) { (Target.As<SUniformWrapPanel>().*WrapSetter)(Size); }
+		if (Target.Is<SUniformGridPanel>()) { (Target.As<SUniformGridPanel>()->*GridSetter)(Size); }
+		else if (Target.Is<SUniformWrapPanel>()) { (Target.As<SUniformWrapPanel>()->*WrapSetter)(Size); }
 		else { return EDecorateResult::NotApplied; }
 		return EDecorateResult::Applied;
 	}
@@ -478,8 +479,8 @@ namespace
 	EDecorateResult DecorateWrapSlotSize(const FDecorateTarget& Target)
 	{
 		const float Size = Target.Number();
-		if (!Target.Is(TEXT("SUniformWrapPanel"))) { return EDecorateResult::NotApplied; }
-		(Target.As<SUniformWrapPanel>().*WrapSetter)(Size);
+		if (!Target.Is<SUniformWrapPanel>()) { return EDecorateResult::NotApplied; }
+		(Target.As<SUniformWrapPanel>()->*WrapSetter)(Size);
 		return EDecorateResult::Applied;
 	}
 
@@ -488,16 +489,16 @@ namespace
 	{
 		FMargin Margin(0.0f);
 		ParseMargin(Target.Value, Margin);
-		if (Target.Is(TEXT("SUniformGridPanel"))) { Target.As<SUniformGridPanel>().SetSlotPadding(Margin); }
-		else if (Target.Is(TEXT("SUniformWrapPanel"))) { Target.As<SUniformWrapPanel>().SetSlotPadding(Margin); }
+		if (SUniformGridPanel* Typed = Target.As<SUniformGridPanel>()) { Typed->SetSlotPadding(Margin); }
+		else if (SUniformWrapPanel* Typed = Target.As<SUniformWrapPanel>()) { Typed->SetSlotPadding(Margin); }
 		return EDecorateResult::Ended;
 	}
 
 	EDecorateResult DecorateBorderBackgroundColor(const FDecorateTarget& Target)
 	{
 		FLinearColor Color;
-		if (!ParseLinearColorValues(Target.Value, Color) || !Target.Is(TEXT("SBorder"))) { return EDecorateResult::NotApplied; }
-		Target.As<SBorder>().SetBorderBackgroundColor(FSlateColor(Color));
+		if (!ParseLinearColorValues(Target.Value, Color) || !Target.Is<SBorder>()) { return EDecorateResult::NotApplied; }
+		Target.As<SBorder>()->SetBorderBackgroundColor(FSlateColor(Color));
 		return EDecorateResult::Applied;
 	}
 
@@ -561,23 +562,11 @@ namespace
 			return;
 		}
 		UE_LOG(Mimic, Warning, TEXT("Decorate: %s @ %s not handled, @ %s"), *Target.Key, *Target.TypeName, *WidgetPath);
-		if (Target.Key == TEXT("AutoHeight") && Target.Is(TEXT("SGridPanel")))
+		if (Target.Key == TEXT("AutoHeight") && Target.Is<SGridPanel>())
 		{
 			UE_LOG(Mimic, Warning, TEXT("\t\"%s\" can be used in SVerticalBox or it's children, not %s"), *Target.Key, *Target.TypeName);
 		}
 	}
-}
-
-bool IsCompoundWidgetType(const FString& TypeName)
-{
-	for (const TCHAR* CompoundType : CompoundWidgetTypes)
-	{
-		if (TypeName == CompoundType)
-		{
-			return true;
-		}
-	}
-	return false;
 }
 
 void Decorate(TSharedRef<SWidget> Widget, const FString& Key, TSharedPtr<FJsonValue> Value, FString WidgetPath)
@@ -586,9 +575,8 @@ void Decorate(TSharedRef<SWidget> Widget, const FString& Key, TSharedPtr<FJsonVa
 	{
 		UE_LOG(Mimic, Log, TEXT("Decorate: %s"), *Key);
 	}
-	FString TypeName = Widget->GetTypeAsString();
-	const bool bCompound = IsCompoundWidgetType(TypeName);
-	const FDecorateTarget Target{ *Widget, Key, Value, MoveTemp(TypeName), bCompound };
+	const FMimicWidgetType* Type = FindWidgetTypeByReportedName(Widget->GetType());
+	const FDecorateTarget Target{ *Widget, Key, Value, Widget->GetTypeAsString(), Type && Type->IsCompound() };
 	const FDecorateBlock* Block = DecorateBlocks.Find(Key);
 	const EDecorateResult Result = Block ? (*Block)(Target) : EDecorateResult::NotApplied;
 	if (Result == EDecorateResult::NotApplied)

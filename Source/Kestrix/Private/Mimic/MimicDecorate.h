@@ -11,10 +11,6 @@
 // widget in that report.
 KESTRIX_API void Decorate(TSharedRef<SWidget> Widget, const FString& Key, TSharedPtr<FJsonValue> Value, FString WidgetPath);
 
-// The type names whose widgets take their colour and foreground colour through the compound
-// widget's setters (compared ignoring case).
-KESTRIX_API bool IsCompoundWidgetType(const FString& TypeName);
-
 // The active timer of an "OnTick" command: runs Command through Python on every frame, with a
 // warning per run while LogOnTickWarnings is set. Never stops its timer.
 KESTRIX_API EActiveTimerReturnType HandleWidgetTick(double InCurrentTime, float InDeltaTime, FString Command);

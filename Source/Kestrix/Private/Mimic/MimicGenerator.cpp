@@ -15,6 +15,10 @@
 
 namespace
 {
+	// How many build scopes are open, and what the outermost one read.
+	int32 OpenBuildScopes = 0;
+	int32 ScopedButtonHorizontalPadding = 0;
+
 	void TraceBuildCall(const FString& Key, const SWidget& Parent, int32 Depth, const FString& ParentPath)
 	{
 		if (FToolsSettings::Get().bLogCreateWidget)
@@ -76,6 +80,24 @@ namespace
 	}
 }
 
+FMimicBuildSettings::FMimicBuildSettings()
+{
+	if (OpenBuildScopes++ == 0)
+	{
+		ScopedButtonHorizontalPadding = FToolsSettings::GetSButtonHorizontalPadding();
+	}
+}
+
+FMimicBuildSettings::~FMimicBuildSettings()
+{
+	--OpenBuildScopes;
+}
+
+int32 FMimicBuildSettings::GetButtonHorizontalPadding()
+{
+	return OpenBuildScopes > 0 ? ScopedButtonHorizontalPadding : FToolsSettings::GetSButtonHorizontalPadding();
+}
+
 FString TabIndent(int32 Count)
 {
 	FString Indent;
@@ -113,6 +135,7 @@ TSharedRef<SWidget> MakeMessageWidget(FString Message)
 
 TSharedRef<SWidget> BuildRootWidget(const FString& ToolPath, const FString& FieldName, SMimicWidget* Host)
 {
+	const FMimicBuildSettings Settings;
 	FString Error;
 	const TSharedPtr<FJsonObject> ToolObject = LoadToolJson(ToolPath, Error);
 	if (!ToolObject.IsValid())

@@ -9,6 +9,21 @@ class SMimicWidget;
 // One TAB per nesting level, empty for 0 or less: the indent of the builder's trace lines.
 KESTRIX_API FString TabIndent(int32 Count);
 
+// The settings that builders read, read once per build: the outermost scope of a build reads them when
+// it opens and every builder inside it uses those values; a builder called outside any build (a test
+// calling it on its own) reads the setting at each use.
+class KESTRIX_API FMimicBuildSettings
+{
+public:
+	FMimicBuildSettings();
+	~FMimicBuildSettings();
+	FMimicBuildSettings(const FMimicBuildSettings&) = delete;
+	FMimicBuildSettings& operator=(const FMimicBuildSettings&) = delete;
+
+	// [Advanced] "SButtonHorizontalPadding".
+	static int32 GetButtonHorizontalPadding();
+};
+
 // Loads a tool file and builds the first widget of its top-level field FieldName ("Root").
 KESTRIX_API TSharedRef<SWidget> BuildRootWidget(const FString& ToolPath, const FString& FieldName, SMimicWidget* Host);
 

@@ -7,7 +7,7 @@
 #include "Mimic/MimicWidgetReaders.h"
 #include "Mimic/SMimicWidget.h"
 #include "ToolsSettings.h"
-#include "Brushes/SlateImageBrush.h"
+#include "Brushes/SlateDynamicImageBrush.h"
 #include "DragAndDrop/ActorDragDropOp.h"
 #include "DragAndDrop/AssetDragDropOp.h"
 #include "DragAndDrop/ClassDragDropOp.h"
@@ -77,7 +77,7 @@ namespace
 		const FString ImageFile = ResolveImagePath(WidgetObject, Host);
 		if (!ImageFile.IsEmpty() && FPaths::FileExists(ImageFile))
 		{
-			Data.ImageBrushes.Add(FName(*AkaName), MakeShared<FSlateImageBrush>(ImageFile, ImageFileBrushSize));
+			Data.SetDynamicBrush(FName(*AkaName), MakeShared<FSlateDynamicImageBrush>(FName(*ImageFile), ImageFileBrushSize));
 		}
 		else
 		{
@@ -178,8 +178,7 @@ const FSlateBrush* GetImageBrush(FName AkaName, TWeakPtr<SWidget> Host)
 {
 	const TSharedPtr<SWidget> PinnedHost = Host.Pin();
 	const UMimicData* Data = PinnedHost ? static_cast<SMimicWidget&>(*PinnedHost).DataObj.Get() : nullptr;
-	const TSharedPtr<FSlateBrush>* Brush = Data ? Data->ImageBrushes.Find(AkaName) : nullptr;
-	return Brush && Brush->IsValid() ? Brush->Get() : FAppStyle::Get().GetBrush(TEXT("Checkerboard"));
+	return Data ? Data->GetShownImageBrush(AkaName) : FAppStyle::Get().GetBrush(TEXT("Checkerboard"));
 }
 
 FReply HandleImageClicked(const FGeometry& Geometry, const FPointerEvent& MouseEvent, FString Command)

@@ -20,21 +20,8 @@ const TArray<FString> DecorateKeys = {
 	TEXT("InitiallyCollapsed"), TEXT("MinWidth"), TEXT("HeaderContent"), TEXT("BodyContent"),
 };
 
-const TArray<FString> SupportedWidgetTypes = {
-	TEXT("SMultiLineEditableText"), TEXT("SRichTextBlock"), TEXT("SColorBlock"), TEXT("SColorWheel"), TEXT("SImage"),
-	TEXT("SProgressBar"), TEXT("SSpacer"), TEXT("SSlider"), TEXT("STextBlock"), TEXT("SBox"), TEXT("SCanvas"),
-	TEXT("SGridPanel"), TEXT("SUniformGridPanel"), TEXT("SOverlay"), TEXT("SUniformWrapPanel"), TEXT("SSplitter"),
-	TEXT("SHorizontalBox"), TEXT("SVerticalBox"), TEXT("SComboButton"), TEXT("SComboBox"), TEXT("SEditableText"),
-	TEXT("SHeader"), TEXT("SBreadcrumbTrail"), TEXT("SCheckBox"), TEXT("SColorPicker"), TEXT("SDropTarget"),
-	TEXT("SScrollBox"), TEXT("SSpinBox"), TEXT("SThrobber"), TEXT("SExpandableArea"), TEXT("SBorder"), TEXT("SHeaderRow"),
-	TEXT("SSeparator"), TEXT("SButton"), TEXT("SHyperlink"), TEXT("SMultiLineEditableTextBox"), TEXT("SEditableTextBox"),
-	TEXT("SSearchBox"), TEXT("SListView"), TEXT("SListView<MultiColumn>"), TEXT("STreeView"), TEXT("SDetailsView"),
-};
-
 namespace
 {
-	const TCHAR* const ContentWidgetTypes[] = { TEXT("SBorder"), TEXT("SCheckBox"), TEXT("SBox"), TEXT("SHeader"), TEXT("SButton") };
-
 	enum class EInbornRowKind
 	{
 		// The type name equals one of the row's types and the key one of its keys.
@@ -54,7 +41,7 @@ namespace
 		TArray<FString> Keys;
 	};
 
-	// Widget type to the keys consumed for it, tested in this order.
+	// Widget type to the keys consumed for it; InbornIndex works them into hash sets once.
 	const TArray<FInbornRow> InbornRows = {
 		{ EInbornRowKind::Equals, { TEXT("SGridPanel") }, { TEXT("Column_Row") } },
 		{ EInbornRowKind::Equals, { TEXT("SUniformGridPanel") }, { TEXT("Column_Row") } },
@@ -109,77 +96,142 @@ namespace
 	// The key accepted for every widget type when no row holds.
 	const TCHAR* const AnyTypeKey = TEXT("OnTick");
 
-	bool TypeBeginsWithAny(const FString& WidgetTypeName, const TArray<FString>& Prefixes)
+	// The rows worked out once into hash sets: the keys of each type named whole, the keys of each
+	// type prefix, the prefixes under which any key counts, and the keys that count under any type.
+	struct FInbornIndex
 	{
-		return Prefixes.ContainsByPredicate([&WidgetTypeName](const FString& Prefix) { return WidgetTypeName.StartsWith(Prefix, ESearchCase::IgnoreCase); });
-	}
-
-	bool RowHolds(const FInbornRow& Row, const FString& WidgetTypeName, const FString& Key)
-	{
-		switch (Row.Kind)
+		struct FPrefixKeys
 		{
-		case EInbornRowKind::Equals:
-			return Row.Types.Contains(WidgetTypeName) && Row.Keys.Contains(Key);
-		case EInbornRowKind::Prefix:
-			return TypeBeginsWithAny(WidgetTypeName, Row.Types) && Row.Keys.Contains(Key);
-		case EInbornRowKind::PrefixOrKey:
-			return TypeBeginsWithAny(WidgetTypeName, Row.Types) || Row.Keys.Contains(Key);
-		case EInbornRowKind::DeprecatedSelectionKey:
-			if (TypeBeginsWithAny(WidgetTypeName, Row.Types) && Row.Keys.Contains(Key))
+			FString Prefix;
+			TSet<FString> Keys;
+		};
+
+		TMap<FString, TSet<FString>> KeysOfType;
+		TArray<FPrefixKeys> KeysOfPrefix;
+		TArray<FString> AnyKeyPrefixes;
+		TSet<FString> AnyTypeKeys;
+		FString DeprecatedPrefix;
+		FString DeprecatedKey;
+
+		FInbornIndex()
+		{
+			AnyTypeKeys.Add(AnyTypeKey);
+			for (const FInbornRow& Row : InbornRows)
 			{
-				UE_LOG(VadadiDO, Warning, TEXT("Key words \"OnSelectedChanged\" as been deprecated, Please use \"OnSelectionChanged\" instead."));
+				AddRow(Row);
+			}
+		}
+
+		void AddRow(const FInbornRow& Row)
+		{
+			switch (Row.Kind)
+			{
+			case EInbornRowKind::Equals:
+				for (const FString& Type : Row.Types)
+				{
+					KeysOfType.FindOrAdd(Type).Append(Row.Keys);
+				}
+				break;
+			case EInbornRowKind::Prefix:
+				for (const FString& Type : Row.Types)
+				{
+					FindOrAddPrefix(Type).Append(Row.Keys);
+				}
+				break;
+			case EInbornRowKind::PrefixOrKey:
+				AnyKeyPrefixes.Append(Row.Types);
+				AnyTypeKeys.Append(Row.Keys);
+				break;
+			case EInbornRowKind::DeprecatedSelectionKey:
+				DeprecatedPrefix = Row.Types[0];
+				DeprecatedKey = Row.Keys[0];
+				break;
+			}
+		}
+
+		TSet<FString>& FindOrAddPrefix(const FString& Prefix)
+		{
+			for (FPrefixKeys& Entry : KeysOfPrefix)
+			{
+				if (Entry.Prefix == Prefix)
+				{
+					return Entry.Keys;
+				}
+			}
+			return KeysOfPrefix.Add_GetRef(FPrefixKeys{ Prefix, {} }).Keys;
+		}
+
+		bool Holds(const FString& WidgetTypeName, const FString& Key) const
+		{
+			if (AnyTypeKeys.Contains(Key))
+			{
+				return true;
+			}
+			if (const TSet<FString>* Keys = KeysOfType.Find(WidgetTypeName); Keys && Keys->Contains(Key))
+			{
+				return true;
+			}
+			for (const FString& Prefix : AnyKeyPrefixes)
+			{
+				if (WidgetTypeName.StartsWith(Prefix, ESearchCase::IgnoreCase))
+				{
+					return true;
+				}
+			}
+			for (const FPrefixKeys& Entry : KeysOfPrefix)
+			{
+				if (WidgetTypeName.StartsWith(Entry.Prefix, ESearchCase::IgnoreCase) && Entry.Keys.Contains(Key))
+				{
+					return true;
+				}
 			}
 			return false;
 		}
-		return false;
+	};
+
+	const FInbornIndex& InbornIndex()
+	{
+		static const FInbornIndex Index;
+		return Index;
+	}
+
+	const TSet<FString>& DecorateKeySet()
+	{
+		static const TSet<FString> Keys(DecorateKeys);
+		return Keys;
 	}
 }
 
 bool IsDecorateKey(const FString& Key)
 {
-	return DecorateKeys.Contains(Key);
+	return DecorateKeySet().Contains(Key);
 }
 
 bool IsID(const FString& Key)
 {
-	return Key == TEXT("Aka");
+	static const FString IDKey(TEXT("Aka"));
+	return Key.Equals(IDKey, ESearchCase::IgnoreCase);
 }
 
 bool IsSlots(const FString& Key)
 {
-	return Key.Equals(TEXT("Slots"), ESearchCase::CaseSensitive);
+	static const FString SlotsKey(TEXT("Slots"));
+	return Key.Equals(SlotsKey, ESearchCase::CaseSensitive);
 }
 
 bool IsBehavior(const FString& Key)
 {
-	return Key.Equals(TEXT("Content"), ESearchCase::CaseSensitive);
-}
-
-bool IsSupportedWidget(const FString& Key)
-{
-	return SupportedWidgetTypes.Contains(Key);
-}
-
-bool IsSupportContent(FString WidgetTypeName)
-{
-	for (const TCHAR* ContentType : ContentWidgetTypes)
-	{
-		if (WidgetTypeName == ContentType)
-		{
-			return true;
-		}
-	}
-	return false;
+	static const FString ContentKey(TEXT("Content"));
+	return Key.Equals(ContentKey, ESearchCase::CaseSensitive);
 }
 
 bool IsInbornDecorate(const FString& WidgetTypeName, const FString& Key)
 {
-	for (const FInbornRow& Row : InbornRows)
+	const FInbornIndex& Index = InbornIndex();
+	// A list view given the old selection key is told so, and the key still counts.
+	if (Key == Index.DeprecatedKey && WidgetTypeName.StartsWith(Index.DeprecatedPrefix, ESearchCase::IgnoreCase))
 	{
-		if (RowHolds(Row, WidgetTypeName, Key))
-		{
-			return true;
-		}
+		UE_LOG(VadadiDO, Warning, TEXT("Key words \"OnSelectedChanged\" as been deprecated, Please use \"OnSelectionChanged\" instead."));
 	}
-	return Key == AnyTypeKey;
+	return Index.Holds(WidgetTypeName, Key);
 }

@@ -1,13 +1,13 @@
 #pragma once
 #include "CoreMinimal.h"
+#include "Mimic/MimicWidgetTypes.h"
 
 // The vocabulary of a tool JSON widget object: which keys are common attributes, which are
-// widget types, and which keys a widget type consumes on its own.
+// structural, and which keys a widget type consumes on its own. Every test is a hash lookup
+// ignoring case (or a whole-text compare), with no temporary strings.
 
 // The attribute keys handed to Decorate. Only membership counts.
 extern KESTRIX_API const TArray<FString> DecorateKeys;
-// The widget type names that have a type builder.
-extern KESTRIX_API const TArray<FString> SupportedWidgetTypes;
 
 // A key of DecorateKeys, ignoring case.
 KESTRIX_API bool IsDecorateKey(const FString& Key);
@@ -17,10 +17,7 @@ KESTRIX_API bool IsID(const FString& Key);
 KESTRIX_API bool IsSlots(const FString& Key);
 // The single-child key "Content", exact case.
 KESTRIX_API bool IsBehavior(const FString& Key);
-// A name of SupportedWidgetTypes, ignoring case.
-KESTRIX_API bool IsSupportedWidget(const FString& Key);
-// A widget type whose single child "Content" sets: SBorder, SCheckBox, SBox, SHeader, SButton.
-KESTRIX_API bool IsSupportContent(FString WidgetTypeName);
+// The widget type names and their tests live with the type rows (MimicWidgetTypes.h).
 
 // Whether the key is one that the widget type's own builder or its panel's slots consume,
 // so that meeting it again while walking the object needs no warning. WidgetTypeName is the

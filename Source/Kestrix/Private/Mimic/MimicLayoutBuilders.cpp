@@ -3,6 +3,7 @@
 #include "Mimic/MimicGenerator.h"
 #include "Mimic/MimicLog.h"
 #include "Mimic/MimicParsers.h"
+#include "Mimic/MimicWidgetReaders.h"
 #include "Kestrix.h"
 #include "ToolsSettings.h"
 #include "Styling/AppStyle.h"
@@ -72,16 +73,6 @@ namespace
 			ParseStyleBrush(Value, Brush);
 		}
 		return Brush;
-	}
-
-	FMargin ReadAreaMargin(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* Key)
-	{
-		FMargin Margin(0.0f);
-		if (const TSharedPtr<FJsonValue> Value = WidgetObject->TryGetField(Key))
-		{
-			ParseMargin(Value, Margin);
-		}
-		return Margin;
 	}
 
 	FSlateColor ReadAreaColor(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* Key)
@@ -203,8 +194,8 @@ TSharedRef<SWidget> ParseSExpandableArea(TSharedPtr<FJsonObject> WidgetObject, F
 
 	const FSlateBrush* BorderImage = ReadAreaBrush(WidgetObject, TEXT("BorderImage"));
 	const FSlateBrush* BodyBorderImage = ReadAreaBrush(WidgetObject, TEXT("BodyBorderImage"));
-	const FMargin BodyPadding = ReadAreaMargin(WidgetObject, TEXT("Padding"));
-	const FMargin HeaderPadding = ReadAreaMargin(WidgetObject, TEXT("HeaderPadding"));
+	const FMargin BodyPadding = ReadMargin(WidgetObject, TEXT("Padding"));
+	const FMargin HeaderPadding = ReadMargin(WidgetObject, TEXT("HeaderPadding"));
 	bool bAllowAnimatedTransition = true;
 	WidgetObject->TryGetBoolField(TEXT("AllowAnimatedTransition"), bAllowAnimatedTransition);
 	bool bInitiallyCollapsed = false;

@@ -118,8 +118,7 @@ namespace
 		{
 			return TSharedPtr<SHeaderRow>();
 		}
-		const TSharedRef<SWidget> Header = Build(TEXT("SHeaderRow"), Value, SNullWidget::NullWidget, Depth + 1, ViewPath, Host);
-		return Header == SNullWidget::NullWidget ? TSharedPtr<SHeaderRow>() : TSharedPtr<SHeaderRow>(StaticCastSharedRef<SHeaderRow>(Header));
+		return CastWidget<SHeaderRow>(TSharedPtr<SWidget>(Build(TEXT("SHeaderRow"), Value, SNullWidget::NullWidget, Depth + 1, ViewPath, Host)));
 	}
 
 	// "ItemHeight", a number taken as an integer.

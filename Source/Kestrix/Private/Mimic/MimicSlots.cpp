@@ -1,6 +1,7 @@
 #include "Mimic/MimicChildren.h"
 #include "Mimic/MimicGenerator.h"
 #include "Mimic/MimicParsers.h"
+#include "Mimic/MimicWidgetTypes.h"
 #include "Policies/CondensedJsonPrintPolicy.h"
 #include "Serialization/JsonSerializer.h"
 #include "Serialization/JsonWriter.h"
@@ -8,6 +9,7 @@
 #include "Widgets/SCanvas.h"
 #include "Widgets/SOverlay.h"
 #include "Widgets/Layout/SGridPanel.h"
+#include "Widgets/Layout/SHeader.h"
 #include "Widgets/Layout/SScrollBox.h"
 #include "Widgets/Layout/SSplitter.h"
 #include "Widgets/Layout/SUniformGridPanel.h"
@@ -27,24 +29,61 @@ namespace
 		float FillHeight = -1.0f;
 	};
 
+	enum class ESlotAttribute : uint8
+	{
+		Padding,
+		AutoHeight,
+		AutoWidth,
+		VAlign,
+		HAlign,
+		FillWidth,
+		FillHeight,
+	};
+
+	// The slot attribute keys; the map's keys ignore case.
+	const TMap<FString, ESlotAttribute>& SlotAttributeKeys()
+	{
+		static const TMap<FString, ESlotAttribute> Keys = {
+			{ TEXT("Padding"), ESlotAttribute::Padding },
+			{ TEXT("AutoHeight"), ESlotAttribute::AutoHeight },
+			{ TEXT("AutoWidth"), ESlotAttribute::AutoWidth },
+			{ TEXT("VAlign"), ESlotAttribute::VAlign },
+			{ TEXT("HAlign"), ESlotAttribute::HAlign },
+			{ TEXT("FillWidth"), ESlotAttribute::FillWidth },
+			{ TEXT("FillHeight"), ESlotAttribute::FillHeight },
+		};
+		return Keys;
+	}
+
+	void ReadSlotAttribute(ESlotAttribute Attribute, const TSharedPtr<FJsonValue>& Value, FSlotAttributes& Attributes)
+	{
+		switch (Attribute)
+		{
+		case ESlotAttribute::Padding:
+		{
+			FMargin Unused;
+			ParsePaddingValues(Value, Attributes.Padding, Unused);
+			break;
+		}
+		case ESlotAttribute::AutoHeight: Attributes.bAutoHeight = Value->AsBool(); break;
+		case ESlotAttribute::AutoWidth: Attributes.bAutoWidth = Value->AsBool(); break;
+		case ESlotAttribute::VAlign: ParseVAlign(Value, Attributes.VAlign); break;
+		case ESlotAttribute::HAlign: ParseHAlign(Value, Attributes.HAlign); break;
+		case ESlotAttribute::FillWidth: TryGetJsonNumber(Value, Attributes.FillWidth); break;
+		case ESlotAttribute::FillHeight: TryGetJsonNumber(Value, Attributes.FillHeight); break;
+		}
+	}
+
 	// Pass 1: every field of the element that names a slot attribute, in the element's order.
 	FSlotAttributes ReadSlotAttributes(const FJsonObject& Element)
 	{
 		FSlotAttributes Attributes;
 		for (const TPair<FString, TSharedPtr<FJsonValue>>& Field : Element.Values)
 		{
-			const FString& Key = Field.Key;
-			if (Key == TEXT("Padding"))
+			if (const ESlotAttribute* Attribute = SlotAttributeKeys().Find(Field.Key))
 			{
-				FMargin Unused;
-				ParsePaddingValues(Field.Value, Attributes.Padding, Unused);
+				ReadSlotAttribute(*Attribute, Field.Value, Attributes);
 			}
-			else if (Key == TEXT("AutoHeight")) { Attributes.bAutoHeight = Field.Value->AsBool(); }
-			else if (Key == TEXT("AutoWidth")) { Attributes.bAutoWidth = Field.Value->AsBool(); }
-			else if (Key == TEXT("VAlign")) { ParseVAlign(Field.Value, Attributes.VAlign); }
-			else if (Key == TEXT("HAlign")) { ParseHAlign(Field.Value, Attributes.HAlign); }
-			else if (Key == TEXT("FillWidth")) { TryGetJsonNumber(Field.Value, Attributes.FillWidth); }
-			else if (Key == TEXT("FillHeight")) { TryGetJsonNumber(Field.Value, Attributes.FillHeight); }
 		}
 		return Attributes;
 	}
@@ -200,55 +239,59 @@ namespace
 		}
 	}
 
-	// The panels that take slots, by their type name (compared exactly); false when no slot was made.
-	bool AddToPanelSlot(const TSharedRef<SWidget>& Child, SWidget& Parent, const FString& ParentType, const TSharedPtr<FJsonObject>& Element,
+	// The panels that take slots, by their class; false when no slot was made.
+	bool AddToPanelSlot(const TSharedRef<SWidget>& Child, SWidget& Parent, const TSharedPtr<FJsonObject>& Element,
 		const TArray<float>& Padding, bool bAutoHeight, bool bAutoWidth, EHorizontalAlignment HAlign, EVerticalAlignment VAlign, float FillWidth, float FillHeight)
 	{
-		auto IsType = [&ParentType](const TCHAR* Type) { return ParentType.Equals(Type, ESearchCase::CaseSensitive); };
-		if (IsType(TEXT("SGridPanel")))
+		if (SGridPanel* Grid = CastWidget<SGridPanel>(Parent))
 		{
-			return AddToGridSlot(Child, static_cast<SGridPanel&>(Parent), Element, Padding);
+			return AddToGridSlot(Child, *Grid, Element, Padding);
 		}
-		if (IsType(TEXT("SUniformGridPanel")))
+		if (SUniformGridPanel* UniformGrid = CastWidget<SUniformGridPanel>(Parent))
 		{
-			return AddToUniformGridSlot(Child, static_cast<SUniformGridPanel&>(Parent), Element);
+			return AddToUniformGridSlot(Child, *UniformGrid, Element);
 		}
-		if (IsType(TEXT("SUniformWrapPanel")))
+		if (SUniformWrapPanel* WrapPanel = CastWidget<SUniformWrapPanel>(Parent))
 		{
-			static_cast<SUniformWrapPanel&>(Parent).AddSlot()[Child];
+			WrapPanel->AddSlot()[Child];
 			if (FToolsSettings::Get().bLogCreateWidget) { UE_LOG(Mimic, Log, TEXT("AttachWidget to SUniformWrapPanel.")); }
 			return true;
 		}
-		if (IsType(TEXT("SScrollBox")))
+		if (SScrollBox* ScrollBox = CastWidget<SScrollBox>(Parent))
 		{
-			SScrollBox::FScopedWidgetSlotArguments Slot = static_cast<SScrollBox&>(Parent).AddSlot();
+			SScrollBox::FScopedWidgetSlotArguments Slot = ScrollBox->AddSlot();
 			if (!Padding.IsEmpty()) { ApplySlotPadding(Slot, Padding); }
 			Slot[Child];
 			return true;
 		}
-		if (IsType(TEXT("SVerticalBox")))
+		if (SVerticalBox* VerticalBox = CastWidget<SVerticalBox>(Parent))
 		{
-			AddToVerticalBoxSlot(Child, static_cast<SVerticalBox&>(Parent), Padding, bAutoHeight, HAlign, VAlign, FillHeight);
+			AddToVerticalBoxSlot(Child, *VerticalBox, Padding, bAutoHeight, HAlign, VAlign, FillHeight);
 			return true;
 		}
-		if (IsType(TEXT("SHorizontalBox")) || IsType(TEXT("SHeader")))
+		SHorizontalBox* HorizontalBox = CastWidget<SHorizontalBox>(Parent);
+		if (!HorizontalBox)
 		{
-			AddToHorizontalBoxSlot(Child, static_cast<SHorizontalBox&>(Parent), Padding, bAutoWidth, HAlign, VAlign, FillWidth);
+			HorizontalBox = CastWidget<SHeader>(Parent);
+		}
+		if (HorizontalBox)
+		{
+			AddToHorizontalBoxSlot(Child, *HorizontalBox, Padding, bAutoWidth, HAlign, VAlign, FillWidth);
 			return true;
 		}
-		if (IsType(TEXT("SOverlay")))
+		if (SOverlay* Overlay = CastWidget<SOverlay>(Parent))
 		{
-			AddToOverlaySlot(Child, static_cast<SOverlay&>(Parent), Padding, HAlign, VAlign);
+			AddToOverlaySlot(Child, *Overlay, Padding, HAlign, VAlign);
 			return true;
 		}
-		if (IsType(TEXT("SCanvas")))
+		if (SCanvas* Canvas = CastWidget<SCanvas>(Parent))
 		{
-			AddToCanvasSlot(Child, static_cast<SCanvas&>(Parent), *Element, HAlign, VAlign);
+			AddToCanvasSlot(Child, *Canvas, *Element, HAlign, VAlign);
 			return true;
 		}
-		if (IsType(TEXT("SSplitter")))
+		if (SSplitter* Splitter = CastWidget<SSplitter>(Parent))
 		{
-			AddToSplitterSlot(Child, static_cast<SSplitter&>(Parent), *Element);
+			AddToSplitterSlot(Child, *Splitter, *Element);
 			return true;
 		}
 		return false;
@@ -284,10 +327,9 @@ void BuildSlots(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWi
 void AddToSlot(TSharedRef<SWidget> Child, TSharedRef<SWidget> Parent, TSharedPtr<FJsonObject> Element, const TArray<float>& Padding,
 	bool bAutoHeight, bool bAutoWidth, EHorizontalAlignment HAlign, EVerticalAlignment VAlign, float FillWidth, float FillHeight)
 {
-	const FString ParentType = Parent->GetTypeAsString();
-	if (!AddToPanelSlot(Child, *Parent, ParentType, Element, Padding, bAutoHeight, bAutoWidth, HAlign, VAlign, FillWidth, FillHeight))
+	if (!AddToPanelSlot(Child, *Parent, Element, Padding, bAutoHeight, bAutoWidth, HAlign, VAlign, FillWidth, FillHeight))
 	{
-		UE_LOG(Mimic, Error, TEXT("AddToSlot missed shot: %s"), *ParentType);
+		UE_LOG(Mimic, Error, TEXT("AddToSlot missed shot: %s"), *Parent->GetTypeAsString());
 	}
 }
 

@@ -1,5 +1,6 @@
 #include "Mimic/MimicWidgetBuilders.h"
 #include "Mimic/MimicEventHandlers.h"
+#include "Mimic/MimicGenerator.h"
 #include "Mimic/MimicLog.h"
 #include "Mimic/MimicParsers.h"
 #include "Mimic/MimicWidgetReaders.h"
@@ -135,7 +136,7 @@ TSharedRef<SWidget> ParseSButton(TSharedPtr<FJsonObject> WidgetObject, FString P
 	{
 		Button->SetButtonStyle(ButtonStyle);
 	}
-	const int32 HorizontalPadding = FToolsSettings::GetSButtonHorizontalPadding();
+	const int32 HorizontalPadding = FMimicBuildSettings::GetButtonHorizontalPadding();
 	if (HorizontalPadding != 0)
 	{
 		Button->SetContentPadding(FMargin((float)HorizontalPadding, 0.0f, (float)HorizontalPadding, 0.0f));

@@ -5,17 +5,12 @@
 #include "Types/SlateEnums.h"
 #include "Input/DragAndDrop.h"
 #include "Styling/SlateBrush.h"
+#include "Mimic/MimicWidgetTypes.h"
 
 class ITableRow;
 class STableViewBase;
 
 class SMimicWidget;
-
-// Calls the type builder that Key selects (widget type names compared ignoring case) with the
-// widget object and the arguments of its row. Returns the new widget, or null when the row
-// builds nothing (the caller then keeps the parent and visits none of the object's fields).
-KESTRIX_API TSharedPtr<SWidget> BuildWidgetOfType(const FString& Key, const TSharedPtr<FJsonObject>& WidgetObject, const TSharedRef<SWidget>& Parent,
-	int32 Depth, const FString& ParentPath, SMimicWidget* Host);
 
 // The type builders. Each creates one widget from the widget object under its type key, sets
 // what the object's own keys of that type give, and returns it; Build applies the common keys

@@ -6,6 +6,7 @@
 #include "PythonBPLib.generated.h"
 
 class FProperty;
+class UMimicData;
 
 // Script access to objects: reflected properties read and written by name, object flags,
 // resource sizes, soft object paths and GUIDs. Failures log one line and return a neutral value.
@@ -99,6 +100,24 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
 	static FGuid GuidFromString(const FString& InGuidStr);
 
+	// ---- Assets: registry queries and dependency walks ----
+
+	/** The object paths of the assets in the folders (and their sub-folders) whose class is one of
+	 * the named classes ("StaticMesh", "World") or derives from one. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void ListAssetsByClass(const TArray<FString>& PathsFolders, const TArray<FName>& ClassNames, TArray<FName>& OutObjectPath);
+
+	/** The packages the package depends on, breadth first ("wide first"), each once, with the
+	 * output index of the package that named each (-1 for the start package's own). */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void GetAllDeps(FName PackagePath, bool bRecursive, TArray<FString>& OutDpsWF, TArray<int32>& ParentIndexs, int32 DependencyType = 3);
+
+	/** The packages that refer to the package, in the same order and form as GetAllDeps. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void GetAllRefs(FName PackagePath, bool bRecursive, TArray<FString>& OutRefsWF, TArray<int32>& ParentIndex, int32 DependencyType = 3);
+
+	// ---- end of assets ----
+
 	// The first property of the object's class chain (own properties first, deprecated ones
 	// included) whose name equals the text, ignoring case; null for a null object or no match.
 	static FProperty* FindPropertyByNameIgnoreCase(UObject* Object, const FString& PropertyName);
@@ -118,4 +137,89 @@ public:
 	// Replaces the content of a string array property found by its engine name with copies of
 	// Values; the address of the array, or null when there is no string array of that name.
 	static void* SetStringArrayPropertyByName(UObject* Object, const FString& PropertyName, const TArray<FString>& Values);
+
+	// ---------------------------------------------------------------------------------------------
+	// Editor commands, dialogs and notifications, and the data objects of tool windows
+	// (PythonBPLibEditor.cpp).
+
+	/** Runs the text as Python when the Python plug-in is available; a warning otherwise. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void ExecPythonCommand(const FString& PythonCommand);
+
+	/** Runs the text as a console command in the editor's world; nothing happens without one. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void ExecuteConsoleCommand(const FString& ConsoleCommand);
+
+	/** Collects garbage, keeping the objects that carry any of KeepFlags. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void GC(int32 KeepFlags, bool bPerformFullPurge = true);
+
+	/** Calls a function of the object by its name followed by its arguments as text; whether it was found and called. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor", DeprecatedFunction, DeprecationMessage = "Use obj.call_method instead"))
+	static bool CallFunction(UObject* Object, const FString& FunctioNameAndArgs);
+
+	/** The folder of the plug-in of that name; "" with a warning when there is no such plug-in. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static FString GetPluginBaseDir(const FString& PluginName);
+
+	/** The plug-in's version as Major, Minor and Patch. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static TMap<FString, int32> GetKestrixVersion();
+
+	/** The running engine's version as Major, Minor and Patch. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static TMap<FString, int32> GetUnrealVersion();
+
+	/** The text on the system clipboard. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void GetClipboardContent(FString& Dest);
+
+	/** Puts the text on the system clipboard. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void SetClipboardContent(const FString& Str);
+
+	/** Asks a Yes/No question (with Cancel when asked) in a modal message box; whether the answer confirms. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static bool ConfirmDialog(const FString& Message, const FString& DialogTitle, bool bWithCancelButton = false);
+
+	/** Shows the message in a modal message box with an Ok button. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void MessageDialog(const FString& Message, const FString& DialogTitle);
+
+	/** Shows a toast: InfoLevel 0 info, 1 warning, 2 or -1 error; a hyperlink runs its Python command when clicked. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void Notification(const FString& Message, int32 InfoLevel = 0, float ExpireDuration = 5.0f, float WidthOverride = -1.0f, bool bLogToConsole = true,
+		const FString& HyperlinkText = TEXT(""), const FString& OnHyperlinkClickCommand = TEXT(""));
+
+	/** Lets the user pick a folder; whether one was picked. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static bool OpenDirectoryDialog(const FString& DialogTitle, const FString& DefaultPath, FString& OutFolderName);
+
+	/** Lets the user pick a file to open; FileTypes pairs descriptions and patterns: "Saved JSON (*.json)|*.json". */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void OpenFileDialog(const FString& DialogTitle, const FString& DefaultPath, const FString& DefaultFile, const FString& FileTypes, TArray<FString>& OutFilenames);
+
+	/** Lets the user pick a file name to save to. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void SaveFileDialog(const FString& DialogTitle, const FString& DefaultPath, const FString& DefaultFile, const FString& FileTypes, TArray<FString>& OutFilenames);
+
+	/** Lets the user pick a content folder; "" when cancelled. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static FString OpenPickPathDialog(const FString& DialogTitle = TEXT("Pick Path"), const FString& DefaultPath = TEXT("/Game/"));
+
+	/** Lets the user pick a content folder, starting at /Game; "" when cancelled. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static FString GetFolderPickerPath();
+
+	/** Lets the user pick the path of a new asset (folder and name); "" when cancelled. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static FString OpenNewAssetPathDialog(const FString& DialogTitle = TEXT("Pick Asset Path"), const FString& DefaultPath = TEXT(""), const bool AllowReadOnlyFolders = true);
+
+	/** The JSON paths of all tool windows that have a data object, in the order they were made. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static TArray<FString> GetAllMimicDataPaths();
+
+	/** The data object of the tool window whose JSON path is the text, or ends with "/" and the text when exactly one path does; None with a warning when there is none. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static UMimicData* GetMimicData(const FString& ToolsJsonPath);
 };

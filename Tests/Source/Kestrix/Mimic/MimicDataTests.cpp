@@ -72,33 +72,6 @@ TEST(MimicData, ALookupBelowWarningVerbosityBuildsNoMessage)
 	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0);
 }
 
-TEST(MimicData, TypeTestsCompareTheRecordedNameAsAWholeInAnyCase)
-{
-	const TSharedRef<SWidget> Button = SNew(SButton);
-	const TSharedRef<SWidget> Hyperlink = SNew(SHyperlink);
-	struct FCase
-	{
-		TSharedRef<SWidget> Widget;
-		std::initializer_list<const TCHAR*> TypeNames;
-		bool bExpected;
-	};
-	const FCase Cases[] = {
-		{ Button, { TEXT("SButton") }, true },
-		{ Button, { TEXT("sbutton") }, true },
-		{ Button, { TEXT("STextBlock"), TEXT("SBUTTON") }, true },
-		{ Button, { TEXT("SButt") }, false },
-		{ Button, { TEXT("SButtonX") }, false },
-		{ Hyperlink, { TEXT("SButton") }, false },
-		{ Hyperlink, { TEXT("SHyperlink") }, true },
-		{ Button, {}, false },
-	};
-	for (const FCase& Case : Cases)
-	{
-		EXPECT_EQ(UMimicData::IsWidgetOfType(*Case.Widget, Case.TypeNames), Case.bExpected)
-			<< Case.Widget->GetTypeAsString().ToStd() << " against " << (Case.TypeNames.size() ? FString(*Case.TypeNames.begin()).ToStd() : std::string("nothing"));
-	}
-}
-
 TEST(MimicData, ANamedWidgetOfTheTestedTypeComesBackTypedAndAnyOtherAsNull)
 {
 	UMimicData* Data = NewObject<UMimicData>();
@@ -107,13 +80,13 @@ TEST(MimicData, ANamedWidgetOfTheTestedTypeComesBackTypedAndAnyOtherAsNull)
 	Data->AddNamedWidget(TEXT("HelpTypedLink"), TEXT("/SHyperlink"), SNew(SHyperlink));
 
 	FTestLogCapture Log;
-	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("confirmtypedbutton"), { TEXT("SButton") }), TSharedPtr<SButton>(Button));
-	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("HelpTypedLink"), { TEXT("SButton") }), nullptr);
+	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("confirmtypedbutton")), TSharedPtr<SButton>(Button));
+	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("HelpTypedLink")), nullptr);
 	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0) << "a wrong type is left to the caller to report";
 
-	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("Gone"), { TEXT("SButton") }, EAkaLookup::Quiet), nullptr);
+	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("Gone"), EAkaLookup::Quiet), nullptr);
 	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0);
-	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("Gone"), { TEXT("SButton") }), nullptr);
+	EXPECT_EQ(Data->GetNamedWidgetOfType<SButton>(TEXT("Gone")), nullptr);
 	EXPECT_EQ(Lines(Log), std::vector<std::string>{ "VadadiDO Warning: Cant't find Widget by name: Gone  Availables: [ConfirmTypedButton, HelpTypedLink, ]" });
 }
 

@@ -1,4 +1,5 @@
 #include "Mimic/MimicDecorate.h"
+#include "Mimic/MimicWidgetTypes.h"
 #include "Mimic/MimicParsers.h"
 #include "MimicBuilderTestSupport.h"
 #include "Debugging/WidgetTreeDump.h"

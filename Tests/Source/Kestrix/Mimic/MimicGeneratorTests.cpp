@@ -1,6 +1,8 @@
 #include "Mimic/MimicGenerator.h"
 #include "Mimic/MimicJsonLoader.h"
 #include "MimicBuilderTestSupport.h"
+#include "Misc/ConfigCacheIni.h"
+#include "ToolsSettings.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/SNullWidget.h"
 #include "Widgets/Layout/SBorder.h"
@@ -270,5 +272,35 @@ TEST(MimicGenerator, NestingAsDeepAsTheReaderTakesBuilds)
 		const FBuiltTool TooDeep = BuildToolFile(Files.Write(NestedTool(Case.Levels + 1, Case.Open, "\"STextBlock\": {\"Aka\": \"Leaf\"}", Case.Close)));
 		EXPECT_FALSE(TooDeep.Named(TEXT("Leaf")).IsValid());
 		EXPECT_EQ(TooDeep.Content()->GetTypeAsString().ToStd(), "SVerticalBox");
+	}
+}
+
+TEST(MimicGenerator, TheButtonPaddingIsReadOnceWhenTheOutermostBuildStarts)
+{
+	const FToolsSettings Settings;
+	const FString& ProjectConfigIniPath = Settings.ProjectConfigIniPath;
+	int32 SavedPadding = 0;
+	const bool bHadPadding = GConfig->GetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), SavedPadding, ProjectConfigIniPath);
+	auto SetPadding = [&ProjectConfigIniPath](int32 Padding) { GConfig->SetInt(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), Padding, ProjectConfigIniPath); };
+	SetPadding(3);
+	EXPECT_EQ(FMimicBuildSettings::GetButtonHorizontalPadding(), 3) << "outside a build every use reads the setting";
+	{
+		const FMimicBuildSettings Outer;
+		SetPadding(7);
+		EXPECT_EQ(FMimicBuildSettings::GetButtonHorizontalPadding(), 3);
+		{
+			const FMimicBuildSettings Nested;
+			EXPECT_EQ(FMimicBuildSettings::GetButtonHorizontalPadding(), 3);
+		}
+		EXPECT_EQ(FMimicBuildSettings::GetButtonHorizontalPadding(), 3);
+	}
+	EXPECT_EQ(FMimicBuildSettings::GetButtonHorizontalPadding(), 7);
+	if (bHadPadding)
+	{
+		SetPadding(SavedPadding);
+	}
+	else
+	{
+		GConfig->RemoveKey(TEXT("Advanced"), TEXT("SButtonHorizontalPadding"), ProjectConfigIniPath);
 	}
 }

@@ -5,9 +5,15 @@ using namespace MimicParserTest;
 
 TEST(MimicKeywords, TablesHoldTheirEntriesExactlyOnce)
 {
+	const TArray<FString> TypeKeys = []
+	{
+		TArray<FString> Keys;
+		for (const FMimicWidgetType& Type : GetMimicWidgetTypes()) { Keys.Add(Type.Key); }
+		return Keys;
+	}();
 	EXPECT_EQ(DecorateKeys.Num(), 71);
-	EXPECT_EQ(SupportedWidgetTypes.Num(), 42);
-	for (const TArray<FString>* Table : { &DecorateKeys, &SupportedWidgetTypes })
+	EXPECT_EQ(TypeKeys.Num(), 42);
+	for (const TArray<FString>* Table : { &DecorateKeys, &TypeKeys })
 	{
 		for (int32 Index = 0; Index < Table->Num(); ++Index)
 		{
@@ -17,7 +23,7 @@ TEST(MimicKeywords, TablesHoldTheirEntriesExactlyOnce)
 	// The spellings that tool files depend on.
 	EXPECT_TRUE(DecorateKeys.ContainsByPredicate([](const FString& Key) { return Key.Equals(TEXT("DelayChangeNotificationWhiteTyping"), ESearchCase::CaseSensitive); }));
 	EXPECT_TRUE(DecorateKeys.ContainsByPredicate([](const FString& Key) { return Key.Equals(TEXT("HighlightText"), ESearchCase::CaseSensitive); }));
-	EXPECT_TRUE(SupportedWidgetTypes.ContainsByPredicate([](const FString& Key) { return Key.Equals(TEXT("SListView<MultiColumn>"), ESearchCase::CaseSensitive); }));
+	EXPECT_TRUE(TypeKeys.ContainsByPredicate([](const FString& Key) { return Key.Equals(TEXT("SListView<MultiColumn>"), ESearchCase::CaseSensitive); }));
 }
 
 namespace

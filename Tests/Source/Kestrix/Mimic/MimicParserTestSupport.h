@@ -44,6 +44,12 @@ namespace MimicParserTest
 		return Result;
 	}
 
+	// The JSON library's error line for a value of one type read as another.
+	inline std::string UsedAs(const char* Type, const char* As)
+	{
+		return std::string("LogJson Error: Json Value of type '") + Type + "' used as a '" + As + "'.";
+	}
+
 	// Settings of the test project in use for the life of the object, with the start-up flag that
 	// gates the builder's trace lines set as given.
 	class FScopedLogCreateWidget

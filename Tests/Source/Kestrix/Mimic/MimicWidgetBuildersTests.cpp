@@ -148,7 +148,7 @@ TEST_F(MimicWidgetBuildersTest, EveryTypeKeyBuildsItsWidgetUnderItsRecordedNameI
 	std::vector<std::string> KeysOfTable;
 	for (const FTypeRow& Row : TypeRows) { KeysOfTable.push_back(Row.Key); }
 	std::vector<std::string> SupportedKeys;
-	for (const FString& Key : SupportedWidgetTypes) { SupportedKeys.push_back(Key.ToStd()); }
+	for (const FMimicWidgetType& Type : GetMimicWidgetTypes()) { SupportedKeys.push_back(Type.Key.ToStd()); }
 	std::sort(KeysOfTable.begin(), KeysOfTable.end());
 	std::sort(SupportedKeys.begin(), SupportedKeys.end());
 	ASSERT_EQ(KeysOfTable, SupportedKeys);

@@ -6,7 +6,8 @@
 class SDockTab;
 
 // The tabs of one window, one of them in the foreground. Only the foreground tab is drawn, so
-// only its widgets run their active timers.
+// only its widgets run their active timers. A strip along the top shows every tab's label, the
+// foreground tab's highlighted; the foreground tab fills the rest.
 class SDockingTabStack : public SPanel
 {
 public:
@@ -27,8 +28,14 @@ public:
 	const TArray<TSharedRef<SDockTab>>& GetTabs() const { return Tabs; }
 	TSharedPtr<SDockTab> GetForegroundTab() const;
 
+	// The height of the strip of tab labels, in slate units.
+	static const float TabWellHeight;
+
 protected:
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 
 private:
 	void RebuildChildren();

@@ -104,14 +104,13 @@ TSharedPtr<SWidget> FTabManager::RestoreFrom(const TSharedRef<FLayout>& Layout, 
 		}
 		else
 		{
-			// Docking into the main window's area is not modelled.
-			STANDIN_NOT_IMPLEMENTED();
+			DockAreaIntoWindow(*Area, ParentWindow);
 		}
 	}
 	return TSharedPtr<SWidget>();
 }
 
-void FTabManager::RestoreWindowArea(const FArea& Area, EOutputCanBeNullptr RestoreAreaOutputCanBeNullptr)
+TArray<TSharedRef<SDockTab>> FTabManager::TakeAreaTabs(const FArea& Area)
 {
 	TArray<TSharedRef<SDockTab>> Tabs;
 	for (const FTabId& TabId : Area.GetTabIds(ETabState::OpenedTab))
@@ -130,6 +129,12 @@ void FTabManager::RestoreWindowArea(const FArea& Area, EOutputCanBeNullptr Resto
 			Tabs.Add(Tab.ToSharedRef());
 		}
 	}
+	return Tabs;
+}
+
+void FTabManager::RestoreWindowArea(const FArea& Area, EOutputCanBeNullptr RestoreAreaOutputCanBeNullptr)
+{
+	const TArray<TSharedRef<SDockTab>> Tabs = TakeAreaTabs(Area);
 	if (Tabs.IsEmpty())
 	{
 		if (RestoreAreaOutputCanBeNullptr == EOutputCanBeNullptr::Never)
@@ -140,6 +145,34 @@ void FTabManager::RestoreWindowArea(const FArea& Area, EOutputCanBeNullptr Resto
 		return;
 	}
 	OpenTabsInNewWindow(Tabs, Area.GetWindowSize(), Area.GetWindowPosition());
+}
+
+void FTabManager::DockAreaIntoWindow(const FArea& Area, const TSharedPtr<SWindow>& ParentWindow)
+{
+	if (!ParentWindow.IsValid())
+	{
+		UE_LOG(LogTabManager, Error, TEXT("A docked area needs a window to dock into; its tabs are not opened."));
+		return;
+	}
+	const TArray<TSharedRef<SDockTab>> Tabs = TakeAreaTabs(Area);
+	if (Tabs.IsEmpty())
+	{
+		return;
+	}
+	FTabArea* Docked = Areas.FindByPredicate([&ParentWindow](const FTabArea& Existing) { return !Existing.bOwnsWindow && Existing.Window == ParentWindow; });
+	if (!Docked)
+	{
+		const TSharedRef<SDockingTabStack> Stack = SNew(SDockingTabStack);
+		ParentWindow->SetContent(Stack);
+		// The tabs close with the window.
+		ParentWindow->SetOnWindowClosed(FOnWindowClosed::CreateSP(SharedThis(this), &FTabManager::OnTabWindowClosed));
+		Areas.Add({ ParentWindow.ToSharedRef(), Stack, false });
+		Docked = &Areas.Last();
+	}
+	for (const TSharedRef<SDockTab>& Tab : Tabs)
+	{
+		Docked->Stack->AddTab(Tab);
+	}
 }
 
 void FTabManager::DetachLiveTab(const TSharedRef<SDockTab>& Tab)
@@ -256,7 +289,7 @@ void FTabManager::OpenTabsInNewWindow(const TArray<TSharedRef<SDockTab>>& Tabs, 
 	{
 		Stack->AddTab(Tab);
 	}
-	Areas.Add({ Window, Stack });
+	Areas.Add({ Window, Stack, true });
 	Window->SetOnWindowClosed(FOnWindowClosed::CreateSP(SharedThis(this), &FTabManager::OnTabWindowClosed));
 	if (FSlateApplication::IsInitialized())
 	{
@@ -306,7 +339,8 @@ void FTabManager::DestroyEmptiedAreas()
 {
 	for (int32 Index = Areas.Num() - 1; Index >= 0; --Index)
 	{
-		if (Areas[Index].Stack->GetTabs().IsEmpty())
+		// The window a docked area lives in is not the manager's to close.
+		if (Areas[Index].Stack->GetTabs().IsEmpty() && Areas[Index].bOwnsWindow)
 		{
 			const TSharedRef<SWindow> Window = Areas[Index].Window;
 			ForgetArea(Index);

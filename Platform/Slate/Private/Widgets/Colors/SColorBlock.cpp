@@ -1,5 +1,8 @@
 #include "Widgets/Colors/SColorBlock.h"
 #include "Debugging/WidgetTreeDump.h"
+#include "Rendering/DrawElements.h"
+#include "Styling/WidgetStyle.h"
+#include "Widgets/WidgetPaintUtils.h"
 
 SColorBlock::SColorBlock() = default;
 
@@ -40,4 +43,23 @@ void SColorBlock::DescribeState(FWidgetDumpFields& OutFields) const
 		OutFields.AddFlag(TEXT("ShowBackgroundForAlpha"));
 	}
 	OutFields.AddVector(TEXT("Size"), GetSize());
+}
+
+int32 SColorBlock::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+	int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	const bool bEnabled = ShouldBeEnabled(bParentEnabled);
+	const FLinearColor Tint = InWidgetStyle.GetColorAndOpacityTint();
+	if (bShowBackgroundForAlpha)
+	{
+		FSlateDrawElement::MakeBox(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(), WidgetPaint::CoreBrush(TEXT("Checkerboard")),
+			WidgetPaint::DrawEffects(bEnabled), Tint);
+	}
+	FLinearColor Shown = bColorIsHSV ? GetColor().HSVToLinearRGB() : GetColor();
+	if (AlphaDisplayMode.Get(EColorBlockAlphaDisplayMode::Combined) == EColorBlockAlphaDisplayMode::Ignore)
+	{
+		Shown.A = 1.0f;
+	}
+	WidgetPaint::FillRect(OutDrawElements, LayerId + 1, AllottedGeometry, FVector2D::ZeroVector, AllottedGeometry.GetLocalSize(), Shown * Tint, bEnabled);
+	return LayerId + 1;
 }

@@ -25,7 +25,7 @@ void SButton::Construct(const FArguments& InArgs)
 		.HAlign(InArgs._HAlign)
 		.VAlign(InArgs._VAlign)
 		.Padding(InArgs._ContentPadding)
-		.BorderImage(&Style->Normal)
+		.BorderImage(this, &SButton::GetBorder)
 		.BorderBackgroundColor(InArgs._ButtonColorAndOpacity)
 		.ForegroundColor(InArgs._ForegroundColor)
 		.DesiredSizeScale(InArgs._DesiredSizeScale)
@@ -33,6 +33,15 @@ void SButton::Construct(const FArguments& InArgs)
 		[
 			Content
 		]);
+}
+
+const FSlateBrush* SButton::GetBorder() const
+{
+	if (!IsEnabled())
+	{
+		return &Style->Disabled;
+	}
+	return bIsPressed ? &Style->Pressed : &Style->Normal;
 }
 
 FReply SButton::ExecuteOnClick()

@@ -1,5 +1,15 @@
 #include "Widgets/Input/SComboButton.h"
 #include "Debugging/WidgetTreeDump.h"
+#include "Layout/ArrangedChildren.h"
+#include "Layout/LayoutUtils.h"
+#include "Rendering/DrawElements.h"
+#include "Styling/WidgetStyle.h"
+#include "Widgets/WidgetPaintUtils.h"
+
+namespace
+{
+	constexpr double ArrowSpacing = 4.0;
+}
 
 SComboButton::SComboButton() = default;
 
@@ -51,6 +61,45 @@ FReply SComboButton::OnMouseButtonDown(const FGeometry& MyGeometry, const FPoint
 	}
 	SimulateClick();
 	return FReply::Handled();
+}
+
+double SComboButton::GetArrowSpace() const
+{
+	return bHasDownArrow ? Style->DownArrowImage.GetImageSize().X + 2.0 * ArrowSpacing : 0.0;
+}
+
+FVector2D SComboButton::ComputeDesiredSize(float LayoutScaleMultiplier) const
+{
+	const FVector2D Content = SCompoundWidget::ComputeDesiredSize(LayoutScaleMultiplier);
+	const FVector2D Arrow = bHasDownArrow ? Style->DownArrowImage.GetImageSize() : FVector2D::ZeroVector;
+	return FVector2D(Content.X + GetArrowSpace(), FMath::Max(Content.Y, Arrow.Y));
+}
+
+void SComboButton::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
+{
+	const FVector2D Allotted = AllottedGeometry.GetLocalSize();
+	const FGeometry ContentArea = AllottedGeometry.MakeChild(FVector2D::ZeroVector, FVector2D(FMath::Max(Allotted.X - GetArrowSpace(), 0.0), Allotted.Y));
+	ArrangeSingleChild(ContentArea, ArrangedChildren, ChildSlot);
+}
+
+int32 SComboButton::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+	int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	const bool bEnabled = ShouldBeEnabled(bParentEnabled);
+	const ESlateDrawEffect Effects = WidgetPaint::DrawEffects(bEnabled);
+	const FLinearColor Tint = InWidgetStyle.GetColorAndOpacityTint();
+	const FSlateBrush* Face = !bEnabled ? &ButtonStyle->Disabled : (bIsOpen ? &ButtonStyle->Pressed : &ButtonStyle->Normal);
+	FSlateDrawElement::MakeBox(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(), Face, Effects, GetButtonColorAndOpacity().GetColor(InWidgetStyle) * Tint);
+	const FWidgetStyle ContentStyle = MakeContentStyle(InWidgetStyle);
+	if (bHasDownArrow)
+	{
+		const FVector2D Arrow = Style->DownArrowImage.GetImageSize();
+		const FVector2D Allotted = AllottedGeometry.GetLocalSize();
+		const FVector2D ArrowOffset(Allotted.X - Arrow.X - ArrowSpacing, (Allotted.Y - Arrow.Y) / 2.0);
+		FSlateDrawElement::MakeBox(OutDrawElements, LayerId + 1, AllottedGeometry.ToPaintGeometry(ArrowOffset, Arrow), &Style->DownArrowImage, Effects,
+			ContentStyle.GetForegroundColor() * ContentStyle.GetColorAndOpacityTint());
+	}
+	return PaintArrangedChildren(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId + 1, ContentStyle, bParentEnabled);
 }
 
 void SComboButton::DescribeState(FWidgetDumpFields& OutFields) const

@@ -2,6 +2,9 @@
 #include "Styling/CoreStyle.h"
 #include "Debugging/WidgetTreeDump.h"
 #include "Misc/Paths.h"
+#include "Rendering/DrawElements.h"
+#include "Styling/WidgetStyle.h"
+#include "Widgets/WidgetPaintUtils.h"
 
 SBorder::SBorder() = default;
 
@@ -47,6 +50,15 @@ FVector2D SBorder::ComputeDesiredSize(float LayoutScaleMultiplier) const
 	const FVector2D Scale = DesiredSizeScale.Get(FVector2D(1.0, 1.0));
 	const FVector2D Size = SCompoundWidget::ComputeDesiredSize(LayoutScaleMultiplier);
 	return FVector2D(Size.X * Scale.X, Size.Y * Scale.Y);
+}
+
+int32 SBorder::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+	int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	const bool bEnabled = ShouldBeEnabled(bParentEnabled);
+	const FLinearColor Tint = GetBorderBackgroundColor().GetColor(InWidgetStyle) * InWidgetStyle.GetColorAndOpacityTint();
+	FSlateDrawElement::MakeBox(OutDrawElements, LayerId, AllottedGeometry.ToPaintGeometry(), GetBorderImage(), WidgetPaint::DrawEffects(bEnabled), Tint);
+	return SCompoundWidget::OnPaint(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId + 1, InWidgetStyle, bParentEnabled);
 }
 
 void SBorder::DescribeState(FWidgetDumpFields& OutFields) const

@@ -1,5 +1,7 @@
 #include "Widgets/Layout/SBox.h"
 #include "Debugging/WidgetTreeDump.h"
+#include "Layout/ArrangedChildren.h"
+#include "Layout/LayoutUtils.h"
 
 namespace
 {
@@ -54,6 +56,11 @@ FVector2D SBox::ComputeDesiredSize(float LayoutScaleMultiplier) const
 	const FVector2D Content = ChildSlot.GetWidget()->GetDesiredSize() + GetPadding().GetDesiredSize();
 	return FVector2D(SizeAlongAxis(Content.X, GetWidthOverride(), GetMinDesiredWidth(), GetMaxDesiredWidth()),
 		SizeAlongAxis(Content.Y, GetHeightOverride(), GetMinDesiredHeight(), GetMaxDesiredHeight()));
+}
+
+void SBox::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
+{
+	ArrangeSingleChild(AllottedGeometry, ArrangedChildren, ChildSlot);
 }
 
 void SBox::DescribeState(FWidgetDumpFields& OutFields) const

@@ -1,5 +1,14 @@
 #include "Widgets/Layout/SSplitter.h"
 #include "Debugging/WidgetTreeDump.h"
+#include "Layout/ArrangedChildren.h"
+#include "Styling/WidgetStyle.h"
+#include "Widgets/OrientationAxes.h"
+#include "Widgets/WidgetPaintUtils.h"
+
+namespace
+{
+	const FLinearColor HandleColor(FColor(58, 58, 58));
+}
 
 void SSplitter::FSlot::DescribeSlot(FWidgetDumpFields& OutFields) const
 {
@@ -45,6 +54,67 @@ FVector2D SSplitter::ComputeDesiredSize(float LayoutScaleMultiplier) const
 	}
 	const double Handles = Children.Num() > 1 ? (Children.Num() - 1) * (double)PhysicalSplitterHandleSize : 0.0;
 	return Orientation == Orient_Horizontal ? FVector2D(Size.X + Handles, Size.Y) : FVector2D(Size.X, Size.Y + Handles);
+}
+
+TArray<double> SSplitter::ComputeChildSizes(double AllottedLength) const
+{
+	const double Handles = Children.Num() > 1 ? (Children.Num() - 1) * (double)PhysicalSplitterHandleSize : 0.0;
+	double FreeLength = FMath::Max(AllottedLength - Handles, 0.0);
+	double ValueTotal = 0.0;
+	for (int32 Index = 0; Index < Children.Num(); ++Index)
+	{
+		const FSlot& Slot = Children[Index];
+		if (Slot.GetSizingRule() == SizeToContent)
+		{
+			FreeLength -= AlongAxis(Slot.GetWidget()->GetDesiredSize(), Orientation);
+		}
+		else
+		{
+			ValueTotal += FMath::Max((double)Slot.GetSizeValue(), 0.0);
+		}
+	}
+	FreeLength = FMath::Max(FreeLength, 0.0);
+	TArray<double> Sizes;
+	for (int32 Index = 0; Index < Children.Num(); ++Index)
+	{
+		const FSlot& Slot = Children[Index];
+		const double Share = ValueTotal > 0.0 ? FreeLength * FMath::Max((double)Slot.GetSizeValue(), 0.0) / ValueTotal : 0.0;
+		Sizes.Add(Slot.GetSizingRule() == SizeToContent ? AlongAxis(Slot.GetWidget()->GetDesiredSize(), Orientation)
+			: FMath::Max(Share, (double)Slot.GetMinSize()));
+	}
+	return Sizes;
+}
+
+void SSplitter::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
+{
+	const FVector2D Allotted = AllottedGeometry.GetLocalSize();
+	const TArray<double> Sizes = ComputeChildSizes(AlongAxis(Allotted, Orientation));
+	double Position = 0.0;
+	for (int32 Index = 0; Index < Children.Num(); ++Index)
+	{
+		const FVector2D Offset = Orientation == Orient_Horizontal ? FVector2D(Position, 0.0) : FVector2D(0.0, Position);
+		const FVector2D Size = Orientation == Orient_Horizontal ? FVector2D(Sizes[Index], Allotted.Y) : FVector2D(Allotted.X, Sizes[Index]);
+		ArrangedChildren.AddWidget(AllottedGeometry.MakeChild(Children[Index].GetWidget(), Offset, Size));
+		Position += Sizes[Index] + PhysicalSplitterHandleSize;
+	}
+}
+
+int32 SSplitter::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+	int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	const int32 MaxLayer = PaintArrangedChildren(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId, InWidgetStyle, bParentEnabled);
+	const FVector2D Allotted = AllottedGeometry.GetLocalSize();
+	const TArray<double> Sizes = ComputeChildSizes(AlongAxis(Allotted, Orientation));
+	double Position = 0.0;
+	for (int32 Index = 0; Index + 1 < Sizes.Num(); ++Index)
+	{
+		Position += Sizes[Index];
+		const FVector2D Offset = Orientation == Orient_Horizontal ? FVector2D(Position, 0.0) : FVector2D(0.0, Position);
+		const FVector2D Size = Orientation == Orient_Horizontal ? FVector2D(PhysicalSplitterHandleSize, Allotted.Y) : FVector2D(Allotted.X, PhysicalSplitterHandleSize);
+		WidgetPaint::FillRect(OutDrawElements, MaxLayer + 1, AllottedGeometry, Offset, Size, HandleColor * InWidgetStyle.GetColorAndOpacityTint(), ShouldBeEnabled(bParentEnabled));
+		Position += PhysicalSplitterHandleSize;
+	}
+	return MaxLayer + 1;
 }
 
 void SSplitter::DescribeState(FWidgetDumpFields& OutFields) const

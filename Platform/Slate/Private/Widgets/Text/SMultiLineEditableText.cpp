@@ -2,6 +2,7 @@
 #include "Widgets/Text/STextBlock.h"
 #include "Widgets/Input/SEditableText.h"
 #include "Debugging/WidgetTreeDump.h"
+#include "Styling/WidgetStyle.h"
 
 namespace
 {
@@ -57,6 +58,33 @@ void SMultiLineEditableText::ScrollTo(ETextLocation NewLocation)
 	{
 		ScrollLocation = FTextLocation(0, 0);
 	}
+}
+
+FEditableTextLook SMultiLineEditableText::MakeLook(double AvailableWidth) const
+{
+	FEditableTextLook Look;
+	Look.Text = GetText().ToString();
+	Look.HintText = GetHintText().ToString();
+	Look.Font = GetFont();
+	Look.Margin = GetMargin();
+	Look.Layout.WrapWidth = GetAutoWrapText() && AvailableWidth > 0.0 ? (float)AvailableWidth : GetWrapTextAt();
+	Look.Layout.WrappingPolicy = GetWrappingPolicy();
+	Look.Layout.Justification = GetJustification();
+	Look.Layout.LineHeightPercentage = GetLineHeightPercentage();
+	return Look;
+}
+
+FVector2D SMultiLineEditableText::ComputeDesiredSize(float LayoutScaleMultiplier) const
+{
+	return ComputeEditableTextDesiredSize(MakeLook(GetCachedGeometry().GetLocalSize().X - GetMargin().GetDesiredSize().X));
+}
+
+int32 SMultiLineEditableText::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect,
+	FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	const FEditableTextLook Look = MakeLook(AllottedGeometry.GetLocalSize().X - GetMargin().GetDesiredSize().X);
+	return PaintEditableText(Look, AllottedGeometry, OutDrawElements, LayerId, TextStyle->ColorAndOpacity.GetColor(InWidgetStyle), InWidgetStyle,
+		ShouldBeEnabled(bParentEnabled));
 }
 
 void SMultiLineEditableText::DescribeState(FWidgetDumpFields& OutFields) const

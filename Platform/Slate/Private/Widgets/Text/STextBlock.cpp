@@ -1,5 +1,7 @@
 #include "Widgets/Text/STextBlock.h"
 #include "Debugging/WidgetTreeDump.h"
+#include "Styling/WidgetStyle.h"
+#include "Widgets/WidgetPaintUtils.h"
 
 const TCHAR* TextDumpNames::Justification(ETextJustify::Type Value)
 {
@@ -62,6 +64,46 @@ FVector2D STextBlock::GetShadowOffset() const
 FLinearColor STextBlock::GetShadowColorAndOpacity() const
 {
 	return ShadowColorAndOpacity.IsSet() ? ShadowColorAndOpacity.Get() : TextStyle->ShadowColorAndOpacity;
+}
+
+FSlateTextElementLayout STextBlock::MakeTextLayout(double AvailableWidth) const
+{
+	FSlateTextElementLayout Layout;
+	Layout.WrapWidth = GetAutoWrapText() && AvailableWidth > 0.0 ? (float)AvailableWidth : GetWrapTextAt();
+	Layout.WrappingPolicy = GetWrappingPolicy();
+	Layout.Justification = GetJustification();
+	Layout.LineHeightPercentage = GetLineHeightPercentage();
+	return Layout;
+}
+
+FVector2D STextBlock::ComputeDesiredSize(float LayoutScaleMultiplier) const
+{
+	const FMargin TextMargin = GetMargin();
+	const double LastWidth = GetCachedGeometry().GetLocalSize().X - TextMargin.Left - TextMargin.Right;
+	const FVector2D Text = WidgetPaint::MeasureText(GetText().ToString(), GetFont(), MakeTextLayout(LastWidth));
+	const FVector2D Shadow(FMath::Abs(GetShadowOffset().X), FMath::Abs(GetShadowOffset().Y));
+	return FVector2D(FMath::Max(Text.X + Shadow.X, (double)GetMinDesiredWidth()), Text.Y + Shadow.Y) + TextMargin.GetDesiredSize();
+}
+
+int32 STextBlock::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+	int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	const bool bEnabled = ShouldBeEnabled(bParentEnabled);
+	const FMargin TextMargin = GetMargin();
+	const FVector2D Box = AllottedGeometry.GetLocalSize() - TextMargin.GetDesiredSize();
+	const FSlateTextElementLayout Layout = MakeTextLayout(Box.X);
+	const FString Text = GetText().ToString();
+	const FSlateFontInfo Font = GetFont();
+	const FVector2D Origin(TextMargin.Left, TextMargin.Top);
+	const FVector2D Shadow = GetShadowOffset();
+	const FLinearColor ShadowColor = GetShadowColorAndOpacity() * InWidgetStyle.GetColorAndOpacityTint();
+	if (!Shadow.IsZero() && ShadowColor.A > 0.0f)
+	{
+		WidgetPaint::DrawText(OutDrawElements, LayerId, AllottedGeometry, Origin + Shadow, Box, Text, Font, ShadowColor, bEnabled, Layout);
+	}
+	const FLinearColor Color = GetColorAndOpacity().GetColor(InWidgetStyle) * InWidgetStyle.GetColorAndOpacityTint();
+	WidgetPaint::DrawText(OutDrawElements, LayerId + 1, AllottedGeometry, Origin, Box, Text, Font, Color, bEnabled, Layout);
+	return LayerId + 1;
 }
 
 FReply STextBlock::OnMouseButtonDoubleClick(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)

@@ -1,6 +1,8 @@
 #include "Widgets/Views/STableViewBase.h"
 #include "Widgets/Views/SHeaderRow.h"
 #include "Debugging/WidgetTreeDump.h"
+#include "Layout/ArrangedChildren.h"
+#include "Rendering/DrawElements.h"
 
 STableViewBase::STableViewBase()
 	: ViewChildren(this)
@@ -70,6 +72,43 @@ FVector2D STableViewBase::ComputeDesiredSize(float LayoutScaleMultiplier) const
 		Size = FVector2D(FMath::Max(Size.X, ChildSize.X), Size.Y + ChildSize.Y);
 	}
 	return Size;
+}
+
+void STableViewBase::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
+{
+	const double Width = AllottedGeometry.GetLocalSize().X;
+	int32 FirstRow = 0;
+	double Top = 0.0;
+	if (HeaderRow.IsValid() && ViewChildren.Num() > 0)
+	{
+		const double HeaderHeight = HeaderRow->GetDesiredSize().Y;
+		ArrangedChildren.AddWidget(AllottedGeometry.MakeChild(ViewChildren[0], FVector2D::ZeroVector, FVector2D(Width, HeaderHeight)));
+		FirstRow = 1;
+		Top = HeaderHeight;
+	}
+	// The rows before the scroll offset's item, and the part of that item, are above the view.
+	const int32 WholeItems = FMath::FloorToInt(ScrollOffset);
+	for (int32 Index = FirstRow; Index < ViewChildren.Num() && Index - FirstRow <= WholeItems; ++Index)
+	{
+		const double Height = ViewChildren[Index]->GetDesiredSize().Y;
+		Top -= Index - FirstRow < WholeItems ? Height : Height * (ScrollOffset - WholeItems);
+	}
+	for (int32 Index = FirstRow; Index < ViewChildren.Num(); ++Index)
+	{
+		const double Height = ViewChildren[Index]->GetDesiredSize().Y;
+		ArrangedChildren.AddWidget(AllottedGeometry.MakeChild(ViewChildren[Index], FVector2D(0.0, Top), FVector2D(Width, Height)));
+		Top += Height;
+	}
+}
+
+int32 STableViewBase::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+	int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
+{
+	OutDrawElements.PushClip(FSlateClippingZone(AllottedGeometry));
+	const int32 MaxLayer = SCompoundWidget::OnPaint(Args, AllottedGeometry, AllottedGeometry.GetLayoutBoundingRect().IntersectionWith(MyCullingRect),
+		OutDrawElements, LayerId, InWidgetStyle, bParentEnabled);
+	OutDrawElements.PopClip();
+	return MaxLayer;
 }
 
 void STableViewBase::DescribeState(FWidgetDumpFields& OutFields) const

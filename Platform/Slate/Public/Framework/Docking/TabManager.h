@@ -199,10 +199,10 @@ public:
 
 	virtual ~FTabManager();
 
-	// Opens the layout's window areas: each becomes a new window of the area's size and position
-	// holding the area's opened tabs; a tab that is live elsewhere moves there, the others are
-	// spawned. Areas of the main window are not modelled. Returns the main window's area, which
-	// the stand-in never makes: null.
+	// Opens the layout's areas: a window area becomes a new window of the area's size and position
+	// holding the area's opened tabs; the tabs of any other area dock into one stack that fills
+	// ParentWindow (the main window). A tab that is live elsewhere moves there, the others are
+	// spawned. Returns the main window's area widget, which the stand-in never makes: null.
 	TSharedPtr<SWidget> RestoreFrom(const TSharedRef<FLayout>& Layout, const TSharedPtr<SWindow>& ParentWindow,
 		const bool bEmbedTitleAreaContent = false, const EOutputCanBeNullptr RestoreAreaOutputCanBeNullptr = EOutputCanBeNullptr::Never);
 
@@ -241,10 +241,16 @@ private:
 	{
 		TSharedRef<SWindow> Window;
 		TSharedRef<SDockingTabStack> Stack;
+		// A window the manager made for the area (and closes when the area empties), or a window
+		// the area docks into.
+		bool bOwnsWindow;
 	};
 
 	void OnTabWindowClosed(const TSharedRef<SWindow>& Window);
+	// The live or newly spawned tabs of the area's opened tabs; live ones leave their stacks.
+	TArray<TSharedRef<SDockTab>> TakeAreaTabs(const FArea& Area);
 	void RestoreWindowArea(const FArea& Area, EOutputCanBeNullptr RestoreAreaOutputCanBeNullptr);
+	void DockAreaIntoWindow(const FArea& Area, const TSharedPtr<SWindow>& ParentWindow);
 	// Takes a live tab out of its stack without closing it; an emptied window goes.
 	void DetachLiveTab(const TSharedRef<SDockTab>& Tab);
 	void DestroyEmptiedAreas();

@@ -16,6 +16,17 @@ namespace ESelectionMode
 	};
 }
 
+// Whether a view shows its items as a list, tiles or a tree.
+namespace ETableViewMode
+{
+	enum Type
+	{
+		List,
+		Tile,
+		Tree,
+	};
+}
+
 // What a row widget asks of the typed view it belongs to.
 template <typename ItemType>
 class ITypedTableView
@@ -36,6 +47,7 @@ public:
 	// The item a generated row shows, or null for a row this view did not generate.
 	virtual const ItemType* Private_ItemFromWidget(const ITableRow* TheWidget) const = 0;
 	virtual ESelectionMode::Type Private_GetSelectionMode() const = 0;
+	virtual ETableViewMode::Type Private_GetTableViewMode() const = 0;
 	virtual TArray<ItemType> GetSelectedItems() const = 0;
 	virtual int32 GetNumItemsSelected() const = 0;
 };

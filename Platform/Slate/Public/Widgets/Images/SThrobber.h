@@ -38,6 +38,13 @@ public:
 
 	virtual void DescribeState(FWidgetDumpFields& OutFields) const override;
 
+protected:
+	// A row of pieces.
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	// The pieces, their opacity rising and falling with time when the throbber animates it.
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
 private:
 	const FSlateBrush* PieceImage = nullptr;
 	int32 NumPieces = 3;

@@ -75,6 +75,8 @@ public:
 
 protected:
 	FReply ExecuteOnClick();
+	// The style's brush for the button's state: disabled, pressed or normal.
+	const FSlateBrush* GetBorder() const;
 
 private:
 	const FButtonStyle* Style = nullptr;

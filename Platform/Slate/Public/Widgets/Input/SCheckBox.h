@@ -5,7 +5,9 @@
 #include "Styling/SlateTypes.h"
 #include "Styling/CoreStyle.h"
 
-// A box that is checked, unchecked or undetermined, with optional content beside it.
+// A box that is checked, unchecked or undetermined, with optional content beside it: the
+// style's image for the state at the left, the content after it inside the padding. A check
+// box of the toggle-button type draws the state's image behind its content instead.
 // A left click (or ToggleCheckedState) moves checked and undetermined to unchecked and
 // unchecked to checked, and reports the new state to OnCheckStateChanged.
 class SLATE_API SCheckBox : public SCompoundWidget
@@ -50,7 +52,19 @@ public:
 	virtual bool SupportsKeyboardFocus() const override { return bIsFocusable; }
 	virtual void DescribeState(FWidgetDumpFields& OutFields) const override;
 
+protected:
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
 private:
+	// The style's image for the current state.
+	const FSlateBrush* GetCheckImage() const;
+	bool IsToggleButton() const { return Style->CheckBoxType == ESlateCheckBoxType::ToggleButton; }
+	// The width the image takes before the content (none for a toggle button).
+	double GetImageWidth() const;
+
 	const FCheckBoxStyle* Style = nullptr;
 	TAttribute<ECheckBoxState> IsCheckboxChecked;
 	FOnCheckStateChanged OnCheckStateChanged;

@@ -7,7 +7,9 @@
 
 // A button that opens a drop-down menu. The menu's widget comes from OnGetMenuContent when
 // it is bound (asked at every opening), else from the MenuContent slot. Headless: the open
-// menu is kept (GetMenuContent) instead of shown in a pop-up window.
+// menu is kept (GetMenuContent) instead of shown in a pop-up window. It is drawn as a button
+// (its button style, tinted by ButtonColorAndOpacity) with its content and, when it has one,
+// the down arrow at its right.
 class SLATE_API SComboButton : public SCompoundWidget
 {
 public:
@@ -63,7 +65,16 @@ public:
 	virtual bool SupportsKeyboardFocus() const override { return bIsFocusable; }
 	virtual void DescribeState(FWidgetDumpFields& OutFields) const override;
 
+protected:
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
 private:
+	// The width the down arrow takes at the right, with its spacing.
+	double GetArrowSpace() const;
+
 	const FComboButtonStyle* Style = nullptr;
 	const FButtonStyle* ButtonStyle = nullptr;
 	TSharedPtr<SWidget> MenuContent;

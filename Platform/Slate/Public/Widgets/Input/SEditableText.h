@@ -5,6 +5,23 @@
 #include "Styling/SlateTypes.h"
 #include "Framework/Text/TextLayout.h"
 
+// What the editable texts show: their text, or their hint (fainter) while the text is empty, and
+// a password as one dot per character. They ask for the larger of the two texts, at least one
+// line high, at least their minimum width, with room for the caret.
+struct FEditableTextLook
+{
+	FString Text;
+	FString HintText;
+	FSlateFontInfo Font;
+	FSlateTextElementLayout Layout;
+	FMargin Margin;
+	float MinDesiredWidth = 0.0f;
+	bool bIsPassword = false;
+};
+FVector2D ComputeEditableTextDesiredSize(const FEditableTextLook& Look);
+int32 PaintEditableText(const FEditableTextLook& Look, const FGeometry& AllottedGeometry, FSlateWindowElementList& OutDrawElements, int32 LayerId,
+	const FLinearColor& TextColor, const FWidgetStyle& InWidgetStyle, bool bEnabled);
+
 // A one-line text the user can edit, without a box around it.
 class SLATE_API SEditableText : public SLeafWidget
 {
@@ -50,7 +67,8 @@ public:
 	bool GetSelectAllTextWhenFocused() const { return Model.GetSelectAllTextWhenFocused(); }
 	void SetSelectAllTextWhenFocused(const TAttribute<bool>& InSelectAllTextWhenFocused) { Model.SetSelectAllTextWhenFocused(InSelectAllTextWhenFocused); }
 	void SetAllowContextMenu(const TAttribute<bool>& InAllowContextMenu) { Model.SetAllowContextMenu(InAllowContextMenu); }
-	FSlateFontInfo GetFont() const { return Font.IsSet() ? Font.Get() : FTextBlockStyle::GetDefault().Font; }
+	// The font set on the text, else the core style's normal text font.
+	FSlateFontInfo GetFont() const;
 	void SetFont(const TAttribute<FSlateFontInfo>& InNewFont) { Font = InNewFont; }
 	FSlateColor GetColorAndOpacity() const { return ColorAndOpacity.Get(FSlateColor::UseForeground()); }
 	void SetColorAndOpacity(TAttribute<FSlateColor> Color) { ColorAndOpacity = MoveTemp(Color); }
@@ -71,7 +89,14 @@ public:
 	virtual bool SupportsKeyboardFocus() const override { return true; }
 	virtual void DescribeState(FWidgetDumpFields& OutFields) const override;
 
+protected:
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
 private:
+	FEditableTextLook MakeLook() const;
+
 	FEditableTextModel Model;
 	TAttribute<FSlateFontInfo> Font;
 	TAttribute<FSlateColor> ColorAndOpacity;
@@ -82,3 +107,4 @@ private:
 
 // The dump fields that the editable texts share: text, hint, read-only, justification.
 SLATE_API void DescribeEditableText(FWidgetDumpFields& OutFields, const FEditableTextModel& Model, ETextJustify::Type Justification);
+

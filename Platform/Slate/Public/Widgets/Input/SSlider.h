@@ -62,6 +62,11 @@ public:
 
 protected:
 	void CommitValue(float NewValue);
+	// Room for the handle across the bar.
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	// The bar across the middle and the handle at the value's place along it.
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 
 private:
 	TAttribute<float> ValueAttribute;

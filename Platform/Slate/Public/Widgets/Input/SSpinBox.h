@@ -4,13 +4,23 @@
 #include "Framework/SlateDelegates.h"
 #include "Framework/Text/TextLayout.h"
 #include "Misc/Optional.h"
+#include "Widgets/WidgetPaintUtils.h"
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 // The dump fields of a spin box, shared by its numeric kinds: the value (or BoundValue when a
 // getter gives it), the limits that are set and a Delta that is not zero.
 SLATE_API void DescribeSpinBoxState(FWidgetDumpFields& OutFields, double Value, bool bBound, const TOptional<double>& MinValue, const TOptional<double>& MaxValue,
 	const TOptional<double>& MinSliderValue, const TOptional<double>& MaxSliderValue, double Delta);
+
+// The look of a spin box, shared by its numeric kinds: its value as text (whole numbers for the
+// integer kinds), the size it asks for, and its drawing: a dark box, filled from the left to the
+// value's share of its range (when the range is bounded), with the value's text over it.
+SLATE_API FString FormatSpinBoxValue(double Value, bool bIntegral);
+SLATE_API FVector2D ComputeSpinBoxDesiredSize(const FString& ValueText, const FSlateFontInfo& Font, float MinDesiredWidth);
+SLATE_API int32 PaintSpinBox(const FGeometry& AllottedGeometry, FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle,
+	bool bEnabled, const FString& ValueText, const FSlateFontInfo& Font, const TOptional<double>& Fraction);
 
 // A number that the user changes by dragging or typing, kept within its minimum and maximum.
 // Every commit of a value (by the user or by SetValue from code) changes an unbound value and
@@ -66,6 +76,8 @@ public:
 		OnValueCommitted = InArgs._OnValueCommitted;
 		OnBeginSliderMovement = InArgs._OnBeginSliderMovement;
 		OnEndSliderMovement = InArgs._OnEndSliderMovement;
+		Font = InArgs._Font.IsSet() ? InArgs._Font : TAttribute<FSlateFontInfo>(WidgetPaint::NormalFont());
+		MinDesiredWidth = InArgs._MinDesiredWidth;
 	}
 
 	NumericType GetValue() const { return ValueAttribute.Get(NumericType()); }
@@ -107,7 +119,35 @@ public:
 			OptionalAsDouble(MinSliderValue), OptionalAsDouble(MaxSliderValue), (double)GetDelta());
 	}
 
+protected:
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override
+	{
+		return ComputeSpinBoxDesiredSize(GetValueText(), Font.Get(WidgetPaint::NormalFont()), MinDesiredWidth.Get(0.0f));
+	}
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override
+	{
+		return PaintSpinBox(AllottedGeometry, OutDrawElements, LayerId, InWidgetStyle, ShouldBeEnabled(bParentEnabled), GetValueText(),
+			Font.Get(WidgetPaint::NormalFont()), GetValueFraction());
+	}
+
 private:
+	FString GetValueText() const { return FormatSpinBoxValue((double)GetValue(), std::is_integral_v<NumericType>); }
+
+	// The value's share of the slider range, or of the value range when the slider has none.
+	TOptional<double> GetValueFraction() const
+	{
+		const bool bSliderBounded = MinSliderValue.Get(TOptional<NumericType>()).IsSet() && MaxSliderValue.Get(TOptional<NumericType>()).IsSet();
+		const double Low = (double)(bSliderBounded ? GetMinSliderValue() : GetMinValue());
+		const double High = (double)(bSliderBounded ? GetMaxSliderValue() : GetMaxValue());
+		const bool bBounded = bSliderBounded || (MinValue.Get(TOptional<NumericType>()).IsSet() && MaxValue.Get(TOptional<NumericType>()).IsSet());
+		if (!bBounded || !(High > Low))
+		{
+			return TOptional<double>();
+		}
+		return TOptional<double>(FMath::Clamp(((double)GetValue() - Low) / (High - Low), 0.0, 1.0));
+	}
+
 	void CommitValue(NumericType NewValue, bool bViaSlider, bool bTypedIn)
 	{
 		if (bViaSlider)
@@ -149,6 +189,8 @@ private:
 	TAttribute<NumericType> Delta;
 	TAttribute<float> SliderExponent;
 	TAttribute<bool> AlwaysUsesDeltaSnap;
+	TAttribute<FSlateFontInfo> Font;
+	TAttribute<float> MinDesiredWidth;
 	FOnValueChanged OnValueChanged;
 	FOnValueCommitted OnValueCommitted;
 	FSimpleDelegate OnBeginSliderMovement;

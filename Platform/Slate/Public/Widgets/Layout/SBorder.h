@@ -5,6 +5,7 @@
 #include "Styling/SlateColor.h"
 
 // One child drawn over a brush (the border image), tinted by the border background colour.
+// The brush fills the whole border; the child sits inside the padding.
 class SLATE_API SBorder : public SCompoundWidget
 {
 public:
@@ -62,6 +63,8 @@ public:
 
 protected:
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 
 private:
 	TAttribute<const FSlateBrush*> BorderImage;

@@ -61,6 +61,8 @@ public:
 
 protected:
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	// The child inside the padding, placed by the alignment.
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
 
 private:
 	FSingleWidgetChildrenWithBasicLayoutSlot ChildSlot;

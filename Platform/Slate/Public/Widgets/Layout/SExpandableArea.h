@@ -6,7 +6,9 @@
 
 // A header that shows or hides a body below it. Changing the expansion (a click on the
 // header or SetExpanded from code) runs OnAreaExpansionChanged with the new state. The body
-// is a child while collapsed too, but is not drawn then.
+// is a child while collapsed too, but is not drawn then. The header row holds the expander
+// arrow (pointing down while expanded) and the header content, inside the header padding, over
+// the border image; the body fills the rest inside the body padding, over the body image.
 class SLATE_API SExpandableArea : public SCompoundWidget
 {
 public:
@@ -66,8 +68,14 @@ public:
 
 protected:
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 
 private:
+	// The height of the header row: its content or the arrow, inside the header padding.
+	double GetHeaderHeight() const;
+
 	TSlotlessChildren<SWidget> AreaChildren;
 	TSharedRef<SWidget> HeaderContent;
 	TSharedRef<SWidget> BodyContent;

@@ -106,8 +106,16 @@ public:
 
 protected:
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	// Columns and rows without a fill coefficient take the largest desired size of their cells
+	// (a spanning cell shares its size evenly among the columns or rows it spans); those with one
+	// share the space left by their coefficients. A child is placed in its cell (its spans
+	// included) by the slot's padding and alignment, then moved by the slot's nudge.
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
 
 private:
+	// The desired width of every column and height of every row.
+	void ComputeDesiredCellSizes(TArray<double>& OutColumns, TArray<double>& OutRows) const;
+
 	TPanelChildren<FSlot> Children;
 	TArray<TAttribute<float>> ColFillCoefficients;
 	TArray<TAttribute<float>> RowFillCoefficients;

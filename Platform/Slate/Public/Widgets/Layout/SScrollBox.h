@@ -4,9 +4,11 @@
 #include "Layout/Children.h"
 #include "Framework/SlateDelegates.h"
 
-// A list of children that scrolls along one axis. Headless: the visible length (the
-// viewport) is zero until a test sets it, and the content length is the sum of the
-// children's desired sizes and paddings along the axis.
+// A list of children that scrolls along one axis. The visible length (the viewport) is the
+// length a layout pass gave the box (zero before any, or what a test set); the content length
+// is the sum of the children's desired sizes and paddings along the axis. Children are laid out
+// one after the other, moved back by the scroll offset and clipped to the box; a scroll bar
+// shows along the far edge while the content is longer than the box.
 class SLATE_API SScrollBox : public SCompoundWidget
 {
 public:
@@ -75,15 +77,23 @@ public:
 
 	virtual void DescribeState(FWidgetDumpFields& OutFields) const override;
 
+	// The thickness of the scroll bar, in slate units.
+	static const float ScrollBarThickness;
+
 protected:
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 
 private:
 	float GetContentSize() const;
+	bool IsScrollBarShown(float ViewLength) const;
 
 	TPanelChildren<FSlot> Children;
 	EOrientation Orientation = Orient_Vertical;
 	float ScrollOffset = 0.0f;
-	float ViewportSize = 0.0f;
+	mutable float ViewportSize = 0.0f;
+	EVisibility ScrollBarVisibility = EVisibility::Visible;
 	FOnFloatValueChanged OnUserScrolled;
 };

@@ -109,8 +109,18 @@ public:
 
 protected:
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	// Along the axis, a handle between each two children; size-to-content children take their
+	// desired size, the others share what is left by their values (each at least its minimum
+	// size). Across the axis every child gets the whole space.
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+	// The children, then the handles between them.
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 
 private:
+	// Each child's size along the axis, for the given length.
+	TArray<double> ComputeChildSizes(double AllottedLength) const;
+
 	TPanelChildren<FSlot> Children;
 	EOrientation Orientation = Orient_Horizontal;
 	ESplitterResizeMode::Type ResizeMode = ESplitterResizeMode::FixedPosition;

@@ -66,6 +66,9 @@ public:
 
 protected:
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	// The area is cut into equal cells, as many columns and rows as the slots name; each child
+	// is placed in its cell by the slot padding and its slot's alignment.
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
 
 private:
 	TPanelChildren<FSlot> Children;

@@ -70,8 +70,15 @@ public:
 
 protected:
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	// Cells of the largest child's size (within the slot size bounds) fill rows left to right,
+	// as many to a row as fit (or NumColumnsOverride); HAlign places each row, Fill widens the
+	// cells to the row. Each child is placed in its cell by the slot padding and its alignment.
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
 
 private:
+	FVector2D GetCellSize() const;
+	int32 GetNumColumns(double AllottedWidth, double CellWidth) const;
+
 	TPanelChildren<FSlot> Children;
 	TAttribute<FMargin> SlotPadding;
 	TAttribute<float> MinDesiredSlotWidth;

@@ -6,6 +6,12 @@
 // The dump fields of a breadcrumb trail: the crumb texts in order.
 SLATE_API void DescribeBreadcrumbs(FWidgetDumpFields& OutFields, const TArray<FText>& CrumbTexts);
 
+// The look of a trail, shared by its item types: each crumb's text inside the button padding,
+// a delimiter arrow between two crumbs.
+SLATE_API FVector2D ComputeBreadcrumbsDesiredSize(const TArray<FText>& CrumbTexts, const FMargin& ButtonPadding);
+SLATE_API int32 PaintBreadcrumbs(const TArray<FText>& CrumbTexts, const FMargin& ButtonPadding, const FSlateBrush* DelimiterImage, const FGeometry& AllottedGeometry,
+	FSlateWindowElementList& OutDrawElements, int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bEnabled);
+
 // A row of crumbs, each a button showing a text and carrying a piece of data. Clicking a
 // crumb pops the crumbs after it (unless the crumbs are persistent) and runs OnCrumbClicked
 // with its data. Headless: the crumbs are kept as data, not as button widgets.
@@ -116,15 +122,32 @@ public:
 	virtual void DescribeState(FWidgetDumpFields& OutFields) const override
 	{
 		SCompoundWidget::DescribeState(OutFields);
+		DescribeBreadcrumbs(OutFields, GetCrumbTexts());
+	}
+
+protected:
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override
+	{
+		return ComputeBreadcrumbsDesiredSize(GetCrumbTexts(), GetButtonContentPadding());
+	}
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override
+	{
+		return PaintBreadcrumbs(GetCrumbTexts(), GetButtonContentPadding(), GetDelimiterImage(), AllottedGeometry, OutDrawElements, LayerId, InWidgetStyle,
+			ShouldBeEnabled(bParentEnabled));
+	}
+
+private:
+	TArray<FText> GetCrumbTexts() const
+	{
 		TArray<FText> Texts;
 		for (const FCrumb& Crumb : Crumbs)
 		{
 			Texts.Add(Crumb.Text.Get(FText()));
 		}
-		DescribeBreadcrumbs(OutFields, Texts);
+		return Texts;
 	}
 
-private:
 	struct FCrumb
 	{
 		TAttribute<FText> Text;

@@ -59,6 +59,13 @@ public:
 
 	virtual void DescribeState(FWidgetDumpFields& OutFields) const override;
 
+protected:
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	// The background, and over it (inside the border padding) the fill in the fill colour: the
+	// fraction of the bar in the fill direction, or a moving block while the percent is unset.
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
 private:
 	TAttribute<TOptional<float>> Percent;
 	EProgressBarFillType::Type BarFillType = EProgressBarFillType::LeftToRight;

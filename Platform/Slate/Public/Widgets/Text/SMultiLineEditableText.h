@@ -104,7 +104,15 @@ public:
 	virtual bool SupportsKeyboardFocus() const override { return true; }
 	virtual void DescribeState(FWidgetDumpFields& OutFields) const override;
 
+protected:
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
 private:
+	// The text as drawn within the given width: wrapped at WrapTextAt, or at that width with AutoWrapText.
+	struct FEditableTextLook MakeLook(double AvailableWidth) const;
+
 	FEditableTextModel Model;
 	TSharedPtr<ITextLayoutMarshaller> Marshaller;
 	const FTextBlockStyle* TextStyle = nullptr;

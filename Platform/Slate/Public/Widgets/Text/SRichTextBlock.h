@@ -10,6 +10,8 @@ class FRichTextLayoutMarshaller;
 
 // A text with inline markup for styles and links. The marshaller, when given, interprets
 // the markup; the decorator style set holds the named text styles the markup refers to.
+// It is drawn as the text its marshaller (or the default rich-text marshaller) makes of the
+// markup, in its text style.
 class SLATE_API SRichTextBlock : public SLeafWidget
 {
 public:
@@ -70,7 +72,16 @@ public:
 
 	virtual void DescribeState(FWidgetDumpFields& OutFields) const override;
 
+protected:
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
 private:
+	// The lines of the marked-up text as shown, joined by line breaks.
+	FString GetShownText() const;
+	FSlateTextElementLayout MakeTextLayout(double AvailableWidth) const;
+
 	TAttribute<FText> BoundText;
 	TAttribute<FText> HighlightText;
 	FTextBlockStyle TextStyle;

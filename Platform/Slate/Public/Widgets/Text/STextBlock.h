@@ -6,7 +6,8 @@
 #include "Framework/Text/TextLayout.h"
 
 // A text that is shown and not edited. Its font and colours come from its text style
-// unless set on their own.
+// unless set on their own. It asks for the size of its text (wrapped at WrapTextAt, or with
+// AutoWrapText at the width the last layout gave it) plus its margin.
 class SLATE_API STextBlock : public SLeafWidget
 {
 public:
@@ -76,7 +77,16 @@ public:
 	virtual FReply OnMouseButtonDoubleClick(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
 	virtual void DescribeState(FWidgetDumpFields& OutFields) const override;
 
+protected:
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	// The text (and its shadow) inside the margin, in its colour.
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+
 private:
+	// How the text is laid out within the given width of the block.
+	FSlateTextElementLayout MakeTextLayout(double AvailableWidth) const;
+
 	TAttribute<FText> BoundText;
 	mutable FText CachedText;
 	const FTextBlockStyle* TextStyle = nullptr;

@@ -3,7 +3,9 @@
 #include "Misc/Optional.h"
 
 // The column headers of a multi-column list or tree: each column has an id, a label and a
-// width (a fill coefficient, or a fixed width). Rows ask it for the column ids.
+// width (a fill coefficient, or a fixed width). Rows ask it for the column ids. It is drawn as a
+// strip with the columns' labels, the columns sharing its width as the rows' cells do (each
+// column's width taken as its share).
 class SLATE_API SHeaderRow : public SBorder
 {
 public:
@@ -74,6 +76,11 @@ public:
 	bool IsColumnVisible(const FName& InColumnId) const;
 
 	virtual void DescribeState(FWidgetDumpFields& OutFields) const override;
+
+protected:
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 
 private:
 	TArray<FColumn> Columns;

@@ -161,6 +161,7 @@ public:
 	virtual int32 Private_GetNestingDepth(int32 ItemIndexInList) const override { return 0; }
 	virtual const ItemType* Private_ItemFromWidget(const ITableRow* TheWidget) const override { return RowToItem.Find(TheWidget); }
 	virtual ESelectionMode::Type Private_GetSelectionMode() const override { return GetSelectionMode(); }
+	virtual ETableViewMode::Type Private_GetTableViewMode() const override { return ETableViewMode::List; }
 	virtual TArray<ItemType> GetSelectedItems() const override
 	{
 		TArray<ItemType> Items;

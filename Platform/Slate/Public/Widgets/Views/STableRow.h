@@ -5,9 +5,18 @@
 #include "Widgets/Views/STableViewBase.h"
 #include "Widgets/Views/SHeaderRow.h"
 #include "Widgets/Views/SListView.h"
+#include "Layout/LayoutUtils.h"
+#include "Layout/ArrangedChildren.h"
 
 // The dump fields of a row: whether its item is selected or expanded, and its tree depth.
 SLATE_API void DescribeRowState(FWidgetDumpFields& OutFields, bool bSelected, bool bExpanded, int32 IndentLevel);
+
+// The look of a row, shared by its item types: a tree row starts its content after an indent
+// for its depth and the expander arrow; a selected row is drawn on the selection colour; a tree
+// row whose item has children shows the arrow, pointing down while the item is expanded.
+SLATE_API double GetTableRowIndent(bool bInTree, int32 IndentLevel);
+SLATE_API void PaintTableRowDecorations(const FGeometry& AllottedGeometry, FSlateWindowElementList& OutDrawElements, int32 LayerId,
+	const FWidgetStyle& InWidgetStyle, bool bEnabled, bool bSelected, bool bInTree, int32 IndentLevel, bool bHasChildren, bool bExpanded);
 
 // The row widget of one item of a list or tree view: its content with padding. A left
 // click selects the item in its view, a double click runs the view's double-click event.
@@ -101,6 +110,32 @@ public:
 	}
 
 protected:
+	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override
+	{
+		return SBorder::ComputeDesiredSize(LayoutScaleMultiplier) + FVector2D(GetRowIndent(), 0.0);
+	}
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override
+	{
+		const double Indent = GetRowIndent();
+		const FVector2D Allotted = AllottedGeometry.GetLocalSize();
+		ArrangeSingleChild(AllottedGeometry.MakeChild(FVector2D(Indent, 0.0), FVector2D(FMath::Max(Allotted.X - Indent, 0.0), Allotted.Y)), ArrangedChildren, ChildSlot);
+	}
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override
+	{
+		PaintTableRowDecorations(AllottedGeometry, OutDrawElements, LayerId, InWidgetStyle, ShouldBeEnabled(bParentEnabled), bShowSelection && IsItemSelected(),
+			IsInTree(), GetIndentLevel(), DoesItemHaveChildren() != 0, IsItemExpanded());
+		// The row's own look replaces the border's brush.
+		return SCompoundWidget::OnPaint(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId + 1, InWidgetStyle, bParentEnabled);
+	}
+
+	bool IsInTree() const
+	{
+		TSharedPtr<ITypedTableView<ItemType>> Owner = OwnerTablePtr.Pin();
+		return Owner.IsValid() && Owner->Private_GetTableViewMode() == ETableViewMode::Tree;
+	}
+	double GetRowIndent() const { return GetTableRowIndent(IsInTree(), GetIndentLevel()); }
+
 	void ConstructInternal(const FArguments& InArgs, const TSharedRef<STableViewBase>& InOwnerTableView)
 	{
 		OwnerTablePtr = TSharedPtr<ITypedTableView<ItemType>>(StaticCastSharedRef<SListView<ItemType>>(InOwnerTableView));

@@ -10,7 +10,9 @@ class SHeaderRow;
 // the context menu and the row widgets. Headless, every item is in view: a refresh generates
 // a row for each item (reusing the rows of items that already have one) and the rows are the
 // view's children after its header row. A refresh that was asked for happens the next time
-// the rows are looked at (children, row lookups, the tree dump).
+// the rows are looked at (children, row lookups, the tree dump, a layout pass). The header row
+// sits at the top; the rows follow one under the other, each as high as it asks, moved up by
+// the scroll offset (counted in items) and clipped to the view.
 class SLATE_API STableViewBase : public SCompoundWidget
 {
 public:
@@ -47,6 +49,9 @@ protected:
 	// Runs a pending refresh.
 	void FlushPendingRefresh();
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
+	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
+	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
+		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 
 	TSharedPtr<SHeaderRow> HeaderRow;
 

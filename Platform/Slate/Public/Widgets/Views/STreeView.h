@@ -113,6 +113,7 @@ public:
 		RequestTreeRefresh();
 	}
 	virtual bool Private_IsItemExpanded(const ItemType& TheItem) const override { return ExpandedItems.Contains(TheItem); }
+	virtual ETableViewMode::Type Private_GetTableViewMode() const override { return ETableViewMode::Tree; }
 	virtual bool Private_DoesItemHaveChildren(int32 ItemIndexInList) const override
 	{
 		return ItemHasChildren.IsValidIndex(ItemIndexInList) && ItemHasChildren[ItemIndexInList] != 0;

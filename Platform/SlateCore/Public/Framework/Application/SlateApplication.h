@@ -8,8 +8,10 @@
 
 class SWidget;
 class SWindow;
+class FSlateWindowElementList;
 
-// The application: the windows it holds and the frame tick that runs active timers.
+// The application: the windows it holds, the frame tick that runs active timers, and the
+// layout and painting of windows into pictures.
 // Create subscribes it to the frame driver, so every FFrameDriver::AdvanceFrame ticks it:
 // windows whose destruction was requested are destroyed, then every due active timer of a
 // widget drawn in a live window runs, in the order the widgets first registered a timer.
@@ -38,8 +40,23 @@ public:
 	// Whether the widget is drawn: it and every parent up to a live window are visible.
 	bool IsWidgetDrawnInLiveWindow(const SWidget& Widget) const;
 
+	// The window a dialog opens in front of: the live window that holds InWidget when one is
+	// given, else the first live top-level window; null when there is none.
+	TSharedPtr<SWindow> FindBestParentWindowForDialogs(const TSharedPtr<SWidget>& InWidget);
+	// The native handle of that window (headless, a window is its own handle); null when none.
+	const void* FindBestParentWindowHandleForDialogs(const TSharedPtr<SWidget>& InWidget);
+
 	// One frame: destroys the windows waiting for it, then runs the due active timers.
 	void Tick();
+
+	// Lays out and paints every live window, so that every drawn widget holds its geometry.
+	void DrawWindows();
+	// The pixels of the widget as its window draws it now (laid out and painted anew), row by row
+	// from the top left, and their width and height. False, with nothing out, when the widget is
+	// in no window held here or the picture cannot be made (a window larger than
+	// MaxScreenshotSide pixels on a side is refused with an Error).
+	bool TakeScreenshot(const TSharedRef<SWidget>& Widget, TArray<FColor>& OutColorData, FIntVector& OutSize);
+	static constexpr int32 MaxScreenshotSide = 16384;
 
 	// Stand-in drivers: deliver a mouse event to a widget and then to its parents, one after
 	// the other, until one handles it, as the engine routes an event along a widget path.
@@ -57,6 +74,8 @@ private:
 	FSlateApplication();
 
 	void OnFrame(float InDeltaTime);
+	// One layout pass over the window: desired sizes, then arrangement and painting.
+	void DrawWindowElements(SWindow& Window, FSlateWindowElementList& OutDrawElements);
 	void DestroyPendingWindows();
 	void RunActiveTimers();
 

@@ -24,6 +24,16 @@ enum class ETextWrappingPolicy : uint8
 	AllowPerCharacterWrapping,
 };
 
+// How a drawn text is laid out inside its box (stand-in for the engine's text layouts).
+struct FSlateTextElementLayout
+{
+	// Width in local units at which lines wrap; 0 or less keeps every line whole.
+	float WrapWidth = 0.0f;
+	ETextWrappingPolicy WrappingPolicy = ETextWrappingPolicy::DefaultWrapping;
+	ETextJustify::Type Justification = ETextJustify::Left;
+	float LineHeightPercentage = 1.0f;
+};
+
 // A position in a text: a line and a character offset within it.
 struct SLATECORE_API FTextLocation
 {

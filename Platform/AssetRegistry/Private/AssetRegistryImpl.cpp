@@ -1,0 +1,359 @@
+#include "AssetRegistryImpl.h"
+#include "HAL/FileManager.h"
+#include "Misc/FileHelper.h"
+#include "Misc/PackageName.h"
+#include "Misc/Paths.h"
+#include "UObject/Class.h"
+#include "UObject/Package.h"
+#include "UObject/PackageFile.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/UObjectHash.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogAssetRegistry, Log, All);
+
+using namespace UE::AssetRegistry;
+
+namespace
+{
+	FName ShortClassName(const FString& ClassPath)
+	{
+		return FName(*FPackageName::GetShortName(ClassPath));
+	}
+
+	void AddToIndex(TMap<FName, TSet<FName>>& Index, FName Key, FName ObjectPath)
+	{
+		Index.FindOrAdd(Key).Add(ObjectPath);
+	}
+
+	void RemoveFromIndex(TMap<FName, TSet<FName>>& Index, FName Key, FName ObjectPath)
+	{
+		if (TSet<FName>* Rows = Index.Find(Key))
+		{
+			Rows->Remove(ObjectPath);
+			if (Rows->Num() == 0) { Index.Remove(Key); }
+		}
+	}
+
+	bool IsUnderPath(const FString& Path, const FString& Folder)
+	{
+		return Path == Folder || (Path.StartsWith(Folder) && Path.Len() > Folder.Len() && Path[Folder.Len()] == '/');
+	}
+
+	bool IsPackageFile(const FString& Filename)
+	{
+		return Filename.EndsWith(FPackageName::GetAssetPackageExtension()) || Filename.EndsWith(FPackageName::GetMapPackageExtension());
+	}
+}
+
+bool FAssetRegistryImpl::GetAssets(const FARFilter& Filter, TArray<FAssetData>& OutAssetData) const
+{
+	const TSet<FName> Classes = ClassNamesOf(Filter);
+	for (FName ObjectPath : CandidatesOf(Filter))
+	{
+		const FAssetData& Asset = Assets.FindChecked(ObjectPath);
+		if (Matches(Asset, Filter, Classes)) { OutAssetData.Add(Asset); }
+	}
+	return true;
+}
+
+TArray<FName> FAssetRegistryImpl::CandidatesOf(const FARFilter& Filter) const
+{
+	TArray<FName> Candidates;
+	if (Filter.ObjectPaths.Num() > 0)
+	{
+		for (FName ObjectPath : Filter.ObjectPaths) { if (Assets.Contains(ObjectPath)) { Candidates.AddUnique(ObjectPath); } }
+		return Candidates;
+	}
+	const auto AddRows = [&Candidates](const TSet<FName>* Rows) { if (Rows) { for (FName Row : *Rows) { Candidates.AddUnique(Row); } } };
+	if (Filter.PackageNames.Num() > 0)
+	{
+		for (FName PackageName : Filter.PackageNames) { AddRows(AssetsByPackage.Find(PackageName)); }
+		return Candidates;
+	}
+	if (Filter.PackagePaths.Num() > 0)
+	{
+		for (FName PackagePath : Filter.PackagePaths)
+		{
+			const FString Folder = PackagePath.ToString();
+			for (const auto& Entry : AssetsByPath)
+			{
+				if (Entry.Key == PackagePath || (Filter.bRecursivePaths && IsUnderPath(Entry.Key.ToString(), Folder))) { AddRows(&Entry.Value); }
+			}
+		}
+		return Candidates;
+	}
+	if (Filter.ClassNames.Num() > 0)
+	{
+		for (FName ClassName : ClassNamesOf(Filter)) { AddRows(AssetsByClass.Find(ClassName)); }
+		return Candidates;
+	}
+	for (const auto& Entry : Assets) { Candidates.Add(Entry.Key); }
+	return Candidates;
+}
+
+TSet<FName> FAssetRegistryImpl::ClassNamesOf(const FARFilter& Filter) const
+{
+	TSet<FName> Classes;
+	for (FName ClassName : Filter.ClassNames)
+	{
+		Classes.Add(ClassName);
+		UClass* Class = Filter.bRecursiveClasses ? FindObject<UClass>(ANY_PACKAGE, *ClassName.ToString()) : nullptr;
+		if (!Class) { continue; }
+		TArray<UClass*> Derived;
+		GetDerivedClasses(Class, Derived, true);
+		for (UClass* Child : Derived) { Classes.Add(Child->GetFName()); }
+	}
+	return Classes;
+}
+
+bool FAssetRegistryImpl::Matches(const FAssetData& Asset, const FARFilter& Filter, const TSet<FName>& Classes) const
+{
+	if (Filter.PackageNames.Num() > 0 && !Filter.PackageNames.Contains(Asset.PackageName)) { return false; }
+	if (Filter.ObjectPaths.Num() > 0 && !Filter.ObjectPaths.Contains(Asset.ObjectPath)) { return false; }
+	if (Filter.ClassNames.Num() > 0 && !Classes.Contains(Asset.AssetClass)) { return false; }
+	if (Filter.PackagePaths.Num() > 0)
+	{
+		const FString Path = Asset.PackagePath.ToString();
+		bool bInFolder = false;
+		for (FName Folder : Filter.PackagePaths)
+		{
+			bInFolder |= Filter.bRecursivePaths ? IsUnderPath(Path, Folder.ToString()) : Asset.PackagePath == Folder;
+		}
+		if (!bInFolder) { return false; }
+	}
+	return true;
+}
+
+bool FAssetRegistryImpl::GetAssetsByPackageName(FName PackageName, TArray<FAssetData>& OutAssetData, bool bIncludeOnlyOnDiskAssets) const
+{
+	FARFilter Filter;
+	Filter.PackageNames.Add(PackageName);
+	return GetAssets(Filter, OutAssetData);
+}
+
+bool FAssetRegistryImpl::GetAssetsByPath(FName PackagePath, TArray<FAssetData>& OutAssetData, bool bRecursive, bool bIncludeOnlyOnDiskAssets) const
+{
+	FARFilter Filter;
+	Filter.PackagePaths.Add(PackagePath);
+	Filter.bRecursivePaths = bRecursive;
+	return GetAssets(Filter, OutAssetData);
+}
+
+bool FAssetRegistryImpl::GetAssetsByClass(FName ClassName, TArray<FAssetData>& OutAssetData, bool bSearchSubClasses) const
+{
+	FARFilter Filter;
+	Filter.ClassNames.Add(ClassName);
+	Filter.bRecursiveClasses = bSearchSubClasses;
+	return GetAssets(Filter, OutAssetData);
+}
+
+bool FAssetRegistryImpl::GetAllAssets(TArray<FAssetData>& OutAssetData, bool bIncludeOnlyOnDiskAssets) const
+{
+	return GetAssets(FARFilter(), OutAssetData);
+}
+
+FAssetData FAssetRegistryImpl::GetAssetByObjectPath(const FName ObjectPath, bool bIncludeOnlyOnDiskAssets) const
+{
+	const FAssetData* Found = Assets.Find(ObjectPath);
+	return Found ? *Found : FAssetData();
+}
+
+void FAssetRegistryImpl::GatherEdges(const FDependencyMap& Edges, FName PackageName, TArray<FName>& Out, EDependencyCategory Category, const FDependencyQuery& Flags)
+{
+	const TArray<FDependency>* Found = Edges.Find(PackageName);
+	if (!Found || !EnumHasAnyFlags(Category, EDependencyCategory::Package)) { return; }
+	for (const FDependency& Edge : *Found)
+	{
+		const EDependencyProperty Properties = Edge.bHard ? EDependencyProperty::Hard : EDependencyProperty::None;
+		if (EnumHasAllFlags(Properties, Flags.Required) && !EnumHasAnyFlags(Properties, Flags.Excluded)) { Out.AddUnique(Edge.Package); }
+	}
+}
+
+bool FAssetRegistryImpl::GetDependencies(FName PackageName, TArray<FName>& OutDependencies, EDependencyCategory Category, const FDependencyQuery& Flags) const
+{
+	GatherEdges(Dependencies, PackageName, OutDependencies, Category, Flags);
+	return AssetsByPackage.Contains(PackageName) || Dependencies.Contains(PackageName);
+}
+
+bool FAssetRegistryImpl::GetReferencers(FName PackageName, TArray<FName>& OutReferencers, EDependencyCategory Category, const FDependencyQuery& Flags) const
+{
+	GatherEdges(Referencers, PackageName, OutReferencers, Category, Flags);
+	return AssetsByPackage.Contains(PackageName) || Referencers.Contains(PackageName);
+}
+
+void FAssetRegistryImpl::GetSubPaths(const FString& InBasePath, TArray<FString>& OutPathList, bool bInRecurse) const
+{
+	for (const auto& Entry : AssetsByPath)
+	{
+		// Every folder between the base and a folder with assets is a sub-path too.
+		FString Path = Entry.Key.ToString();
+		while (IsUnderPath(Path, InBasePath) && Path.Len() > InBasePath.Len())
+		{
+			const FString Parent = FPackageName::GetLongPackagePath(Path);
+			if (bInRecurse || Parent == InBasePath) { if (!OutPathList.Contains(Path)) { OutPathList.Add(Path); } }
+			Path = Parent;
+		}
+	}
+}
+
+void FAssetRegistryImpl::AddAsset(const FAssetData& Asset)
+{
+	RemoveAsset(Asset.ObjectPath);
+	Assets.Add(Asset.ObjectPath, Asset);
+	AddToIndex(AssetsByPackage, Asset.PackageName, Asset.ObjectPath);
+	AddToIndex(AssetsByPath, Asset.PackagePath, Asset.ObjectPath);
+	AddToIndex(AssetsByClass, Asset.AssetClass, Asset.ObjectPath);
+}
+
+void FAssetRegistryImpl::RemoveAsset(FName ObjectPath)
+{
+	const FAssetData* Found = Assets.Find(ObjectPath);
+	if (!Found) { return; }
+	const FAssetData Asset = *Found;
+	RemoveFromIndex(AssetsByPackage, Asset.PackageName, ObjectPath);
+	RemoveFromIndex(AssetsByPath, Asset.PackagePath, ObjectPath);
+	RemoveFromIndex(AssetsByClass, Asset.AssetClass, ObjectPath);
+	Assets.Remove(ObjectPath);
+}
+
+void FAssetRegistryImpl::SetDependencies(FName PackageName, const TArray<FDependency>& NewDependencies)
+{
+	if (const TArray<FDependency>* Former = Dependencies.Find(PackageName))
+	{
+		for (const FDependency& Edge : *Former)
+		{
+			if (TArray<FDependency>* Back = Referencers.Find(Edge.Package))
+			{
+				Back->RemoveAll([PackageName](const FDependency& Referencer) { return Referencer.Package == PackageName; });
+				if (Back->Num() == 0) { Referencers.Remove(Edge.Package); }
+			}
+		}
+		Dependencies.Remove(PackageName);
+	}
+	if (NewDependencies.Num() == 0) { return; }
+	Dependencies.Add(PackageName, NewDependencies);
+	for (const FDependency& Edge : NewDependencies)
+	{
+		Referencers.FindOrAdd(Edge.Package).Add({ PackageName, Edge.bHard });
+	}
+}
+
+void FAssetRegistryImpl::UpdatePackage(const FPackageFileContents& Contents)
+{
+	const FName PackageName(*Contents.PackageName);
+	PackageDeleted(PackageName);
+	const FName PackagePath(*FPackageName::GetLongPackagePath(Contents.PackageName));
+	for (const FPackageFileObject& Object : Contents.Objects)
+	{
+		if (Object.OuterPath == Contents.PackageName)
+		{
+			AddAsset(FAssetData(PackageName, PackagePath, FName(*Object.Name), ShortClassName(Object.ClassPath)));
+		}
+	}
+	TArray<FDependency> NewDependencies;
+	for (const FString& Import : Contents.Imports) { NewDependencies.Add({ FName(*Import), true }); }
+	for (const FString& Import : Contents.SoftImports)
+	{
+		if (!Contents.Imports.Contains(Import)) { NewDependencies.Add({ FName(*Import), false }); }
+	}
+	SetDependencies(PackageName, NewDependencies);
+}
+
+void FAssetRegistryImpl::PackageDeleted(FName PackageName)
+{
+	if (const TSet<FName>* Rows = AssetsByPackage.Find(PackageName))
+	{
+		const TArray<FName> ObjectPaths = Rows->Array();
+		for (FName ObjectPath : ObjectPaths) { RemoveAsset(ObjectPath); }
+	}
+	SetDependencies(PackageName, {});
+}
+
+void FAssetRegistryImpl::ReadPackageFile(const FString& Filename)
+{
+	FString PackageName;
+	FString Text;
+	FPackageFileContents Contents;
+	FString Error;
+	if (!FPackageName::TryConvertFilenameToLongPackageName(Filename, PackageName))
+	{
+		UE_LOG(LogAssetRegistry, Warning, TEXT("%s is left out: its name is not a valid package name"), *Filename);
+		return;
+	}
+	if (!FFileHelper::LoadFileToString(Text, *Filename) || !PackageFile::Parse(Text, Contents, Error) || !(Contents.PackageName == PackageName))
+	{
+		UE_LOG(LogAssetRegistry, Warning, TEXT("%s is left out: %s"), *Filename, Error.IsEmpty() ? TEXT("it does not hold its package") : *Error);
+		return;
+	}
+	UpdatePackage(Contents);
+}
+
+void FAssetRegistryImpl::ScanFolder(const FString& Folder)
+{
+	TArray<FString> Files;
+	IFileManager::Get().FindFilesRecursive(Files, *Folder, TEXT("*"), true, false);
+	Files.Sort();
+	for (const FString& File : Files)
+	{
+		if (IsPackageFile(File)) { ReadPackageFile(File); }
+	}
+}
+
+void FAssetRegistryImpl::SearchAllAssets(bool bSynchronousSearch)
+{
+	Assets.Empty();
+	AssetsByPackage.Empty();
+	AssetsByPath.Empty();
+	AssetsByClass.Empty();
+	Dependencies.Empty();
+	Referencers.Empty();
+	ScanFolder(FPaths::ProjectContentDir());
+}
+
+void FAssetRegistryImpl::ScanPathsSynchronous(const TArray<FString>& InPaths, bool bForceRescan)
+{
+	for (const FString& Path : InPaths)
+	{
+		FString Folder;
+		if (!FPackageName::TryConvertLongPackageNameToFilename(Path, Folder)) { continue; }
+		TArray<FName> Known;
+		AssetsByPackage.GetKeys(Known);
+		for (FName PackageName : Known)
+		{
+			if (IsUnderPath(PackageName.ToString(), Path)) { PackageDeleted(PackageName); }
+		}
+		ScanFolder(Folder);
+	}
+}
+
+void FAssetRegistryImpl::AssetCreated(UObject* NewAsset)
+{
+	const FAssetData Asset(NewAsset);
+	if (Asset.IsValid()) { AddAsset(Asset); }
+}
+
+void FAssetRegistryImpl::AssetDeleted(UObject* DeletedAsset)
+{
+	const FAssetData Asset(DeletedAsset);
+	RemoveAsset(Asset.ObjectPath);
+	if (!AssetsByPackage.Contains(Asset.PackageName)) { SetDependencies(Asset.PackageName, {}); }
+}
+
+void FAssetRegistryImpl::AssetRenamed(const UObject* RenamedAsset, const FString& OldObjectPath)
+{
+	const FName OldPath(*OldObjectPath);
+	const FAssetData* Former = Assets.Find(OldPath);
+	const FName OldPackage = Former ? Former->PackageName : NAME_None;
+	RemoveAsset(OldPath);
+	const FAssetData Asset(RenamedAsset);
+	if (Asset.IsValid()) { AddAsset(Asset); }
+	if (!OldPackage.IsNone() && !AssetsByPackage.Contains(OldPackage))
+	{
+		if (const TArray<FDependency>* Moved = Dependencies.Find(OldPackage))
+		{
+			const TArray<FDependency> Edges = *Moved;
+			SetDependencies(OldPackage, {});
+			SetDependencies(Asset.PackageName, Edges);
+		}
+	}
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include "AssetRegistry/IAssetRegistry.h"
+
+struct FPackageFileContents;
+
+// The registry's rows, indexed by object path, package, folder and class, and the dependency
+// edges between packages (with their reverse edges) taken from the packages' saved references.
+class FAssetRegistryImpl : public IAssetRegistry
+{
+public:
+	bool GetAssets(const FARFilter& Filter, TArray<FAssetData>& OutAssetData) const override;
+	bool GetAssetsByPackageName(FName PackageName, TArray<FAssetData>& OutAssetData, bool bIncludeOnlyOnDiskAssets = false) const override;
+	bool GetAssetsByPath(FName PackagePath, TArray<FAssetData>& OutAssetData, bool bRecursive = false, bool bIncludeOnlyOnDiskAssets = false) const override;
+	bool GetAssetsByClass(FName ClassName, TArray<FAssetData>& OutAssetData, bool bSearchSubClasses = false) const override;
+	bool GetAllAssets(TArray<FAssetData>& OutAssetData, bool bIncludeOnlyOnDiskAssets = false) const override;
+	FAssetData GetAssetByObjectPath(const FName ObjectPath, bool bIncludeOnlyOnDiskAssets = false) const override;
+	bool GetDependencies(FName PackageName, TArray<FName>& OutDependencies, UE::AssetRegistry::EDependencyCategory Category, const UE::AssetRegistry::FDependencyQuery& Flags) const override;
+	bool GetReferencers(FName PackageName, TArray<FName>& OutReferencers, UE::AssetRegistry::EDependencyCategory Category, const UE::AssetRegistry::FDependencyQuery& Flags) const override;
+	void GetSubPaths(const FString& InBasePath, TArray<FString>& OutPathList, bool bInRecurse) const override;
+
+	void SearchAllAssets(bool bSynchronousSearch) override;
+	void ScanPathsSynchronous(const TArray<FString>& InPaths, bool bForceRescan = false) override;
+	void AssetCreated(UObject* NewAsset) override;
+	void AssetDeleted(UObject* DeletedAsset) override;
+	void AssetRenamed(const UObject* RenamedAsset, const FString& OldObjectPath) override;
+	void PackageDeleted(FName PackageName) override;
+
+	// Replaces what the registry knows of a package by the contents it was saved or read with.
+	void UpdatePackage(const FPackageFileContents& Contents);
+
+private:
+	struct FDependency
+	{
+		FName Package;
+		bool bHard = false;
+	};
+	using FDependencyMap = TMap<FName, TArray<FDependency>>;
+
+	void AddAsset(const FAssetData& Asset);
+	void RemoveAsset(FName ObjectPath);
+	void ScanFolder(const FString& Folder);
+	void ReadPackageFile(const FString& Filename);
+	void SetDependencies(FName PackageName, const TArray<FDependency>& Dependencies);
+	static void GatherEdges(const FDependencyMap& Edges, FName PackageName, TArray<FName>& Out, UE::AssetRegistry::EDependencyCategory Category, const UE::AssetRegistry::FDependencyQuery& Flags);
+	// The object paths of the rows the filter's folders (or packages, or classes) give; all rows
+	// for a filter without such lists.
+	TArray<FName> CandidatesOf(const FARFilter& Filter) const;
+	bool Matches(const FAssetData& Asset, const FARFilter& Filter, const TSet<FName>& Classes) const;
+	TSet<FName> ClassNamesOf(const FARFilter& Filter) const;
+
+	TMap<FName, FAssetData> Assets;
+	TMap<FName, TSet<FName>> AssetsByPackage;
+	TMap<FName, TSet<FName>> AssetsByPath;
+	TMap<FName, TSet<FName>> AssetsByClass;
+	FDependencyMap Dependencies;
+	FDependencyMap Referencers;
+};

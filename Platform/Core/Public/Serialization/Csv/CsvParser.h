@@ -1,0 +1,20 @@
+#pragma once
+#include "CoreMinimal.h"
+
+// Splits CSV text into rows of cells. Cells are separated by ","; a line ends at CR LF, LF or CR.
+// A cell that starts with a double quote runs to the next lone double quote: commas and line
+// breaks inside it are text, and two double quotes stand for one. Text after the closing quote
+// up to the next separator is appended to the cell. A quote left open runs to the end of the text.
+// A leading UTF-8 byte-order mark is skipped; lines that hold nothing at all are skipped.
+class CORE_API FCsvParser
+{
+public:
+	typedef TArray<TArray<FString>> FRows;
+
+	explicit FCsvParser(const FString& InSource);
+
+	const FRows& GetRows() const { return Rows; }
+
+private:
+	FRows Rows;
+};

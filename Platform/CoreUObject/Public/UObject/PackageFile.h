@@ -1,0 +1,56 @@
+#pragma once
+#include "CoreMinimal.h"
+#include "UObject/ObjectMacros.h"
+
+class UPackage;
+
+// The text form of a saved package, the contents of its ".uasset" or ".umap" file:
+//
+//   KestrixPackage 1
+//   Package "/Game/Props/Crate"
+//   Import "/Game/Materials/Wood"        a package whose objects the properties name
+//   SoftImport "/Game/Sounds/Knock"      a package named by a soft object path
+//   Begin Object Class="/Script/Engine.StaticMesh" Name="Crate" Outer="/Game/Props/Crate"
+//   	Material="Material'/Game/Materials/Wood.Wood'"
+//   	Weights[1]="0.5"
+//   End Object
+//
+// The first line carries the format version; a reader refuses a later version than its own.
+// Objects are listed outers first; each property element is one line holding, quoted, the
+// property system's own text export of the value ("Name[i]" for elements of static arrays).
+struct FPackageFileProperty
+{
+	FString Name;
+	int32 Index = 0;
+	FString Value;
+};
+
+struct FPackageFileObject
+{
+	FString ClassPath;
+	FString Name;
+	FString OuterPath;
+	TArray<FPackageFileProperty> Properties;
+};
+
+struct FPackageFileContents
+{
+	int32 Version = 0;
+	FString PackageName;
+	TArray<FString> Imports;
+	TArray<FString> SoftImports;
+	TArray<FPackageFileObject> Objects;
+};
+
+namespace PackageFile
+{
+	constexpr int32 CurrentVersion = 1;
+
+	// The contents of a package in memory: every object it holds that is not transient, with
+	// every reflected property that is not transient, and the packages they refer to.
+	COREUOBJECT_API FPackageFileContents Gather(const UPackage* Package);
+	COREUOBJECT_API FString Write(const FPackageFileContents& Contents);
+	// False with the reason (and the line it was found on) when the text is not a package file
+	// of this or an earlier version.
+	COREUOBJECT_API bool Parse(const FString& Text, FPackageFileContents& OutContents, FString& OutError);
+}

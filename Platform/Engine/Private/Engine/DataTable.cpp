@@ -1,0 +1,306 @@
+#include "Engine/DataTable.h"
+#include "UObject/UnrealType.h"
+#include "Serialization/Csv/CsvParser.h"
+#include <new>
+
+namespace
+{
+	constexpr std::align_val_t RowAlignment{ 16 };
+	const TCHAR* const RowNameTitle = TEXT("Name");
+	const TCHAR* const CsvRowNameHeader = TEXT("---");
+
+	FString QuoteCsvCell(const FString& Text)
+	{
+		return TEXT("\"") + Text.Replace(TEXT("\""), TEXT("\"\""), ESearchCase::CaseSensitive) + TEXT("\"");
+	}
+}
+
+UDataTable::~UDataTable()
+{
+	EmptyTable();
+}
+
+uint8* UDataTable::AllocateRow() const
+{
+	uint8* Row = (uint8*)::operator new((size_t)FMath::Max(RowStruct->GetStructureSize(), 1), RowAlignment);
+	RowStruct->InitializeStruct(Row);
+	return Row;
+}
+
+void UDataTable::FreeRow(uint8* RowData) const
+{
+	RowStruct->DestroyStruct(RowData);
+	::operator delete(RowData, RowAlignment);
+}
+
+void UDataTable::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector)
+{
+	Super::AddReferencedObjects(InThis, Collector);
+	UDataTable* This = (UDataTable*)InThis;
+	if (!This->RowStruct) { return; }
+	for (const FProperty* Property : This->GetTablePropertyArray())
+	{
+		if (!Property->ContainsObjectReference()) { continue; }
+		for (const TPair<FName, uint8*>& Row : This->RowMap) { Property->CollectReferences(Property->ContainerPtrToValuePtr<void>(Row.Value), Collector, This); }
+	}
+}
+
+TArray<FName> UDataTable::GetRowNames() const
+{
+	TArray<FName> Names;
+	for (const TPair<FName, uint8*>& Row : RowMap) { Names.Add(Row.Key); }
+	return Names;
+}
+
+uint8* UDataTable::FindRowUnchecked(FName RowName) const
+{
+	uint8* const* Found = RowMap.Find(RowName);
+	return Found ? *Found : nullptr;
+}
+
+void UDataTable::AddRow(FName RowName, const uint8* RowData)
+{
+	if (!RowStruct || RowName.IsNone()) { return; }
+	uint8* Row = FindRowUnchecked(RowName);
+	if (!Row)
+	{
+		Row = AllocateRow();
+		RowMap.Add(RowName, Row);
+	}
+	RowStruct->CopyScriptStruct(Row, RowData);
+}
+
+uint8* UDataTable::AddDefaultRow(FName RowName)
+{
+	if (!RowStruct || RowName.IsNone() || FindRowUnchecked(RowName)) { return nullptr; }
+	uint8* Row = AllocateRow();
+	RowMap.Add(RowName, Row);
+	return Row;
+}
+
+bool UDataTable::RemoveRow(FName RowName)
+{
+	uint8* Row = FindRowUnchecked(RowName);
+	if (!Row) { return false; }
+	RowMap.Remove(RowName);
+	FreeRow(Row);
+	return true;
+}
+
+void UDataTable::EmptyTable()
+{
+	for (const TPair<FName, uint8*>& Row : RowMap) { FreeRow(Row.Value); }
+	RowMap.Empty();
+}
+
+bool UDataTable::ReorderRows(const TArray<FName>& NewOrder)
+{
+	if (NewOrder.Num() != RowMap.Num()) { return false; }
+	TMap<FName, uint8*> Reordered;
+	for (const FName& Name : NewOrder)
+	{
+		uint8* Row = FindRowUnchecked(Name);
+		if (!Row || Reordered.Contains(Name)) { return false; }
+		Reordered.Add(Name, Row);
+	}
+	RowMap = MoveTemp(Reordered);
+	return true;
+}
+
+bool UDataTable::RenameRow(FName OldName, FName NewName)
+{
+	if (NewName.IsNone() || !FindRowUnchecked(OldName) || (FindRowUnchecked(NewName) && OldName != NewName)) { return false; }
+	TMap<FName, uint8*> Renamed;
+	for (const TPair<FName, uint8*>& Row : RowMap) { Renamed.Add(Row.Key == OldName ? NewName : Row.Key, Row.Value); }
+	RowMap = MoveTemp(Renamed);
+	return true;
+}
+
+TArray<FProperty*> UDataTable::GetTablePropertyArray() const
+{
+	TArray<FProperty*> Properties;
+	for (TFieldIterator<FProperty> It(RowStruct); It; ++It) { Properties.Add(*It); }
+	return Properties;
+}
+
+FString UDataTable::GetPropertyDisplayName(const FProperty* Property)
+{
+	const FString* DisplayName = Property->FindMetaData(TEXT("DisplayName"));
+	return DisplayName && !DisplayName->IsEmpty() ? *DisplayName : Property->GetName();
+}
+
+FProperty* UDataTable::FindTableProperty(const FString& Title) const
+{
+	const TArray<FProperty*> Properties = GetTablePropertyArray();
+	for (FProperty* Property : Properties)
+	{
+		if (GetPropertyDisplayName(Property) == Title) { return Property; }
+	}
+	for (FProperty* Property : Properties)
+	{
+		if (Property->GetName() == Title) { return Property; }
+	}
+	return nullptr;
+}
+
+FString UDataTable::GetPropertyValueAsString(const FProperty* Property, const uint8* RowData)
+{
+	FString Text;
+	Property->ExportTextItem(Text, Property->ContainerPtrToValuePtr<void>(RowData), nullptr, nullptr, PPF_None);
+	return Text;
+}
+
+FString UDataTable::AssignStringToProperty(const FString& InString, const FProperty* Property, uint8* RowData)
+{
+	uint8* Scratch = (uint8*)::operator new((size_t)FMath::Max(Property->GetSize(), 1), RowAlignment);
+	Property->InitializeValue(Scratch);
+	const TCHAR* End = Property->ImportText(*InString, Scratch, PPF_None, nullptr);
+	while (End && (*End == ' ' || *End == '\t')) { ++End; }
+	const bool bRead = End && *End == 0;
+	if (bRead) { Property->CopyCompleteValue(Property->ContainerPtrToValuePtr<void>(RowData), Scratch); }
+	Property->DestroyValue(Scratch);
+	::operator delete(Scratch, RowAlignment);
+	return bRead ? FString() : FString::Printf(TEXT("The text '%s' is not a value of type %s."), *InString, *Property->GetCPPType());
+}
+
+FString UDataTable::AssignCellString(const FString& InString, const FProperty* Property, uint8* RowData, const FString& RowName)
+{
+	const FString Problem = AssignStringToProperty(InString, Property, RowData);
+	if (Problem.IsEmpty()) { return Problem; }
+	return FString::Printf(TEXT("Problem assigning string '%s' to property '%s' on row '%s' : %s"), *InString, *GetPropertyDisplayName(Property), *RowName, *Problem);
+}
+
+TArray<FString> UDataTable::GetColumnTitles() const
+{
+	TArray<FString> Titles = { RowNameTitle };
+	if (!RowStruct) { return Titles; }
+	for (const FProperty* Property : GetTablePropertyArray()) { Titles.Add(GetPropertyDisplayName(Property)); }
+	return Titles;
+}
+
+TArray<FString> UDataTable::GetUniqueColumnTitles() const
+{
+	TArray<FString> Titles = { RowNameTitle };
+	if (!RowStruct) { return Titles; }
+	for (const FProperty* Property : GetTablePropertyArray()) { Titles.Add(Property->GetName()); }
+	return Titles;
+}
+
+TArray<TArray<FString>> UDataTable::GetTableData(EDataTableExportFlags InDTExportFlags) const
+{
+	TArray<TArray<FString>> Grid;
+	Grid.Add(GetColumnTitles());
+	if (!RowStruct) { return Grid; }
+	const TArray<FProperty*> Properties = GetTablePropertyArray();
+	for (const TPair<FName, uint8*>& Row : RowMap)
+	{
+		TArray<FString> Line = { Row.Key.ToString() };
+		for (const FProperty* Property : Properties) { Line.Add(GetPropertyValueAsString(Property, Row.Value)); }
+		Grid.Add(MoveTemp(Line));
+	}
+	return Grid;
+}
+
+FString UDataTable::GetTableAsCSV(EDataTableExportFlags InDTExportFlags) const
+{
+	const TArray<TArray<FString>> Grid = GetTableData(InDTExportFlags);
+	FString Text;
+	for (int32 Line = 0; Line < Grid.Num(); ++Line)
+	{
+		for (int32 Cell = 0; Cell < Grid[Line].Num(); ++Cell)
+		{
+			if (Cell > 0) { Text += TEXT(","); }
+			Text += Line == 0 && Cell == 0 ? FString(CsvRowNameHeader) : QuoteCsvCell(Grid[Line][Cell]);
+		}
+		Text += TEXT("\r\n");
+	}
+	return Text;
+}
+
+TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
+{
+	TArray<FString> Problems;
+	if (!RowStruct)
+	{
+		Problems.Add(TEXT("No RowStruct specified."));
+		return Problems;
+	}
+	const FCsvParser Parser(InString);
+	const FCsvParser::FRows& Rows = Parser.GetRows();
+	if (Rows.Num() == 0)
+	{
+		Problems.Add(TEXT("Too few rows: the input has no header row."));
+		return Problems;
+	}
+	TArray<FProperty*> Columns;
+	for (int32 Cell = 1; Cell < Rows[0].Num(); ++Cell)
+	{
+		FProperty* Property = FindTableProperty(Rows[0][Cell]);
+		if (!Property) { Problems.Add(FString::Printf(TEXT("Cannot find Property for column '%s' in struct '%s'."), *Rows[0][Cell], *RowStruct->GetName())); }
+		Columns.Add(Property);
+	}
+	for (FProperty* Property : GetTablePropertyArray())
+	{
+		if (!Columns.Contains(Property)) { Problems.Add(FString::Printf(TEXT("Expected column '%s' not found in input."), *GetPropertyDisplayName(Property))); }
+	}
+
+	EmptyTable();
+	for (int32 Line = 1; Line < Rows.Num(); ++Line)
+	{
+		const TArray<FString>& Cells = Rows[Line];
+		const FName RowName(*Cells[0]);
+		if (RowName.IsNone())
+		{
+			Problems.Add(FString::Printf(TEXT("Row '%d' has no name."), Line));
+			continue;
+		}
+		if (Cells.Num() > Columns.Num() + 1) { Problems.Add(FString::Printf(TEXT("Row '%s' has more cells than properties, is there a malformed string?"), *Cells[0])); }
+		uint8* Row = AddDefaultRow(RowName);
+		if (!Row)
+		{
+			Problems.Add(FString::Printf(TEXT("Duplicate row name '%s'."), *Cells[0]));
+			continue;
+		}
+		for (int32 Cell = 1; Cell < Cells.Num() && Cell <= Columns.Num(); ++Cell)
+		{
+			if (!Columns[Cell - 1]) { continue; }
+			const FString Problem = AssignCellString(Cells[Cell], Columns[Cell - 1], Row, Cells[0]);
+			if (!Problem.IsEmpty()) { Problems.Add(Problem); }
+		}
+	}
+	return Problems;
+}
+
+void UDataTable::HandleDataTableChanged(FName ChangedRowName)
+{
+	OnDataTableChangedDelegate.Broadcast();
+}
+
+void UDataTable::CleanBeforeStructChange(const FMemberKeyFunc& KeyOf)
+{
+	RowsKeptDuringStructChange.Empty();
+	if (!RowStruct) { return; }
+	const TArray<FProperty*> Properties = GetTablePropertyArray();
+	for (const TPair<FName, uint8*>& Row : RowMap)
+	{
+		TMap<FString, FString> Texts;
+		for (const FProperty* Property : Properties) { Texts.Add(KeyOf(Property), GetPropertyValueAsString(Property, Row.Value)); }
+		RowsKeptDuringStructChange.Add(TPair<FName, TMap<FString, FString>>(Row.Key, MoveTemp(Texts)));
+	}
+	EmptyTable();
+}
+
+void UDataTable::RestoreAfterStructChange(const FMemberKeyFunc& KeyOf)
+{
+	if (!RowStruct) { return; }
+	const TArray<FProperty*> Properties = GetTablePropertyArray();
+	for (const TPair<FName, TMap<FString, FString>>& Kept : RowsKeptDuringStructChange)
+	{
+		uint8* Row = AddDefaultRow(Kept.Key);
+		for (const FProperty* Property : Properties)
+		{
+			if (const FString* Text = Kept.Value.Find(KeyOf(Property))) { AssignStringToProperty(*Text, Property, Row); }
+		}
+	}
+	RowsKeptDuringStructChange.Empty();
+}

@@ -1,0 +1,45 @@
+// Feeds arbitrary bytes to the package loader as the file of "/Game/Fuzz/Input", then drops
+// whatever it loaded from memory again.
+#include "CoreMinimal.h"
+#include "HAL/FileManager.h"
+#include "Misc/FileHelper.h"
+#include "Misc/PackageName.h"
+#include "Misc/Paths.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/UObjectHash.h"
+#include <cstddef>
+#include <cstdint>
+
+namespace
+{
+	void UnloadAssetPackages()
+	{
+		TArray<UObject*> Packages;
+		GetObjectsOfClass(UPackage::StaticClass(), Packages);
+		for (UObject* Package : Packages)
+		{
+			if (!Package->GetName().StartsWith(TEXT("/Game/"))) { continue; }
+			ForEachObjectWithOuter(Package, [](UObject* Object) { Object->MarkAsGarbage(); });
+			Package->MarkAsGarbage();
+		}
+		CollectGarbage();
+	}
+}
+
+extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv)
+{
+	GLog->EnableBacklog(false);
+	IFileManager::Get().MakeDirectory(*(FPaths::ProjectContentDir() + TEXT("Fuzz")), true);
+	return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
+{
+	FString Filename;
+	FPackageName::TryConvertLongPackageNameToFilename(TEXT("/Game/Fuzz/Input"), Filename, FPackageName::GetAssetPackageExtension());
+	FFileHelper::SaveStringToFile(FString((int32)Size, reinterpret_cast<const char*>(Bytes)), *Filename);
+	LoadPackage(nullptr, TEXT("/Game/Fuzz/Input"), 0);
+	UnloadAssetPackages();
+	return 0;
+}

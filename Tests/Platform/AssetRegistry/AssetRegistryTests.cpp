@@ -1,0 +1,195 @@
+#include "ReflectionFixture.h"
+#include "AssetRegistry/AssetRegistryModule.h"
+#include "Misc/PackageName.h"
+#include "Modules/ModuleManager.h"
+#include "TestLogCapture.h"
+#include "TestProject.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectHash.h"
+#include <gtest/gtest.h>
+
+using namespace UE::AssetRegistry;
+
+namespace
+{
+	class AssetRegistry : public ::testing::Test
+	{
+	protected:
+		void SetUp() override { TestProject::Reset(); }
+		void TearDown() override { FModuleManager::Get().UnloadModule(TEXT("AssetRegistry")); }
+
+		template <typename T> static T* MakeAsset(const TCHAR* PackageName)
+		{
+			UPackage* Package = CreatePackage(PackageName);
+			return NewObject<T>(Package, FName(*FPackageName::GetShortName(PackageName)), RF_Public | RF_Standalone);
+		}
+
+		static void Save(UObject* Asset)
+		{
+			UPackage* Package = Asset->GetOutermost();
+			FString Filename;
+			ASSERT_TRUE(FPackageName::TryConvertLongPackageNameToFilename(Package->GetName(), Filename, FPackageName::GetAssetPackageExtension()));
+			ASSERT_TRUE(UPackage::SavePackage(Package, Asset, RF_Standalone, *Filename));
+		}
+
+		// A fresh registry, as at the start of the editor.
+		static IAssetRegistry& Restart()
+		{
+			FModuleManager::Get().UnloadModule(TEXT("AssetRegistry"));
+			return FAssetRegistryModule::GetRegistry();
+		}
+
+		static TArray<FString> ObjectPaths(const TArray<FAssetData>& Assets)
+		{
+			TArray<FString> Paths;
+			for (const FAssetData& Asset : Assets) { Paths.Add(Asset.ObjectPath.ToString()); }
+			return Paths;
+		}
+
+		static TArray<FString> Strings(const TArray<FName>& Names)
+		{
+			TArray<FString> Result;
+			for (FName Name : Names) { Result.Add(Name.ToString()); }
+			return Result;
+		}
+	};
+
+}
+
+TEST_F(AssetRegistry, AStartScanFindsSavedAssetsByPackagePathAndClass)
+{
+	UReflectionFixture* Plank = MakeAsset<UReflectionFixture>(TEXT("/Game/Props/Wood/Plank"));
+	UReflectionFixture* Crate = MakeAsset<UReflectionFixture>(TEXT("/Game/Props/Crate"));
+	UReflectionFixtureBase* Base = MakeAsset<UReflectionFixtureBase>(TEXT("/Game/Base"));
+	Crate->ObjectValue = Plank;
+	Crate->SoftValue = FSoftObjectPath(TEXT("/Game/Base.Base"));
+	NewObject<UReflectionFixtureBase>(Crate, TEXT("Inner"));
+	Save(Plank);
+	Save(Crate);
+	Save(Base);
+	TestProject::WriteFile("Content/Props/Broken.uasset", TEXT("KestrixPackage 1\nPackage \"/Game/Props/Broken\"\nBegin Object"));
+	FTestLogCapture Log;
+	IAssetRegistry& Registry = Restart();
+	EXPECT_EQ(Log.CountInCategory(TEXT("LogAssetRegistry")), 1) << "the broken file is reported and left out";
+
+	const auto Filter = [](TArray<FName> Paths, TArray<FName> Classes, bool bRecursivePaths, bool bRecursiveClasses)
+	{
+		FARFilter Result;
+		Result.PackagePaths = Paths;
+		Result.ClassNames = Classes;
+		Result.bRecursivePaths = bRecursivePaths;
+		Result.bRecursiveClasses = bRecursiveClasses;
+		return Result;
+	};
+	const struct
+	{
+		const char* Case;
+		FARFilter Filter;
+		TArray<FString> Expected;
+	} Cases[] = {
+		{ "one folder", Filter({ TEXT("/Game/Props") }, {}, false, false), { TEXT("/Game/Props/Crate.Crate") } },
+		{ "folder and sub-folders", Filter({ TEXT("/Game/Props") }, {}, true, false), { TEXT("/Game/Props/Crate.Crate"), TEXT("/Game/Props/Wood/Plank.Plank") } },
+		{ "a folder's name is not a prefix", Filter({ TEXT("/Game/Prop") }, {}, true, false), {} },
+		{ "class", Filter({}, { TEXT("ReflectionFixtureBase") }, false, false), { TEXT("/Game/Base.Base") } },
+		{ "class and derived classes", Filter({}, { TEXT("ReflectionFixtureBase") }, false, true), { TEXT("/Game/Props/Wood/Plank.Plank"), TEXT("/Game/Props/Crate.Crate"), TEXT("/Game/Base.Base") } },
+		{ "folder and class", Filter({ TEXT("/Game") }, { TEXT("ReflectionFixture") }, true, false), { TEXT("/Game/Props/Wood/Plank.Plank"), TEXT("/Game/Props/Crate.Crate") } },
+		{ "everything", FARFilter(), { TEXT("/Game/Base.Base"), TEXT("/Game/Props/Crate.Crate"), TEXT("/Game/Props/Wood/Plank.Plank") } },
+	};
+	for (const auto& Case : Cases)
+	{
+		TArray<FAssetData> Found;
+		Registry.GetAssets(Case.Filter, Found);
+		TArray<FString> Paths = ObjectPaths(Found);
+		TArray<FString> Expected = Case.Expected;
+		Paths.Sort();
+		Expected.Sort();
+		EXPECT_EQ(Paths, Expected) << Case.Case;
+	}
+
+	TArray<FAssetData> InPackage;
+	EXPECT_TRUE(Registry.GetAssetsByPackageName(TEXT("/Game/Props/Crate"), InPackage));
+	ASSERT_EQ(InPackage.Num(), 1) << "objects inside an asset are not assets";
+	EXPECT_EQ(InPackage[0].AssetClass, FName(TEXT("ReflectionFixture")));
+	EXPECT_EQ(InPackage[0].PackagePath, FName(TEXT("/Game/Props")));
+	EXPECT_EQ(InPackage[0].GetAsset(), Crate);
+	EXPECT_EQ(Registry.GetAssetByObjectPath(TEXT("/Game/Base.Base")).AssetName, FName(TEXT("Base")));
+	TArray<FString> SubPaths;
+	Registry.GetSubPaths(TEXT("/Game"), SubPaths, true);
+	EXPECT_EQ(SubPaths, (TArray<FString>{ TEXT("/Game/Props"), TEXT("/Game/Props/Wood") }));
+}
+
+TEST_F(AssetRegistry, DependencyEdgesComeFromSavedReferences)
+{
+	UReflectionFixture* Plank = MakeAsset<UReflectionFixture>(TEXT("/Game/Plank"));
+	UReflectionFixture* Crate = MakeAsset<UReflectionFixture>(TEXT("/Game/Crate"));
+	UReflectionFixture* Shelf = MakeAsset<UReflectionFixture>(TEXT("/Game/Shelf"));
+	Crate->ObjectList = { Plank };
+	Crate->SoftPath = FSoftObjectPath(TEXT("/Game/Shelf.Shelf"));
+	Shelf->Point.Target = Plank;
+	for (UObject* Asset : { (UObject*)Plank, (UObject*)Crate, (UObject*)Shelf }) { Save(Asset); }
+	IAssetRegistry& Registry = Restart();
+
+	FDependencyQuery HardOnly;
+	HardOnly.Required = EDependencyProperty::Hard;
+	FDependencyQuery SoftOnly;
+	SoftOnly.Excluded = EDependencyProperty::Hard;
+	const struct
+	{
+		const TCHAR* Package;
+		bool bReferencers;
+		EDependencyCategory Category;
+		FDependencyQuery Query;
+		TArray<FString> Expected;
+	} Cases[] = {
+		{ TEXT("/Game/Crate"), false, EDependencyCategory::Package, {}, { TEXT("/Game/Plank"), TEXT("/Game/Shelf") } },
+		{ TEXT("/Game/Crate"), false, EDependencyCategory::Package, HardOnly, { TEXT("/Game/Plank") } },
+		{ TEXT("/Game/Crate"), false, EDependencyCategory::Package, SoftOnly, { TEXT("/Game/Shelf") } },
+		{ TEXT("/Game/Crate"), false, EDependencyCategory::Manage, {}, {} },
+		{ TEXT("/Game/Plank"), true, EDependencyCategory::All, {}, { TEXT("/Game/Crate"), TEXT("/Game/Shelf") } },
+		{ TEXT("/Game/Shelf"), true, EDependencyCategory::All, HardOnly, {} },
+		{ TEXT("/Game/Plank"), false, EDependencyCategory::All, {}, {} },
+	};
+	for (const auto& Case : Cases)
+	{
+		TArray<FName> Found;
+		if (Case.bReferencers) { Registry.GetReferencers(Case.Package, Found, Case.Category, Case.Query); }
+		else { Registry.GetDependencies(Case.Package, Found, Case.Category, Case.Query); }
+		EXPECT_EQ(Strings(Found), Case.Expected) << Case.Package << (Case.bReferencers ? " referencers" : " dependencies");
+	}
+}
+
+TEST_F(AssetRegistry, FollowsCreateSaveRenameAndDelete)
+{
+	IAssetRegistry& Registry = Restart();
+	UReflectionFixture* Lamp = MakeAsset<UReflectionFixture>(TEXT("/Game/Lamp"));
+	UReflectionFixture* Bulb = MakeAsset<UReflectionFixture>(TEXT("/Game/Bulb"));
+	Registry.AssetCreated(Lamp);
+	EXPECT_TRUE(Registry.GetAssetByObjectPath(TEXT("/Game/Lamp.Lamp")).IsValid()) << "created";
+
+	Lamp->ObjectValue = Bulb;
+	Save(Bulb);
+	Save(Lamp);
+	TArray<FName> Referencers;
+	Registry.GetReferencers(TEXT("/Game/Bulb"), Referencers);
+	EXPECT_EQ(Strings(Referencers), (TArray<FString>{ TEXT("/Game/Lamp") })) << "saved";
+
+	Lamp->ObjectValue = nullptr;
+	Save(Lamp);
+	Referencers.Reset();
+	Registry.GetReferencers(TEXT("/Game/Bulb"), Referencers);
+	EXPECT_EQ(Referencers.Num(), 0) << "saved without the reference";
+
+	const FString OldPath = Bulb->GetPathName();
+	UPackage* NewPackage = CreatePackage(TEXT("/Game/Parts/Bulb"));
+	Bulb->Rename(TEXT("Bulb"), NewPackage);
+	Registry.AssetRenamed(Bulb, OldPath);
+	EXPECT_FALSE(Registry.GetAssetByObjectPath(TEXT("/Game/Bulb.Bulb")).IsValid()) << "renamed";
+	TArray<FAssetData> InParts;
+	Registry.GetAssetsByPath(TEXT("/Game/Parts"), InParts);
+	EXPECT_EQ(ObjectPaths(InParts), (TArray<FString>{ TEXT("/Game/Parts/Bulb.Bulb") }));
+
+	Registry.AssetDeleted(Lamp);
+	TArray<FAssetData> All;
+	Registry.GetAllAssets(All);
+	EXPECT_EQ(ObjectPaths(All), (TArray<FString>{ TEXT("/Game/Parts/Bulb.Bulb") })) << "deleted";
+}

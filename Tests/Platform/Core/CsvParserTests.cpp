@@ -1,0 +1,47 @@
+#include "Serialization/Csv/CsvParser.h"
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace
+{
+	struct FCsvCase
+	{
+		const char* Label;
+		const char* Text;
+		std::vector<std::vector<std::string>> Rows;
+	};
+
+	std::vector<std::vector<std::string>> Parse(const char* Text)
+	{
+		std::vector<std::vector<std::string>> Rows;
+		const FCsvParser Parser{ FString(Text) };
+		for (const TArray<FString>& Row : Parser.GetRows())
+		{
+			std::vector<std::string> Cells;
+			for (const FString& Cell : Row) { Cells.push_back(Cell.ToStd()); }
+			Rows.push_back(Cells);
+		}
+		return Rows;
+	}
+}
+
+TEST(CsvParser, SplitsCellsAndLinesAsTheEngineReadsThem)
+{
+	const FCsvCase Cases[] = {
+		{ "plain cells, CR LF", "a,b\r\nc,d\r\n", { { "a", "b" }, { "c", "d" } } },
+		{ "LF and lone CR end lines", "a\nb\rc", { { "a" }, { "b" }, { "c" } } },
+		{ "quoted comma and doubled quote", "\"x,y\",\"say \"\"hi\"\"\"", { { "x,y", "say \"hi\"" } } },
+		{ "line breaks inside quotes", "\"one\r\ntwo\nthree\",z", { { "one\r\ntwo\nthree", "z" } } },
+		{ "empty cells keep their place", ",,\r\n\"\",x,", { { "", "", "" }, { "", "x", "" } } },
+		{ "empty lines are skipped", "a\r\n\r\n\nb", { { "a" }, { "b" } } },
+		{ "unicode passes unchanged", "\xC3\xA9t\xC3\xA9,\xE6\x97\xA5", { { "\xC3\xA9t\xC3\xA9", "\xE6\x97\xA5" } } },
+		{ "a byte-order mark is skipped", "\xEF\xBB\xBFName,v", { { "Name", "v" } } },
+		{ "an open quote runs to the end", "\"abc,\r\ndef", { { "abc,\r\ndef" } } },
+		{ "text after a closing quote joins the cell", "\"ab\"cd,e", { { "abcd", "e" } } },
+		{ "a quote inside a bare cell is text", "ab\"c,d", { { "ab\"c", "d" } } },
+	};
+	for (const FCsvCase& Case : Cases)
+	{
+		EXPECT_EQ(Parse(Case.Text), Case.Rows) << Case.Label;
+	}
+}

@@ -1,0 +1,247 @@
+#include "ReflectionFixture.h"
+#include "Misc/PackageName.h"
+#include "TestLogCapture.h"
+#include "TestProject.h"
+#include "UObject/ObjectRedirector.h"
+#include "UObject/Package.h"
+#include "UObject/PackageFile.h"
+#include "UObject/UObjectHash.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+	class PackageStore : public ::testing::Test
+	{
+	protected:
+		void SetUp() override { TestProject::Reset(); }
+
+		static UReflectionFixture* MakeAsset(const TCHAR* PackageName)
+		{
+			UPackage* Package = CreatePackage(PackageName);
+			return NewObject<UReflectionFixture>(Package, FName(*FPackageName::GetShortName(PackageName)), RF_Public | RF_Standalone);
+		}
+
+		static bool Save(UObject* Asset)
+		{
+			UPackage* Package = Asset->GetOutermost();
+			FString Filename;
+			return FPackageName::TryConvertLongPackageNameToFilename(Package->GetName(), Filename, FPackageName::GetAssetPackageExtension())
+				&& UPackage::SavePackage(Package, Asset, RF_Standalone, *Filename);
+		}
+
+		// Drops the packages and their objects from memory, as a restart of the editor does.
+		static void Unload(std::initializer_list<const TCHAR*> PackageNames)
+		{
+			for (const TCHAR* PackageName : PackageNames)
+			{
+				UPackage* Package = FindPackage(nullptr, PackageName);
+				ASSERT_NE(Package, nullptr);
+				ForEachObjectWithOuter(Package, [](UObject* Object) { Object->MarkAsGarbage(); });
+				Package->MarkAsGarbage();
+			}
+			CollectGarbage();
+			for (const TCHAR* PackageName : PackageNames) { ASSERT_EQ(FindPackage(nullptr, PackageName), nullptr); }
+		}
+
+		static FString SavedText(const TCHAR* PackageName)
+		{
+			return PackageFile::Write(PackageFile::Gather(FindPackage(nullptr, PackageName)));
+		}
+	};
+}
+
+TEST_F(PackageStore, EveryPropertyKindAndReferenceSurvivesARestart)
+{
+	UReflectionFixture* Other = MakeAsset(TEXT("/Game/Props/Other"));
+	Other->IntValue = 5;
+	UReflectionFixture* Asset = MakeAsset(TEXT("/Game/Props/Crate"));
+	UReflectionFixtureBase* Inner = NewObject<UReflectionFixtureBase>(Asset, TEXT("Inner"));
+	Inner->BaseValue = 99;
+	Asset->bSecondFlag = 1;
+	Asset->bNativeFlag = true;
+	Asset->IntValue = -3;
+	Asset->BigValue = 1LL << 40;
+	Asset->ByteValue = 200;
+	Asset->StringValue = TEXT("two\nlines, \"quoted\" \\ and\ttab");
+	Asset->NameValue = TEXT("Some Name");
+	Asset->TextValue = FText::FromString(TEXT("Shown text"));
+	Asset->ObjectValue = Inner;
+	Asset->FloatValue = 9.f;
+	Asset->DoubleValue = 0.1;
+	Asset->VectorValue = FVector(-1.5, 0, 1e10);
+	Asset->RotatorValue = FRotator(10, 20, 30);
+	Asset->Tint = FLinearColor(0.f, 0.25f, 1.f, 0.5f);
+	Asset->ColorValue = EFixtureColor::Blue;
+	Asset->Names = { TEXT("a"), TEXT("b,c)") };
+	Asset->ObjectList = { Other, nullptr, Inner };
+	Asset->Counts.Add(TEXT("x"), 1);
+	Asset->ObjectMap.Add(TEXT("other"), Other);
+	Asset->Tags = { FName(TEXT("One")) };
+	Asset->ObjectSet = { Other };
+	Asset->Point.Index = 4;
+	Asset->Point.Target = Other;
+	Asset->Points = { Asset->Point, FFixturePoint() };
+	Asset->FixtureClass = UReflectionFixture::StaticClass();
+	Asset->AnyClass = UPackage::StaticClass();
+	Asset->SoftValue = FSoftObjectPath(TEXT("/Game/Sounds/Knock.Knock"));
+	Asset->SoftPath = FSoftObjectPath(TEXT("/Game/Props/Other.Other"));
+	Asset->Guid = FGuid(1, 2, 3, 4);
+	Asset->Triple[2] = 8;
+	const FString Before = SavedText(TEXT("/Game/Props/Crate"));
+	ASSERT_TRUE(Save(Other));
+	ASSERT_TRUE(Save(Asset));
+	Unload({ TEXT("/Game/Props/Crate"), TEXT("/Game/Props/Other") });
+
+	UReflectionFixture* Loaded = LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Props/Crate.Crate"));
+	ASSERT_NE(Loaded, nullptr);
+	EXPECT_EQ(SavedText(TEXT("/Game/Props/Crate")), Before);
+	UReflectionFixture* LoadedOther = FindObject<UReflectionFixture>(nullptr, TEXT("/Game/Props/Other.Other"));
+	ASSERT_NE(LoadedOther, nullptr) << "a package named by a reference is loaded with it";
+	EXPECT_EQ(LoadedOther->IntValue, 5);
+	EXPECT_EQ(Loaded->ObjectList[0], LoadedOther);
+	EXPECT_EQ(Loaded->ObjectValue->GetOuter(), Loaded);
+	EXPECT_EQ(Cast<UReflectionFixtureBase>(Loaded->ObjectValue)->BaseValue, 99);
+	EXPECT_EQ(Loaded->StringValue, TEXT("two\nlines, \"quoted\" \\ and\ttab"));
+	EXPECT_EQ(Loaded->FloatValue, 1.5f) << "transient values are not saved";
+	EXPECT_FALSE(Loaded->GetOutermost()->IsDirty());
+}
+
+TEST_F(PackageStore, AReferenceToARedirectorsPathLoadsAsItsDestination)
+{
+	UReflectionFixture* Moved = MakeAsset(TEXT("/Game/Moved/Lamp"));
+	UPackage* FormerPackage = CreatePackage(TEXT("/Game/Former/Lamp"));
+	UObjectRedirector* Redirector = NewObject<UObjectRedirector>(FormerPackage, TEXT("Lamp"), RF_Public | RF_Standalone);
+	Redirector->DestinationObject = Moved;
+	ASSERT_TRUE(Save(Moved));
+	ASSERT_TRUE(Save(Redirector));
+	TestProject::WriteFile("Content/Room.uasset", TEXT("KestrixPackage 1\nPackage \"/Game/Room\"\nImport \"/Game/Former/Lamp\"\n"
+		"Begin Object Class=\"/Script/ReflectionFixture.ReflectionFixture\" Name=\"Room\" Outer=\"/Game/Room\"\n"
+		"\tObjectValue=\"ReflectionFixture'/Game/Former/Lamp.Lamp'\"\nEnd Object\n"));
+	Unload({ TEXT("/Game/Moved/Lamp"), TEXT("/Game/Former/Lamp") });
+
+	UReflectionFixture* Room = LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Room"));
+	ASSERT_NE(Room, nullptr);
+	ASSERT_NE(Room->ObjectValue, nullptr);
+	EXPECT_EQ(Room->ObjectValue->GetPathName(), FString(TEXT("/Game/Moved/Lamp.Lamp")));
+}
+
+TEST_F(PackageStore, SavingWritesTheVersionedFileWholeAndClearsTheDirtyFlag)
+{
+	UReflectionFixture* Asset = MakeAsset(TEXT("/Game/Props/Lamp"));
+	Asset->ObjectValue = MakeAsset(TEXT("/Game/Props/Bulb"));
+	Asset->SoftValue = FSoftObjectPath(TEXT("/Game/Props/Shade.Shade"));
+	Asset->GetOutermost()->SetDirtyFlag(true);
+	FString SavedFile;
+	const FDelegateHandle Handle = UPackage::PackageSavedEvent.AddLambda([&SavedFile](const FString& File, UObject*) { SavedFile = File; });
+	ASSERT_TRUE(Save(Asset));
+	UPackage::PackageSavedEvent.Remove(Handle);
+
+	EXPECT_FALSE(Asset->GetOutermost()->IsDirty());
+	EXPECT_TRUE(SavedFile.EndsWith(TEXT("Content/Props/Lamp.uasset")));
+	EXPECT_FALSE(TestProject::Exists("Content/Props/Lamp.uasset.saving"));
+	TArray<FString> Lines;
+	TestProject::ReadFile("Content/Props/Lamp.uasset").ParseIntoArrayLines(Lines);
+	ASSERT_GE(Lines.Num(), 5);
+	EXPECT_EQ(Lines[0], TEXT("KestrixPackage 1"));
+	EXPECT_EQ(Lines[1], TEXT("Package \"/Game/Props/Lamp\""));
+	EXPECT_EQ(Lines[2], TEXT("Import \"/Game/Props/Bulb\""));
+	EXPECT_EQ(Lines[3], TEXT("SoftImport \"/Game/Props/Shade\""));
+	EXPECT_EQ(Lines[4], TEXT("Begin Object Class=\"/Script/ReflectionFixture.ReflectionFixture\" Name=\"Lamp\" Outer=\"/Game/Props/Lamp\""));
+}
+
+TEST_F(PackageStore, AFailedSaveKeepsTheFormerFile)
+{
+	UReflectionFixture* Asset = MakeAsset(TEXT("/Game/Props/Safe"));
+	ASSERT_TRUE(Save(Asset));
+	const FString Former = TestProject::ReadFile("Content/Props/Safe.uasset");
+	std::filesystem::create_directories(TestProject::Root() / "Content/Props/Safe.uasset.saving/blocked");
+	Asset->IntValue = 1234;
+	FTestLogCapture Log;
+	EXPECT_FALSE(Save(Asset));
+	EXPECT_EQ(TestProject::ReadFile("Content/Props/Safe.uasset"), Former);
+	EXPECT_EQ(Log.CountInCategory(TEXT("LogPackageStore")), 1);
+}
+
+TEST_F(PackageStore, BadFilesGiveAWarningAndLeaveNothingInMemory)
+{
+	const FString Good = TEXT("KestrixPackage 1\nPackage \"/Game/Bad/Asset\"\nBegin Object Class=\"/Script/ReflectionFixture.ReflectionFixture\" Name=\"Asset\" Outer=\"/Game/Bad/Asset\"\n\tIntValue=\"3\"\nEnd Object\n");
+	const struct
+	{
+		const char* Case;
+		FString Text;
+	} Cases[] = {
+		{ "empty", TEXT("") },
+		{ "not a package", TEXT("PNG\x89 binary") },
+		{ "future version", Good.Replace(TEXT("KestrixPackage 1"), TEXT("KestrixPackage 2")) },
+		{ "truncated", Good.LeftChop(11) },
+		{ "another package's file", Good.Replace(TEXT("Package \"/Game/Bad/Asset\""), TEXT("Package \"/Game/Bad/Other\"")) },
+		{ "unknown class", Good.Replace(TEXT("ReflectionFixture.ReflectionFixture"), TEXT("ReflectionFixture.Missing")) },
+		{ "outer outside the package", Good.Replace(TEXT("Outer=\"/Game/Bad/Asset\""), TEXT("Outer=\"/Script/ReflectionFixture\"")) },
+		{ "a package as object", Good.Replace(TEXT("/Script/ReflectionFixture.ReflectionFixture"), TEXT("/Script/CoreUObject.Package")) },
+		{ "name with a path", Good.Replace(TEXT("Name=\"Asset\""), TEXT("Name=\"../Asset\"")) },
+		{ "unquoted value", Good.Replace(TEXT("\"3\""), TEXT("3")) },
+	};
+	for (const auto& Case : Cases)
+	{
+		TestProject::WriteFile("Content/Bad/Asset.uasset", Case.Text);
+		FTestLogCapture Log;
+		EXPECT_EQ(LoadPackage(nullptr, TEXT("/Game/Bad/Asset")), nullptr) << Case.Case;
+		EXPECT_EQ(Log.CountInCategory(TEXT("LogPackageStore")), 1) << Case.Case;
+		EXPECT_EQ(FindPackage(nullptr, TEXT("/Game/Bad/Asset")), nullptr) << Case.Case;
+	}
+	TestProject::WriteFile("Content/Bad/Asset.uasset", Good);
+	UReflectionFixture* Loaded = LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Bad/Asset"));
+	ASSERT_NE(Loaded, nullptr) << "the unchanged file loads";
+	EXPECT_EQ(Loaded->IntValue, 3);
+
+	FTestLogCapture Log;
+	EXPECT_EQ(LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Bad/Missing.Missing")), nullptr);
+	EXPECT_TRUE(Log.Contains(TEXT("LogPackageStore"), ELogVerbosity::Warning, TEXT("Cannot load package /Game/Bad/Missing: it has no file")));
+}
+
+TEST_F(PackageStore, LongPackageNamesFollowTheEngineRules)
+{
+	const struct
+	{
+		const TCHAR* Name;
+		bool bValid;
+	} Cases[] = {
+		{ TEXT("/Game/Props/Crate"), true },
+		{ TEXT("/Game/A_b-1/C"), true },
+		{ TEXT(""), false },
+		{ TEXT("Game/Props/Crate"), false },
+		{ TEXT("/Game"), false },
+		{ TEXT("/Game/"), false },
+		{ TEXT("/Game/Props/"), false },
+		{ TEXT("/Game//Crate"), false },
+		{ TEXT("/Game/../../etc/passwd"), false },
+		{ TEXT("/Game/Props\\..\\Crate"), false },
+		{ TEXT("/Game/Two Words"), false },
+		{ TEXT("/Game/Crate.Crate"), false },
+		{ TEXT("/Game/What?"), false },
+		{ TEXT("/Unmounted/Crate"), false },
+		{ TEXT("/Script/Engine"), false },
+	};
+	for (const auto& Case : Cases)
+	{
+		FText Reason;
+		EXPECT_EQ(FPackageName::IsValidLongPackageName(Case.Name, false, &Reason), Case.bValid) << Case.Name;
+		EXPECT_EQ(Reason.IsEmpty(), Case.bValid) << Case.Name;
+		FString Filename;
+		EXPECT_EQ(FPackageName::TryConvertLongPackageNameToFilename(Case.Name, Filename), Case.bValid) << Case.Name;
+	}
+	EXPECT_TRUE(FPackageName::IsValidLongPackageName(TEXT("/Script/Engine"), true));
+
+	FPackageName::RegisterMountPoint(TEXT("/Tools/"), TEXT("/tmp/ToolsContent/"));
+	FString Filename, PackageName;
+	EXPECT_TRUE(FPackageName::TryConvertLongPackageNameToFilename(TEXT("/Tools/Icons/Star"), Filename, TEXT(".uasset")));
+	EXPECT_EQ(Filename, TEXT("/tmp/ToolsContent/Icons/Star.uasset"));
+	EXPECT_TRUE(FPackageName::TryConvertFilenameToLongPackageName(Filename, PackageName));
+	EXPECT_EQ(PackageName, TEXT("/Tools/Icons/Star"));
+	FPackageName::UnRegisterMountPoint(TEXT("/Tools/"), TEXT("/tmp/ToolsContent/"));
+	EXPECT_FALSE(FPackageName::IsValidLongPackageName(TEXT("/Tools/Icons/Star")));
+
+	EXPECT_TRUE(FPackageName::TryConvertFilenameToLongPackageName(FPaths::ProjectContentDir() + TEXT("Maps/Start.umap"), PackageName));
+	EXPECT_EQ(PackageName, TEXT("/Game/Maps/Start"));
+	EXPECT_FALSE(FPackageName::TryConvertFilenameToLongPackageName(FPaths::ProjectDir() + TEXT("Config/Start.uasset"), PackageName));
+}

@@ -1,0 +1,104 @@
+// Windows' geometry, the layout pass, the font measure and screenshots.
+#include "SlateCoreTestWidgets.h"
+#include "Fonts/FontMeasure.h"
+#include "Rendering/SlateRenderer.h"
+#include "Layout/ArrangedChildren.h"
+#include "TestLogCapture.h"
+
+TEST(WindowGeometry, ABorderAndTitleBarScaledByTheDPIFactorSurroundTheClientArea)
+{
+	struct FCase
+	{
+		const TCHAR* Name;
+		bool bTitleBar;
+		float DPIScale;
+		FVector2D ExpectedSizeInScreen;
+		FVector2D ExpectedClientOrigin;
+		FVector2D ExpectedLocalSize;
+	};
+	const float B = SWindow::StandardBorderSize;
+	const float T = SWindow::StandardTitleBarHeight;
+	const FCase Cases[] = {
+		{ TEXT("title bar"), true, 1.0f, FVector2D(300 + 2 * B, 200 + 2 * B + T), FVector2D(10 + B, 20 + B + T), FVector2D(300, 200) },
+		{ TEXT("title bar at twice the DPI"), true, 2.0f, FVector2D(300 + 4 * B, 200 + 4 * B + 2 * T), FVector2D(10 + 2 * B, 20 + 2 * B + 2 * T), FVector2D(150, 100) },
+		{ TEXT("no title bar: all client area"), false, 1.5f, FVector2D(300, 200), FVector2D(10, 20), FVector2D(200, 200.0 / 1.5) },
+	};
+	for (const FCase& Case : Cases)
+	{
+		const TSharedRef<SWindow> Window = SNew(SWindow).CreateTitleBar(Case.bTitleBar).ScreenPosition(FVector2D(10, 20)).ClientSize(FVector2D(300, 200));
+		Window->SetDPIScaleFactor(Case.DPIScale);
+		EXPECT_EQ(Window->GetClientSizeInScreen(), FVector2D(300, 200)) << Case.Name;
+		EXPECT_TRUE(Window->GetSizeInScreen().Equals(Case.ExpectedSizeInScreen)) << Case.Name;
+		const FGeometry Client = Window->GetWindowGeometryInScreen();
+		EXPECT_TRUE(Client.GetAbsolutePosition().Equals(Case.ExpectedClientOrigin)) << Case.Name;
+		EXPECT_TRUE(Client.GetLocalSize().Equals(Case.ExpectedLocalSize)) << Case.Name;
+		EXPECT_EQ(Window->GetWindowBorderSize(false), FMargin(Case.bTitleBar ? B : 0.0f)) << Case.Name;
+	}
+	const TSharedRef<SWindow> Window = SNew(SWindow);
+	Window->Resize(FVector2D(-5, 40));
+	EXPECT_EQ(Window->GetClientSizeInScreen(), FVector2D(0, 40));
+}
+
+TEST_F(FSlateApplicationTest, ALayoutPassMeasuresEachWidgetOnceAndNothingStaysStaleAfterIt)
+{
+	TSharedPtr<STestPaintedLeaf> Leaf;
+	const TSharedRef<STestCompound> Outer = SNew(STestCompound)[SNew(STestCompound)[SAssignNew(Leaf, STestPaintedLeaf).Size(FVector2D(30, 20))]];
+	AddWindow(Outer);
+	FSlateApplication::Get().DrawWindows();
+	// Measured once by the prepass, then read from it by every parent and by the arrangement.
+	EXPECT_EQ(Leaf->DesiredSizeComputations, 1);
+	Leaf->Size = FVector2D(50, 5);
+	EXPECT_EQ(Outer->GetDesiredSize(), FVector2D(50, 5));
+}
+
+TEST_F(FSlateApplicationTest, ScreenshotsAreTheWindowsPixelsAndRefuseWhatCannotBeDrawn)
+{
+	TSharedPtr<STestCompound> Corner;
+	TSharedPtr<STestPaintedLeaf> Leaf;
+	const TSharedRef<SWindow> Window = FSlateApplication::Get().AddWindow(SNew(SWindow).CreateTitleBar(false).ClientSize(FVector2D(40, 30))
+		[
+			SAssignNew(Corner, STestCompound)[SAssignNew(Leaf, STestPaintedLeaf).Color(FLinearColor(0, 1, 0))]
+		]);
+	Corner->GetChildSlot().HAlign(HAlign_Right).VAlign(VAlign_Bottom);
+	TArray<FColor> Pixels;
+	FIntVector Size;
+	ASSERT_TRUE(FSlateApplication::Get().TakeScreenshot(Window, Pixels, Size));
+	ASSERT_EQ(Size, FIntVector(40, 30, 0));
+	EXPECT_EQ(Pixels[29 * 40 + 39], FColor(0, 255, 0));
+	EXPECT_NE(Pixels[0], FColor(0, 255, 0));
+	ASSERT_TRUE(FSlateApplication::Get().TakeScreenshot(Leaf.ToSharedRef(), Pixels, Size));
+	EXPECT_EQ(Size, FIntVector(10, 10, 0));
+	EXPECT_EQ(Pixels.Num(), 100);
+	EXPECT_EQ(Pixels[0], FColor(0, 255, 0));
+
+	// Nothing to draw: a widget in no window held here, a window of no area, one too large.
+	EXPECT_FALSE(FSlateApplication::Get().TakeScreenshot(SNew(STestPaintedLeaf), Pixels, Size));
+	EXPECT_TRUE(Pixels.IsEmpty());
+	Window->Resize(FVector2D::ZeroVector);
+	EXPECT_FALSE(FSlateApplication::Get().TakeScreenshot(Window, Pixels, Size));
+	EXPECT_EQ(Size, FIntVector(0, 0, 0));
+	FTestLogCapture Log;
+	Window->Resize(FVector2D(FSlateApplication::MaxScreenshotSide + 1, 10));
+	EXPECT_FALSE(FSlateApplication::Get().TakeScreenshot(Window, Pixels, Size));
+	EXPECT_TRUE(Log.Contains(TEXT("LogSlate"), ELogVerbosity::Error, TEXT("TakeScreenshot: a window of 16385 x 10 pixels is larger than 16384 pixels on a side")));
+}
+
+TEST_F(FSlateApplicationTest, TextsAreMeasuredByTheirFontAndTextAndAnyBytesAreMeasuredSafely)
+{
+	const FSlateFontMeasure& Measure = *FSlateApplication::Get().GetRenderer()->GetFontMeasureService();
+	const FSlateFontInfo Small = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
+	const FSlateFontInfo Large = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 18);
+	const FVector2D Word = Measure.Measure(TEXT("Kestrix"), Small);
+	EXPECT_GT(Word.X, 20.0);
+	EXPECT_GT(Word.Y, 8.0);
+	EXPECT_GT(Measure.Measure(TEXT("Kestrix"), Large).X, Word.X * 1.5);
+	EXPECT_GT(Measure.Measure(TEXT("Kestrix Kestrix"), Small).X, Word.X * 1.5);
+	EXPECT_GT(Measure.Measure(TEXT("Kestrix\nKestrix"), Small).Y, Word.Y * 1.5);
+	EXPECT_EQ(Measure.Measure(FString(), Small), FVector2D(0.0, Word.Y));
+	FSlateTextElementLayout Wrapped;
+	Wrapped.WrapWidth = (float)Word.X * 1.2f;
+	EXPECT_GT(Measure.Measure(TEXT("Kestrix Kestrix Kestrix"), Small, Wrapped).Y, Word.Y * 2.5);
+	// Bytes that are not UTF-8 and a character that no font has still give a size.
+	EXPECT_GT(Measure.Measure(TEXT("ab\xff\xfe" "cd"), Small).X, 0.0);
+	EXPECT_GT(Measure.Measure(TEXT("\xf3\xb0\x80\x80"), Small).X, 0.0);
+}

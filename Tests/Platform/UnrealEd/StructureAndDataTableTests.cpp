@@ -1,0 +1,225 @@
+// User-defined structs edited through the structure-editor utilities, and data tables of them:
+// rows, the grid, CSV and JSON round trips, bad input, and tables following struct edits.
+#include "Kismet2/StructureEditorUtils.h"
+#include "DataTableEditorUtils.h"
+#include "Engine/UserDefinedStruct.h"
+#include "Engine/DataTable.h"
+#include "UObject/UnrealType.h"
+#include "UObject/Package.h"
+#include "TestPrinters.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+	FEdGraphPinType PinType(const TCHAR* Category, EPinContainerType Container = EPinContainerType::None, const TCHAR* ValueCategory = nullptr)
+	{
+		FEdGraphTerminalType ValueType;
+		if (ValueCategory) { ValueType.TerminalCategory = ValueCategory; }
+		return FEdGraphPinType(Category, NAME_None, nullptr, Container, false, ValueType);
+	}
+
+	FGuid LastGuid(UUserDefinedStruct* Struct) { return FStructureEditorUtils::GetVarDesc(Struct).Last().VarGuid; }
+
+	// Adds a member and gives it a friendly name.
+	void AddMember(UUserDefinedStruct* Struct, const TCHAR* Name, const FEdGraphPinType& Type)
+	{
+		ASSERT_TRUE(FStructureEditorUtils::AddVariable(Struct, Type));
+		ASSERT_TRUE(FStructureEditorUtils::RenameVariable(Struct, LastGuid(Struct), Name));
+	}
+
+	// A struct with Count (int), Label (string), Weight (float); its first (default) member removed.
+	UUserDefinedStruct* MakeStruct()
+	{
+		static int32 Made = 0;
+		const FString Name = FString::Printf(TEXT("S_Item%d"), Made++);
+		UUserDefinedStruct* Struct = FStructureEditorUtils::CreateUserDefinedStruct(CreatePackage(*(TEXT("/Game/Data/") + Name)), FName(*Name), RF_Public | RF_Standalone);
+		const FGuid First = LastGuid(Struct);
+		AddMember(Struct, TEXT("Count"), PinType(TEXT("int")));
+		AddMember(Struct, TEXT("Label"), PinType(TEXT("string")));
+		AddMember(Struct, TEXT("Weight"), PinType(TEXT("float")));
+		EXPECT_TRUE(FStructureEditorUtils::RemoveVariable(Struct, First));
+		return Struct;
+	}
+
+	UDataTable* MakeTable(UScriptStruct* RowStruct)
+	{
+		UDataTable* Table = NewObject<UDataTable>(CreatePackage(nullptr));
+		Table->RowStruct = RowStruct;
+		return Table;
+	}
+
+	FString Cell(const UDataTable* Table, int32 Row, int32 Column) { return Table->GetTableData()[Row + 1][Column + 1]; }
+}
+
+TEST(StructureEditorUtils, MembersAreRealPropertiesNamedByFriendlyNameCounterAndGuid)
+{
+	UUserDefinedStruct* Struct = MakeStruct();
+	TArray<FString> Titles;
+	for (TFieldIterator<FProperty> It(Struct); It; ++It)
+	{
+		const FStructVariableDescription* Desc = FStructureEditorUtils::GetVarDescByGuid(Struct, FStructureEditorUtils::GetGuidFromPropertyName(It->GetFName()));
+		ASSERT_NE(Desc, nullptr);
+		EXPECT_EQ(It->GetName(), FString::Printf(TEXT("%s_%s"), *It->GetName().LeftChop(33), *Desc->VarGuid.ToString(EGuidFormats::Digits)));
+		EXPECT_TRUE(It->GetName().StartsWith(Desc->FriendlyName + TEXT("_")));
+		Titles.Add(It->GetMetaData(TEXT("DisplayName")));
+	}
+	EXPECT_EQ(Titles, TArray<FString>({ TEXT("Count"), TEXT("Label"), TEXT("Weight") }));
+	ASSERT_TRUE(FStructureEditorUtils::ChangeVariableTooltip(Struct, FStructureEditorUtils::GetVarDesc(Struct)[1].VarGuid, TEXT("Shown on hover")));
+	EXPECT_EQ(Struct->FindPropertyByName(FStructureEditorUtils::GetVarDesc(Struct)[1].VarName)->GetMetaData(TEXT("ToolTip")), TEXT("Shown on hover"));
+	EXPECT_EQ(FStructureEditorUtils::GetGuidFromPropertyName(TEXT("Count")), FGuid());
+}
+
+TEST(StructureEditorUtils, RefusesWhatAMemberCannotBe)
+{
+	UUserDefinedStruct* Struct = MakeStruct();
+	const FGuid Count = FStructureEditorUtils::GetVarDesc(Struct)[0].VarGuid;
+	EXPECT_FALSE(FStructureEditorUtils::AddVariable(Struct, PinType(TEXT("exec"))));
+	EXPECT_FALSE(FStructureEditorUtils::AddVariable(Struct, PinType(TEXT("text"), EPinContainerType::Set)));
+	EXPECT_FALSE(FStructureEditorUtils::AddVariable(Struct, PinType(TEXT("int"), EPinContainerType::Map, TEXT("nothing"))));
+	EXPECT_FALSE(FStructureEditorUtils::RenameVariable(Struct, Count, TEXT("label")));
+	EXPECT_FALSE(FStructureEditorUtils::RenameVariable(Struct, Count, TEXT("  ")));
+	EXPECT_FALSE(FStructureEditorUtils::ChangeVariableDefaultValue(Struct, Count, TEXT("twelve")));
+	EXPECT_EQ(FStructureEditorUtils::GetVarDesc(Struct).Num(), 3);
+
+	UUserDefinedStruct* Single = FStructureEditorUtils::CreateUserDefinedStruct(CreatePackage(nullptr), TEXT("S_Single"), RF_Public);
+	EXPECT_FALSE(FStructureEditorUtils::RemoveVariable(Single, LastGuid(Single)));
+}
+
+TEST(StructureEditorUtils, ContainerMembersTakeDefaultsAndTablesFollowEveryEdit)
+{
+	UUserDefinedStruct* Struct = MakeStruct();
+	UDataTable* Table = MakeTable(Struct);
+	ASSERT_TRUE(Table->CreateTableFromCSVString(TEXT("---,Count,Label,Weight\r\nA,1,one,0.5\r\nB,2,two,1.5\r\n")).IsEmpty());
+
+	AddMember(Struct, TEXT("Tags"), PinType(TEXT("string"), EPinContainerType::Array));
+	AddMember(Struct, TEXT("Marks"), PinType(TEXT("name"), EPinContainerType::Set));
+	AddMember(Struct, TEXT("Scores"), PinType(TEXT("string"), EPinContainerType::Map, TEXT("int")));
+	ASSERT_TRUE(FStructureEditorUtils::ChangeVariableDefaultValue(Struct, LastGuid(Struct), TEXT("((\"a\", 1))")));
+	EXPECT_EQ(Table->GetColumnTitles(), TArray<FString>({ TEXT("Name"), TEXT("Count"), TEXT("Label"), TEXT("Weight"), TEXT("Tags"), TEXT("Marks"), TEXT("Scores") }));
+	EXPECT_EQ(Cell(Table, 1, 0), TEXT("2"));
+	EXPECT_EQ(Cell(Table, 1, 1), TEXT("two"));
+
+	const FGuid Label = FStructureEditorUtils::GetVarDesc(Struct)[1].VarGuid;
+	ASSERT_TRUE(FStructureEditorUtils::RenameVariable(Struct, Label, TEXT("Title")));
+	EXPECT_EQ(Table->GetColumnTitles()[2], TEXT("Title"));
+	EXPECT_EQ(Cell(Table, 0, 1), TEXT("one"));
+
+	ASSERT_TRUE(FStructureEditorUtils::RemoveVariable(Struct, FStructureEditorUtils::GetVarDesc(Struct)[0].VarGuid));
+	EXPECT_EQ(Cell(Table, 0, 0), TEXT("one"));
+	ASSERT_NE(FDataTableEditorUtils::AddRow(Table, TEXT("C")), nullptr);
+	const FString Scores = Table->GetTableData()[3].Last();
+	EXPECT_EQ(Scores, UDataTable::GetPropertyValueAsString(Table->GetTablePropertyArray().Last(), Struct->GetDefaultInstance()));
+	EXPECT_NE(Scores, TEXT("()"));
+}
+
+TEST(DataTable, CsvCellsRoundTripThroughExportAndImport)
+{
+	struct FCase { const TCHAR* Label; const TCHAR* Text; };
+	const FCase Cases[] = {
+		{ "plain", TEXT("plain") },
+		{ "comma", TEXT("a, b") },
+		{ "quotes", TEXT("say \"hi\"") },
+		{ "CR LF inside", TEXT("one\r\ntwo") },
+		{ "empty", TEXT("") },
+		{ "unicode", TEXT("\xC3\xA9t\xC3\xA9 \xE6\x97\xA5") },
+	};
+	UDataTable* Table = MakeTable(MakeStruct());
+	for (const FCase& Case : Cases)
+	{
+		uint8* Row = FDataTableEditorUtils::AddRow(Table, FName(Case.Label));
+		ASSERT_NE(Row, nullptr);
+		UDataTable::AssignStringToProperty(Case.Text, Table->GetTablePropertyArray()[1], Row);
+	}
+	const FString Csv = Table->GetTableAsCSV();
+	const FString Json = Table->GetTableAsJSON();
+	const TArray<TArray<FString>> Before = Table->GetTableData();
+
+	EXPECT_TRUE(Table->CreateTableFromCSVString(Csv).IsEmpty());
+	EXPECT_EQ(Table->GetTableData(), Before);
+	EXPECT_TRUE(Table->CreateTableFromJSONString(Json).IsEmpty());
+	EXPECT_EQ(Table->GetTableData(), Before);
+	EXPECT_TRUE(Csv.StartsWith(TEXT("---,\"Count\",\"Label\",\"Weight\"\r\n")));
+}
+
+TEST(DataTable, JsonWritesNumbersAsNumbersAndContainersAsJson)
+{
+	UUserDefinedStruct* Struct = MakeStruct();
+	AddMember(Struct, TEXT("Tags"), PinType(TEXT("string"), EPinContainerType::Array));
+	AddMember(Struct, TEXT("Scores"), PinType(TEXT("string"), EPinContainerType::Map, TEXT("int")));
+	UDataTable* Table = MakeTable(Struct);
+	const FString Json = TEXT("[{\"Name\":\"A\",\"Count\":3,\"Label\":\"x\",\"Weight\":0.2,\"Tags\":[\"p\",\"q\"],\"Scores\":{\"k\":7}}]");
+	ASSERT_TRUE(Table->CreateTableFromJSONString(Json).IsEmpty());
+	const FString Written = Table->GetTableAsJSON();
+	for (const TCHAR* Piece : { TEXT("\"Name\": \"A\","), TEXT("\"Count\": 3,"), TEXT("\"Label\": \"x\","), TEXT("\"Weight\": 0.2,"), TEXT("\"p\","), TEXT("\"k\": 7") })
+	{
+		EXPECT_TRUE(Written.Contains(Piece)) << Piece << " in " << Written.ToStd();
+	}
+}
+
+TEST(DataTable, BadInputIsReportedAsProblems)
+{
+	// Each problem text is matched by its start.
+	struct FCase { const char* Label; const TCHAR* Csv; const TCHAR* Problem; int32 Rows; };
+	const FCase Cases[] = {
+		{ "unknown column", TEXT("---,Count,Colour,Label,Weight\r\nA,1,red,x,2\r\n"), TEXT("Cannot find Property for column 'Colour' in struct 'S_Item"), 1 },
+		{ "missing column", TEXT("---,Count,Label\r\nA,1,x\r\n"), TEXT("Expected column 'Weight' not found in input."), 1 },
+		{ "ragged row", TEXT("---,Count,Label,Weight\r\nA,1,x,2,extra\r\n"), TEXT("Row 'A' has more cells than properties, is there a malformed string?"), 1 },
+		{ "duplicate rows", TEXT("---,Count,Label,Weight\r\nA,1,x,2\r\na,2,y,3\r\n"), TEXT("Duplicate row name 'a'."), 1 },
+		{ "wrong kind", TEXT("---,Count,Label,Weight\r\nA,many,x,2\r\n"), TEXT("Problem assigning string 'many' to property 'Count' on row 'A' : The text 'many' is not a value of type int32."), 1 },
+	};
+	for (const FCase& Case : Cases)
+	{
+		UDataTable* Table = MakeTable(MakeStruct());
+		const TArray<FString> Problems = Table->CreateTableFromCSVString(Case.Csv);
+		EXPECT_TRUE(Problems.ContainsByPredicate([&Case](const FString& Problem) { return Problem.StartsWith(Case.Problem); })) << Case.Label << ": " << (Problems.Num() ? Problems[0].ToStd() : "no problem");
+		EXPECT_EQ(Table->GetRowNames().Num(), Case.Rows) << Case.Label;
+	}
+	UDataTable* Table = MakeTable(MakeStruct());
+	EXPECT_EQ(Table->CreateTableFromJSONString(TEXT("{\"Name\":\"A\"}")), TArray<FString>({ TEXT("Failed to parse the JSON data: the text is not a JSON array.") }));
+	EXPECT_EQ(Table->CreateTableFromJSONString(TEXT("[{\"Name\":\"A\",\"Count\":[1],\"Label\":\"x\",\"Weight\":1}]")), TArray<FString>({ TEXT("Problem reading 'Count' on row 'A' : A JSON value of the wrong kind for type int32.") }));
+}
+
+TEST(DataTableEditorUtils, RowsAreAddedDuplicatedMovedRenamedResetAndRemoved)
+{
+	UDataTable* Table = MakeTable(MakeStruct());
+	int32 Broadcasts = 0;
+	Table->OnDataTableChanged().AddLambda([&Broadcasts]() { ++Broadcasts; });
+	for (const TCHAR* Name : { TEXT("A"), TEXT("B"), TEXT("C") }) { ASSERT_NE(FDataTableEditorUtils::AddRow(Table, Name), nullptr); }
+	EXPECT_EQ(FDataTableEditorUtils::AddRow(Table, TEXT("b")), nullptr);
+	EXPECT_EQ(FDataTableEditorUtils::AddRow(Table, NAME_None), nullptr);
+	UDataTable::AssignStringToProperty(TEXT("5"), Table->GetTablePropertyArray()[0], Table->FindRowUnchecked(TEXT("A")));
+
+	ASSERT_NE(FDataTableEditorUtils::DuplicateRow(Table, TEXT("A"), TEXT("A2")), nullptr);
+	EXPECT_EQ(Cell(Table, 1, 0), TEXT("5"));
+	EXPECT_TRUE(FDataTableEditorUtils::MoveRow(Table, TEXT("C"), ERowMoveDirection::Up, 10));
+	EXPECT_FALSE(FDataTableEditorUtils::MoveRow(Table, TEXT("C"), ERowMoveDirection::Up, 1));
+	EXPECT_TRUE(FDataTableEditorUtils::RenameRow(Table, TEXT("B"), TEXT("Bee")));
+	EXPECT_FALSE(FDataTableEditorUtils::RenameRow(Table, TEXT("Bee"), TEXT("a")));
+	EXPECT_EQ(Table->GetRowNames(), TArray<FName>({ TEXT("C"), TEXT("A"), TEXT("A2"), TEXT("Bee") }));
+	EXPECT_TRUE(FDataTableEditorUtils::ResetToDefault(Table, TEXT("A")));
+	EXPECT_EQ(Cell(Table, 1, 0), TEXT("0"));
+	EXPECT_TRUE(FDataTableEditorUtils::RemoveRow(Table, TEXT("C")));
+	EXPECT_FALSE(FDataTableEditorUtils::RemoveRow(Table, TEXT("C")));
+	EXPECT_EQ(Broadcasts, 8);
+}
+
+TEST(DataTable, ObjectsThatRowsReferToSurviveGarbageCollection)
+{
+	UUserDefinedStruct* Struct = MakeStruct();
+	AddMember(Struct, TEXT("Ref"), PinType(TEXT("object")));
+	UDataTable* Table = MakeTable(Struct);
+	Table->AddToRoot();
+	Struct->AddToRoot();
+	UDataTable* Target = NewObject<UDataTable>(CreatePackage(nullptr));
+	const FWeakObjectPtr Weak(Target);
+	uint8* Row = FDataTableEditorUtils::AddRow(Table, TEXT("A"));
+	*Table->GetTablePropertyArray().Last()->ContainerPtrToValuePtr<UObject*>(Row) = Target;
+
+	CollectGarbage();
+	EXPECT_TRUE(Weak.IsValid());
+	FDataTableEditorUtils::RemoveRow(Table, TEXT("A"));
+	CollectGarbage();
+	EXPECT_FALSE(Weak.IsValid());
+	Table->RemoveFromRoot();
+	Struct->RemoveFromRoot();
+}

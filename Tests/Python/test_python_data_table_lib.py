@@ -1,0 +1,124 @@
+"""Data tables read and edited through unreal.PythonDataTableLib."""
+import itertools
+import json
+
+import pytest
+
+import unreal
+
+if not hasattr(unreal, "PythonDataTableLib"):
+    pytest.skip("unreal.PythonDataTableLib is not exposed to Python", allow_module_level=True)
+
+lib = unreal.PythonDataTableLib
+structs = unreal.PythonStructLib
+_numbers = itertools.count()
+
+CSV = "---,Count,Label,Tags\r\nA,1,one,(\"x\")\r\nB,2,\"two, too\",()\r\nC,3,three,()\r\n"
+
+
+def lines(log):
+    return [(verbosity, text) for category, verbosity, text in log.all() if category == "VadadiDO"]
+
+
+@pytest.fixture
+def table():
+    """A table of rows A, B, C of a struct with Count (int), Label (string) and Tags (string array)."""
+    number = next(_numbers)
+    struct = unreal.new_object(unreal.UserDefinedStruct, name=f"S_KxPyRow{number}")
+    assert structs.add_variable(struct, "int", "", None, 0, False, "Count")
+    assert structs.add_variable(struct, "string", "", None, 0, False, "Label")
+    assert structs.add_variable(struct, "string", "", None, 1, False, "Tags")
+    made = unreal.new_object(unreal.DataTable, name=f"DT_KxPy{number}")
+    made.set_editor_property("row_struct", struct)
+    assert unreal.DataTableFunctionLibrary.fill_data_table_from_csv_string(made, CSV)
+    return made
+
+
+def test_shape_names_and_cells(table):
+    assert lib.get_shape(table) == [3, 3]
+    assert [str(name) for name in lib.get_row_names(table)] == ["A", "B", "C"]
+    assert [str(name) for name in lib.get_column_names(table)] == ["Count", "Label", "Tags"]
+    assert str(lib.get_column_names(table, True, True)[0]) == "Name"
+    assert str(lib.get_column_name(table, 0)) == "Count"
+    assert str(lib.get_column_name(table, 0, False)).startswith("Count_")
+    assert str(lib.get_row_name(table, 3)) == "None"
+    assert lib.get_flatten_data_table(table) == ["1", "one", '("x")', "2", "two, too", "()", "3", "three", "()"]
+    assert len(lib.get_flatten_data_table(table, True)) == 16
+    assert lib.get_property_as_string(table, "b", "label") == "two, too"
+    assert lib.get_property_as_string_at(table, 2, 0) == "3"
+    assert lib.get_data_table_struct(table).get_name().startswith("S_KxPyRow")
+    rows = json.loads(lib.get_table_as_json(table))
+    assert rows[1] == {"Name": "B", "Count": 2, "Label": "two, too", "Tags": []}
+
+
+def test_cell_writes_of_each_kind_keep_every_other_cell(table, log):
+    before = lib.get_flatten_data_table(table)
+    assert lib.set_property_by_string(table, "A", "Label", 'say "hi", then\r\nleave') is True
+    assert lib.set_property_by_string_at(table, 1, 0, "42") is True
+    assert lib.set_property_by_string_at(table, 2, 2, '("p","q")') is True
+    after = lib.get_flatten_data_table(table)
+    assert after[1] == 'say "hi", then\r\nleave' and after[3] == "42" and after[8] == '("p","q")'
+    assert [cell for index, cell in enumerate(after) if index not in (1, 3, 8)] == [cell for index, cell in enumerate(before) if index not in (1, 3, 8)]
+    assert lines(log) == []
+
+
+def test_rejected_value_leaves_the_table_unchanged(table, log):
+    before = lib.get_flatten_data_table(table)
+    assert lib.set_property_by_string_at(table, 0, 0, "many") is False
+    assert lib.get_flatten_data_table(table) == before
+    assert lines(log) == [("Warning", "Problem assigning string 'many' to property 'Count' on row 'A' : The text 'many' is not a value of type int32.")]
+
+
+def test_out_of_range_and_missing_names_log_the_lines(table, log):
+    assert lib.set_property_by_string_at(table, 3, 9, "x") is False
+    assert lib.set_property_by_string_at(table, 0, -1, "x") is False
+    assert lib.set_property_by_string(table, "A", "None", "x") is False
+    assert lib.set_property_by_string(table, "Z", "Colour", "x") is False
+    assert lib.get_property_as_string_at(table, 5, 5) == ""
+    assert lib.get_property_as_string(table, "Z", "Colour") == ""
+    assert lines(log) == [
+        ("Warning", "RowIndex out of range, 3 / 2"),
+        ("Warning", "ColumnIndex out of range, -1 / 2"),
+        ("Warning", "Can't find RowName: Z, Skip SetPropertyByString"),
+        ("Log", "Current Row names: [A, B, C]."),
+        ("Warning", "Can't find PropertyName: Colour, Skip SetPropertyByString"),
+        ("Log", "Current PropertyName(Column) names: [Count, Label, Tags]."),
+        ("Error", "RowIndex out of range, Can't find Row Name At: 5 "),
+        ("Log", "Can't fidn RowName : Z"),
+        ("Log", "Can't fidn PropertyName : Colour"),
+    ]
+
+
+def test_row_operations(table):
+    assert lib.add_row(table, "D") is True
+    assert lib.add_row(table, "d") is False
+    assert lib.duplicate_row(table, "A", "A2") is True
+    assert lib.move_row(table, "D", True, 2) is True
+    assert lib.rename_row(table, "B", "Bee") is True
+    assert lib.remove_row(table, "C") is True
+    assert [str(name) for name in lib.get_row_names(table)] == ["A", "A2", "D", "Bee"]
+    assert lib.set_property_by_string(table, "A", "Count", "9")
+    assert lib.reset_row(table, "A") is True
+    assert lib.get_property_as_string(table, "A", "Count") == "0"
+    assert lib.get_property_as_string(table, "A2", "Count") == "1"
+
+
+def test_table_follows_struct_edits(table):
+    struct = lib.get_data_table_struct(table)
+    label = structs.get_guid_from_friendly_name(struct, "Label")
+    assert structs.rename_variable(struct, label, "Title")
+    assert structs.add_variable(struct, "bool", "", None, 0, False, "Done")
+    assert [str(name) for name in lib.get_column_names(table)] == ["Count", "Title", "Tags", "Done"]
+    assert lib.get_property_as_string(table, "B", "Title") == "two, too"
+    assert lib.get_property_as_string(table, "B", "Done") == "False"
+
+
+def test_null_table_gives_neutral_values(log):
+    assert lib.get_shape(None) == []
+    assert lib.get_table_as_json(None) == ""
+    assert lib.set_property_by_string_at(None, 0, 0, "x") is False
+    assert lines(log) == []
+    assert lib.get_property_as_string(None, "A", "B") == ""
+    assert lib.get_flatten_data_table(None) == []
+    assert lib.get_data_table_struct(None) is None
+    assert lines(log) == [("Warning", "DataTable == null")] * 3
