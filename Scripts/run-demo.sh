@@ -14,7 +14,10 @@ rm -rf "$DEMO"
   -ExecutePythonScript="$DEMO/KX/Kestrix/Python/kestrix_example.py" -Frames=10
 echo
 echo "== The example tool window, driven as a user would; its commands print what they saw:"
-"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_example_tool.py" | grep '^LogPython: ' 
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_example_tool.py" | grep '^LogPython: '
+echo
+echo "== A scene in the editor world: actors, folders, traces and a viewport picture:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_world.py $DEMO/viewport.png" | grep '^LogPython: '
 echo
 echo "== A struct and a data table built from the example CSV file, one cell edited:"
 "$ROOT/build/bin/kestrix-editor" "$DEMO" \
@@ -25,3 +28,10 @@ echo "== Default content copied into $DEMO/KX:"
 echo
 echo "== Settings written to $DEMO/KX/Kestrix/Config/Config.ini:"
 cat "$DEMO/KX/Kestrix/Config/Config.ini"
+echo
+echo "== The toolbar with the section the plug-in added, and its menus:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -Quiet -ShowMenu=Toolbar
+echo
+echo "== The content browser's menu of two selected assets, and one of its entries run on them:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ShowMenu=ContentBrowser.Assets \
+  -Selection=/Game/Props/Chair.Chair,/Game/Props/Table.Table -Choose="Print Selected Assets" | grep -v "^LogTemp: \|^LogInit: \|^VadadiDO: "

@@ -140,7 +140,7 @@ class Generator:
         self.ExternDecls.add(f'UEnum* {Func}();')
         return '&' + Func
 
-    def Describe(self, Type, bInner=False):
+    def Describe(self, Type, bInner=False, bArrayElement=False):
         """The property description of a type; an error for anything reflection cannot hold."""
         Line = Type.Line
         Name = Type.Name
@@ -161,8 +161,8 @@ class Generator:
             Desc.ClassFunc = self.ClassFunc(Name, Line)
             return Desc
         if Name == 'bool':
-            if bInner:
-                raise HeaderToolError(Line, 'Containers of bool are not supported by reflection')
+            if bInner and not bArrayElement:
+                raise HeaderToolError(Line, 'Sets and maps of bool are not supported by reflection')
             return PropertyDesc('Bool', Cpp)
         if Name in IntegerKinds:
             return PropertyDesc(IntegerKinds[Name], Cpp)
@@ -211,7 +211,7 @@ class Generator:
                 return Desc
             if len(Args) != 1:
                 raise HeaderToolError(Line, f"'{Cpp}' expects one element type")
-            Inner = self.Describe(Args[0], True)
+            Inner = self.Describe(Args[0], True, Name == 'TArray')
             if Name == 'TArray':
                 Desc = PropertyDesc('Array', Cpp)
                 Desc.ContainerOps = f'&TNativeArrayOps<{Cpp}>::Ops'

@@ -141,7 +141,7 @@ def WriteGeneratedHeader(Gen):
     Guard = f'{Gen.FileId}_generated_h'
     Out.Add(f'// Generated from {Gen.RelativePath} by the Kestrix header tool. Do not edit.')
     Out.Add('#include "UObject/ObjectMacros.h"')
-    if Gen.Enums or Gen.Delegates:
+    if Gen.Enums or Gen.Delegates or any(not Struct.bNoExport for Struct in Gen.Structs):
         Out.Add('#include "UObject/Class.h"')
         Out.Add('#include "UObject/ScriptDelegates.h"')
     Out.Add('')

@@ -11,6 +11,11 @@ def test_script_output_and_exit_codes(run_editor):
     assert code == 1
     assert "LogPython: Error: RuntimeError: bad" in out.splitlines()
 
+    # Code that does not even compile has no traceback; it is reported all the same.
+    code, out, _ = run_editor("-ExecutePythonScript=repr(%x)")
+    assert code == 1
+    assert "LogPython: Error: SyntaxError: invalid syntax" in out.splitlines()
+
 
 def test_script_file_with_arguments(run_editor, tmp_path):
     script = tmp_path / "args.py"

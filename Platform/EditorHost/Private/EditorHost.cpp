@@ -1,4 +1,6 @@
 #include "EditorHost.h"
+#include "EditorHostMenus.h"
+#include "Framework/Commands/InputChord.h"
 #include "Misc/Paths.h"
 #include "IToolTreeDumper.h"
 #include "Modules/ModuleManager.h"
@@ -65,6 +67,42 @@ bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOpt
 		{
 			OutOptions.SnapshotOut = Value.TrimQuotes();
 		}
+		else if (Argument.StartsWith(TEXT("-ShowMenu=")))
+		{
+			OutOptions.ShowMenu = Value.TrimQuotes();
+			if (!IsEditorMenuName(OutOptions.ShowMenu))
+			{
+				OutError = FString::Printf(TEXT("-ShowMenu needs one of %s, not '%s'"), *FString::Join(GetEditorMenuNames(), TEXT(", ")), *OutOptions.ShowMenu);
+				return false;
+			}
+		}
+		else if (Argument.StartsWith(TEXT("-Selection=")))
+		{
+			Value.TrimQuotes().ParseIntoArray(OutOptions.Selection, TEXT(","), true);
+		}
+		else if (Argument.StartsWith(TEXT("-Choose=")))
+		{
+			Value.TrimQuotes().ParseIntoArray(OutOptions.ChoosePath, TEXT("/"), true);
+		}
+		else if (Argument.StartsWith(TEXT("-PressHotkey=")))
+		{
+			OutOptions.PressHotkey = Value.TrimQuotes();
+			FInputChord Chord;
+			if (!ParseInputChord(OutOptions.PressHotkey, Chord))
+			{
+				OutError = FString::Printf(TEXT("-PressHotkey needs a chord the input system knows, such as Ctrl+Shift+A, not '%s'"), *OutOptions.PressHotkey);
+				return false;
+			}
+		}
+		else if (Argument.StartsWith(TEXT("-MapChange=")))
+		{
+			OutOptions.MapChange = Value.TrimQuotes();
+			if (!IsMapChangeTypeName(OutOptions.MapChange))
+			{
+				OutError = FString::Printf(TEXT("-MapChange needs LoadMap, SaveMap, NewMap or TearDownWorld, not '%s'"), *OutOptions.MapChange);
+				return false;
+			}
+		}
 		else if (Argument.StartsWith(TEXT("-")))
 		{
 			OutError = FString::Printf(TEXT("Unknown option: %s"), *Argument);
@@ -83,7 +121,13 @@ bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOpt
 	if (OutOptions.ProjectDir.IsEmpty())
 	{
 		OutError = TEXT("Usage: kestrix-editor <ProjectDir> [-ExecutePythonScript=<file or command>] [-Frames=N] [-Console] [-Quiet] [-DumpTool=<tool json>]")
-			TEXT(" [-SnapshotTool=<tool json> [-SnapshotSize=WxH] [-SnapshotOut=<png>]]");
+			TEXT(" [-SnapshotTool=<tool json> [-SnapshotSize=WxH] [-SnapshotOut=<png>]]")
+			TEXT(" [-ShowMenu=<menu> [-Selection=<path>,...] [-Choose=<label>/...]] [-PressHotkey=<chord>] [-MapChange=<change>]");
+		return false;
+	}
+	if (OutOptions.ShowMenu.IsEmpty() && (!OutOptions.Selection.IsEmpty() || !OutOptions.ChoosePath.IsEmpty()))
+	{
+		OutError = TEXT("-Selection and -Choose need -ShowMenu");
 		return false;
 	}
 	if (OutOptions.SnapshotToolPath.IsEmpty() && (OutOptions.SnapshotSize != FIntPoint() || !OutOptions.SnapshotOut.IsEmpty()))

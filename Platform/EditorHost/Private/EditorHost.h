@@ -16,10 +16,20 @@ struct FEditorHostOptions
 	FString SnapshotToolPath;
 	FIntPoint SnapshotSize;
 	FString SnapshotOut;
+	// A menu to print as the editor shows it for the selection, and the labels of the entry to choose in it.
+	FString ShowMenu;
+	TArray<FString> Selection;
+	TArray<FString> ChoosePath;
+	// A chord to press in the main frame.
+	FString PressHotkey;
+	// A map change the level editor reports.
+	FString MapChange;
 };
 
 // Reads "<ProjectDir> [-ExecutePythonScript=...] [-Frames=N] [-Console] [-Quiet] [-DumpTool=<tool json>]
-// [-SnapshotTool=<tool json> [-SnapshotSize=WxH] [-SnapshotOut=<png>]]".
+// [-SnapshotTool=<tool json> [-SnapshotSize=WxH] [-SnapshotOut=<png>]]
+// [-ShowMenu=<menu> [-Selection=<path>,<path>...] [-Choose=<label>/<sub-menu label>/...]] [-PressHotkey=<chord>]
+// [-MapChange=<LoadMap|SaveMap|NewMap|TearDownWorld>]".
 // On failure OutError holds a one-line reason.
 bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOptions& OutOptions, FString& OutError);
 
@@ -61,6 +71,11 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& LogMemory);
 // Opens the tool file as a tool window and writes its picture through the plug-in's scripting
 // API, as a script would; prints the picture's path. Returns the exit code.
 int32 SnapshotTool(const FString& ToolPath, const FIntPoint& Size, const FString& OutPath);
+
+namespace pybind11 { class module_; }
+// Adds the editor-world functions of `editor_host`: new maps, actors, selection, play sessions,
+// streamed levels and the level viewport.
+void RegisterEditorHostWorldFunctions(pybind11::module_& Module);
 
 // Reads Python from standard input until it ends; a line ending in ":" opens a block that
 // an empty line closes.

@@ -1,4 +1,5 @@
 #include "EditorHost.h"
+#include "EditorHostMenus.h"
 #include "EditorHostDialogs.h"
 #include "EditorHostDrivers.h"
 #include "PythonScriptPlugin.h"
@@ -28,6 +29,36 @@ namespace
 			Result.append(py::make_tuple(ToPythonText(Line.Category), ToPythonText(Line.Verbosity), ToPythonText(Line.Text)));
 		}
 		return Result;
+	}
+
+	TArray<FString> ToStrings(const std::vector<std::string>& Values)
+	{
+		TArray<FString> Result;
+		for (const std::string& Value : Values) { Result.Add(FString(Value)); }
+		return Result;
+	}
+
+	std::string ShowMenu(const std::string& Menu, const std::vector<std::string>& Selection, const std::vector<std::string>& Choose)
+	{
+		FString Text;
+		FString Error;
+		const bool bDone = ShowEditorMenu(FString(Menu), ToStrings(Selection), Text, Error)
+			&& (Choose.empty() || ChooseInEditorMenu(FString(Menu), ToStrings(Selection), ToStrings(Choose), Error));
+		if (!bDone) { throw py::value_error(Error.ToStd()); }
+		return Text.ToStd();
+	}
+
+	bool PressHotkey(const std::string& Chord)
+	{
+		const EHotkeyPress Result = PressEditorHotkey(FString(Chord));
+		if (Result == EHotkeyPress::UnknownChord) { throw py::value_error("'" + Chord + "' is not a chord the input system knows"); }
+		return Result == EHotkeyPress::Ran;
+	}
+
+	void MapChange(const std::string& ChangeType, const std::string& World)
+	{
+		FString Error;
+		if (!RaiseMapChange(FString(ChangeType), FString(World), Error)) { throw py::value_error(Error.ToStd()); }
 	}
 
 	py::list CommandHistory()
@@ -90,7 +121,18 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 		IConsoleVariable* Variable = IConsoleManager::Get().FindConsoleVariable(Name.c_str());
 		return Variable ? py::object(py::str(Variable->GetString().ToStd())) : py::object(py::none());
 	});
+	Module.def("show_menu", &ShowMenu, py::arg("menu"), py::arg("selection") = py::list(), py::arg("choose") = py::list(),
+		"Opens an editor menu for the selected paths and returns it as text; with choose (labels down to an entry) also chooses that entry. "
+		"Raises ValueError when the menu or an object of the selection does not exist or the choice fails.");
+	Module.def("press_hotkey", &PressHotkey, py::arg("chord"), "Presses a chord such as 'Ctrl+Shift+A' in the main frame; whether a command ran.");
+	Module.def("set_chord", [](const std::string& Context, const std::string& Command, const std::string& Chord)
+	{
+		return SetCommandChord(FString(Context), FString(Command), FString(Chord));
+	}, py::arg("context"), py::arg("command"), py::arg("chord"), "Gives a command its primary chord, as the keyboard-shortcut settings do.");
+	Module.def("map_change", &MapChange, py::arg("change_type"), py::arg("world") = std::string(),
+		"Has the level editor report a map change (LoadMap, SaveMap, NewMap, TearDownWorld) for the world at that path, or the editor's world.");
 	RegisterEditorHostDialogDrivers(Module);
 	RegisterEditorHostDrivers(Module);
+	RegisterEditorHostWorldFunctions(Module);
 	py::module_::import("sys").attr("modules")["editor_host"] = Module;
 }

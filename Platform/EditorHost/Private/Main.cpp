@@ -1,4 +1,7 @@
 #include "EditorHost.h"
+#include "EditorHostMenus.h"
+#include "LevelEditor.h"
+#include "IPythonScriptPlugin.h"
 #include "PythonScriptPlugin.h"
 #include "HAL/PlatformTime.h"
 #include "Misc/Paths.h"
@@ -6,6 +9,8 @@
 #include "Framework/Application/SlateApplication.h"
 #include "Editor.h"
 #include "Interfaces/IMainFrameModule.h"
+#include "Editor/UnrealEdEngine.h"
+#include "UnrealEdGlobals.h"
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -51,6 +56,33 @@ namespace
 			}
 			if (!IPythonScriptPlugin::Get()->ExecPythonCommand(*Script)) { return 1; }
 		}
+		return 0;
+	}
+
+	int32 ReportFailure(const FString& Error)
+	{
+		fprintf(stderr, "kestrix-editor: %s\n", *Error);
+		return 1;
+	}
+
+	// The menu, hotkey and map-change requests, in that order; stops at the first that fails.
+	int32 RunEditorRequests(const FEditorHostOptions& Options)
+	{
+		FString Error;
+		if (!Options.ShowMenu.IsEmpty())
+		{
+			FString Text;
+			if (!ShowEditorMenu(Options.ShowMenu, Options.Selection, Text, Error)) { return ReportFailure(Error); }
+			fputs(*Text, stdout);
+			fflush(stdout);
+			const bool bChosen = Options.ChoosePath.IsEmpty() || ChooseInEditorMenu(Options.ShowMenu, Options.Selection, Options.ChoosePath, Error);
+			if (!bChosen) { return ReportFailure(Error); }
+		}
+		if (!Options.PressHotkey.IsEmpty() && PressEditorHotkey(Options.PressHotkey) != EHotkeyPress::Ran)
+		{
+			return ReportFailure(FString::Printf(TEXT("Nothing ran for %s"), *Options.PressHotkey));
+		}
+		if (!Options.MapChange.IsEmpty() && !RaiseMapChange(Options.MapChange, FString(), Error)) { return ReportFailure(Error); }
 		return 0;
 	}
 }
@@ -106,17 +138,24 @@ int main(int ArgumentCount, char** ArgumentValues)
 	// The editor's UI exists before any module starts, as in the engine.
 	FSlateApplication::Create();
 	// So does the editor's engine object, which from now on ticks with every frame.
-	GEditor = NewObject<UEditorEngine>();
+	GUnrealEd = NewObject<UUnrealEdEngine>();
+	GEditor = GUnrealEd;
 	GEditor->AddToRoot();
 	GEngine = GEditor;
 	GEditor->Init(nullptr);
 	// The asset registry scans the project's content before anything asks for assets.
 	FModuleManager::Get().LoadModule(TEXT("AssetRegistry"));
-	FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));
+	// The editor's own modules start before the plug-ins, which extend them.
+	for (const TCHAR* Module : { TEXT("MainFrame"), TEXT("ContentBrowser"), TEXT("LevelEditor"), TEXT("MaterialEditor"), TEXT("PythonScriptPlugin") })
+	{
+		FModuleManager::Get().LoadModule(Module);
+	}
 	RegisterEditorHostPythonModule(MemoryDevice);
 	FModuleManager::Get().LoadModule(TEXT("Kestrix"));
 	// The main window comes after the editor's modules, as in the engine.
 	FModuleManager::LoadModuleChecked<IMainFrameModule>(TEXT("MainFrame")).CreateDefaultMainFrame(false, false);
+	// Once the modules are up the level editor opens, building its menus and toolbar.
+	FModuleManager::LoadModuleChecked<FLevelEditorModule>(TEXT("LevelEditor")).SummonLevelEditorUI();
 	FFrameDriver::AdvanceFrame();
 
 	int32 ExitCode = RunScripts(Options.PythonScripts);
@@ -126,6 +165,7 @@ int main(int ArgumentCount, char** ArgumentValues)
 		ExitCode = SnapshotTool(FPaths::ConvertRelativePathToFull(Options.SnapshotToolPath), Options.SnapshotSize,
 			Options.SnapshotOut.IsEmpty() ? FString() : FPaths::ConvertRelativePathToFull(Options.SnapshotOut));
 	}
+	if (ExitCode == 0) { ExitCode = RunEditorRequests(Options); }
 	for (int32 Frame = 0; Frame < Options.Frames; ++Frame) { FFrameDriver::AdvanceFrame(); }
 	if (Options.bConsole) { RunInteractiveConsole(); }
 

@@ -28,6 +28,22 @@ const FKey EKeys::RightControl(TEXT("RightControl"));
 const FKey EKeys::LeftAlt(TEXT("LeftAlt"));
 const FKey EKeys::RightAlt(TEXT("RightAlt"));
 
+#define INPUTCORE_DEFINE_KEY(Name) const FKey EKeys::Name(TEXT(#Name));
+INPUTCORE_KEYBOARD_KEYS(INPUTCORE_DEFINE_KEY)
+#undef INPUTCORE_DEFINE_KEY
+
+void EKeys::GetAllKeys(TArray<FKey>& OutKeys)
+{
+#define INPUTCORE_LIST_KEY(Name) Name,
+	OutKeys = {
+		LeftMouseButton, RightMouseButton, MiddleMouseButton, ThumbMouseButton, ThumbMouseButton2, MouseWheelAxis,
+		BackSpace, Tab, Enter, Escape, SpaceBar, Delete, Home, End, Left, Up, Right, Down,
+		LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+		INPUTCORE_KEYBOARD_KEYS(INPUTCORE_LIST_KEY)
+	};
+#undef INPUTCORE_LIST_KEY
+}
+
 bool FKey::IsMouseButton() const
 {
 	return *this == EKeys::LeftMouseButton || *this == EKeys::RightMouseButton || *this == EKeys::MiddleMouseButton

@@ -113,7 +113,9 @@ namespace
 		Info->Function = Function;
 		Info->OwnerClass = OwnerClass;
 		Info->bStatic = Function->HasAnyFunctionFlags(FUNC_Static);
-		Info->PythonName = PythonizeName(Function->GetName());
+		// A function may name itself for scripts ("ScriptName"), as K2_ functions of the engine do.
+		const FString ScriptName = Function->GetMetaData(TEXT("ScriptName"));
+		Info->PythonName = PythonizeName(ScriptName.IsEmpty() ? Function->GetName() : ScriptName);
 		if (Function->HasMetaData(TEXT("DeprecatedFunction")))
 		{
 			Info->DeprecationMessage = Function->GetMetaData(TEXT("DeprecationMessage"));

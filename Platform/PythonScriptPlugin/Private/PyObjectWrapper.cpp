@@ -202,6 +202,12 @@ namespace
 		return Object ? WrapObject(Object->GetOuter()) : nullptr;
 	}
 
+	PyObject* ObjectGetWorld(PyObject* Self, PyObject*)
+	{
+		UObject* Object = GetWrappedObject(Self);
+		return Object ? WrapObject((UObject*)Object->GetWorld()) : nullptr;
+	}
+
 	PyObject* ObjectGetEditorProperty(PyObject* Self, PyObject* Name)
 	{
 		UObject* Object = GetUsableSelf(Self);
@@ -256,6 +262,7 @@ namespace
 		{ "get_full_name", (PyCFunction)ObjectGetFullName, METH_NOARGS, "get_full_name($self, /)\n--\n\nThe class name, a space, then the path name (str)." },
 		{ "get_class", (PyCFunction)ObjectGetClass, METH_NOARGS, "get_class($self, /)\n--\n\nThe object's class (Class)." },
 		{ "get_outer", (PyCFunction)ObjectGetOuter, METH_NOARGS, "get_outer($self, /)\n--\n\nThe object that holds this one (Object), or None." },
+		{ "get_world", (PyCFunction)ObjectGetWorld, METH_NOARGS, "get_world($self, /)\n--\n\nThe world the object belongs to (World), or None." },
 		{ "get_editor_property", (PyCFunction)ObjectGetEditorProperty, METH_O,
 			"get_editor_property($self, name, /)\n--\n\nThe value of an editable or script-visible property, by its Python or reflected name." },
 		{ "set_editor_property", (PyCFunction)(void (*)(void))ObjectSetEditorProperty, METH_FASTCALL,

@@ -275,12 +275,27 @@ namespace
 		return TEXT("[") + FString::Join(Parts, TEXT(", ")) + TEXT("]");
 	}
 
-	void ReplaceWhenPresent(FString& Text, const TCHAR* Placeholder, const FString& Value)
+	// The value a path stands for in a command: the path, or the path in its double quotes.
+	FString PathValue(const FString& Path, EMenuPathQuoting Quoting)
 	{
-		if (Text.Contains(Placeholder, ESearchCase::IgnoreCase))
+		return Quoting == EMenuPathQuoting::DoubleQuoted ? TEXT("\"") + Path + TEXT("\"") : Path;
+	}
+
+	// "%tool_path" goes in bare, for commands that quote it themselves, or as a whole literal.
+	FString ToolPathText(const FString& Path, EMenuPathQuoting Quoting)
+	{
+		const FString Escaped = EscapePythonStringLiteral(Path);
+		return Quoting == EMenuPathQuoting::DoubleQuoted ? TEXT("\"") + Escaped + TEXT("\"") : Escaped;
+	}
+
+	FString PathListText(const TArray<FString>& Paths, EMenuPathQuoting Quoting)
+	{
+		TArray<FString> Values;
+		for (const FString& Path : Paths)
 		{
-			Text.ReplaceInline(Placeholder, Value, ESearchCase::IgnoreCase);
+			Values.Add(PathValue(Path, Quoting));
 		}
+		return JoinAsPythonList(Values);
 	}
 
 	void OpenMenuItemTool(const FMenuItem& Item)
@@ -306,45 +321,45 @@ FString JoinAsPythonList(TArray<FString> Strings)
 	return JoinInBrackets(Strings, [](const FString& Text) { return TEXT("'") + EscapePythonStringLiteral(Text) + TEXT("'"); });
 }
 
-FString FillMenuItemCommand(const FMenuItem& Item, const TArray<FString>& Paths)
+FString FillMenuItemCommand(const FMenuItem& Item, const TArray<FString>& Paths, EMenuPathQuoting Quoting)
 {
-	FString Text = Item.Command;
+	TArray<FPlaceholderValue> Values;
 	if (!Item.bNeedPaths && Paths.Num() == 1)
 	{
-		ReplaceWhenPresent(Text, TEXT("%tool_path"), Paths[0]);
+		Values.Add({ TEXT("%tool_path"), ToolPathText(Paths[0], Quoting) });
 	}
 	if (Item.bNeedPaths)
 	{
-		ReplaceWhenPresent(Text, TEXT("%paths"), JoinAsPythonList(Paths));
+		Values.Add({ TEXT("%paths"), PathListText(Paths, Quoting) });
 		UE_LOG(VadadiDO, Warning, TEXT("Keyword: %%paths and %%needPaths will be remove in next version of Kestrix"));
 	}
 	if (Paths.Num() > 0)
 	{
-		ReplaceWhenPresent(Text, TEXT("%asset_paths"), JoinAsPythonList(Paths));
+		Values.Add({ TEXT("%asset_paths"), PathListText(Paths, Quoting) });
 	}
 	if (Item.IntArgs.Num() > 0)
 	{
-		ReplaceWhenPresent(Text, TEXT("%intArgs"), JoinInBrackets(Item.IntArgs, [](int32 Value) { return FString::FromInt(Value); }));
+		Values.Add({ TEXT("%intArgs"), JoinInBrackets(Item.IntArgs, [](int32 Value) { return FString::FromInt(Value); }) });
 	}
 	if (Item.FloatArgs.Num() > 0)
 	{
-		ReplaceWhenPresent(Text, TEXT("%floatArgs"), JoinInBrackets(Item.FloatArgs, [](float Value) { return PythonFloatText(Value); }));
+		Values.Add({ TEXT("%floatArgs"), JoinInBrackets(Item.FloatArgs, [](float Value) { return PythonFloatText(Value); }) });
 	}
 	if (Item.StrArgs.Num() > 0)
 	{
-		ReplaceWhenPresent(Text, TEXT("%strArgs"), JoinAsPythonList(Item.StrArgs));
+		Values.Add({ TEXT("%strArgs"), JoinAsPythonList(Item.StrArgs) });
 	}
-	return Text;
+	return FillPlaceholders(Item.Command, Values);
 }
 
-void ExecuteMenuItem(TSharedPtr<FMenuItem> Item, TArray<FString> Paths)
+void ExecuteMenuItem(TSharedPtr<FMenuItem> Item, TArray<FString> Paths, EMenuPathQuoting Quoting)
 {
 	if (Item->Command.IsEmpty())
 	{
 		OpenMenuItemTool(*Item);
 		return;
 	}
-	RunPythonCommand(FillMenuItemCommand(*Item, Paths));
+	RunPythonCommand(FillMenuItemCommand(*Item, Paths, Quoting));
 }
 
 bool CanExecuteMenuItem(TSharedPtr<FMenuItem> Item)
@@ -352,7 +367,7 @@ bool CanExecuteMenuItem(TSharedPtr<FMenuItem> Item)
 	return Item->CanExecuteAction.IsEmpty() || QueryMenuItemCanExecute(Item->GetHash(), Item->CanExecuteAction);
 }
 
-void BuildMenuItem(TSharedPtr<FMenuItem> Item, FMenuBuilder& MenuBuilder, const TArray<FString>& Paths)
+void BuildMenuItem(TSharedPtr<FMenuItem> Item, FMenuBuilder& MenuBuilder, const TArray<FString>& Paths, EMenuPathQuoting Quoting)
 {
 	if (!Item->HasChildren())
 	{
@@ -360,20 +375,20 @@ void BuildMenuItem(TSharedPtr<FMenuItem> Item, FMenuBuilder& MenuBuilder, const 
 		{
 			return;
 		}
-		const FUIAction Action(FExecuteAction::CreateStatic(&ExecuteMenuItem, Item, Paths), FCanExecuteAction::CreateStatic(&CanExecuteMenuItem, Item));
+		const FUIAction Action(FExecuteAction::CreateStatic(&ExecuteMenuItem, Item, Paths, Quoting), FCanExecuteAction::CreateStatic(&CanExecuteMenuItem, Item));
 		const FString ToolTip = Item->Tooltip.IsEmpty() ? Item->Name : Item->Tooltip;
 		MenuBuilder.AddMenuEntry(FText::FromString(Item->Name), FText::FromString(ToolTip), MakeMenuItemIcon(*Item), Action);
 		return;
 	}
-	MenuBuilder.AddSubMenu(FText::FromString(Item->Name), FText::FromString(Item->Tooltip), FNewMenuDelegate::CreateStatic(&FillSubMenu, Item, Paths),
+	MenuBuilder.AddSubMenu(FText::FromString(Item->Name), FText::FromString(Item->Tooltip), FNewMenuDelegate::CreateStatic(&FillSubMenu, Item, Paths, Quoting),
 		false, MakeMenuItemIcon(*Item), true);
 }
 
-void FillSubMenu(FMenuBuilder& MenuBuilder, TSharedPtr<FMenuItem> Item, TArray<FString> Paths)
+void FillSubMenu(FMenuBuilder& MenuBuilder, TSharedPtr<FMenuItem> Item, TArray<FString> Paths, EMenuPathQuoting Quoting)
 {
 	for (const TSharedPtr<FMenuItem>& Child : Item->Children)
 	{
-		BuildMenuItem(Child, MenuBuilder, Paths);
+		BuildMenuItem(Child, MenuBuilder, Paths, Quoting);
 	}
 }
 
@@ -386,6 +401,6 @@ void FillMenuFromJson(TSharedPtr<FJsonObject> MenuObject, FMenuBuilder& MenuBuil
 	TSharedPtr<FMenuItem> Root;
 	if (ParseMenuItems(MenuObject, Root))
 	{
-		FillSubMenu(MenuBuilder, Root, TArray<FString>());
+		FillSubMenu(MenuBuilder, Root, TArray<FString>(), EMenuPathQuoting::Plain);
 	}
 }

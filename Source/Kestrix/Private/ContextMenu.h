@@ -3,6 +3,11 @@
 
 class FJsonObject;
 class FMenuBuilder;
+class FUICommandList;
+
+// The command list of the plug-in's main-menu and material-editor extensions, made when the
+// module's image loads; no action is ever mapped into it.
+extern KESTRIX_API TSharedPtr<FUICommandList> PluginCommandList;
 
 // One menu entry or sub-menu read from a JSON menu object. A record with children is a
 // sub-menu; every other record is an entry. Only entries carry a command, a tool path, a
@@ -45,6 +50,15 @@ struct KESTRIX_API FMenuItem
 	bool HasChildren() const { return Children.Num() > 0; }
 };
 
+// How a menu hands its paths to its entries. Selections are plain paths. A tool tab's menu hands
+// its tool's path enclosed in double quotes, which "%tool_path" then puts in as a whole Python
+// string literal, quotes included, so that its commands take the path without quoting it.
+enum class EMenuPathQuoting : uint8
+{
+	Plain,
+	DoubleQuoted,
+};
+
 // Parses a menu object into a new record (with its subtree, for an object with "items") and
 // appends it to Parent's children, or stores it into Parent when Parent is null. An ignored
 // object (neither "items" nor "name", or an empty "items") leaves Parent unchanged.
@@ -57,10 +71,11 @@ KESTRIX_API bool LoadMenuItems(const FString& MenuConfigFilePath, const FString&
 
 // Adds the record to the builder's current section: an entry whose action runs ExecuteMenuItem
 // with a copy of Paths (left out when disabled), or a sub-menu filled by FillSubMenu when opened.
-KESTRIX_API void BuildMenuItem(TSharedPtr<FMenuItem> Item, FMenuBuilder& MenuBuilder, const TArray<FString>& Paths);
+KESTRIX_API void BuildMenuItem(TSharedPtr<FMenuItem> Item, FMenuBuilder& MenuBuilder, const TArray<FString>& Paths,
+	EMenuPathQuoting Quoting = EMenuPathQuoting::Plain);
 
 // Adds the record's children to an opening sub-menu.
-KESTRIX_API void FillSubMenu(FMenuBuilder& MenuBuilder, TSharedPtr<FMenuItem> Item, TArray<FString> Paths);
+KESTRIX_API void FillSubMenu(FMenuBuilder& MenuBuilder, TSharedPtr<FMenuItem> Item, TArray<FString> Paths, EMenuPathQuoting Quoting);
 
 // Parses a menu object afresh and adds its root's children with no paths; an object without a
 // non-empty "items" array adds nothing.
@@ -68,13 +83,16 @@ KESTRIX_API void FillMenuFromJson(TSharedPtr<FJsonObject> MenuObject, FMenuBuild
 
 // The action of an entry: opens its tool window, or runs its command with the placeholders
 // filled from the paths and the entry's arguments.
-KESTRIX_API void ExecuteMenuItem(TSharedPtr<FMenuItem> Item, TArray<FString> Paths);
+KESTRIX_API void ExecuteMenuItem(TSharedPtr<FMenuItem> Item, TArray<FString> Paths, EMenuPathQuoting Quoting);
 
 // Whether the entry is enabled: true without a can-execute expression, else Python's answer.
 KESTRIX_API bool CanExecuteMenuItem(TSharedPtr<FMenuItem> Item);
 
-// The strings as a Python list of single-quoted literals: ['a', 'b'], or [] for none.
+// The strings as a Python list of single-quoted literals, each escaped: ['a', 'b'], or [] for none.
 KESTRIX_API FString JoinAsPythonList(TArray<FString> Strings);
 
-// The entry's command with its placeholders filled from the paths and its arguments.
-KESTRIX_API FString FillMenuItemCommand(const FMenuItem& Item, const TArray<FString>& Paths);
+// The entry's command with its placeholders filled in one pass from the paths and its arguments:
+// "%tool_path" (one path, unless the entry takes "%paths"), "%paths" (when it does), "%asset_paths",
+// "%intArgs", "%floatArgs" and "%strArgs", each only when it has a value. Paths and strings are
+// escaped for Python string literals; the lists keep their single quotes.
+KESTRIX_API FString FillMenuItemCommand(const FMenuItem& Item, const TArray<FString>& Paths, EMenuPathQuoting Quoting = EMenuPathQuoting::Plain);

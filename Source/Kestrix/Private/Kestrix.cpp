@@ -3,7 +3,6 @@
 #include "KestrixLogCapture.h"
 #include "KestrixToolTabs.h"
 #include "KestrixToolWindows.h"
-#include "KestrixSketchTab.h"
 #include "Mimic/MimicData.h"
 #include "Mimic/MimicStyle.h"
 #include "Mimic/MimicRichTextStyle.h"
@@ -190,20 +189,6 @@ void FKestrixModule::StartLogCapture()
 	GLog->AddOutputDevice(Device.Get());
 	GLog->SerializeBacklog(Device.Get());
 	LogCapture = Device;
-}
-
-void FKestrixModule::RegisterExtensions()
-{
-	Settings->bLogCreateWidget = FToolsSettings::IsLogCreateWidget();
-	Settings->bLogOnTickWarnings = FToolsSettings::IsLogOnTickWarnings();
-	RegisterSketchTabSpawner(this);
-	TrackActiveTabs();
-}
-
-void FKestrixModule::UnregisterExtensions()
-{
-	UnregisterSketchTabSpawner();
-	UnregisterToolTabSpawners(*ToolTabs);
 }
 
 IMPLEMENT_MODULE(FKestrixModule, Kestrix)

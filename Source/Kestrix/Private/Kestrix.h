@@ -4,6 +4,19 @@
 
 class UMimicData;
 class FKestrixLogCapture;
+class FExtender;
+class FMenuBuilder;
+class FToolBarBuilder;
+class FUICommandList;
+class FSpawnTabArgs;
+class SDockTab;
+class SWidget;
+class UObject;
+class UWorld;
+class AActor;
+class IAssetEditorInstance;
+struct FAssetData;
+enum class EMapChangeType : uint8;
 class FToolsSettings;
 struct FToolTabRegistry;
 struct FMenuItemAnswers;
@@ -60,8 +73,48 @@ public:
 	// The loaded module object, or null when the module is not loaded. Never loads it.
 	static FKestrixModule* Get();
 
+	// Hooks the plug-in into the editor: the menu extenders of the content browser, the level
+	// editor's main menu, toolbar and viewport and the material editor, the "Python Tools" and
+	// sketch tabs, tracking of the active tab, the hotkeys and the map-changed handler.
 	void RegisterExtensions();
+	// Removes everything RegisterExtensions added, in the reverse order, so that nothing the editor
+	// keeps points into an unloaded module and a later start-up registers afresh.
 	void UnregisterExtensions();
+
+	// The extenders of the editor's context menus: each returns an extender that adds the
+	// matching section of the menu file, handed the paths of what the menu was opened on.
+	TSharedRef<FExtender> OnExtendContentBrowserAssetMenu(const TArray<FAssetData>& SelectedAssets);
+	TSharedRef<FExtender> OnExtendContentBrowserNewAssetMenu(const TArray<FString>& SelectedPaths);
+	TSharedRef<FExtender> OnExtendContentBrowserFolderMenu(const TArray<FString>& SelectedPaths);
+	TSharedRef<FExtender> OnExtendActorContextMenu(const TSharedRef<FUICommandList> CommandList, const TArray<AActor*> SelectedActors);
+	TSharedRef<FExtender> OnExtendMaterialEditorMenu(const TSharedRef<FUICommandList> CommandList, const TArray<UObject*> EditedObjects);
+
+	// The fillers: each opens its section and adds the entries of its menu-file section.
+	void OnCreateAssetsMenu(FMenuBuilder& MenuBuilder, TArray<FAssetData> SelectedAssets);
+	void OnCreateFolderMenu(FMenuBuilder& MenuBuilder, TArray<FString> SelectedPaths);
+	void OnCreateOutlineMenu(FMenuBuilder& MenuBuilder, TArray<AActor*> SelectedActors);
+	void OnCreateMainMenu(FMenuBuilder& MenuBuilder);
+	void OnCreateMateiralEditorMenu(FMenuBuilder& MenuBuilder, TArray<FName> PackageNames);
+
+	// The "Python Tools" section of the level editor's toolbar and its two drop-down menus.
+	void OnCreateToolBar(FToolBarBuilder& ToolBarBuilder);
+	TSharedRef<SWidget> MakePythonToolsMenu();
+	TSharedRef<SWidget> MakeMimicToolsMenu();
+
+	// Registers the hotkey command set and maps each command with a usable entry of the hotkey
+	// file onto the main frame's command list; UnbindHotkeys takes all of it back.
+	void BindHotkeys();
+	void UnbindHotkeys();
+
+	// The spawner of the "Python Tools" tab.
+	TSharedRef<SDockTab> SpawnPythonToolsTab(const FSpawnTabArgs& Args);
+	// Runs each open tool window's map-change command with the change filled in.
+	void HandleMapChanged(UWorld* World, EMapChangeType MapChangeType);
+	// Diagnostics of the asset editors and of asset lists; nothing binds or calls them.
+	void HandleAssetEditorOpened(UObject* Asset, IAssetEditorInstance* AssetEditor);
+	void HandleAssetEditorClosed(UObject* Asset, IAssetEditorInstance* AssetEditor);
+	void LogAssetInfo(const TArray<FAssetData>& Assets);
+	void LogAssetInfo(const TArray<FString>& Paths);
 
 	// Registers the hidden nomad tab spawner of the tool file at ToolPath (absolute, or relative to
 	// the Python content folder) once per tool, and reads the file's initial window size and
@@ -98,6 +151,17 @@ public:
 
 private:
 	void StartLogCapture();
+
+	// What RegisterExtensions added, kept so that UnregisterExtensions removes exactly that.
+	FDelegateHandle ContentBrowserAssetExtenderHandle;
+	FDelegateHandle ContentBrowserNewAssetExtenderHandle;
+	FDelegateHandle ContentBrowserFolderExtenderHandle;
+	TSharedPtr<FExtender> MainMenuExtender;
+	TSharedPtr<FExtender> ToolBarExtender;
+	FDelegateHandle ActorContextMenuExtenderHandle;
+	FDelegateHandle MaterialEditorMenuExtenderHandle;
+	FDelegateHandle ActiveTabChangedHandle;
+	FDelegateHandle MapChangedHandle;
 	// Takes every data object out of the root set and forgets it.
 	void ReleaseToolsDataInstances();
 };

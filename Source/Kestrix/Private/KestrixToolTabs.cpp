@@ -72,7 +72,7 @@ namespace
 	// double-quoted Python string.
 	FString FillInitCommand(const FString& Command, const FString& JsonPath)
 	{
-		return Command.Replace(TEXT("%JsonPath"), TEXT("\"") + EscapePythonStringLiteral(JsonPath) + TEXT("\""), ESearchCase::IgnoreCase);
+		return FillPlaceholders(Command, { { TEXT("%JsonPath"), TEXT("\"") + EscapePythonStringLiteral(JsonPath) + TEXT("\"") } });
 	}
 
 	void KeepMapChangedCommand(FToolTabRegistry& Tabs, const FString& JsonPath)
@@ -187,14 +187,14 @@ void HandleToolTabClosed(TSharedRef<SDockTab> ClosedTab, FString JsonPath)
 void ExtendToolTabContextMenu(FMenuBuilder& MenuBuilder, FString JsonPath)
 {
 	MenuBuilder.BeginSection(TEXT("Kestrix Mimic Tool"), NSLOCTEXT("FKestrixModule", "Kestrix Tool", "Kestrix Tool"));
-	// The path is handed over as a Python string literal, quotes included.
-	const TArray<FString> Paths = { TEXT("\"") + EscapePythonStringLiteral(JsonPath) + TEXT("\"") };
+	// The tool's path is handed over in double quotes, as a whole Python string literal.
+	const TArray<FString> Paths = { JsonPath };
 	TSharedPtr<FMenuItem> SharedRoot;
 	if (LoadMenuItems(FToolsSettings::GetMenuConfigFilePath(), TEXT("OnTabContextMenu"), SharedRoot))
 	{
 		for (const TSharedPtr<FMenuItem>& Child : SharedRoot->Children)
 		{
-			BuildMenuItem(Child, MenuBuilder, Paths);
+			BuildMenuItem(Child, MenuBuilder, Paths, EMenuPathQuoting::DoubleQuoted);
 		}
 	}
 	TSharedPtr<FJsonObject> ToolMenu;
@@ -321,4 +321,17 @@ void UnregisterToolTabSpawners(FToolTabRegistry& Tabs)
 	}
 	Tabs.RegisteredToolTabIds.Empty();
 	Tabs.OpenToolTabs.Empty();
+}
+
+void OnActiveTabChanged(TSharedPtr<SDockTab> PreviouslyActive, TSharedPtr<SDockTab> NewlyActivated)
+{
+	FToolTabRegistry* Tabs = FindToolTabRegistry();
+	if (!Tabs || !NewlyActivated.IsValid())
+	{
+		return;
+	}
+	TArray<TWeakPtr<SDockTab>>& RecentTabs = Tabs->RecentTabs;
+	RecentTabs.RemoveAll([&NewlyActivated](const TWeakPtr<SDockTab>& Entry) { return Entry.Pin() == NewlyActivated; });
+	RecentTabs.Add(NewlyActivated);
+	RecentTabs.RemoveAll([](const TWeakPtr<SDockTab>& Entry) { return !Entry.IsValid(); });
 }

@@ -22,10 +22,17 @@ struct KESTRIX_API FToolTabRegistry
 	// meanwhile does nothing, so that a command that opens or closes its own tool ends.
 	TSet<FName> TabsBeingOpened;
 	TSet<FName> TabsBeingClosed;
+	// The dock tabs in the order they were last activated, the most recent last; each at most once.
+	// Entries may outlive their tab until the next activation, so readers check them.
+	TArray<TWeakPtr<SDockTab>> RecentTabs;
 };
 
 // The tool-tab stores of the running module; null while it is not started.
 KESTRIX_API FToolTabRegistry* FindToolTabRegistry();
+
+// The global tab manager's active-tab-changed handler: moves a newly activated tab to the end of
+// RecentTabs and drops the entries of tabs that are gone.
+void OnActiveTabChanged(TSharedPtr<SDockTab> PreviouslyActive, TSharedPtr<SDockTab> NewlyActivated);
 
 // The spawn delegate of a tool's tab: takes the tool's data object, builds the host widget with
 // the whole widget tree, runs the init command and lists the new tab in OpenToolTabs.

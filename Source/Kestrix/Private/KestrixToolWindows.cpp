@@ -208,32 +208,3 @@ FToolWindowState* FindToolWindowState()
 	FKestrixModule* Module = FKestrixModule::Get();
 	return Module ? Module->ToolWindows.Get() : nullptr;
 }
-
-void OnActiveTabChanged(TSharedPtr<SDockTab> PreviouslyActive, TSharedPtr<SDockTab> NewlyActivated)
-{
-	FToolWindowState* State = FindToolWindowState();
-	if (!NewlyActivated.IsValid() || !State)
-	{
-		return;
-	}
-	TArray<TWeakPtr<SDockTab>>& RecentTabs = State->RecentTabs;
-	RecentTabs.RemoveAll([&NewlyActivated](const TWeakPtr<SDockTab>& Entry) { return Entry.Pin() == NewlyActivated; });
-	RecentTabs.Add(NewlyActivated);
-	for (int32 Index = RecentTabs.Num() - 1; Index >= 0; --Index)
-	{
-		if (!RecentTabs[Index].IsValid())
-		{
-			RecentTabs.RemoveAt(Index);
-		}
-	}
-}
-
-void TrackActiveTabs()
-{
-	static bool bSubscribed = false;
-	if (!bSubscribed)
-	{
-		bSubscribed = true;
-		FGlobalTabmanager::Get()->OnActiveTabChanged_Subscribe(FOnActiveTabChanged::FDelegate::CreateStatic(&OnActiveTabChanged));
-	}
-}

@@ -15,9 +15,6 @@ class SDockTab;
 // The tool windows' state of one run of the module.
 struct KESTRIX_API FToolWindowState
 {
-	// The tabs activated lately, oldest first, each at most once; entries whose tab has gone may
-	// stay until the next activation.
-	TArray<TWeakPtr<SDockTab>> RecentTabs;
 	// The sketch tab while one lives; written by its spawner and its openers.
 	TWeakPtr<SDockTab> SketchTab;
 	// The looping timer of the sketch file's watcher; invalid while no watcher runs.
@@ -52,9 +49,3 @@ KESTRIX_API bool SnapshotWidgetToPng(const TSharedRef<SWidget>& Widget, const FV
 // The top-level window titled like the editor's main window (the last one when several are,
 // which is reported as an error); null when none is.
 KESTRIX_API TSharedPtr<SWindow> GetMainWindow();
-
-// The global tab manager's active-tab-changed event: moves the newly activated tab to the end
-// of the running module's recent tabs and drops the entries whose tab is gone.
-KESTRIX_API void OnActiveTabChanged(TSharedPtr<SDockTab> PreviouslyActive, TSharedPtr<SDockTab> NewlyActivated);
-// Subscribes OnActiveTabChanged, once per process: it is never unsubscribed.
-KESTRIX_API void TrackActiveTabs();

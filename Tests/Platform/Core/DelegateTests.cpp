@@ -128,6 +128,27 @@ TEST(DelegateTest, PayloadsFollowTheCallArguments)
 	EXPECT_FALSE(Transform.IsBound());
 }
 
+TEST(DelegateTest, EachBindingHasItsOwnHandleThatCopiesShareSoThatAListCanDropIt)
+{
+	TSharedRef<FCounter> Counter = MakeShared<FCounter>();
+	TArray<FOnAmount> Delegates = { FOnAmount::CreateLambda([](int32) {}), FOnAmount::CreateRaw(Counter.Get(), &FCounter::AddWithPayload, 1),
+		FOnAmount::CreateSP(Counter, &FCounter::AddWithPayload, 2) };
+	EXPECT_TRUE(Delegates[0].GetHandle().IsValid());
+	EXPECT_NE(Delegates[0].GetHandle(), Delegates[1].GetHandle());
+	EXPECT_NE(Delegates[1].GetHandle(), Delegates[2].GetHandle());
+	const FDelegateHandle Kept = Delegates.Last().GetHandle();
+	const FOnAmount Copy = Delegates.Last();
+	EXPECT_EQ(Copy.GetHandle(), Kept);
+	EXPECT_EQ(Delegates.RemoveAll([&Kept](const FOnAmount& Delegate) { return Delegate.GetHandle() == Kept; }), 1);
+	EXPECT_EQ(Delegates.Num(), 2);
+
+	FOnAmount Rebound = Copy;
+	Rebound.Unbind();
+	EXPECT_FALSE(Rebound.GetHandle().IsValid());
+	Rebound.BindLambda([](int32) {});
+	EXPECT_NE(Rebound.GetHandle(), Kept);
+}
+
 TEST(MulticastDelegateTest, HandlesAddAndRemoveBindings)
 {
 	FOnAmountMulticast Event;

@@ -68,7 +68,7 @@ TEST(HeaderTool, UnsupportedDeclarationsAreErrorsWithTheirLine)
 	const FCase Cases[] = {
 		{ "UCLASS()\nclass UA : public UObject\n{\n\tGENERATED_BODY()\n\tUPROPERTY(Sideways)\n\tint32 X;\n};\n", 8, "Unknown UPROPERTY specifier 'Sideways'" },
 		{ "UCLASS()\nclass UA : public UObject\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\tint X;\n};\n", 9, "The type 'int' is not supported by reflection" },
-		{ "UCLASS()\nclass UA : public UObject\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\tTArray<bool> Flags;\n};\n", 9, "Containers of bool are not supported" },
+		{ "UCLASS()\nclass UA : public UObject\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\tTSet<bool> Flags;\n};\n", 9, "Sets and maps of bool are not supported" },
 		{ "UCLASS()\nclass UA : public UObject\n{\n\tGENERATED_BODY()\n\tUFUNCTION(BlueprintImplementableEvent)\n\tvoid OnThing();\n};\n", 8, "'BlueprintImplementableEvent' is not supported" },
 		{ "UCLASS()\nclass UA : public UObject\n{\n\tUPROPERTY()\n\tint32 X;\n};\n", 5, "has no GENERATED_BODY()" },
 		{ "UCLASS()\nclass UA : public UObject\n{\n\tGENERATED_BODY()\n\tUFUNCTION()\n\tstatic void F(FString Name = GetDefaultName());\n};\n", 9, "The default value 'GetDefaultName()' is not supported" },

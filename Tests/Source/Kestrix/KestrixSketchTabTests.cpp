@@ -130,7 +130,7 @@ TEST_F(SketchTabTest, TheSketchOpensFloatingWhenItsFileGivesASizeAndIsNoToolTab)
 	EXPECT_EQ(CountHandedOver(TEXT("print('sketch ' + \"") + SketchPath + TEXT("\")")), 5);
 	EXPECT_TRUE(Log.Contains(TEXT("LogTemp"), ELogVerbosity::Log, TEXT("Load MimicData @Path: ")));
 	// Not a tool tab: the window functions and the map-change handler never find it.
-	EXPECT_TRUE(Module->ToolTabs->RegisteredToolTabIds.IsEmpty());
+	EXPECT_FALSE(Module->ToolTabs->RegisteredToolTabIds.Contains(FName(TEXT("PythonMimicTab"))));
 	EXPECT_TRUE(Module->ToolTabs->OpenToolTabs.IsEmpty());
 	EXPECT_EQ(UMimicData::GetMimicWindowPosition(SketchPath), FVector2D(-1, -1));
 	EXPECT_TRUE(GetOpenToolShortPaths().IsEmpty());

@@ -31,6 +31,9 @@ namespace
 		{
 			TestProject::Reset();
 			TestProject::LinkRepositoryPlugin();
+			// A hotkey file that binds no tool, so that every registered tool is the test's own.
+			TestProject::WriteFile("KX/Kestrix/UI/HotkeyConfig.json", TEXT("{}"));
+			bSettingsDefaultsWritten = false;
 			FSlateApplication::Create();
 			FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));
 			Module = static_cast<FKestrixModule*>(FModuleManager::Get().LoadModule(TEXT("Kestrix")));

@@ -2,6 +2,7 @@
 // activated tabs and the editor's main window.
 #include "ToolWindowTestSupport.h"
 #include "KestrixToolWindows.h"
+#include "KestrixToolTabs.h"
 #include "Mimic/MimicData.h"
 #include "Mimic/SMimicWidget.h"
 #include "Framework/Docking/TabManager.h"
@@ -137,9 +138,11 @@ TEST_F(ToolWindowsTest, OfSeveralToolsWithOneShortPathTheFirstOpenOneIsUsed)
 	const FString OtherPath = FString((Other / "Painted.json").string());
 	FFileHelper::SaveStringToFile(FString(PaintedTool).Replace(TEXT("[10, 20]"), TEXT("[70, 80]")), *OtherPath);
 
+	// The editor's menus registered the tools they open at start-up.
+	const int32 RegisteredAtStart = Module->ToolTabs->RegisteredToolTabIds.Num();
 	ASSERT_TRUE(UMimicData::LaunchMimicTool(FullPath));
 	ASSERT_TRUE(UMimicData::LaunchMimicTool(OtherPath));
-	ASSERT_EQ(Module->ToolTabs->RegisteredToolTabIds.Num(), 2);
+	ASSERT_EQ(Module->ToolTabs->RegisteredToolTabIds.Num(), RegisteredAtStart + 2);
 	EXPECT_EQ(UMimicData::GetMimicWindowPosition(ShortPath), FVector2D(10, 20));
 
 	// The first one closed, its id is still registered; the second one answers.
@@ -250,7 +253,7 @@ TEST_F(ToolWindowsTest, RecentTabsEndWithTheLastActivatedTabAndListEachTabOnce)
 	First->ActivateInParent(ETabActivationCause::UserClickedOnTab);
 	Second->ActivateInParent(ETabActivationCause::UserClickedOnTab);
 	First->ActivateInParent(ETabActivationCause::UserClickedOnTab);
-	const TArray<TWeakPtr<SDockTab>>& RecentTabs = Module->ToolWindows->RecentTabs;
+	const TArray<TWeakPtr<SDockTab>>& RecentTabs = FindToolTabRegistry()->RecentTabs;
 	ASSERT_EQ(RecentTabs.Num(), 2);
 	EXPECT_EQ(RecentTabs[0].Pin(), Second);
 	EXPECT_EQ(RecentTabs[1].Pin(), First);

@@ -25,34 +25,49 @@ namespace
 	}
 }
 
-TEST(MenuItemCommand, PlaceholdersAreFilledOnlyWhenTheirValuesExist)
+TEST(MenuItemCommand, EachPlaceholderGetsItsEscapedValueInOnePassAndOnlyWhenItHasOne)
 {
 	struct FCase
 	{
 		FMenuItem Item;
 		TArray<FString> Paths;
+		EMenuPathQuoting Quoting;
 		const TCHAR* Expected;
 	};
 	FMenuItem WithArgs = MakeEntry(TEXT("f(%intArgs, %FLOATARGS, %strArgs)"));
 	WithArgs.IntArgs = { 1, -2 };
 	WithArgs.FloatArgs = { 1.0f, 0.5f, NAN, INFINITY, -INFINITY };
 	WithArgs.StrArgs = { TEXT("a"), TEXT("b") };
+	FMenuItem AwkwardStrings = MakeEntry(TEXT("f(%strArgs)"));
+	AwkwardStrings.StrArgs = { TEXT("it's"), TEXT("C:\\x"), TEXT("a\"b\nc") };
+	FMenuItem PathLikeArgs = MakeEntry(TEXT("f(%asset_paths, %intArgs, %strArgs)"));
+	PathLikeArgs.IntArgs = { 7 };
+	PathLikeArgs.StrArgs = { TEXT("%asset_paths") };
+	const EMenuPathQuoting Plain = EMenuPathQuoting::Plain;
+	const EMenuPathQuoting Quoted = EMenuPathQuoting::DoubleQuoted;
 	const FCase Cases[] = {
-		{ MakeEntry(TEXT("open(%tool_path)")), { TEXT("\"/P/T.json\"") }, TEXT("open(\"/P/T.json\")") },
-		{ MakeEntry(TEXT("open(%tool_path)")), { TEXT("/A"), TEXT("/B") }, TEXT("open(%tool_path)") },
-		{ MakeEntry(TEXT("open(%tool_path)")), {}, TEXT("open(%tool_path)") },
-		{ MakeEntry(TEXT("f(%ASSET_PATHS)")), { TEXT("/A"), TEXT("/B") }, TEXT("f(['/A', '/B'])") },
-		{ MakeEntry(TEXT("f(%asset_paths)")), {}, TEXT("f(%asset_paths)") },
-		{ MakeEntry(TEXT("f(%paths, %tool_path)"), true), {}, TEXT("f([], %tool_path)") },
-		{ MakeEntry(TEXT("f(%intArgs)")), {}, TEXT("f(%intArgs)") },
-		{ WithArgs, {}, TEXT("f([1, -2], [1.0, 0.5, float('nan'), float('inf'), float('-inf')], ['a', 'b'])") },
-		// A quote inside a value stays inside its literal.
-		{ MakeEntry(TEXT("f(%asset_paths)")), { TEXT("/It's") }, TEXT("f(['/It\\'s'])") },
+		{ MakeEntry(TEXT("open('%tool_path')")), { TEXT("/Game/A.A") }, Plain, TEXT("open('/Game/A.A')") },
+		{ MakeEntry(TEXT("open('%tool_path')")), { TEXT("C:\\It's") }, Plain, TEXT("open('C:\\\\It\\'s')") },
+		{ MakeEntry(TEXT("open(%tool_path)")), { TEXT("/P/T.json") }, Quoted, TEXT("open(\"/P/T.json\")") },
+		{ MakeEntry(TEXT("open(%tool_path)")), { TEXT("/P/a\"b.json") }, Quoted, TEXT("open(\"/P/a\\\"b.json\")") },
+		{ MakeEntry(TEXT("open(%tool_path)")), { TEXT("/A"), TEXT("/B") }, Plain, TEXT("open(%tool_path)") },
+		{ MakeEntry(TEXT("open(%tool_path)")), {}, Plain, TEXT("open(%tool_path)") },
+		{ MakeEntry(TEXT("f(%ASSET_PATHS)")), { TEXT("/A"), TEXT("/B") }, Plain, TEXT("f(['/A', '/B'])") },
+		{ MakeEntry(TEXT("f(%asset_paths)")), { TEXT("/P/T.json") }, Quoted, TEXT("f(['\\\"/P/T.json\\\"'])") },
+		{ MakeEntry(TEXT("f(%asset_paths)")), {}, Plain, TEXT("f(%asset_paths)") },
+		{ MakeEntry(TEXT("f(%paths, %tool_path)"), true), {}, Plain, TEXT("f([], %tool_path)") },
+		{ MakeEntry(TEXT("f(%paths)"), true), { TEXT("/It's"), TEXT("/B") }, Plain, TEXT("f(['/It\\'s', '/B'])") },
+		{ MakeEntry(TEXT("f(%intArgs)")), {}, Plain, TEXT("f(%intArgs)") },
+		{ WithArgs, {}, Plain, TEXT("f([1, -2], [1.0, 0.5, float('nan'), float('inf'), float('-inf')], ['a', 'b'])") },
+		{ AwkwardStrings, {}, Plain, TEXT("f(['it\\'s', 'C:\\\\x', 'a\\\"b\\nc'])") },
+		// Text that a value brings in is never searched for placeholders again.
+		{ PathLikeArgs, { TEXT("/P/%intArgs.json") }, Plain, TEXT("f(['/P/%intArgs.json'], [7], ['%asset_paths'])") },
+		{ MakeEntry(TEXT("f('%tool_path')")), { TEXT("/P/%tool_path") }, Plain, TEXT("f('/P/%tool_path')") },
 	};
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Item.Command.ToStd());
-		EXPECT_EQ(FillMenuItemCommand(Case.Item, Case.Paths).ToStd(), FString(Case.Expected).ToStd());
+		EXPECT_EQ(FillMenuItemCommand(Case.Item, Case.Paths, Case.Quoting).ToStd(), FString(Case.Expected).ToStd());
 	}
 }
 

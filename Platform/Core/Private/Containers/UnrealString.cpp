@@ -1,4 +1,5 @@
 #include "Containers/UnrealString.h"
+#include <strings.h>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -360,4 +361,5 @@ bool FCString::ToBool(const TCHAR* Text)
 }
 int32 FCString::Strlen(const TCHAR* Text) { return Text ? (int32)strlen(Text) : 0; }
 int32 FCString::Stricmp(const TCHAR* A, const TCHAR* B) { return FString(A).Compare(FString(B), ESearchCase::IgnoreCase); }
+int32 FCString::Strnicmp(const TCHAR* A, const TCHAR* B, int32 Count) { return Count > 0 ? strncasecmp(A, B, (size_t)Count) : 0; }
 int32 FCString::Strcmp(const TCHAR* A, const TCHAR* B) { return strcmp(A, B); }

@@ -16,6 +16,20 @@ bool FParse::Value(const TCHAR* Stream, const TCHAR* Match, float& Value)
 	return true;
 }
 
+bool FParse::Command(const TCHAR** Stream, const TCHAR* Match, bool bParseMightTriggerExecution)
+{
+	if (!Stream || !*Stream || !Match) { return false; }
+	const TCHAR* Start = *Stream;
+	while (*Start == ' ' || *Start == '\t') { ++Start; }
+	const int32 Length = FCString::Strlen(Match);
+	if (Length == 0 || FCString::Strnicmp(Start, Match, Length) != 0) { return false; }
+	const TCHAR* After = Start + Length;
+	if (*After != 0 && *After != ' ' && *After != '\t') { return false; }
+	while (*After == ' ' || *After == '\t') { ++After; }
+	*Stream = After;
+	return true;
+}
+
 bool FParse::Token(const TCHAR*& Str, FString& Arg, bool UseEscape)
 {
 	Arg.Reset();

@@ -137,3 +137,68 @@ template <typename T> uint32 GetTypeHash(const TArray<T>& Array)
 	for (const T& Item : Array) { Hash = HashCombine(Hash, GetTypeHash(Item)); }
 	return Hash;
 }
+
+// One element of an array of bools: a whole byte, so the array is contiguous memory as in the
+// engine (which reflection and scripts read element by element), unlike std::vector<bool>.
+struct FArrayBoolElement
+{
+	bool Value = false;
+	FArrayBoolElement() = default;
+	FArrayBoolElement(bool InValue) : Value(InValue) {}
+	operator bool() const { return Value; }
+	bool operator==(const FArrayBoolElement& Other) const { return Value == Other.Value; }
+};
+static_assert(sizeof(FArrayBoolElement) == sizeof(bool), "An array of bools must be an array of bytes");
+
+template <>
+class TArray<bool>
+{
+public:
+	typedef bool ElementType;
+	using Storage = std::vector<FArrayBoolElement>;
+
+	TArray() = default;
+	TArray(std::initializer_list<bool> Init) : Items(Init.begin(), Init.end()) {}
+
+	int32 Num() const { return (int32)Items.size(); }
+	bool IsEmpty() const { return Items.empty(); }
+	bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < Num(); }
+	bool* GetData() { return reinterpret_cast<bool*>(Items.data()); }
+	const bool* GetData() const { return reinterpret_cast<const bool*>(Items.data()); }
+
+	bool& operator[](int32 Index) { check(IsValidIndex(Index)); return GetData()[Index]; }
+	const bool& operator[](int32 Index) const { check(IsValidIndex(Index)); return GetData()[Index]; }
+	bool& Last(int32 IndexFromEnd = 0) { return (*this)[Num() - 1 - IndexFromEnd]; }
+
+	int32 Add(bool Item) { Items.push_back(Item); return Num() - 1; }
+	int32 AddDefaulted(int32 Count = 1) { int32 Start = Num(); Items.resize(Items.size() + (size_t)Count); return Start; }
+	int32 AddZeroed(int32 Count = 1) { return AddDefaulted(Count); }
+	int32 Insert(bool Item, int32 Index) { Items.insert(Items.begin() + Index, FArrayBoolElement(Item)); return Index; }
+	void RemoveAt(int32 Index, int32 Count = 1) { check(Index >= 0 && Count >= 0 && Index + Count <= Num()); Items.erase(Items.begin() + Index, Items.begin() + Index + Count); }
+	void Empty(int32 Slack = 0) { Items.clear(); Items.shrink_to_fit(); if (Slack > 0) { Items.reserve((size_t)Slack); } }
+	void Reset(int32 NewSize = 0) { Items.clear(); if (NewSize > 0) { Items.reserve((size_t)NewSize); } }
+	void Reserve(int32 Count) { Items.reserve((size_t)Count); }
+	void SetNum(int32 Count) { Items.resize((size_t)Count); }
+	void SetNumZeroed(int32 Count) { Items.resize((size_t)Count); }
+	void Init(bool Value, int32 Count) { Items.assign((size_t)Count, FArrayBoolElement(Value)); }
+	int32 Find(bool Item) const
+	{
+		for (int32 Index = 0; Index < Num(); ++Index) { if (Items[(size_t)Index].Value == Item) { return Index; } }
+		return INDEX_NONE;
+	}
+	bool Contains(bool Item) const { return Find(Item) != INDEX_NONE; }
+
+	bool operator==(const TArray& Other) const { return Items == Other.Items; }
+	bool operator!=(const TArray& Other) const { return !(*this == Other); }
+
+	bool* begin() { return GetData(); }
+	bool* end() { return GetData() + Num(); }
+	const bool* begin() const { return GetData(); }
+	const bool* end() const { return GetData() + Num(); }
+
+	Storage& GetStorage() { return Items; }
+	const Storage& GetStorage() const { return Items; }
+
+private:
+	Storage Items;
+};

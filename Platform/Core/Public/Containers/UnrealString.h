@@ -150,6 +150,8 @@ struct CORE_API FCString
 	static bool ToBool(const TCHAR* Text);
 	static int32 Strlen(const TCHAR* Text);
 	static int32 Stricmp(const TCHAR* A, const TCHAR* B);
+	// Compares at most Count characters, A-Z without case.
+	static int32 Strnicmp(const TCHAR* A, const TCHAR* B, int32 Count);
 	static int32 Strcmp(const TCHAR* A, const TCHAR* B);
 };
 

@@ -25,7 +25,8 @@ inline uint32 GetTypeHash(const FDelegateHandle& Handle) { return GetTypeHash(Ha
 template <typename Signature> class TDelegate;
 
 // A single-cast delegate. Bindings made through a shared pointer (BindSP) do nothing once
-// their object is gone; payload values follow the call's arguments.
+// their object is gone; payload values follow the call's arguments. Every binding gets a new
+// handle, which copies of the delegate share, so that a list of delegates can drop one again.
 template <typename RetType, typename... ParamTypes>
 class TDelegate<RetType(ParamTypes...)>
 {
@@ -41,6 +42,7 @@ public:
 		TDelegate Result;
 		Result.Function = [Functor = std::forward<FunctorType>(Functor), ... Payload = std::move(Payload)](ParamTypes... Args) mutable -> RetType
 		{ return Functor(std::forward<ParamTypes>(Args)..., Payload...); };
+		Result.Handle = FDelegateHandle(FDelegateHandle::GenerateNewHandle);
 		return Result;
 	}
 	template <typename FunctorType, typename... PayloadTypes>
@@ -51,6 +53,7 @@ public:
 		TDelegate Result;
 		Result.Function = [Object, Method, ... Payload = std::move(Payload)](ParamTypes... Args) mutable -> RetType
 		{ return (Object->*Method)(std::forward<ParamTypes>(Args)..., Payload...); };
+		Result.Handle = FDelegateHandle(FDelegateHandle::GenerateNewHandle);
 		return Result;
 	}
 	template <typename UserClass, typename MethodType, typename... PayloadTypes>
@@ -66,6 +69,7 @@ public:
 			else { check(Pinned); return ((*Pinned).*Method)(std::forward<ParamTypes>(Args)..., Payload...); }
 		};
 		Result.Alive = [Weak]() { return !Weak.expired(); };
+		Result.Handle = FDelegateHandle(FDelegateHandle::GenerateNewHandle);
 		return Result;
 	}
 	template <typename UserClass, typename MethodType, typename... PayloadTypes>
@@ -88,7 +92,9 @@ public:
 	template <typename... ArgTypes> void BindSP(ArgTypes&&... Args) { *this = CreateSP(std::forward<ArgTypes>(Args)...); }
 
 	bool IsBound() const { return static_cast<bool>(Function) && (!Alive || Alive()); }
-	void Unbind() { Function = nullptr; Alive = nullptr; }
+	void Unbind() { Function = nullptr; Alive = nullptr; Handle.Reset(); }
+	// The handle of the current binding; invalid while nothing is bound.
+	FDelegateHandle GetHandle() const { return Handle; }
 	RetType Execute(ParamTypes... Args) const { check(IsBound()); return Function(std::forward<ParamTypes>(Args)...); }
 	template <typename R = RetType>
 	std::enable_if_t<std::is_void_v<R>, bool> ExecuteIfBound(ParamTypes... Args) const
@@ -101,6 +107,7 @@ public:
 private:
 	FFunction Function;
 	std::function<bool()> Alive;
+	FDelegateHandle Handle;
 };
 
 // A multicast delegate: bindings run in the order they were added; each Add returns a handle.

@@ -2,7 +2,7 @@
 #include "CoreTypes.h"
 
 // Three whole numbers: a position or a size in a grid (a picture's width, height and depth).
-struct FIntVector
+struct CORE_API FIntVector
 {
 	int32 X = 0;
 	int32 Y = 0;
@@ -13,4 +13,6 @@ struct FIntVector
 
 	bool operator==(const FIntVector& Other) const { return X == Other.X && Y == Other.Y && Z == Other.Z; }
 	bool operator!=(const FIntVector& Other) const { return !(*this == Other); }
+
+	static const FIntVector ZeroValue;
 };

@@ -77,7 +77,22 @@ namespace
 			Object->SetFlags(RF_FinishDestroyed);
 			Object->FinishDestroy();
 		}
-		Unreachable.StableSort([](const UObject* A, const UObject* B) { return !A->IsA(UStruct::StaticClass()) && B->IsA(UStruct::StaticClass()); });
+		// Inner objects go before their outers, so that an object being destroyed (and those told
+		// of it) can still read its outers' names.
+		TArray<TPair<int32, UObject*>> Ordered;
+		for (UObject* Object : Unreachable)
+		{
+			int32 Depth = 0;
+			for (const UObject* Outer = Object->GetOuter(); Outer; Outer = Outer->GetOuter()) { ++Depth; }
+			Ordered.Add({ Object->IsA(UStruct::StaticClass()) ? -1 - Depth : Depth, Object });
+		}
+		Ordered.StableSort([](const TPair<int32, UObject*>& A, const TPair<int32, UObject*>& B)
+		{
+			const bool bAStruct = A.Key < 0, bBStruct = B.Key < 0;
+			if (bAStruct != bBStruct) { return bBStruct; }
+			return bAStruct ? A.Key < B.Key : A.Key > B.Key;
+		});
+		for (int32 Index = 0; Index < Ordered.Num(); ++Index) { Unreachable[Index] = Ordered[Index].Value; }
 		for (UObject* Object : Unreachable) { FObjectSystemInternals::DestroyObject(Object); }
 		for (UObject* Object : Unreachable) { FObjectSystemInternals::FreeObjectMemory(Object); }
 	}

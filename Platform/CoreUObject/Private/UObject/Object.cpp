@@ -166,9 +166,43 @@ FName MakeUniqueObjectName(UObject* Outer, const UClass* Class, FName BaseName)
 
 namespace
 {
+	// The object inside Object that stands where Inner stands inside Source (same names down
+	// the outer chain); null when Object has no such subobject.
+	UObject* FindCorrespondingSubobject(UObject* Object, const UObject* Source, const UObject* Inner)
+	{
+		if (Inner == Source) { return Object; }
+		UObject* Outer = FindCorrespondingSubobject(Object, Source, Inner->GetOuter());
+		return Outer ? FObjectSystemInternals::FindInNameHash(Outer, Inner->GetFName()) : nullptr;
+	}
+
+	// A reference to a subobject of the source points to the copy's own subobject of that name,
+	// as the engine's subobject instancing has it.
+	void RemapSubobjectReference(UObject* Object, const UObject* Source, const FObjectPropertyBase* Property, void* Value)
+	{
+		UObject* Referenced = Property->GetObjectPropertyValue(Value);
+		if (!Referenced || Referenced == Source || !Referenced->IsIn(Source) || !CastField<FObjectProperty>(Property)) { return; }
+		*(UObject**)Value = FindCorrespondingSubobject(Object, Source, Referenced);
+	}
+
 	void CopyPropertiesFrom(UObject* Object, const UObject* Source, const UClass* Class)
 	{
-		for (TFieldIterator<FProperty> It(Class); It; ++It) { It->CopyCompleteValue_InContainer(Object, Source); }
+		for (TFieldIterator<FProperty> It(Class); It; ++It)
+		{
+			It->CopyCompleteValue_InContainer(Object, Source);
+			if (const FObjectPropertyBase* ObjectProperty = CastField<FObjectPropertyBase>(*It))
+			{
+				for (int32 Index = 0; Index < It->ArrayDim; ++Index)
+				{
+					RemapSubobjectReference(Object, Source, ObjectProperty, It->ContainerPtrToValuePtr<void>(Object, Index));
+				}
+			}
+			else if (const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(*It))
+			{
+				const FObjectPropertyBase* Inner = CastField<FObjectPropertyBase>(ArrayProperty->Inner);
+				FScriptArrayHelper_InContainer Array(ArrayProperty, Object);
+				for (int32 Index = 0; Inner && Index < Array.Num(); ++Index) { RemapSubobjectReference(Object, Source, Inner, Array.GetRawPtr(Index)); }
+			}
+		}
 	}
 }
 
@@ -374,6 +408,16 @@ bool UObject::Modify(bool bAlwaysMarkDirty)
 
 void UObject::FinishDestroy() {}
 
+bool UObject::IsAsset() const
+{
+	if (HasAnyFlags(RF_Transient | RF_ClassDefaultObject) || !HasAnyFlags(RF_Public) || IsPendingKill())
+	{
+		return false;
+	}
+	const UObject* Outer = GetOuter();
+	return Outer && Outer->IsA(UPackage::StaticClass()) && Outer != GetTransientPackage() && !Outer->HasAnyFlags(RF_Transient);
+}
+
 bool UObject::Rename(const TCHAR* InName, UObject* NewOuter, ERenameFlags Flags)
 {
 	UObject* TargetOuter = NewOuter ? NewOuter : GetOuter();
@@ -539,7 +583,7 @@ void FObjectIterator::Advance()
 	{
 		const FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
 		UObject* Object = (UObject*)Item->Object;
-		if (!Object || Item->HasAnyFlags(InternalExclusionFlags) || Object->HasAnyFlags(ExclusionFlags) || IsGarbage(Object)) { continue; }
+		if (!Object || Item->HasAnyFlags(InternalExclusionFlags) || Object->HasAnyFlags(ExclusionFlags)) { continue; }
 		if (Object->IsA(Class))
 		{
 			Current = Object;

@@ -223,6 +223,8 @@ public:
 	EClassFlags ClassFlags = CLASS_None;
 	EClassCastFlags ClassCastFlags = CASTCLASS_None;
 	UClass* ClassWithin = nullptr;
+	// The Blueprint (or other asset) that made this class; null for native classes.
+	UObject* ClassGeneratedBy = nullptr;
 	FName ClassConfigName;
 	int32 ClassUnique = 0;
 	mutable UObject* ClassDefaultObject = nullptr;
@@ -342,6 +344,13 @@ struct FLinearColor;
 struct FColor;
 struct FGuid;
 struct FSoftObjectPath;
+struct FQuat;
+struct FTransform;
+struct FPlane;
+struct FIntPoint;
+struct FIntVector;
+struct FBox;
+struct FBoxSphereBounds;
 template <> COREUOBJECT_API UScriptStruct* TBaseStructure<FVector>::Get();
 template <> COREUOBJECT_API UScriptStruct* TBaseStructure<FVector2D>::Get();
 template <> COREUOBJECT_API UScriptStruct* TBaseStructure<FRotator>::Get();
@@ -349,6 +358,13 @@ template <> COREUOBJECT_API UScriptStruct* TBaseStructure<FLinearColor>::Get();
 template <> COREUOBJECT_API UScriptStruct* TBaseStructure<FColor>::Get();
 template <> COREUOBJECT_API UScriptStruct* TBaseStructure<FGuid>::Get();
 template <> COREUOBJECT_API UScriptStruct* TBaseStructure<FSoftObjectPath>::Get();
+template <> COREUOBJECT_API UScriptStruct* TBaseStructure<FQuat>::Get();
+template <> COREUOBJECT_API UScriptStruct* TBaseStructure<FTransform>::Get();
+template <> COREUOBJECT_API UScriptStruct* TBaseStructure<FPlane>::Get();
+template <> COREUOBJECT_API UScriptStruct* TBaseStructure<FIntPoint>::Get();
+template <> COREUOBJECT_API UScriptStruct* TBaseStructure<FIntVector>::Get();
+template <> COREUOBJECT_API UScriptStruct* TBaseStructure<FBox>::Get();
+template <> COREUOBJECT_API UScriptStruct* TBaseStructure<FBoxSphereBounds>::Get();
 
 template <> struct TStructOpsTypeTraits<FGuid>
 {

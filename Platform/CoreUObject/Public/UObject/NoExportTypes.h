@@ -21,6 +21,98 @@ struct FVector
 	double Z;
 };
 
+/** A rotation as a quaternion: X, Y, Z and W. */
+USTRUCT(Immutable, NoExport, BlueprintType)
+struct FQuat
+{
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = Quat)
+	double X;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = Quat)
+	double Y;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = Quat)
+	double Z;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = Quat)
+	double W;
+};
+
+/** Rotation, translation and per-axis scale. */
+USTRUCT(Immutable, NoExport, BlueprintType)
+struct FTransform
+{
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = Transform)
+	FQuat Rotation;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = Transform)
+	FVector Translation;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = Transform)
+	FVector Scale3D;
+};
+
+/** A plane: its normal and the normal's dot product with a point on it. */
+USTRUCT(Immutable, NoExport, BlueprintType)
+struct FPlane : public FVector
+{
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = Plane)
+	double W;
+};
+
+/** A point or size in whole numbers. */
+USTRUCT(Immutable, NoExport, BlueprintType)
+struct FIntPoint
+{
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = IntPoint)
+	int32 X;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = IntPoint)
+	int32 Y;
+};
+
+/** A point in whole numbers in 3-D. */
+USTRUCT(Immutable, NoExport, BlueprintType)
+struct FIntVector
+{
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = IntVector)
+	int32 X;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = IntVector)
+	int32 Y;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = IntVector)
+	int32 Z;
+};
+
+/** An axis-aligned box. */
+USTRUCT(Immutable, NoExport, BlueprintType)
+struct FBox
+{
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = Box)
+	FVector Min;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = Box)
+	FVector Max;
+
+	UPROPERTY()
+	uint8 IsValid;
+};
+
+/** A box and a sphere about the same origin. */
+USTRUCT(Immutable, NoExport, BlueprintType)
+struct FBoxSphereBounds
+{
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = BoxSphereBounds)
+	FVector Origin;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = BoxSphereBounds)
+	FVector BoxExtent;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame, Category = BoxSphereBounds)
+	double SphereRadius;
+};
+
 /** A vector in 2-D space: X and Y. */
 USTRUCT(Immutable, NoExport, BlueprintType)
 struct FVector2D

@@ -79,6 +79,9 @@ public:
 	SIZE_T GetResourceSizeBytes(EResourceSizeMode::Type Mode);
 
 	virtual FString GetDesc() { return FString(); }
+	// Whether the object is an asset: public, neither transient nor a class default object, not
+	// garbage, and directly inside a package that is neither the transient package nor transient.
+	virtual bool IsAsset() const;
 	virtual UWorld* GetWorld() const;
 
 	// Runs a reflected function of this object's class on a buffer holding its parameters.

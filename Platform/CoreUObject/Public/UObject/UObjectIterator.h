@@ -2,8 +2,9 @@
 #include "UObject/UObjectArray.h"
 #include "UObject/Object.h"
 
-// Walks every live object of a class (and its subclasses) in table order, skipping unreachable
-// and garbage objects and those with the excluded flags (class default objects by default).
+// Walks every object of a class (and its subclasses) in table order, garbage ones included as
+// in the engine, skipping unreachable objects and those with the excluded flags (class default
+// objects by default).
 class COREUOBJECT_API FObjectIterator
 {
 public:

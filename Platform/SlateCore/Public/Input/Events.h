@@ -1,19 +1,31 @@
 #pragma once
 #include "CoreMinimal.h"
 #include "InputCoreTypes.h"
+#include "GenericPlatform/GenericApplication.h"
 
-// Base of Slate's input events.
+// Base of Slate's input events: the user, whether the event repeats a held key, and the
+// modifier keys held.
 class SLATECORE_API FInputEvent
 {
 public:
 	FInputEvent() = default;
 	explicit FInputEvent(uint32 InUserIndex, bool bInIsRepeat = false) : UserIndex(InUserIndex), bIsRepeat(bInIsRepeat) {}
+	FInputEvent(const FModifierKeysState& InModifierKeys, uint32 InUserIndex, bool bInIsRepeat)
+		: ModifierKeys(InModifierKeys), UserIndex(InUserIndex), bIsRepeat(bInIsRepeat)
+	{
+	}
 	virtual ~FInputEvent() = default;
 
 	uint32 GetUserIndex() const { return UserIndex; }
 	bool IsRepeat() const { return bIsRepeat; }
+	const FModifierKeysState& GetModifierKeys() const { return ModifierKeys; }
+	bool IsShiftDown() const { return ModifierKeys.IsShiftDown(); }
+	bool IsControlDown() const { return ModifierKeys.IsControlDown(); }
+	bool IsAltDown() const { return ModifierKeys.IsAltDown(); }
+	bool IsCommandDown() const { return ModifierKeys.IsCommandDown(); }
 
 private:
+	FModifierKeysState ModifierKeys;
 	uint32 UserIndex = 0;
 	bool bIsRepeat = false;
 };
@@ -25,6 +37,10 @@ public:
 	FKeyEvent() = default;
 	FKeyEvent(const FKey InKey, uint32 InUserIndex = 0, bool bInIsRepeat = false, uint32 InCharacterCode = 0, uint32 InKeyCode = 0)
 		: FInputEvent(InUserIndex, bInIsRepeat), Key(InKey), CharacterCode(InCharacterCode), KeyCode(InKeyCode)
+	{
+	}
+	FKeyEvent(const FKey InKey, const FModifierKeysState& InModifierKeys, uint32 InUserIndex, bool bInIsRepeat, uint32 InCharacterCode, uint32 InKeyCode)
+		: FInputEvent(InModifierKeys, InUserIndex, bInIsRepeat), Key(InKey), CharacterCode(InCharacterCode), KeyCode(InKeyCode)
 	{
 	}
 

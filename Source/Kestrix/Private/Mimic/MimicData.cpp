@@ -73,14 +73,17 @@ bool UMimicData::GetPythonFlag()
 
 FString MakeMenuItemCanExecuteCommand(uint32 ID, const FString& Expression)
 {
+	// A body that returns its answer starts with "return "; only that leading keyword is rewritten.
 	const TCHAR* const ReturnKeyword = TEXT("return ");
-	const FString Statement = Expression.Contains(ReturnKeyword, ESearchCase::IgnoreCase)
-		? Expression.Replace(ReturnKeyword, TEXT("_can_execute = "), ESearchCase::IgnoreCase)
-		: FString::Printf(TEXT("_can_execute = %s"), *Expression);
+	const FString Trimmed = Expression.TrimStart();
+	const FString Value = Trimmed.StartsWith(ReturnKeyword, ESearchCase::IgnoreCase) ? Trimmed.RightChop(FCString::Strlen(ReturnKeyword)) : Trimmed;
 	// The reflected parameter is a signed 32-bit integer: ids above its range are written as the
 	// negative number of the same 32 bits, so that Python accepts them and the same key comes back.
 	const FString IDText = ID <= (uint32)MAX_int32 ? FString::Printf(TEXT("%u"), ID) : FString::Printf(TEXT("%d"), (int32)ID);
-	return FString::Printf(TEXT("exec('%s; unreal.MimicData.set_menu_item_can_execute(%s, _can_execute)')"), *Statement, *IDText);
+	const FString Code = FString::Printf(TEXT("_can_execute = %s\nunreal.MimicData.set_menu_item_can_execute(%s, _can_execute)"), *Value, *IDText);
+	// The code goes to exec as one escaped string literal, so whatever quotes the expression holds
+	// stay inside it.
+	return TEXT("exec('") + EscapePythonStringLiteral(Code) + TEXT("')");
 }
 
 bool IsMenuItemExecutable(uint32 ID)
@@ -96,6 +99,11 @@ bool IsMenuItemExecutable(uint32 ID)
 
 bool QueryMenuItemCanExecute(uint32 ID, FString Expression)
 {
+	// An expression that fails now must not leave an earlier answer standing as if it were new.
+	if (FMenuItemAnswers* Answers = FindMenuItemAnswers())
+	{
+		Answers->MenuItemExecutableMap.Remove(ID);
+	}
 	RunPythonCommand(MakeMenuItemCanExecuteCommand(ID, Expression));
 	return IsMenuItemExecutable(ID);
 }

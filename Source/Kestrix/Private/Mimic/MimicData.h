@@ -10,8 +10,8 @@
 // it at shut-down.
 struct KESTRIX_API FMenuItemAnswers
 {
-	// The can-execute answer that Python last gave for each menu entry, by the entry's 32-bit id.
-	// Written only by UMimicData::SetMenuItemCanExecute; never cleared while the module runs.
+	// The can-execute answer that Python gave for each menu entry, by the entry's 32-bit id. Written
+	// by UMimicData::SetMenuItemCanExecute; an entry's answer is dropped just before it is asked again.
 	TMap<uint32, bool> MenuItemExecutableMap;
 	// Whether Python is ready; false until a script calls UMimicData::SetPythonFlag.
 	bool bPythonReady = false;
@@ -20,9 +20,9 @@ struct KESTRIX_API FMenuItemAnswers
 // The menu answers of the running module; null while it is not started.
 KESTRIX_API FMenuItemAnswers* FindMenuItemAnswers();
 
-// Asks Python whether the menu entry of the id may run: evaluates the expression (a plain expression
-// or a body that returns its answer) and has Python hand the answer back through
-// UMimicData::SetMenuItemCanExecute. An id that Python never answered counts as executable.
+// Asks Python whether the menu entry of the id may run: evaluates the expression (a plain expression,
+// or one that starts with "return ") and has Python hand the answer back through
+// UMimicData::SetMenuItemCanExecute. An id that Python does not answer now counts as executable.
 KESTRIX_API bool QueryMenuItemCanExecute(uint32 ID, FString Expression);
 
 // The Python statement that evaluates the expression and passes the answer on under the id.

@@ -90,7 +90,7 @@ TEST(MimicData, ANamedWidgetOfTheTestedTypeComesBackTypedAndAnyOtherAsNull)
 	EXPECT_EQ(Lines(Log), std::vector<std::string>{ "VadadiDO Warning: Cant't find Widget by name: Gone  Availables: [ConfirmTypedButton, HelpTypedLink, ]" });
 }
 
-TEST(MenuItemCanExecute, TheCommandAssignsTheAnswerAndHandsItBackUnderTheSame32Bits)
+TEST(MenuItemCanExecute, TheExpressionGoesToExecAsOneEscapedLiteralThatHandsTheAnswerBackUnderTheSame32Bits)
 {
 	struct FCase
 	{
@@ -99,12 +99,14 @@ TEST(MenuItemCanExecute, TheCommandAssignsTheAnswerAndHandsItBackUnderTheSame32B
 		const char* Expected;
 	};
 	const FCase Cases[] = {
-		{ 1234, TEXT("return x > 0"), "exec('_can_execute = x > 0; unreal.MimicData.set_menu_item_can_execute(1234, _can_execute)')" },
-		{ 7, TEXT("True"), "exec('_can_execute = True; unreal.MimicData.set_menu_item_can_execute(7, _can_execute)')" },
-		{ 7, TEXT("RETURN False"), "exec('_can_execute = False; unreal.MimicData.set_menu_item_can_execute(7, _can_execute)')" },
-		{ 7, TEXT("Return x if 'return y' else 0"), "exec('_can_execute = x if '_can_execute = y' else 0; unreal.MimicData.set_menu_item_can_execute(7, _can_execute)')" },
-		{ 2147483647u, TEXT("True"), "exec('_can_execute = True; unreal.MimicData.set_menu_item_can_execute(2147483647, _can_execute)')" },
-		{ 4000000000u, TEXT("True"), "exec('_can_execute = True; unreal.MimicData.set_menu_item_can_execute(-294967296, _can_execute)')" },
+		{ 1234, TEXT("return x > 0"), R"(exec('_can_execute = x > 0\nunreal.MimicData.set_menu_item_can_execute(1234, _can_execute)'))" },
+		{ 7, TEXT("True"), R"(exec('_can_execute = True\nunreal.MimicData.set_menu_item_can_execute(7, _can_execute)'))" },
+		{ 7, TEXT("  RETURN False"), R"(exec('_can_execute = False\nunreal.MimicData.set_menu_item_can_execute(7, _can_execute)'))" },
+		// Only a leading "return " is rewritten; quotes and backslashes stay inside the literal.
+		{ 7, TEXT("return x if 'return y' else \"C:\\d\""),
+			R"(exec('_can_execute = x if \'return y\' else \"C:\\d\"\nunreal.MimicData.set_menu_item_can_execute(7, _can_execute)'))" },
+		{ 2147483647u, TEXT("True"), R"(exec('_can_execute = True\nunreal.MimicData.set_menu_item_can_execute(2147483647, _can_execute)'))" },
+		{ 4000000000u, TEXT("True"), R"(exec('_can_execute = True\nunreal.MimicData.set_menu_item_can_execute(-294967296, _can_execute)'))" },
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -159,9 +161,13 @@ TEST_F(MenuItemAnswersTest, PythonAnswersThroughTheDataObjectClassWithinTheQuery
 	EXPECT_FALSE(Answers->MenuItemExecutableMap.FindRef(4000000001u));
 	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0);
 
+	EXPECT_TRUE(QueryMenuItemCanExecute(603, TEXT(R"(return 'it\'s' == "it's" and '\\' in 'a\\b')"))) << "quotes and backslashes reach Python intact";
+	EXPECT_FALSE(QueryMenuItemCanExecute(603, TEXT(R"('x' in "yz")")));
+	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0);
+
 	EXPECT_TRUE(QueryMenuItemCanExecute(602, TEXT("return 1 / 0"))) << "never answered: executable, with the warning";
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("ID: 602 not existed in MenuItemExecutableMap")));
-	EXPECT_FALSE(QueryMenuItemCanExecute(4000000001u, TEXT("return undefined_name"))) << "a failure repeats the last answer";
-	EXPECT_EQ(Log.Count(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("ID: 4000000001 not existed in MenuItemExecutableMap")), 0);
+	EXPECT_TRUE(QueryMenuItemCanExecute(4000000001u, TEXT("return undefined_name"))) << "a failure leaves no earlier answer standing";
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("ID: 4000000001 not existed in MenuItemExecutableMap")));
 	FModuleManager::Get().UnloadModule(TEXT("PythonScriptPlugin"));
 }

@@ -7,6 +7,7 @@
 void SDockTab::Construct(const FArguments& InArgs)
 {
 	TabRole = InArgs._TabRole;
+	bShouldAutosize = InArgs._ShouldAutosize;
 	TabLabel = InArgs._Label;
 	OnTabClosed = InArgs._OnTabClosed;
 	OnCanCloseTab = InArgs._OnCanCloseTab;

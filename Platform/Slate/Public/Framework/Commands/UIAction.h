@@ -17,12 +17,23 @@ namespace EUserInterfaceActionType
 	};
 }
 
+// Whether a held key runs the action again.
+enum class EUIActionRepeatMode
+{
+	RepeatDisabled,
+	RepeatEnabled,
+};
+
 // What a menu entry or button does when chosen, and whether it may be chosen now.
 struct SLATE_API FUIAction
 {
 	FUIAction() = default;
-	FUIAction(FExecuteAction InExecuteAction, FCanExecuteAction InCanExecuteAction = FCanExecuteAction())
-		: ExecuteAction(InExecuteAction), CanExecuteAction(InCanExecuteAction)
+	FUIAction(FExecuteAction InExecuteAction, EUIActionRepeatMode InRepeatMode = EUIActionRepeatMode::RepeatDisabled)
+		: ExecuteAction(InExecuteAction), RepeatMode(InRepeatMode)
+	{
+	}
+	FUIAction(FExecuteAction InExecuteAction, FCanExecuteAction InCanExecuteAction, EUIActionRepeatMode InRepeatMode = EUIActionRepeatMode::RepeatDisabled)
+		: ExecuteAction(InExecuteAction), CanExecuteAction(InCanExecuteAction), RepeatMode(InRepeatMode)
 	{
 	}
 
@@ -40,6 +51,9 @@ struct SLATE_API FUIAction
 	}
 	bool IsBound() const { return ExecuteAction.IsBound(); }
 
+	bool CanRepeat() const { return RepeatMode == EUIActionRepeatMode::RepeatEnabled; }
+
 	FExecuteAction ExecuteAction;
 	FCanExecuteAction CanExecuteAction;
+	EUIActionRepeatMode RepeatMode = EUIActionRepeatMode::RepeatDisabled;
 };

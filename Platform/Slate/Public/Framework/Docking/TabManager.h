@@ -271,6 +271,8 @@ public:
 
 	FDelegateHandle OnActiveTabChanged_Subscribe(const FOnActiveTabChanged::FDelegate& InDelegate);
 	void OnActiveTabChanged_Unsubscribe(FDelegateHandle Handle);
+	// Stand-in reader: how many handlers the active-tab-changed event has.
+	int32 NumActiveTabChangedSubscribers() const { return OnActiveTabChanged.NumBindings(); }
 	// Makes the tab the active one and tells the subscribers when it changed.
 	void SetActiveTab(const TSharedPtr<SDockTab>& NewActiveTab);
 	TSharedPtr<SDockTab> GetActiveTab() const { return ActiveTab.Pin(); }

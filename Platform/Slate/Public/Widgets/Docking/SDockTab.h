@@ -34,9 +34,11 @@ public:
 
 	SLATE_BEGIN_ARGS(SDockTab)
 		: _TabRole(ETabRole::PanelTab)
+		, _ShouldAutosize(false)
 		{}
 		SLATE_DEFAULT_SLOT(FArguments, Content)
 		SLATE_ARGUMENT(ETabRole, TabRole)
+		SLATE_ARGUMENT(bool, ShouldAutosize)
 		SLATE_ATTRIBUTE(FText, Label)
 		SLATE_EVENT(FOnTabClosedCallback, OnTabClosed)
 		SLATE_EVENT(FCanCloseTab, OnCanCloseTab)
@@ -55,6 +57,8 @@ public:
 	const FSlateBrush* GetTabIcon() const { return TabIcon; }
 
 	ETabRole GetTabRole() const { return TabRole; }
+	// Whether the tab's window takes the size of the tab's content.
+	bool ShouldAutosize() const { return bShouldAutosize; }
 	const FTabId GetLayoutIdentifier() const { return LayoutIdentifier; }
 	void SetLayoutIdentifier(const FTabId& TabId) { LayoutIdentifier = TabId; }
 
@@ -89,6 +93,7 @@ private:
 	TAttribute<FText> TabLabel;
 	const FSlateBrush* TabIcon = nullptr;
 	ETabRole TabRole = ETabRole::PanelTab;
+	bool bShouldAutosize = false;
 	FTabId LayoutIdentifier;
 	FOnTabClosedCallback OnTabClosed;
 	FCanCloseTab OnCanCloseTab;

@@ -1,0 +1,24 @@
+#include "PythonBPLibUtils.h"
+#include "Editor.h"
+
+DEFINE_LOG_CATEGORY(KestrixUtils);
+
+bool CheckIfInEditorAndPIE()
+{
+	if (!IsInGameThread())
+	{
+		UE_LOG(KestrixUtils, Error, TEXT("You are not on the main thread."));
+		return false;
+	}
+	if (!GIsEditor)
+	{
+		UE_LOG(KestrixUtils, Error, TEXT("You are not in the Editor."));
+		return false;
+	}
+	if ((GEditor && GEditor->PlayWorld) || GIsPlayInEditorWorld)
+	{
+		UE_LOG(KestrixUtils, Error, TEXT("The Editor is currently in a play mode."));
+		return false;
+	}
+	return true;
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "CoreMinimal.h"
+
+// The category of the libraries' guard.
+DECLARE_LOG_CATEGORY_EXTERN(KestrixUtils, Log, All);
+
+// Whether a library function may touch editor state now: on the game thread, inside the editor,
+// with no play-in-editor world. Logs the first condition that fails.
+KESTRIX_API bool CheckIfInEditorAndPIE();
