@@ -1,6 +1,7 @@
 // A table of 10,000 rows and 20 members (ints, floats, strings in turn): one cell write against
-// one full CSV import of the same table, and the full import against splitting the same CSV text
-// with the CSV parser alone. The "...Against..." rows run both sides in interleaved rounds and
+// one full CSV import of the same table (of the benchmark's own CSV text, and of the table's CSV
+// export, which is the text a cell write imports), and the full import against splitting the same
+// CSV text with the CSV parser alone. The "...Against..." rows run both sides in interleaved rounds and
 // report the ratio of their medians.
 #include "PythonInterface/PythonDataTableLib.h"
 #include "Kismet2/StructureEditorUtils.h"
@@ -10,7 +11,7 @@
 #include "UObject/Package.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -53,10 +54,18 @@ namespace
 		return Text;
 	}
 
+	FString ExportCsv(UDataTable* Table, const FString& Csv)
+	{
+		Table->CreateTableFromCSVString(Csv);
+		return Table->GetTableAsCSV();
+	}
+
 	struct FFixture
 	{
 		UDataTable* Table = MakeTable();
 		FString Csv = MakeCsv(Table);
+		// The table's own CSV export (every cell quoted, numbers in full), as a cell write imports it.
+		FString ExportedCsv = ExportCsv(Table, Csv);
 	};
 
 	FFixture& Fixture()
@@ -65,11 +74,19 @@ namespace
 		return Instance;
 	}
 
+	// The thread's processor time, so that other processes on the machine count less.
+	double ThreadSeconds()
+	{
+		timespec Time;
+		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Time);
+		return Time.tv_sec + Time.tv_nsec * 1e-9;
+	}
+
 	double Seconds(const std::function<void()>& Work)
 	{
-		const auto Start = std::chrono::steady_clock::now();
+		const double Start = ThreadSeconds();
 		Work();
-		return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+		return ThreadSeconds() - Start;
 	}
 
 	double Median(std::vector<double> Values)
@@ -80,6 +97,7 @@ namespace
 
 	void Import() { Fixture().Table->CreateTableFromCSVString(Fixture().Csv); }
 	void CellWrite() { UPythonDataTableLib::SetPropertyByStringAt(Fixture().Table, RowCount / 2, 2, TEXT("written, \"quoted\"")); }
+	void ImportExported() { Fixture().Table->CreateTableFromCSVString(Fixture().ExportedCsv); }
 	void ParseOnly() { benchmark::DoNotOptimize(FCsvParser(Fixture().Csv).GetRows().Num()); }
 
 	void Against(benchmark::State& State, void (*Measured)(), void (*Baseline)())
@@ -98,9 +116,11 @@ namespace
 	}
 
 	void CellWriteAgainstImport(benchmark::State& State) { Against(State, CellWrite, Import); }
+	void CellWriteAgainstImportOfExport(benchmark::State& State) { Against(State, CellWrite, ImportExported); }
 	void ImportAgainstParse(benchmark::State& State) { Against(State, Import, ParseOnly); }
 }
 
 BENCHMARK(CellWriteAgainstImport)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CellWriteAgainstImportOfExport)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportAgainstParse)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

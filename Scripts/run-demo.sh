@@ -19,9 +19,26 @@ echo
 echo "== A scene in the editor world: actors, folders, traces and a viewport picture:"
 "$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_world.py $DEMO/viewport.png" | grep '^LogPython: '
 echo
+echo "== A texture made from bytes, drawn into a render target saved as a PNG file:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_texture.py $DEMO/render_target.png" | grep '^LogPython: '
+echo
 echo "== A struct and a data table built from the example CSV file, one cell edited:"
 "$ROOT/build/bin/kestrix-editor" "$DEMO" \
   -ExecutePythonScript="$ROOT/Scripts/demo_data_table.py $DEMO/KX/Kestrix/Python/Example/ExampleItems.csv" | grep '^LogPython: '
+echo
+echo "== A small landscape: its heightmap edited into a hill, read back, traced and pictured:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_landscape.py $DEMO/landscape.png" | grep '^LogPython: '
+echo
+echo "== A material built by a script: its connections, JSON report, shader maps and HLSL:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_material.py" | grep '^LogPython: '
+echo
+echo "== Assets saved in one session, moved (leaving redirectors), then found again by a restarted editor:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_assets.py create" | grep '^LogPython: '
+"$ROOT/build/bin/kestrix-editor" "$DEMO" -ExecutePythonScript="$ROOT/Scripts/demo_assets.py inspect" | grep '^LogPython: '
+echo
+echo "== The pedestal mesh of the default content imported, edited, counted; a procedural ramp made an asset:"
+"$ROOT/build/bin/kestrix-editor" "$DEMO" \
+  -ExecutePythonScript="$ROOT/Scripts/demo_mesh.py $DEMO/KX/Kestrix/Meshes/Pedestal.obj" | grep '^LogPython: '
 echo
 echo "== Default content copied into $DEMO/KX:"
 (cd "$DEMO" && find KX -type f | sort)

@@ -48,10 +48,14 @@ namespace
 bool FAssetRegistryImpl::GetAssets(const FARFilter& Filter, TArray<FAssetData>& OutAssetData) const
 {
 	const TSet<FName> Classes = ClassNamesOf(Filter);
-	for (FName ObjectPath : CandidatesOf(Filter))
+	const TArray<FName> Candidates = CandidatesOf(Filter);
+	// The candidates of a filter with one kind of list are exactly its matches.
+	const int32 NumLists = (Filter.ObjectPaths.Num() > 0) + (Filter.PackageNames.Num() > 0) + (Filter.PackagePaths.Num() > 0) + (Filter.ClassNames.Num() > 0);
+	OutAssetData.Reserve(OutAssetData.Num() + Candidates.Num());
+	for (FName ObjectPath : Candidates)
 	{
 		const FAssetData& Asset = Assets.FindChecked(ObjectPath);
-		if (Matches(Asset, Filter, Classes)) { OutAssetData.Add(Asset); }
+		if (NumLists <= 1 || Matches(Asset, Filter, Classes)) { OutAssetData.Add(Asset); }
 	}
 	return true;
 }
@@ -59,12 +63,21 @@ bool FAssetRegistryImpl::GetAssets(const FARFilter& Filter, TArray<FAssetData>& 
 TArray<FName> FAssetRegistryImpl::CandidatesOf(const FARFilter& Filter) const
 {
 	TArray<FName> Candidates;
+	// Each row once, in the order found. Every row sits in one entry of each index, so rows repeat
+	// only when the filter names several packages, folders or classes.
+	const bool bMayRepeat = Filter.ObjectPaths.Num() + Filter.PackageNames.Num() + Filter.PackagePaths.Num() + Filter.ClassNames.Num() > 1;
+	TSet<FName> Seen;
+	const auto AddRow = [&Candidates, &Seen, bMayRepeat](FName Row)
+	{
+		if (!bMayRepeat) { Candidates.Add(Row); return; }
+		if (!Seen.Contains(Row)) { Seen.Add(Row); Candidates.Add(Row); }
+	};
 	if (Filter.ObjectPaths.Num() > 0)
 	{
-		for (FName ObjectPath : Filter.ObjectPaths) { if (Assets.Contains(ObjectPath)) { Candidates.AddUnique(ObjectPath); } }
+		for (FName ObjectPath : Filter.ObjectPaths) { if (Assets.Contains(ObjectPath)) { AddRow(ObjectPath); } }
 		return Candidates;
 	}
-	const auto AddRows = [&Candidates](const TSet<FName>* Rows) { if (Rows) { for (FName Row : *Rows) { Candidates.AddUnique(Row); } } };
+	const auto AddRows = [&AddRow](const TSet<FName>* Rows) { if (Rows) { for (FName Row : *Rows) { AddRow(Row); } } };
 	if (Filter.PackageNames.Num() > 0)
 	{
 		for (FName PackageName : Filter.PackageNames) { AddRows(AssetsByPackage.Find(PackageName)); }

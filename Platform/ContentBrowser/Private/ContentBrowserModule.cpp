@@ -8,13 +8,56 @@ namespace
 	{
 	public:
 		virtual void GetSelectedAssets(TArray<FAssetData>& OutSelectedAssets) override { OutSelectedAssets = SelectedAssets; }
-		virtual void GetSelectedPathViewFolders(TArray<FString>& OutSelectedFolders) override { OutSelectedFolders = SelectedFolders; }
+		virtual void GetSelectedFolders(TArray<FString>& OutSelectedFolders) override { OutSelectedFolders = SelectedFolders; }
+		virtual void GetSelectedPathViewFolders(TArray<FString>& OutSelectedFolders) override { OutSelectedFolders = PathViewFolders; }
+		virtual FContentBrowserItemPath GetCurrentPath() override { return CurrentPath; }
+
+		virtual void SyncBrowserToAssets(const TArray<FAssetData>& AssetDataList, bool bAllowLockedBrowsers, bool bFocusContentBrowser, const FName& InstanceName, bool bNewSpawnBrowser) override
+		{
+			if (AssetDataList.Num() > 0) { ShowFolder(FContentBrowserItemPath::ToVirtual(AssetDataList[0].PackagePath.ToString())); }
+			SelectedAssets = AssetDataList;
+			bFocused |= bFocusContentBrowser;
+		}
+
+		virtual void SyncBrowserToFolders(const TArray<FString>& FolderList, bool bAllowLockedBrowsers, bool bFocusContentBrowser, const FName& InstanceName, bool bNewSpawnBrowser) override
+		{
+			SelectPaths(FolderList, false);
+			bFocused |= bFocusContentBrowser;
+		}
+
+		virtual void SetSelectedPaths(const TArray<FString>& FolderPaths, bool bNeedsRefresh, bool bPathsAreVirtual) override
+		{
+			SelectPaths(FolderPaths, bPathsAreVirtual);
+		}
+
 		virtual void SetSelectedAssets(const TArray<FAssetData>& InSelectedAssets) override { SelectedAssets = InSelectedAssets; }
-		virtual void SetSelectedPathViewFolders(const TArray<FString>& InSelectedFolders) override { SelectedFolders = InSelectedFolders; }
+		virtual void SetSelectedFolders(const TArray<FString>& InSelectedFolders) override { SelectedFolders = InSelectedFolders; }
+		virtual void SetSelectedPathViewFolders(const TArray<FString>& InSelectedFolders) override { PathViewFolders = InSelectedFolders; }
+		virtual bool HasBeenFocused() const override { return bFocused; }
 
 	private:
+		// The asset view shows one folder: its selection is dropped and the path view selects it.
+		void ShowFolder(const FString& VirtualPath)
+		{
+			CurrentPath = FContentBrowserItemPath(VirtualPath, EContentBrowserPathType::Virtual);
+			PathViewFolders = { VirtualPath };
+			SelectedAssets.Reset();
+			SelectedFolders.Reset();
+		}
+
+		void SelectPaths(const TArray<FString>& Paths, bool bPathsAreVirtual)
+		{
+			TArray<FString> Virtual;
+			for (const FString& Path : Paths) { Virtual.Add(bPathsAreVirtual || Path.StartsWith(TEXT("/All")) ? Path : FContentBrowserItemPath::ToVirtual(Path)); }
+			if (Virtual.Num() > 0) { ShowFolder(Virtual[0]); }
+			PathViewFolders = Virtual;
+		}
+
 		TArray<FAssetData> SelectedAssets;
 		TArray<FString> SelectedFolders;
+		TArray<FString> PathViewFolders;
+		FContentBrowserItemPath CurrentPath{ TEXT("/All/Game"), EContentBrowserPathType::Virtual };
+		bool bFocused = false;
 	};
 
 	// Each bound delegate's extender for the selection, combined in the order of the list.

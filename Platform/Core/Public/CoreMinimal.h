@@ -24,6 +24,7 @@
 #include "Math/Transform.h"
 #include "Math/Plane.h"
 #include "Math/Box.h"
+#include "Math/Sphere.h"
 #include "Math/Color.h"
 #include "Misc/Guid.h"
 #include "Logging/LogMacros.h"

@@ -2,6 +2,7 @@
 #include "EditorHostMenus.h"
 #include "EditorHostDialogs.h"
 #include "EditorHostDrivers.h"
+#include "EditorHostMaterialEditor.h"
 #include "PythonScriptPlugin.h"
 #include "HAL/IConsoleManager.h"
 #include "HAL/PlatformTime.h"
@@ -134,5 +135,6 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 	RegisterEditorHostDialogDrivers(Module);
 	RegisterEditorHostDrivers(Module);
 	RegisterEditorHostWorldFunctions(Module);
+	RegisterEditorHostMaterialEditorDrivers(Module);
 	py::module_::import("sys").attr("modules")["editor_host"] = Module;
 }

@@ -146,7 +146,7 @@ int main(int ArgumentCount, char** ArgumentValues)
 	// The asset registry scans the project's content before anything asks for assets.
 	FModuleManager::Get().LoadModule(TEXT("AssetRegistry"));
 	// The editor's own modules start before the plug-ins, which extend them.
-	for (const TCHAR* Module : { TEXT("MainFrame"), TEXT("ContentBrowser"), TEXT("LevelEditor"), TEXT("MaterialEditor"), TEXT("PythonScriptPlugin") })
+	for (const TCHAR* Module : { TEXT("MainFrame"), TEXT("ContentBrowser"), TEXT("AssetTools"), TEXT("EditorScriptingUtilities"), TEXT("LevelEditor"), TEXT("MaterialEditor"), TEXT("PythonScriptPlugin") })
 	{
 		FModuleManager::Get().LoadModule(Module);
 	}

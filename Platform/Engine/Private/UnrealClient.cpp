@@ -1,11 +1,15 @@
 #include "UnrealClient.h"
 #include "CanvasTypes.h"
+#include "RenderingThread.h"
 
 bool FRenderTarget::ReadPixels(TArray<FColor>& OutImageData, FReadSurfaceDataFlags InFlags, FIntRect InRect)
 {
+	FlushRenderingCommands();
 	const FIntPoint Size = GetSizeXY();
+	int32 NumPixels = 0;
+	const FColor* Pixels = GetRenderSurface(NumPixels);
 	if (InRect.Area() == 0) { InRect = FIntRect(FIntPoint(0, 0), Size); }
-	if (Surface.Num() != Size.X * Size.Y || InRect.Min.X < 0 || InRect.Min.Y < 0 || InRect.Max.X > Size.X || InRect.Max.Y > Size.Y
+	if (!Pixels || NumPixels != Size.X * Size.Y || InRect.Min.X < 0 || InRect.Min.Y < 0 || InRect.Max.X > Size.X || InRect.Max.Y > Size.Y
 		|| InRect.Width() <= 0 || InRect.Height() <= 0)
 	{
 		return false;
@@ -13,9 +17,15 @@ bool FRenderTarget::ReadPixels(TArray<FColor>& OutImageData, FReadSurfaceDataFla
 	OutImageData.Reset(InRect.Area());
 	for (int32 Y = InRect.Min.Y; Y < InRect.Max.Y; ++Y)
 	{
-		for (int32 X = InRect.Min.X; X < InRect.Max.X; ++X) { OutImageData.Add(Surface[Y * Size.X + X]); }
+		OutImageData.Append(Pixels + (int64)Y * Size.X + InRect.Min.X, InRect.Width());
 	}
 	return true;
+}
+
+FColor* FRenderTarget::GetRenderSurface(int32& OutNumPixels)
+{
+	OutNumPixels = Surface.Num();
+	return Surface.IsEmpty() ? nullptr : Surface.GetData();
 }
 
 FViewport::FViewport(FViewportClient* InViewportClient, FIntPoint InSize) : ViewportClient(InViewportClient), Size(InSize) {}
@@ -38,11 +48,4 @@ void FViewport::Draw(bool bShouldPresent)
 	bPendingRedraw = false;
 	bHitProxiesCached = true;
 	++DrawCount;
-}
-
-void FCanvas::Clear(const FLinearColor& Color)
-{
-	TArray<FColor>& Pixels = RenderTarget->GetSurfacePixels();
-	const FColor Fill = Color.ToFColor(true);
-	for (FColor& Pixel : Pixels) { Pixel = Fill; }
 }

@@ -19,12 +19,16 @@ class ENGINE_API FRenderTarget
 public:
 	virtual ~FRenderTarget() = default;
 	virtual FIntPoint GetSizeXY() const = 0;
-	// Copies the pixels of a rectangle (the whole surface for an empty one), row by row; false
-	// when the rectangle does not lie on the surface or there is nothing drawn yet.
+	// Copies the pixels of a rectangle (the whole surface for an empty one), row by row, once the
+	// rendering commands sent so far have run; false when the rectangle does not lie on the
+	// surface or there is nothing drawn yet.
 	bool ReadPixels(TArray<FColor>& OutImageData, FReadSurfaceDataFlags InFlags = FReadSurfaceDataFlags(), FIntRect InRect = FIntRect(0, 0, 0, 0));
 	// The pixels drawing writes to, row by row, sized to GetSizeXY.
 	TArray<FColor>& GetSurfacePixels() { return Surface; }
 	const TArray<FColor>& GetSurfacePixels() const { return Surface; }
+	// The pixels drawing writes to and ReadPixels reads, GetSizeXY in size when there are any;
+	// null when there are none.
+	virtual FColor* GetRenderSurface(int32& OutNumPixels);
 
 protected:
 	TArray<FColor> Surface;

@@ -1,4 +1,7 @@
 #include "IImageWrapperModule.h"
+#include "ImageWrapperBase.h"
+#include "ImageWrapperLimits.h"
+#include "JpegImageWrapper.h"
 #include "Modules/ModuleManager.h"
 #include <png.h>
 #include <cstring>
@@ -7,9 +10,7 @@ DEFINE_LOG_CATEGORY_STATIC(LogImageWrapper, Log, All);
 
 namespace
 {
-	// The side above which a picture is refused, as the engine's largest texture; 4 bytes a pixel
-	// of the largest picture still fit an array's count.
-	constexpr int32 MaxSide = 16384;
+	constexpr int32 MaxSide = ImageWrapperMaxSide;
 	// Deflate shrinks data at most about 1032 times: compressed image rows cannot unpack to more.
 	constexpr int64 MaxDeflateRatio = 1032;
 	const uint8 PngSignature[8] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
@@ -96,11 +97,6 @@ namespace
 		return false;
 	}
 
-	int32 BytesPerPixel(ERGBFormat Format)
-	{
-		return Format == ERGBFormat::Gray ? 1 : 4;
-	}
-
 	png_uint_32 PngFormatOf(ERGBFormat Format)
 	{
 		switch (Format)
@@ -111,13 +107,8 @@ namespace
 		}
 	}
 
-	bool IsHandledRawFormat(ERGBFormat Format, int32 BitDepth)
-	{
-		return BitDepth == 8 && (Format == ERGBFormat::RGBA || Format == ERGBFormat::BGRA || Format == ERGBFormat::Gray);
-	}
-
 	// A PNG picture, kept in one form: pixels (in the format they came in) or file bytes.
-	class FPngImageWrapper : public IImageWrapper
+	class FPngImageWrapper : public FImageWrapperBase
 	{
 	public:
 		virtual bool SetCompressed(const void* InCompressedData, int64 InCompressedSize) override
@@ -218,27 +209,6 @@ namespace
 			}
 			return true;
 		}
-
-		virtual int32 GetWidth() const override { return Width; }
-		virtual int32 GetHeight() const override { return Height; }
-		virtual int32 GetBitDepth() const override { return 8; }
-		virtual ERGBFormat GetFormat() const override { return Raw.IsEmpty() ? ERGBFormat::RGBA : RawFormat; }
-
-	private:
-		void Reset()
-		{
-			Raw.Empty();
-			Compressed.Empty();
-			Width = 0;
-			Height = 0;
-			RawFormat = ERGBFormat::RGBA;
-		}
-
-		TArray<uint8> Raw;
-		TArray<uint8> Compressed;
-		int32 Width = 0;
-		int32 Height = 0;
-		ERGBFormat RawFormat = ERGBFormat::RGBA;
 	};
 
 	class FImageWrapperModule : public IImageWrapperModule
@@ -246,19 +216,22 @@ namespace
 	public:
 		virtual TSharedPtr<IImageWrapper> CreateImageWrapper(const EImageFormat InFormat) override
 		{
-			if (InFormat != EImageFormat::PNG)
+			switch (InFormat)
 			{
-				UE_LOG(LogImageWrapper, Error, TEXT("CreateImageWrapper: only PNG pictures are handled, not format %d"), (int32)InFormat);
+			case EImageFormat::PNG: return MakeShared<FPngImageWrapper>();
+			case EImageFormat::JPEG:
+			case EImageFormat::GrayscaleJPEG: return MakeJpegImageWrapper();
+			default:
+				UE_LOG(LogImageWrapper, Error, TEXT("CreateImageWrapper: only PNG and JPEG pictures are handled, not format %d"), (int32)InFormat);
 				return TSharedPtr<IImageWrapper>();
 			}
-			return MakeShared<FPngImageWrapper>();
 		}
 
 		virtual EImageFormat DetectImageFormat(const void* InCompressedData, int64 InCompressedSize) override
 		{
-			static const uint8 Signature[] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
-			const bool bPng = InCompressedData && InCompressedSize >= (int64)sizeof(Signature) && memcmp(InCompressedData, Signature, sizeof(Signature)) == 0;
-			return bPng ? EImageFormat::PNG : EImageFormat::Invalid;
+			const bool bPng = InCompressedData && InCompressedSize >= (int64)sizeof(PngSignature) && memcmp(InCompressedData, PngSignature, sizeof(PngSignature)) == 0;
+			if (bPng) { return EImageFormat::PNG; }
+			return IsJpegSignature(InCompressedData, InCompressedSize) ? EImageFormat::JPEG : EImageFormat::Invalid;
 		}
 	};
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "CoreMinimal.h"
 
-// The file formats of pictures; the stand-in reads and writes PNG.
+// The file formats of pictures; the stand-in reads and writes PNG and JPEG.
 enum class EImageFormat : int8
 {
 	Invalid = -1,

@@ -3,7 +3,7 @@
 #include "Modules/ModuleInterface.h"
 #include "IImageWrapper.h"
 
-// The module "ImageWrapper": makes image wrappers for the formats it handles (PNG).
+// The module "ImageWrapper": makes image wrappers for the formats it handles (PNG and JPEG).
 class IImageWrapperModule : public IModuleInterface
 {
 public:

@@ -181,17 +181,55 @@ namespace
 	// the sequence under the loop.
 	FPyRef SnapshotItems(PyObject* Value) { return FPyRef(PySequence_Tuple(Value)); }
 
+	// A byte array (not of an enum) takes the bytes of bytes, bytearray and other buffer objects
+	// in one copy, as pictures and files are handed over.
+	bool IsPlainByteArray(const FArrayProperty* Property)
+	{
+		const FByteProperty* Inner = CastField<FByteProperty>(Property->Inner);
+		return Inner && !Inner->GetIntPropertyEnum();
+	}
+
+	bool PyBufferToByteArray(const FArrayProperty* Property, PyObject* Value, void* Dest, const FPyConversionContext& Context)
+	{
+		Py_buffer View;
+		if (PyObject_GetBuffer(Value, &View, PyBUF_SIMPLE) != 0) { return false; }
+		const bool bFits = View.len <= (Py_ssize_t)MAX_int32;
+		if (bFits)
+		{
+			const uint8* Bytes = static_cast<const uint8*>(View.buf);
+			static_cast<TArray<uint8>*>(Dest)->GetStorage().assign(Bytes, Bytes + View.len);
+		}
+		PyBuffer_Release(&View);
+		if (!bFits) { PyErr_Format(PyExc_OverflowError, "%s holds more bytes than an array can", *Context.Describe()); }
+		return bFits;
+	}
+
 	bool PyToArray(const FArrayProperty* Property, PyObject* Value, void* Dest, const FPyConversionContext& Context)
 	{
+		if (IsPlainByteArray(Property) && PyObject_CheckBuffer(Value)) { return PyBufferToByteArray(Property, Value, Dest, Context); }
 		if (!PyList_Check(Value) && !PyTuple_Check(Value)) { return SetConversionTypeError(Context, TEXT("list"), Value); }
 		FPyRef Items = SnapshotItems(Value);
 		if (!Items) { return false; }
 		const Py_ssize_t Count = PyTuple_GET_SIZE(Items.Get());
 		FScriptArrayHelper Helper(Property, Dest);
 		Helper.EmptyAndAddValues((int32)Count);
+		// Plain Python integers into 32-bit integers (long lists of them: heightmaps, indices) skip
+		// the general conversion; anything else, or a value out of range, takes it and its errors.
+		const bool bInts = CastField<FIntProperty>(Property->Inner) != nullptr;
 		for (Py_ssize_t Index = 0; Index < Count; ++Index)
 		{
-			if (!PyToPropertyValue(Property->Inner, PyTuple_GET_ITEM(Items.Get(), Index), Helper.GetRawPtr((int32)Index), Context.Item(Index))) { return false; }
+			PyObject* Item = PyTuple_GET_ITEM(Items.Get(), Index);
+			if (bInts && PyLong_CheckExact(Item))
+			{
+				int Overflow = 0;
+				const long long Number = PyLong_AsLongLongAndOverflow(Item, &Overflow);
+				if (Overflow == 0 && Number >= MIN_int32 && Number <= MAX_int32)
+				{
+					*(int32*)Helper.GetRawPtr((int32)Index) = (int32)Number;
+					continue;
+				}
+			}
+			if (!PyToPropertyValue(Property->Inner, Item, Helper.GetRawPtr((int32)Index), Context.Item(Index))) { return false; }
 		}
 		return true;
 	}
@@ -257,9 +295,10 @@ namespace
 		FScriptArrayHelper Helper(Property, Src);
 		FPyRef List(PyList_New(Helper.Num()));
 		if (!List) { return nullptr; }
+		const bool bInts = CastField<FIntProperty>(Property->Inner) != nullptr;
 		for (int32 Index = 0; Index < Helper.Num(); ++Index)
 		{
-			PyObject* Item = PropertyValueToPy(Property->Inner, Helper.GetRawPtr(Index));
+			PyObject* Item = bInts ? PyLong_FromLong(*(const int32*)Helper.GetRawPtr(Index)) : PropertyValueToPy(Property->Inner, Helper.GetRawPtr(Index));
 			if (!Item) { return nullptr; }
 			PyList_SET_ITEM(List.Get(), Index, Item);
 		}

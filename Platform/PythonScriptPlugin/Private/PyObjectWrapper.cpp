@@ -123,6 +123,12 @@ namespace
 		}
 		UObject* Outer = nullptr;
 		if (!OuterFromPy(OuterValue, Outer, FPyConversionContext{ Owner, "argument", "outer" })) { return nullptr; }
+		if (Class->IsChildOf(UPackage::StaticClass()))
+		{
+			// A package is a top-level object named by its long package name ("/Game/Data/S_Item").
+			if (Outer) { return PyErr_Format(PyExc_TypeError, "%s: a package has no outer", Owner); }
+			return WrapObject(CreatePackage(FName(Name).IsNone() ? nullptr : Name));
+		}
 		FStaticConstructObjectParameters Params(Class);
 		Params.Outer = Outer ? Outer : (UObject*)GetTransientPackage();
 		Params.Name = FName(Name);
@@ -314,7 +320,8 @@ namespace
 	PyMethodDef ModuleFunctions[] = {
 		{ "new_object", (PyCFunction)(void (*)(void))ModuleNewObject, METH_VARARGS | METH_KEYWORDS,
 			"new_object(type, outer=None, name='None')\n--\n\nMakes an object of a class (a type such as unreal.Object, or a Class object) in "
-			"the outer (the transient package when None); the name None picks a unique one." },
+			"the outer (the transient package when None); the name None picks a unique one. A package (unreal.Package) has no outer "
+			"and is named by its long package name, such as '/Game/Data/S_Item'." },
 		{ "find_object", (PyCFunction)(void (*)(void))ModuleFindObject, METH_VARARGS | METH_KEYWORDS,
 			"find_object(outer, name)\n--\n\nThe object of that name in the outer, or by its path when the outer is None; None when there is none." },
 		{ "load_object", (PyCFunction)(void (*)(void))ModuleLoadObject, METH_VARARGS | METH_KEYWORDS,

@@ -14,6 +14,14 @@
 
 namespace
 {
+	// The name scripts see a class by: its "ScriptName" when it names itself, as the engine's
+	// Kismet libraries do, else its name without prefix.
+	FString PythonClassName(const UClass* Class)
+	{
+		const FString& ScriptName = Class->GetMetaData(TEXT("ScriptName"));
+		return ScriptName.IsEmpty() ? Class->GetName() : ScriptName;
+	}
+
 	struct FPyEnumEntry
 	{
 		PyObject* Type;
@@ -103,7 +111,7 @@ namespace
 		PyTypeObject* Base = GetClassPyType(Super);
 		FPyRef Dict = Base ? NewTypeDict(Class) : FPyRef();
 		if (!Dict || !AddClassFunctions(Dict.Get(), Class)) { return nullptr; }
-		return MakeType(Class->GetName(), Base, Dict.Get());
+		return MakeType(PythonClassName(Class), Base, Dict.Get());
 	}
 
 	PyTypeObject* MakeStructType(UScriptStruct* Struct)
@@ -252,7 +260,7 @@ PyTypeObject* GetClassPyType(UClass* Class)
 	if (!Type) { return nullptr; }
 	State.ClassTypes[Class] = Type;
 	State.TypeClasses[Type] = Class;
-	Publish(Class->GetName(), (PyObject*)Type);
+	Publish(PythonClassName(Class), (PyObject*)Type);
 	return Type;
 }
 
@@ -327,7 +335,7 @@ void ForgetReflectedType(const UObject* Type)
 		PyTypeObject* PyType = Found->second;
 		State.ClassTypes.erase(Found);
 		State.TypeClasses.erase(PyType);
-		Unpublish(Class->GetName(), (PyObject*)PyType);
+		Unpublish(PythonClassName(Class), (PyObject*)PyType);
 		Py_DECREF(PyType);
 	}
 	if (const UEnum* Enum = Cast<UEnum>(Type))

@@ -1,5 +1,6 @@
 #include "ContentBrowserModule.h"
 #include "IContentBrowserSingleton.h"
+#include "AssetViewUtils.h"
 #include "Framework/MultiBox/MultiBoxDump.h"
 #include "Modules/ModuleManager.h"
 #include <gtest/gtest.h>
@@ -63,4 +64,58 @@ TEST(ContentBrowser, EachContextMenuAsksItsExtendersWithTheSelectionOfTheMomentA
 	EXPECT_EQ(DumpMenu(Module.MakePathViewContextMenu()).ToStd(),
 		"paths /Game/New\n[Folder Options]\nRename\nDelete\n[Bulk Operations]\nSave All\n");
 	FModuleManager::Get().UnloadModule(TEXT("ContentBrowser"));
+}
+
+TEST(ContentBrowser, FolderPathsConvertBetweenTheirVirtualAndInternalForms)
+{
+	struct FCase { const TCHAR* Internal; const TCHAR* Virtual; };
+	const FCase Cases[] = {
+		{ TEXT("/Game"), TEXT("/All/Game") },
+		{ TEXT("/Game/Props"), TEXT("/All/Game/Props") },
+		{ TEXT("/Engine/Basic"), TEXT("/All/EngineData/Engine/Basic") },
+		{ TEXT("/Kestrix/Icons"), TEXT("/All/Plugins/Kestrix/Icons") },
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(FContentBrowserItemPath::ToVirtual(Case.Internal), Case.Virtual);
+		EXPECT_EQ(FContentBrowserItemPath::ToInternal(Case.Virtual), Case.Internal);
+	}
+	EXPECT_FALSE(FContentBrowserItemPath(TEXT("/All/Collections"), EContentBrowserPathType::Virtual).HasInternalPath());
+	EXPECT_EQ(FContentBrowserItemPath(TEXT("/All/Game/A"), EContentBrowserPathType::Virtual).GetInternalPathString(), TEXT("/Game/A"));
+}
+
+TEST(ContentBrowser, SyncingShowsTheFolderOfTheAssetsOrTheFirstFolderAndDropsTheOtherSelection)
+{
+	IContentBrowserSingleton& Browser = ContentBrowser().Get();
+	Browser.SetSelectedFolders({ TEXT("/All/Game/Old") });
+	Browser.SyncBrowserToAssets({ FAssetData(TEXT("/Game/Props/Crate"), TEXT("/Game/Props"), TEXT("Crate"), TEXT("Blueprint")) }, false, true);
+	TArray<FAssetData> Assets;
+	TArray<FString> Folders;
+	TArray<FString> PathView;
+	Browser.GetSelectedAssets(Assets);
+	Browser.GetSelectedFolders(Folders);
+	Browser.GetSelectedPathViewFolders(PathView);
+	ASSERT_EQ(Assets.Num(), 1);
+	EXPECT_EQ(Folders.Num(), 0);
+	EXPECT_EQ(PathView, TArray<FString>{ TEXT("/All/Game/Props") });
+	EXPECT_EQ(Browser.GetCurrentPath().GetInternalPathString(), TEXT("/Game/Props"));
+	EXPECT_TRUE(Browser.HasBeenFocused());
+
+	Browser.SyncBrowserToFolders({ TEXT("/Game/Maps"), TEXT("/All/Game/Props") }, true, false);
+	Browser.GetSelectedAssets(Assets);
+	Browser.GetSelectedPathViewFolders(PathView);
+	EXPECT_EQ(Assets.Num(), 0);
+	EXPECT_EQ(PathView, (TArray<FString>{ TEXT("/All/Game/Maps"), TEXT("/All/Game/Props") }));
+	EXPECT_EQ(Browser.GetCurrentPath().GetVirtualPathString(), TEXT("/All/Game/Maps"));
+}
+
+TEST(ContentBrowser, FolderColoursAreKeptPerFolderAndTheDefaultIsForgottenUnlessForced)
+{
+	AssetViewUtils::SaveColor(TEXT("/Game/Red"), MakeShared<FLinearColor>(FLinearColor(1.0f, 0.0f, 0.0f)), true);
+	ASSERT_TRUE(AssetViewUtils::LoadColor(TEXT("/Game/Red")).IsValid());
+	EXPECT_EQ(*AssetViewUtils::LoadColor(TEXT("/Game/Red")), FLinearColor(1.0f, 0.0f, 0.0f));
+	AssetViewUtils::SaveColor(TEXT("/Game/Red"), MakeShared<FLinearColor>(AssetViewUtils::GetDefaultColor()), false);
+	EXPECT_FALSE(AssetViewUtils::LoadColor(TEXT("/Game/Red")).IsValid());
+	AssetViewUtils::SaveColor(TEXT("/Game/Plain"), MakeShared<FLinearColor>(AssetViewUtils::GetDefaultColor()), true);
+	EXPECT_EQ(*AssetViewUtils::LoadColor(TEXT("/Game/Plain")), AssetViewUtils::GetDefaultColor());
 }

@@ -142,7 +142,7 @@ TEST_F(PackageStore, SavingWritesTheVersionedFileWholeAndClearsTheDirtyFlag)
 	TArray<FString> Lines;
 	TestProject::ReadFile("Content/Props/Lamp.uasset").ParseIntoArrayLines(Lines);
 	ASSERT_GE(Lines.Num(), 5);
-	EXPECT_EQ(Lines[0], TEXT("KestrixPackage 1"));
+	EXPECT_EQ(Lines[0], TEXT("KestrixPackage 2"));
 	EXPECT_EQ(Lines[1], TEXT("Package \"/Game/Props/Lamp\""));
 	EXPECT_EQ(Lines[2], TEXT("Import \"/Game/Props/Bulb\""));
 	EXPECT_EQ(Lines[3], TEXT("SoftImport \"/Game/Props/Shade\""));
@@ -172,12 +172,14 @@ TEST_F(PackageStore, BadFilesGiveAWarningAndLeaveNothingInMemory)
 	} Cases[] = {
 		{ "empty", TEXT("") },
 		{ "not a package", TEXT("PNG\x89 binary") },
-		{ "future version", Good.Replace(TEXT("KestrixPackage 1"), TEXT("KestrixPackage 2")) },
+		{ "future version", Good.Replace(TEXT("KestrixPackage 1"), TEXT("KestrixPackage 3")) },
+		{ "custom data in a version 1 file", Good.Replace(TEXT("End Object"), TEXT("\tCustomProperties \"x\"\nEnd Object")) },
 		{ "truncated", Good.LeftChop(11) },
 		{ "another package's file", Good.Replace(TEXT("Package \"/Game/Bad/Asset\""), TEXT("Package \"/Game/Bad/Other\"")) },
 		{ "unknown class", Good.Replace(TEXT("ReflectionFixture.ReflectionFixture"), TEXT("ReflectionFixture.Missing")) },
 		{ "outer outside the package", Good.Replace(TEXT("Outer=\"/Game/Bad/Asset\""), TEXT("Outer=\"/Script/ReflectionFixture\"")) },
 		{ "a package as object", Good.Replace(TEXT("/Script/ReflectionFixture.ReflectionFixture"), TEXT("/Script/CoreUObject.Package")) },
+		{ "a native type as object", Good.Replace(TEXT("/Script/ReflectionFixture.ReflectionFixture"), TEXT("/Script/CoreUObject.ScriptStruct")) },
 		{ "name with a path", Good.Replace(TEXT("Name=\"Asset\""), TEXT("Name=\"../Asset\"")) },
 		{ "unquoted value", Good.Replace(TEXT("\"3\""), TEXT("3")) },
 	};

@@ -112,6 +112,33 @@ TEST(StructureEditorUtils, ContainerMembersTakeDefaultsAndTablesFollowEveryEdit)
 	EXPECT_NE(Scores, TEXT("()"));
 }
 
+TEST(StructureEditorUtils, StructsHoldingAnEditedStructAndTheirTablesFollowItsLayout)
+{
+	UUserDefinedStruct* Inner = MakeStruct();
+	UUserDefinedStruct* Outer = MakeStruct();
+	const FEdGraphPinType InnerType(TEXT("struct"), NAME_None, Inner, EPinContainerType::None, false, FEdGraphTerminalType());
+	AddMember(Outer, TEXT("Inner"), InnerType);
+	AddMember(Outer, TEXT("Inners"), FEdGraphPinType(TEXT("struct"), NAME_None, Inner, EPinContainerType::Array, false, FEdGraphTerminalType()));
+	EXPECT_FALSE(FStructureEditorUtils::AddVariable(Inner, FEdGraphPinType(TEXT("struct"), NAME_None, Outer, EPinContainerType::Array, false, FEdGraphTerminalType())))
+		<< "a struct that holds this one cannot become its member";
+	UDataTable* Table = MakeTable(Outer);
+	const FString Count = FStructureEditorUtils::GetVarDesc(Inner)[0].VarName.ToString();
+	ASSERT_TRUE(Table->CreateTableFromCSVString(FString::Printf(TEXT("---,Count,Label,Weight,Inner,Inners\r\nA,1,x,0.5,(%s=5),\"((%s=6),(%s=7))\"\r\n"), *Count, *Count, *Count)).IsEmpty());
+	const int32 SizeBefore = Outer->GetStructureSize();
+
+	AddMember(Inner, TEXT("Notes"), PinType(TEXT("string"), EPinContainerType::Array));
+	ASSERT_TRUE(FStructureEditorUtils::ChangeVariableDefaultValue(Inner, LastGuid(Inner), TEXT("(\"n\")")));
+	EXPECT_GT(Outer->GetStructureSize(), SizeBefore);
+	EXPECT_TRUE(Cell(Table, 0, 4).StartsWith(FString::Printf(TEXT("((%s=6,"), *Count))) << *Cell(Table, 0, 4);
+	EXPECT_TRUE(Cell(Table, 0, 4).Contains(TEXT("=()"))) << "held values that were there keep their values";
+	ASSERT_NE(FDataTableEditorUtils::AddRow(Table, TEXT("B")), nullptr);
+	EXPECT_TRUE(Cell(Table, 1, 3).Contains(TEXT("=(\"n\")"))) << "a new row's held value takes the held struct's defaults";
+	ASSERT_TRUE(FStructureEditorUtils::RemoveVariable(Inner, FStructureEditorUtils::GetVarDesc(Inner)[0].VarGuid));
+	EXPECT_FALSE(Cell(Table, 0, 3).Contains(Count));
+	EXPECT_TRUE(Cell(Table, 1, 3).Contains(TEXT("=(\"n\")")));
+	EXPECT_EQ(Table->GetRowNames().Num(), 2);
+}
+
 TEST(DataTable, CsvCellsRoundTripThroughExportAndImport)
 {
 	struct FCase { const TCHAR* Label; const TCHAR* Text; };

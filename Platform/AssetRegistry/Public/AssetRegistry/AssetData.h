@@ -1,5 +1,6 @@
 #pragma once
 #include "CoreMinimal.h"
+#include "UObject/Class.h"
 
 class UObject;
 
@@ -30,3 +31,6 @@ struct ASSETREGISTRY_API FAssetData
 	FName AssetName;
 	FName AssetClass;
 };
+
+// The struct scripts see FAssetData as.
+template <> ASSETREGISTRY_API UScriptStruct* TBaseStructure<FAssetData>::Get();

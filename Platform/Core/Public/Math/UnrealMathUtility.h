@@ -18,6 +18,15 @@ struct CORE_API FMath
 	static int32 CeilToInt(double Value) { return (int32)std::ceil(Value); }
 	static int32 TruncToInt(double Value) { return (int32)Value; }
 	static bool IsNearlyEqual(double A, double B, double Tolerance = 1.e-8) { return std::abs(A - B) <= Tolerance; }
+	// Whether a sphere and an axis-aligned box share a point: the box's nearest point lies within the radius.
+	template <typename VectorType, typename BoxType>
+	static bool SphereAABBIntersection(const VectorType& SphereCenter, double RadiusSquared, const BoxType& AABB)
+	{
+		const double DX = SphereCenter.X - Clamp(SphereCenter.X, AABB.Min.X, AABB.Max.X);
+		const double DY = SphereCenter.Y - Clamp(SphereCenter.Y, AABB.Min.Y, AABB.Max.Y);
+		const double DZ = SphereCenter.Z - Clamp(SphereCenter.Z, AABB.Min.Z, AABB.Max.Z);
+		return DX * DX + DY * DY + DZ * DZ <= RadiusSquared;
+	}
 	static bool IsNearlyZero(double Value, double Tolerance = 1.e-8) { return std::abs(Value) <= Tolerance; }
 	static bool IsFinite(double Value) { return std::isfinite(Value); }
 	static bool IsNaN(double Value) { return std::isnan(Value); }

@@ -15,5 +15,10 @@ struct CORE_API FFileHelper
 	// Writes the text as UTF-8 without a byte-order mark; creates missing folders.
 	static bool SaveStringToFile(const FString& Text, const TCHAR* Filename);
 	static bool SaveArrayToFile(const TArray<uint8>& Bytes, const TCHAR* Filename);
+	// The engine's form: the stand-in has one file manager and no write flags, so both change nothing.
+	static bool SaveArrayToFile(const TArray<uint8>& Bytes, const TCHAR* Filename, class IFileManager* FileManager, uint32 WriteFlags = 0)
+	{
+		return SaveArrayToFile(Bytes, Filename);
+	}
 	static bool SaveStringArrayToFile(const TArray<FString>& Lines, const TCHAR* Filename);
 };

@@ -77,6 +77,13 @@ namespace
 	}
 }
 
+FString FPackageName::GetLongPackageAssetName(const FString& InLongPackageName)
+{
+	int32 Slash = INDEX_NONE;
+	InLongPackageName.FindLastChar('/', Slash);
+	return InLongPackageName.Mid(Slash + 1);
+}
+
 FString FPackageName::GetShortName(const FString& LongName)
 {
 	int32 Index = INDEX_NONE;
@@ -180,6 +187,20 @@ bool FPackageName::DoesPackageExist(const FString& LongPackageName, FString* Out
 	{
 		return true;
 	}
+	FString Filename;
+	if (!FindPackageFile(LongPackageName, Filename))
+	{
+		return false;
+	}
+	if (OutFilename)
+	{
+		*OutFilename = Filename;
+	}
+	return true;
+}
+
+bool FPackageName::FindPackageFile(const FString& LongPackageName, FString& OutFilename)
+{
 	if (!IsValidLongPackageName(LongPackageName))
 	{
 		return false;
@@ -189,10 +210,7 @@ bool FPackageName::DoesPackageExist(const FString& LongPackageName, FString* Out
 		FString Filename;
 		if (TryConvertLongPackageNameToFilename(LongPackageName, Filename, *Extension) && IFileManager::Get().FileExists(*Filename))
 		{
-			if (OutFilename)
-			{
-				*OutFilename = Filename;
-			}
+			OutFilename = Filename;
 			return true;
 		}
 	}

@@ -110,6 +110,7 @@ UClass* UPackage::GetPrivateStaticClass() { return GetIntrinsicClass(Intrinsic_P
 COREUOBJECT_API UClass* Z_Construct_UClass_UObject_NoRegister() { return UObject::StaticClass(); }
 COREUOBJECT_API UClass* Z_Construct_UClass_UObject() { return UObject::StaticClass(); }
 COREUOBJECT_API UClass* Z_Construct_UClass_UClass_NoRegister() { return UClass::StaticClass(); }
+COREUOBJECT_API UClass* Z_Construct_UClass_UClass() { return UClass::StaticClass(); }
 COREUOBJECT_API UClass* Z_Construct_UClass_UPackage_NoRegister() { return UPackage::StaticClass(); }
 COREUOBJECT_API UClass* Z_Construct_UClass_UScriptStruct_NoRegister() { return UScriptStruct::StaticClass(); }
 COREUOBJECT_API UClass* Z_Construct_UClass_UScriptStruct() { return UScriptStruct::StaticClass(); }

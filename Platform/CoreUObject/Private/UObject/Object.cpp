@@ -476,6 +476,12 @@ UFunction* UObject::FindFunctionChecked(FName InName) const
 FName FPropertyChangedEvent::GetPropertyName() const { return Property ? Property->GetFName() : NAME_None; }
 FName FPropertyChangedEvent::GetMemberPropertyName() const { return MemberProperty ? MemberProperty->GetFName() : NAME_None; }
 
+void UObject::PostEditChange()
+{
+	FPropertyChangedEvent EmptyEvent(nullptr);
+	PostEditChangeProperty(EmptyEvent);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Finding objects
 

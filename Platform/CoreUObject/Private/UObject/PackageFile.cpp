@@ -110,16 +110,21 @@ namespace
 		for (TFieldIterator<FProperty> It(Object->GetClass()); It; ++It)
 		{
 			if (!IsSavedProperty(*It)) { continue; }
+			// The references of every element of a static array at once.
+			It->CollectReferences(It->ContainerPtrToValuePtr<void>(Object), Collector, Object);
 			for (int32 Index = 0; Index < It->ArrayDim; ++Index)
 			{
 				FPackageFileProperty Property{ It->GetName(), Index, FString() };
 				It->ExportText_InContainer(Index, Property.Value, Object, nullptr, Object, PPF_Delimited);
 				Saved.Properties.Add(MoveTemp(Property));
 				void* Value = It->ContainerPtrToValuePtr<void>(Object, Index);
-				It->CollectReferences(Value, Collector, Object);
 				VisitSoftPaths(*It, Value, [&](const FSoftObjectPath& Path) { AddDependency(Contents.SoftImports, Package, Path.GetLongPackageName()); });
 			}
 		}
+		Object->ExportCustomProperties(Saved.CustomProperties);
+		// References the class keeps outside its reflected properties (a table's rows, a struct's
+		// member types) are dependencies too.
+		if (Object->GetClass()->ClassAddReferencedObjects) { Object->GetClass()->ClassAddReferencedObjects(Object, Collector); }
 		for (const UObject* Referenced : HardReferences)
 		{
 			if (const UPackage* Outermost = Referenced->GetOutermost()) { AddDependency(Contents.Imports, Package, Outermost->GetName()); }
@@ -264,6 +269,12 @@ namespace PackageFile
 				PropertyText::AppendQuoted(Text, Property.Value);
 				Text.AppendChar('\n');
 			}
+			for (const FString& Custom : Object.CustomProperties)
+			{
+				Text += TEXT("\tCustomProperties ");
+				PropertyText::AppendQuoted(Text, Custom);
+				Text.AppendChar('\n');
+			}
 			Text += TEXT("End Object\n");
 		}
 		return Text;
@@ -293,6 +304,11 @@ namespace PackageFile
 			if (Open)
 			{
 				if (Line == TEXT("End Object")) { Open = nullptr; }
+				else if (ParseKeyword(PropertyText::SkipWhitespace(*Line), TEXT("CustomProperties"), Value))
+				{
+					bRead = OutContents.Version >= 2;
+					Open->CustomProperties.Add(MoveTemp(Value));
+				}
 				else if ((bRead = ParsePropertyLine(Line, Property))) { Open->Properties.Add(MoveTemp(Property)); }
 			}
 			else if (Line.StartsWith(TEXT("Begin Object ")))

@@ -33,6 +33,13 @@ namespace
 		return OuterPath + (bOuterIsTopLevelObject ? TEXT(":") : TEXT(".")) + Name;
 	}
 
+	// Types (classes, structs, enums, functions) are native, except the structs made at run time
+	// (user-defined structs), whose members load with them and are built at PostLoad.
+	bool IsLoadableType(const UClass* Class)
+	{
+		return !Class->IsChildOf(UField::StaticClass()) || (Class->IsChildOf(UScriptStruct::StaticClass()) && !Class->HasAnyClassFlags(CLASS_Intrinsic));
+	}
+
 	// Checks everything about the objects of a file before anything is made: each class exists
 	// and can be made, each outer is the package or an object listed before, no path repeats.
 	bool PlanObjects(const FPackageFileContents& Contents, TArray<UClass*>& OutClasses, FString& OutError)
@@ -43,7 +50,7 @@ namespace
 		{
 			UClass* Class = FindObject<UClass>(nullptr, *Object.ClassPath);
 			const bool* OuterIsTopLevel = Paths.Find(Object.OuterPath);
-			if (!Class || Class->HasAnyClassFlags(CLASS_Abstract) || Class->IsChildOf(UPackage::StaticClass()) || Class->IsChildOf(UField::StaticClass()))
+			if (!Class || Class->HasAnyClassFlags(CLASS_Abstract) || Class->IsChildOf(UPackage::StaticClass()) || !IsLoadableType(Class))
 			{
 				OutError = FString::Printf(TEXT("object \"%s\" has the unknown class \"%s\""), *Object.Name, *Object.ClassPath);
 				return false;
@@ -83,6 +90,17 @@ namespace
 		}
 	}
 
+	void ImportCustomProperties(UObject* Object, const FPackageFileObject& Saved, const FString& Filename)
+	{
+		for (const FString& Text : Saved.CustomProperties)
+		{
+			if (!Object->ImportCustomProperties(*Text))
+			{
+				UE_LOG(LogPackageStore, Warning, TEXT("%s: custom data of %s cannot be read: %s"), *Filename, *Object->GetPathName(), *Text);
+			}
+		}
+	}
+
 	// Makes the package and its objects, loads the packages they refer to, then fills in values.
 	UPackage* MakePackage(const FPackageFileContents& Contents, const TArray<UClass*>& Classes, const FString& Filename)
 	{
@@ -109,6 +127,12 @@ namespace
 		for (int32 Index = 0; Index < Made.Num(); ++Index)
 		{
 			ImportProperties(Made[Index], Contents.Objects[Index], Filename);
+		}
+		// Objects whose state is made from their loaded properties (a mesh's render data) make it now.
+		for (UObject* Object : Made) { Object->PostLoad(); }
+		for (int32 Index = 0; Index < Made.Num(); ++Index)
+		{
+			ImportCustomProperties(Made[Index], Contents.Objects[Index], Filename);
 		}
 		Package->SetLoadedPath(Filename);
 		Package->ClearPackageFlags(PKG_NewlyCreated);

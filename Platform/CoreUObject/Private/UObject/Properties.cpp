@@ -4,6 +4,7 @@
 #include "UObject/Package.h"
 #include "UObject/ObjectRedirector.h"
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -186,10 +187,15 @@ bool TProperty_Numeric<T>::CanHoldUnsignedValue(uint64 Value) const
 template <typename T>
 void TProperty_Numeric<T>::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
 {
+	// Written in place, as printf's "%f" and "%d" write them; a fixed double takes at most 309
+	// digits before the point.
 	const T Value = *(const T*)PropertyValue;
-	if constexpr (std::is_floating_point_v<T>) { ValueStr += FString::Printf(TEXT("%f"), (double)Value); }
-	else if constexpr (std::is_signed_v<T>) { ValueStr += FString(std::to_string((int64)Value)); }
-	else { ValueStr += FString(std::to_string((uint64)Value)); }
+	char Buffer[400];
+	std::to_chars_result Written;
+	if constexpr (std::is_floating_point_v<T>) { Written = std::to_chars(Buffer, Buffer + sizeof(Buffer), (double)Value, std::chars_format::fixed, 6); }
+	else if constexpr (std::is_signed_v<T>) { Written = std::to_chars(Buffer, Buffer + sizeof(Buffer), (int64)Value); }
+	else { Written = std::to_chars(Buffer, Buffer + sizeof(Buffer), (uint64)Value); }
+	ValueStr.Append(Buffer, (int32)(Written.ptr - Buffer));
 }
 
 template <typename T>

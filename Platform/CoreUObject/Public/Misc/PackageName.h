@@ -10,6 +10,8 @@ class COREUOBJECT_API FPackageName
 public:
 	// The last part of a long package name or object path: "BP_ToolData" for "/Game/Tools/BP_ToolData".
 	static FString GetShortName(const FString& LongName);
+	// The asset name of a long package name, its last path element: "Rock" for "/Game/Meshes/Rock".
+	static FString GetLongPackageAssetName(const FString& InLongPackageName);
 	// The folder part of a long package name: "/Game/Tools" for "/Game/Tools/BP_ToolData".
 	static FString GetLongPackagePath(const FString& InLongPackageName);
 	// The package part of an object path: "/Game/A/B" for "/Game/A/B.B" or "/Game/A/B.B:Sub".
@@ -37,4 +39,6 @@ public:
 	// Whether the package is in memory or has a ".uasset" or ".umap" file on disk; OutFilename,
 	// when given, receives the file's name for a package on disk.
 	static bool DoesPackageExist(const FString& LongPackageName, FString* OutFilename = nullptr);
+	// The ".uasset" or ".umap" file of the package on disk; false when it has none.
+	static bool FindPackageFile(const FString& LongPackageName, FString& OutFilename);
 };

@@ -38,14 +38,32 @@ private:
 	SIZE_T UnknownMemoryBytes = 0;
 };
 
+// How a property changed in an edit.
+namespace EPropertyChangeType
+{
+	using Type = uint32;
+	inline constexpr Type Unspecified = 1 << 0;
+	inline constexpr Type ArrayAdd = 1 << 1;
+	inline constexpr Type ArrayRemove = 1 << 2;
+	inline constexpr Type ArrayClear = 1 << 3;
+	inline constexpr Type ValueSet = 1 << 4;
+	inline constexpr Type Duplicate = 1 << 5;
+	inline constexpr Type Interactive = 1 << 6;
+	inline constexpr Type Redirected = 1 << 7;
+}
+
 // What changed in an edit of a property, as the edit notifications report it.
 struct COREUOBJECT_API FPropertyChangedEvent
 {
-	explicit FPropertyChangedEvent(FProperty* InProperty) : Property(InProperty), MemberProperty(InProperty) {}
+	explicit FPropertyChangedEvent(FProperty* InProperty, EPropertyChangeType::Type InChangeType = EPropertyChangeType::Unspecified)
+		: Property(InProperty), MemberProperty(InProperty), ChangeType(InChangeType)
+	{
+	}
 	FName GetPropertyName() const;
 	FName GetMemberPropertyName() const;
 	FProperty* Property;
 	FProperty* MemberProperty;
+	EPropertyChangeType::Type ChangeType;
 };
 
 // The base class of every reflected object class.
@@ -60,6 +78,11 @@ public:
 	// Called after the constructor and the default property values have run.
 	virtual void PostInitProperties() {}
 	virtual void PostLoad() {}
+	// Data the object holds outside its reflected properties, as texts a package file keeps, one
+	// line each; a load hands each text back after every object of the package has post-loaded.
+	virtual void ExportCustomProperties(TArray<FString>& OutTexts) {}
+	// Reads one text of ExportCustomProperties; false when it cannot be read.
+	virtual bool ImportCustomProperties(const TCHAR* SourceText) { return false; }
 	// The two steps a garbage collection takes before it frees the object.
 	virtual void BeginDestroy();
 	virtual void FinishDestroy();
@@ -70,6 +93,8 @@ public:
 	// undo buffer to record the object into, so the answer is always false (nothing recorded).
 	virtual bool Modify(bool bAlwaysMarkDirty = true);
 	virtual void PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent) {}
+	// The end of an edit that names no property: PostEditChangeProperty with an empty event.
+	void PostEditChange();
 
 	// Moves the object to a new name and/or outer; false when the name is taken there.
 	virtual bool Rename(const TCHAR* NewName = nullptr, UObject* NewOuter = nullptr, ERenameFlags Flags = REN_None);

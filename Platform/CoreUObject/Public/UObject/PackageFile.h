@@ -6,7 +6,7 @@ class UPackage;
 
 // The text form of a saved package, the contents of its ".uasset" or ".umap" file:
 //
-//   KestrixPackage 1
+//   KestrixPackage 2
 //   Package "/Game/Props/Crate"
 //   Import "/Game/Materials/Wood"        a package whose objects the properties name
 //   SoftImport "/Game/Sounds/Knock"      a package named by a soft object path
@@ -14,10 +14,22 @@ class UPackage;
 //   	Material="Material'/Game/Materials/Wood.Wood'"
 //   	Weights[1]="0.5"
 //   End Object
+//   Begin Object Class="/Script/Engine.DataTable" Name="DT_Crates" Outer="/Game/Props/Crate"
+//   	RowStruct="UserDefinedStruct'/Game/Data/S_Crate.S_Crate'"
+//   	CustomProperties "\"Row_1\",(Count_1_0123456789ABCDEF0123456789ABCDEF=2)"
+//   End Object
 //
 // The first line carries the format version; a reader refuses a later version than its own.
 // Objects are listed outers first; each property element is one line holding, quoted, the
 // property system's own text export of the value ("Name[i]" for elements of static arrays).
+// Data an object holds outside its reflected properties (the rows of a data table) follows as
+// "CustomProperties" lines, each a quoted text of the object's own ExportCustomProperties.
+//
+// A load makes every object, loads the imported packages, reads the properties of every object,
+// calls PostLoad on every object in file order (types made at run time, such as a user-defined
+// struct whose members its editor data describes, build themselves there), then hands each object
+// its CustomProperties texts (ImportCustomProperties), so that custom data can be read with
+// types that the same package defines. Version 1 files have no CustomProperties lines.
 struct FPackageFileProperty
 {
 	FString Name;
@@ -31,6 +43,7 @@ struct FPackageFileObject
 	FString Name;
 	FString OuterPath;
 	TArray<FPackageFileProperty> Properties;
+	TArray<FString> CustomProperties;
 };
 
 struct FPackageFileContents
@@ -44,7 +57,7 @@ struct FPackageFileContents
 
 namespace PackageFile
 {
-	constexpr int32 CurrentVersion = 1;
+	constexpr int32 CurrentVersion = 2;
 
 	// The contents of a package in memory: every object it holds that is not transient, with
 	// every reflected property that is not transient, and the packages they refer to.

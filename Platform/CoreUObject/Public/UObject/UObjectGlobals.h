@@ -115,6 +115,15 @@ template <class T> T* LoadObject(UObject* Outer, const TCHAR* Name, const TCHAR*
 }
 
 COREUOBJECT_API UPackage* CreatePackage(const TCHAR* PackageName);
+
+// A copy of the object and of every object inside it, under DestOuter with the name (the source's
+// name when None): each copy takes the values of its source, and references among the copied
+// objects lead to the copies. Null, with a Warning, when the name is taken in DestOuter.
+COREUOBJECT_API UObject* StaticDuplicateObject(const UObject* SourceObject, UObject* DestOuter, const FName DestName = NAME_None);
+template <class T> T* DuplicateObject(const T* SourceObject, UObject* Outer, const FName Name = NAME_None)
+{
+	return (T*)StaticDuplicateObject(SourceObject, Outer, Name);
+}
 // The package in memory, else the package loaded from its file with every object in it and the
 // packages they refer to. A name that is not valid, a missing, unreadable or later-version file:
 // a Warning and null, and nothing of it stays in memory.

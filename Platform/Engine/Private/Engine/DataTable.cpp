@@ -13,6 +13,19 @@ namespace
 	{
 		return TEXT("\"") + Text.Replace(TEXT("\""), TEXT("\"\""), ESearchCase::CaseSensitive) + TEXT("\"");
 	}
+
+	// Reads a cell in double quotes, doubled quotes inside; the text after it, null when there is none.
+	const TCHAR* ReadCsvQuotedCell(const TCHAR* Text, FString& Out)
+	{
+		if (*Text != '"') { return nullptr; }
+		for (++Text; *Text; ++Text)
+		{
+			if (*Text == '"' && Text[1] != '"') { return Text + 1; }
+			if (*Text == '"') { ++Text; }
+			Out.AppendChar(*Text);
+		}
+		return nullptr;
+	}
 }
 
 UDataTable::~UDataTable()
@@ -189,14 +202,16 @@ TArray<FString> UDataTable::GetUniqueColumnTitles() const
 TArray<TArray<FString>> UDataTable::GetTableData(EDataTableExportFlags InDTExportFlags) const
 {
 	TArray<TArray<FString>> Grid;
+	Grid.Reserve(RowMap.Num() + 1);
 	Grid.Add(GetColumnTitles());
 	if (!RowStruct) { return Grid; }
 	const TArray<FProperty*> Properties = GetTablePropertyArray();
 	for (const TPair<FName, uint8*>& Row : RowMap)
 	{
-		TArray<FString> Line = { Row.Key.ToString() };
+		TArray<FString>& Line = Grid.AddDefaulted_GetRef();
+		Line.Reserve(Properties.Num() + 1);
+		Line.Add(Row.Key.ToString());
 		for (const FProperty* Property : Properties) { Line.Add(GetPropertyValueAsString(Property, Row.Value)); }
-		Grid.Add(MoveTemp(Line));
 	}
 	return Grid;
 }
@@ -269,6 +284,34 @@ TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
 		}
 	}
 	return Problems;
+}
+
+void UDataTable::ExportCustomProperties(TArray<FString>& OutTexts)
+{
+	if (!RowStruct) { return; }
+	for (const TPair<FName, uint8*>& Row : RowMap)
+	{
+		FString Text = QuoteCsvCell(Row.Key.ToString()) + TEXT(",");
+		RowStruct->ExportText(Text, Row.Value, nullptr, this, PPF_None, nullptr);
+		OutTexts.Add(MoveTemp(Text));
+	}
+}
+
+bool UDataTable::ImportCustomProperties(const TCHAR* SourceText)
+{
+	FString Name;
+	const TCHAR* Cursor = ReadCsvQuotedCell(SourceText, Name);
+	if (!RowStruct || !Cursor || *Cursor != ',') { return false; }
+	const FName RowName(*Name);
+	uint8* Row = AddDefaultRow(RowName);
+	if (!Row) { return false; }
+	const TCHAR* End = RowStruct->ImportText(Cursor + 1, Row, this, PPF_None, nullptr, RowStruct->GetName());
+	if (!End || *End != 0)
+	{
+		RemoveRow(RowName);
+		return false;
+	}
+	return true;
 }
 
 void UDataTable::HandleDataTableChanged(FName ChangedRowName)

@@ -11,6 +11,12 @@ UUserDefinedStruct::~UUserDefinedStruct()
 	ReleaseDefaultInstance();
 }
 
+void UUserDefinedStruct::BeginDestroy()
+{
+	ReleaseDefaultInstance();
+	Super::BeginDestroy();
+}
+
 void UUserDefinedStruct::InitializeStruct(void* Dest, int32 ArrayDim) const
 {
 	Super::InitializeStruct(Dest, ArrayDim);

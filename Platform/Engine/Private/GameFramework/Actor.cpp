@@ -140,6 +140,11 @@ bool AActor::SetActorTransform(const FTransform& NewTransform, bool bSweep, FHit
 	return true;
 }
 
+void AActor::AddActorWorldOffset(FVector DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	if (RootComponent) { RootComponent->SetWorldLocation(RootComponent->GetComponentLocation() + DeltaLocation); }
+}
+
 void AActor::SetActorScale3D(FVector NewScale3D)
 {
 	if (RootComponent) { RootComponent->SetRelativeScale3D(NewScale3D); }
@@ -237,6 +242,7 @@ void AActor::UnregisterAllComponents()
 	TArray<UActorComponent*> Components;
 	GetComponents(Components);
 	for (UActorComponent* Component : Components) { Component->UnregisterComponent(); }
+	PostUnregisterAllComponents();
 }
 
 void AActor::ReregisterAllComponents()

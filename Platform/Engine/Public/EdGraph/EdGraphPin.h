@@ -1,8 +1,11 @@
 #pragma once
 #include "CoreMinimal.h"
+#include "UObject/ObjectMacros.h"
 #include "UObject/WeakObjectPtrTemplates.h"
+#include "EdGraphPin.generated.h"
 
 // The container kind of a pin or member: a single value, an array, a set or a map.
+UENUM()
 enum class EPinContainerType : uint8
 {
 	None,
@@ -11,14 +14,23 @@ enum class EPinContainerType : uint8
 	Map,
 };
 
-// The value type of a map pin.
+/** The value type of a map pin. */
+USTRUCT()
 struct ENGINE_API FEdGraphTerminalType
 {
+	GENERATED_BODY()
+
+	UPROPERTY()
 	FName TerminalCategory;
+	UPROPERTY()
 	FName TerminalSubCategory;
+	UPROPERTY()
 	TWeakObjectPtr<UObject> TerminalSubCategoryObject;
+	UPROPERTY()
 	bool bTerminalIsConst = false;
+	UPROPERTY()
 	bool bTerminalIsWeakPointer = false;
+	UPROPERTY()
 	bool bTerminalIsUObjectWrapper = false;
 };
 

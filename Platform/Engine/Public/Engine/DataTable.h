@@ -84,6 +84,13 @@ public:
 	void CleanBeforeStructChange(const FMemberKeyFunc& KeyOf);
 	void RestoreAfterStructChange(const FMemberKeyFunc& KeyOf);
 
+	// The rows for a package file, one text each: the row name as a CSV cell (quoted, quotes
+	// doubled), a comma, then the row struct's text of the value.
+	void ExportCustomProperties(TArray<FString>& OutTexts) override;
+	// Adds the row of one such text after the rows already read; false when the text is not one,
+	// the name is taken or there is no row struct.
+	bool ImportCustomProperties(const TCHAR* SourceText) override;
+
 	// Reports the objects that row values refer to, beside the table's own references.
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 

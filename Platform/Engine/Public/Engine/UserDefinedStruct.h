@@ -22,6 +22,9 @@ public:
 	UPROPERTY()
 	FGuid Guid;
 
+	// The default instance goes while every struct its values hold still exists.
+	void BeginDestroy() override;
+
 	// Values start as copies of the default instance once it exists.
 	void InitializeStruct(void* Dest, int32 ArrayDim = 1) const override;
 

@@ -4,6 +4,7 @@
 #include "Engine/EngineTypes.h"
 #include "Engine/HitResult.h"
 #include "CollisionQueryParams.h"
+#include "RHIDefinitions.h"
 #include "Templates/UniquePtr.h"
 #include "World.generated.h"
 
@@ -60,7 +61,15 @@ public:
 	UPROPERTY(Transient)
 	ULineBatchComponent* PersistentLineBatcher = nullptr;
 
+	/** Objects other modules keep per world (one of each class), which live as long as the world. */
+	UPROPERTY(Transient)
+	TArray<UObject*> PerModuleDataObjects;
+
 	EWorldType::Type WorldType = EWorldType::None;
+
+	// The renderer feature level the world is drawn with.
+	ERHIFeatureLevel::Type FeatureLevel = ERHIFeatureLevel::SM5;
+	ERHIFeatureLevel::Type GetFeatureLevel() const { return FeatureLevel; }
 
 	// Makes a world in a new package (named after the world) with its persistent level and
 	// settings actor; with bInformEngineOfWorld the engine gets a world context for it.

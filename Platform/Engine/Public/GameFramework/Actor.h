@@ -123,6 +123,8 @@ public:
 	bool SetActorLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
 	bool SetActorRotation(const FRotator& NewRotation, ETeleportType Teleport = ETeleportType::None);
 	bool SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	// Moves the actor by a world-space offset.
+	void AddActorWorldOffset(FVector DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
 	bool SetActorTransform(const FTransform& NewTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
 	FBox GetComponentsBoundingBox(bool bNonColliding = false, bool bIncludeFromChildActors = false) const;
 
@@ -144,6 +146,7 @@ public:
 	// Runs the actor's construction again; components it was given keep their place.
 	virtual void RerunConstructionScripts();
 	virtual void PostRegisterAllComponents() {}
+	virtual void PostUnregisterAllComponents() {}
 	virtual void OnConstruction(const FTransform& Transform) {}
 
 protected:

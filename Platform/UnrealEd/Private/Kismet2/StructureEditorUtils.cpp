@@ -45,12 +45,75 @@ namespace
 		return nullptr;
 	}
 
+	// The user structs whose members are being built at load, innermost last; a member of one of
+	// them would make a struct hold itself.
+	TArray<const UScriptStruct*>& StructsBeingBuilt()
+	{
+		static TArray<const UScriptStruct*> Building;
+		return Building;
+	}
+
+	// Whether a value of the struct holds a value of Inner, at any depth, containers included.
+	bool PropertyHoldsStruct(const FProperty* Property, const UScriptStruct* Inner);
+	bool StructHoldsStruct(const UStruct* Outer, const UScriptStruct* Inner)
+	{
+		for (TFieldIterator<FProperty> It(Outer); It; ++It)
+		{
+			if (PropertyHoldsStruct(*It, Inner)) { return true; }
+		}
+		return false;
+	}
+
+	bool PropertyHoldsStruct(const FProperty* Property, const UScriptStruct* Inner)
+	{
+		if (const FStructProperty* Struct = CastField<FStructProperty>(Property)) { return Struct->Struct == Inner || StructHoldsStruct(Struct->Struct, Inner); }
+		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property)) { return PropertyHoldsStruct(Array->Inner, Inner); }
+		if (const FSetProperty* Set = CastField<FSetProperty>(Property)) { return PropertyHoldsStruct(Set->ElementProp, Inner); }
+		if (const FMapProperty* Map = CastField<FMapProperty>(Property)) { return PropertyHoldsStruct(Map->KeyProp, Inner) || PropertyHoldsStruct(Map->ValueProp, Inner); }
+		return false;
+	}
+
+	// A member of the struct type would make the owner hold itself: the type is the owner, holds
+	// it, or is a struct whose members are still being built.
+	bool WouldHoldItself(const UUserDefinedStruct* Owner, FName Category, const UObject* SubCategoryObject)
+	{
+		const UScriptStruct* Type = Cast<UScriptStruct>(SubCategoryObject);
+		if (Category != FName(TEXT("struct")) || !Type) { return false; }
+		return Type == Owner || StructsBeingBuilt().Contains(Type) || StructHoldsStruct(Type, Owner);
+	}
+
+	// The struct, then every user struct that holds a value of it, each after the ones it holds.
+	TArray<UUserDefinedStruct*> StructsToRebuild(UUserDefinedStruct* Struct)
+	{
+		TArray<UUserDefinedStruct*> Pending;
+		for (TObjectIterator<UUserDefinedStruct> It; It; ++It)
+		{
+			if (*It != Struct && StructHoldsStruct(*It, Struct)) { Pending.Add(*It); }
+		}
+		TArray<UUserDefinedStruct*> Order = { Struct };
+		while (Pending.Num() > 0)
+		{
+			const int32 Next = Pending.IndexOfByPredicate([&Pending](const UUserDefinedStruct* Candidate)
+			{
+				return !Pending.ContainsByPredicate([Candidate](const UUserDefinedStruct* Other) { return Other != Candidate && StructHoldsStruct(Candidate, Other); });
+			});
+			Order.Add(Pending[FMath::Max(Next, 0)]);
+			Pending.RemoveAt(FMath::Max(Next, 0));
+		}
+		return Order;
+	}
+
 	bool IsHashableCategory(FName Category) { return Category != FName(TEXT("text")) && Category != FName(TEXT("bool")); }
 
 	// The property of a member as its record describes it; null when the type is not one a member can have.
-	FProperty* MakeMemberProperty(UStruct* Owner, const FStructVariableDescription& Desc)
+	FProperty* MakeMemberProperty(UUserDefinedStruct* Owner, const FStructVariableDescription& Desc)
 	{
 		UObject* SubObject = Desc.SubCategoryObject.Get();
+		if (WouldHoldItself(Owner, Desc.Category, SubObject)
+			|| (Desc.ContainerType == EPinContainerType::Map && WouldHoldItself(Owner, Desc.PinValueType.TerminalCategory, Desc.PinValueType.TerminalSubCategoryObject.Get())))
+		{
+			return nullptr;
+		}
 		switch (Desc.ContainerType)
 		{
 		case EPinContainerType::None:
@@ -188,7 +251,10 @@ bool FStructureEditorUtils::CanHaveAMemberVariableOfType(const UUserDefinedStruc
 		delete ValueProbe;
 	}
 	if ((VarType.IsMap() || VarType.IsSet()) && !IsHashableCategory(VarType.PinCategory)) { Problem = TEXT("The key type of a set or map cannot be hashed."); }
-	if (SubObject == Struct) { Problem = TEXT("A struct cannot have a member of its own type."); }
+	if (WouldHoldItself(Struct, VarType.PinCategory, SubObject) || (VarType.IsMap() && WouldHoldItself(Struct, VarType.PinValueType.TerminalCategory, VarType.PinValueType.TerminalSubCategoryObject.Get())))
+	{
+		Problem = TEXT("A struct cannot have a member of its own type.");
+	}
 	if ((uint8)VarType.ContainerType > (uint8)EPinContainerType::Map) { Problem = TEXT("Unknown container type."); }
 	if (OutMsg) { *OutMsg = Problem; }
 	return Problem.IsEmpty();
@@ -300,19 +366,37 @@ FGuid FStructureEditorUtils::GetGuidFromPropertyName(FName Name)
 	return Guid;
 }
 
+void FStructureEditorUtils::BuildLoadedStructure(UUserDefinedStruct* Struct)
+{
+	if (!Struct || Struct->GetDefaultInstance() || StructsBeingBuilt().Contains(Struct)) { return; }
+	StructsBeingBuilt().Push(Struct);
+	// The structs the members are values of are built first, so that the layouts taken in are final.
+	for (const FStructVariableDescription& Desc : GetVarDesc(Struct))
+	{
+		BuildLoadedStructure(Cast<UUserDefinedStruct>(Desc.SubCategoryObject.LoadSynchronous()));
+		BuildLoadedStructure(Cast<UUserDefinedStruct>(Desc.PinValueType.TerminalSubCategoryObject.Get()));
+	}
+	RebuildProperties(Struct);
+	StructsBeingBuilt().Pop();
+}
+
 void FStructureEditorUtils::OnStructureChanged(UUserDefinedStruct* Struct)
 {
+	// Every struct that holds a value of this one changes its layout with it, and so do its tables.
+	const TArray<UUserDefinedStruct*> Structs = StructsToRebuild(Struct);
 	TArray<UDataTable*> Tables;
 	for (TObjectIterator<UDataTable> It; It; ++It)
 	{
-		if (It->RowStruct == Struct) { Tables.Add(*It); }
+		if (Structs.Contains(Cast<UUserDefinedStruct>(It->RowStruct))) { Tables.Add(*It); }
 	}
 	for (UDataTable* Table : Tables) { Table->CleanBeforeStructChange(MemberKey); }
-	RebuildProperties(Struct);
+	// Values of the old layouts go before any layout changes.
+	for (UUserDefinedStruct* Changed : Structs) { Changed->ReleaseDefaultInstance(); }
+	for (UUserDefinedStruct* Changed : Structs) { RebuildProperties(Changed); }
 	for (UDataTable* Table : Tables)
 	{
 		Table->RestoreAfterStructChange(MemberKey);
 		FDataTableEditorUtils::BroadcastPostChange(Table);
 	}
-	Struct->MarkPackageDirty();
+	for (UUserDefinedStruct* Changed : Structs) { Changed->MarkPackageDirty(); }
 }

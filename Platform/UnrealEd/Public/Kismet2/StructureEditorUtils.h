@@ -33,6 +33,10 @@ public:
 	// The GUID that a member property name ends with; the zero GUID for any other name.
 	static FGuid GetGuidFromPropertyName(FName Name);
 
+	// Builds the properties and defaults of a struct loaded from its package, once: the user
+	// structs its members are values of are loaded and built first; a member that would make the
+	// struct hold itself is marked invalid and left out.
+	static void BuildLoadedStructure(UUserDefinedStruct* Struct);
 	// Rebuilds the properties and defaults from the records and brings the struct's tables along.
 	static void OnStructureChanged(UUserDefinedStruct* Struct);
 };

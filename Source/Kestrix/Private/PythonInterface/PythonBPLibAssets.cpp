@@ -1,14 +1,73 @@
-// The asset functions of the library: registry queries and dependency walks.
+// The asset functions of the library: the content browser's selection and folders, registry
+// queries, dependency walks, redirectors, deletion, thumbnails and asset editors.
 #include "PythonInterface/PythonBPLib.h"
 #include "AssetRegistry/AssetRegistryModule.h"
+#include "AssetToolsModule.h"
+#include "AssetViewUtils.h"
+#include "ContentBrowserModule.h"
+#include "Editor.h"
+#include "Engine/BlueprintGeneratedClass.h"
+#include "HAL/FileManager.h"
+#include "IContentBrowserSingleton.h"
+#include "IImageWrapperModule.h"
 #include "Kestrix.h"
+#include "Misc/FileHelper.h"
+#include "Misc/ObjectThumbnail.h"
 #include "Modules/ModuleManager.h"
+#include "ObjectTools.h"
+#include "Subsystems/AssetEditorSubsystem.h"
+#include "UObject/ObjectRedirector.h"
 
 namespace
 {
 	IAssetRegistry& AssetRegistry()
 	{
 		return FModuleManager::LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry")).Get();
+	}
+
+	IContentBrowserSingleton& ContentBrowser()
+	{
+		return FModuleManager::LoadModuleChecked<FContentBrowserModule>(TEXT("ContentBrowser")).Get();
+	}
+
+	IAssetTools& AssetTools()
+	{
+		return FModuleManager::LoadModuleChecked<FAssetToolsModule>(TEXT("AssetTools")).Get();
+	}
+
+	// A folder of the browser's project or engine content in internal form; other folders as given.
+	FString ToInternalFolder(const FString& Folder)
+	{
+		if (Folder.StartsWith(TEXT("/All/Game/"), ESearchCase::IgnoreCase)) { return Folder.RightChop(4); }
+		// The project's root itself has no slash after it.
+		if (Folder.Equals(TEXT("/All/Game"), ESearchCase::IgnoreCase)) { return TEXT("/Game"); }
+		if (Folder.StartsWith(TEXT("/All/EngineData/"), ESearchCase::IgnoreCase)) { return Folder.RightChop(15); }
+		return Folder;
+	}
+
+	// A single path that a script handed over as the list of its characters, put together again.
+	TArray<FString> RepairFolderList(const TArray<FString>& FolderPaths)
+	{
+		for (const FString& Folder : FolderPaths)
+		{
+			if (Folder.Len() > 1) { return FolderPaths; }
+		}
+		UE_LOG(VadadiDO, Warning, TEXT("Correct parameter: folders in fix_up_redirectors_in_folder, it's need a array, not a string."));
+		return { FString::Join(FolderPaths, TEXT("")) };
+	}
+
+	bool WriteThumbnailPng(const FObjectThumbnail& Thumbnail, const FString& OutputPath)
+	{
+		const TSharedPtr<IImageWrapper> ImageWrapper = FModuleManager::LoadModuleChecked<IImageWrapperModule>(TEXT("ImageWrapper")).CreateImageWrapper(EImageFormat::PNG);
+		if (!ImageWrapper.IsValid())
+		{
+			UE_LOG(VadadiDO, Warning, TEXT("ImageWrapper null"));
+			return false;
+		}
+		const TArray<uint8>& Pixels = Thumbnail.GetUncompressedImageData();
+		if (!ImageWrapper->SetRaw(Pixels.GetData(), Pixels.Num(), Thumbnail.GetImageWidth(), Thumbnail.GetImageHeight(), ERGBFormat::BGRA, 8)) { return false; }
+		const TArray<uint8> Png = ImageWrapper->GetCompressed();
+		return Png.Num() > 0 && FFileHelper::SaveArrayToFile(Png, *OutputPath, &IFileManager::Get());
 	}
 
 	enum class EWalkDirection
@@ -59,17 +118,89 @@ namespace
 	}
 }
 
-void UPythonBPLib::ListAssetsByClass(const TArray<FString>& PathsFolders, const TArray<FName>& ClassNames, TArray<FName>& OutObjectPath)
+TArray<FString> UPythonBPLib::GetSelectedAssetsPaths()
+{
+	TArray<FAssetData> Selected;
+	ContentBrowser().GetSelectedAssets(Selected);
+	TArray<FString> Paths;
+	for (const FAssetData& Asset : Selected) { Paths.Add(Asset.PackageName.ToString()); }
+	return Paths;
+}
+
+void UPythonBPLib::SetSelectedAssetsByPaths(const TArray<FString>& Paths)
+{
+	if (Paths.Num() > 0)
+	{
+		FARFilter Filter;
+		for (const FString& Path : Paths) { Filter.PackageNames.Add(FName(*Path)); }
+		TArray<FAssetData> Found;
+		AssetRegistry().GetAssets(Filter, Found);
+		ContentBrowser().SyncBrowserToAssets(Found, false, true);
+		return;
+	}
+	if (GetSelectedAssetsPaths().Num() == 0) { return; }
+	const FContentBrowserItemPath CurrentPath = ContentBrowser().GetCurrentPath();
+	const FString Folder = CurrentPath.HasInternalPath() ? CurrentPath.GetInternalPathString() : FString();
+	ContentBrowser().SetSelectedPaths({ Folder }, false, false);
+}
+
+TArray<FString> UPythonBPLib::GetSelectedFolder()
+{
+	TArray<FString> Folders;
+	ContentBrowser().GetSelectedFolders(Folders);
+	if (Folders.Num() == 0) { ContentBrowser().GetSelectedPathViewFolders(Folders); }
+	for (FString& Folder : Folders) { Folder = ToInternalFolder(Folder); }
+	return Folders;
+}
+
+void UPythonBPLib::SetSelectedFolder(const TArray<FString>& Folders)
+{
+	ContentBrowser().SyncBrowserToFolders(Folders, true, true);
+}
+
+void UPythonBPLib::SyncToAssets(const TArray<FAssetData>& AssetDataList, bool bAllowLockedBrowsers, bool bFocusContentBrowser)
+{
+	ContentBrowser().SyncBrowserToAssets(AssetDataList, bAllowLockedBrowsers, bFocusContentBrowser);
+}
+
+void UPythonBPLib::SetFolderColor(const FString& FolderPath, FLinearColor Color)
+{
+	AssetViewUtils::SaveColor(FolderPath, MakeShared<FLinearColor>(Color), true);
+}
+
+void UPythonBPLib::ClearFolderColor(const FString& FolderPath)
+{
+	AssetViewUtils::SaveColor(FolderPath, MakeShared<FLinearColor>(AssetViewUtils::GetDefaultColor()), true);
+}
+
+void UPythonBPLib::GetAssetsDataByClass(const TArray<FString>& PathsFolders, const TArray<FName>& ClassNames, TArray<FAssetData>& OutAssetDatas)
 {
 	FARFilter Filter;
 	for (const FString& Folder : PathsFolders) { Filter.PackagePaths.Add(FName(*Folder)); }
 	Filter.ClassNames.Append(ClassNames);
 	Filter.bRecursivePaths = true;
 	Filter.bRecursiveClasses = true;
+	OutAssetDatas.Reset();
+	AssetRegistry().GetAssets(Filter, OutAssetDatas);
+}
+
+void UPythonBPLib::ListAssetsByClass(const TArray<FString>& PathsFolders, const TArray<FName>& ClassNames, TArray<FName>& OutObjectPath)
+{
 	TArray<FAssetData> Found;
-	AssetRegistry().GetAssets(Filter, Found);
+	GetAssetsDataByClass(PathsFolders, ClassNames, Found);
 	OutObjectPath.Reset();
 	for (const FAssetData& Asset : Found) { OutObjectPath.Add(Asset.ObjectPath); }
+}
+
+void UPythonBPLib::GetAssetsDataByPackageNames(const TArray<FString>& PackageNames, TArray<FAssetData>& OutAssetDatas)
+{
+	OutAssetDatas.Reset();
+	for (const FString& PackageName : PackageNames)
+	{
+		TArray<FAssetData> Found;
+		if (AssetRegistry().GetAssetsByPackageName(FName(*PackageName), Found, false)) { OutAssetDatas.Append(Found); }
+		else { UE_LOG(VadadiDO, Warning, TEXT("GetAssetsByPackageName failed: %s"), *PackageName); }
+	}
 }
 
 void UPythonBPLib::GetAllDeps(FName PackagePath, bool bRecursive, TArray<FString>& OutDpsWF, TArray<int32>& ParentIndexs, int32 DependencyType)
@@ -80,4 +211,116 @@ void UPythonBPLib::GetAllDeps(FName PackagePath, bool bRecursive, TArray<FString
 void UPythonBPLib::GetAllRefs(FName PackagePath, bool bRecursive, TArray<FString>& OutRefsWF, TArray<int32>& ParentIndex, int32 DependencyType)
 {
 	WalkDependencies(PackagePath, bRecursive, DependencyType, EWalkDirection::Referencers, OutRefsWF, ParentIndex);
+}
+
+bool UPythonBPLib::FixUpRedirectors(const TArray<UObjectRedirector*>& RedirectorObjs)
+{
+	AssetTools().FixupReferencers(RedirectorObjs, true, ERedirectFixupMode::DeleteFixedUpRedirectors);
+	return RedirectorObjs.Num() > 0;
+}
+
+bool UPythonBPLib::FixUpRedirectorsInFolder(const TArray<FString>& FolderPaths, bool bAllowedToPromptToLoadAssets)
+{
+	// Nothing to look in: joining no characters would search every folder's redirectors.
+	if (FolderPaths.Num() == 0) { return false; }
+	FARFilter Filter;
+	for (const FString& Folder : RepairFolderList(FolderPaths))
+	{
+		Filter.PackagePaths.Add(FName(*Folder));
+		Filter.ClassNames.Add(TEXT("ObjectRedirector"));
+	}
+	Filter.bRecursivePaths = true;
+	TArray<FAssetData> Found;
+	AssetRegistry().GetAssets(Filter, Found);
+	if (Found.Num() == 0) { return false; }
+	TArray<FString> ObjectPaths;
+	for (const FAssetData& Asset : Found) { ObjectPaths.Add(Asset.ObjectPath.ToString()); }
+	TArray<UObject*> Loaded;
+	if (!AssetViewUtils::LoadAssetsIfNeeded(ObjectPaths, Loaded, bAllowedToPromptToLoadAssets, true)) { return false; }
+	TArray<UObjectRedirector*> Redirectors;
+	for (UObject* Object : Loaded)
+	{
+		if (UObjectRedirector* Redirector = Cast<UObjectRedirector>(Object)) { Redirectors.Add(Redirector); }
+	}
+	AssetTools().FixupReferencers(Redirectors, true, ERedirectFixupMode::DeleteFixedUpRedirectors);
+	return Redirectors.Num() > 0;
+}
+
+UObject* UPythonBPLib::GetRedirectorsDestinationObject(UObjectRedirector* RedirectorObj)
+{
+	TSet<const UObject*> Passed;
+	UObject* Reached = RedirectorObj;
+	while (UObjectRedirector* Redirector = Cast<UObjectRedirector>(Reached))
+	{
+		if (Passed.Contains(Redirector))
+		{
+			UE_LOG(VadadiDO, Warning, TEXT("The redirector chain from %s returns to %s."), *RedirectorObj->GetPathName(), *Redirector->GetPathName());
+			return nullptr;
+		}
+		Passed.Add(Redirector);
+		Reached = Redirector->DestinationObject;
+	}
+	return Reached;
+}
+
+bool UPythonBPLib::DeleteAsset(const FString& AssetPathToDelete, bool bShowConfirmation)
+{
+	TArray<FAssetData> Assets;
+	GetAssetsDataByPackageNames({ AssetPathToDelete }, Assets);
+	return ObjectTools::DeleteAssets(Assets, bShowConfirmation) != 0;
+}
+
+void UPythonBPLib::SaveThumbnail(const FString& ObjectPath, const FString& OutputPath)
+{
+	UObject* Object = AssetRegistry().GetAssetByObjectPath(FName(*ObjectPath), false).GetAsset();
+	if (!Object)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("Get Object from AssetData.GetAsset(): null"));
+		return;
+	}
+	const FObjectThumbnail* Thumbnail = ThumbnailTools::GenerateThumbnailForObjectToSaveToDisk(Object);
+	if (!Thumbnail)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("Generate thumbnail for object to save to disk null"));
+		return;
+	}
+	if (!WriteThumbnailPng(*Thumbnail, OutputPath))
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("Thumbnail not saved: %s"), *OutputPath);
+		return;
+	}
+	UE_LOG(VadadiDO, Log, TEXT("Thumbnail saved: %s"), *OutputPath);
+}
+
+void UPythonBPLib::CloseEditorForAssets(const TArray<UObject*>& Assets)
+{
+	UAssetEditorSubsystem* Editors = GEditor ? GEditor->GetEditorSubsystem<UAssetEditorSubsystem>() : nullptr;
+	for (UObject* Asset : Assets)
+	{
+		if (Editors) { Editors->CloseAllEditorsForAsset(Asset); }
+	}
+}
+
+void UPythonBPLib::DiffAssets(UObject* AssetA, UObject* AssetB)
+{
+	if (AssetA && AssetB)
+	{
+		AssetTools().DiffAssets(AssetA, AssetB, FRevisionInfo::InvalidRevision(), FRevisionInfo::InvalidRevision());
+	}
+	else if (AssetB)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("DiffAssets Failed: AssetA == None"));
+	}
+	else if (AssetA)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("DiffAssets Failed: AssetB == None"));
+	}
+}
+
+bool UPythonBPLib::GetBPClassHierarchyPackage(const UClass* InClass, TArray<UPackage*>& OutBPGClassesPackage)
+{
+	TArray<const UBlueprintGeneratedClass*> Classes;
+	const bool bNoErrors = UBlueprintGeneratedClass::GetGeneratedClassesHierarchy(InClass, Classes);
+	for (const UBlueprintGeneratedClass* Class : Classes) { OutBPGClassesPackage.Add(Class->GetOutermost()); }
+	return bNoErrors;
 }

@@ -3,6 +3,7 @@
 #include "DataTableEditorUtils.h"
 #include "Engine/DataTable.h"
 #include "Kismet/DataTableFunctionLibrary.h"
+#include <cstring>
 
 namespace
 {
@@ -10,12 +11,28 @@ namespace
 	void AppendQuotedCell(FString& Out, const FString& Text)
 	{
 		Out.AppendChar('"');
-		for (int32 Index = 0; Index < Text.Len(); ++Index)
+		const TCHAR* Start = *Text;
+		const TCHAR* const End = Start + Text.Len();
+		for (const TCHAR* Quote; (Quote = (const TCHAR*)std::memchr(Start, '"', End - Start)); Start = Quote + 1)
 		{
-			if (Text[Index] == '"') { Out.AppendChar('"'); }
-			Out.AppendChar(Text[Index]);
+			Out.Append(Start, (int32)(Quote + 1 - Start));
+			Out.AppendChar('"');
 		}
+		Out.Append(Start, (int32)(End - Start));
 		Out.AppendChar('"');
+	}
+
+	// The length of the CSV text of the grid without doubled quotes: every cell quoted and followed
+	// by a separator or a line end.
+	int32 QuotedLength(const TArray<TArray<FString>>& Grid)
+	{
+		int32 Length = 0;
+		for (const TArray<FString>& Row : Grid)
+		{
+			for (const FString& Cell : Row) { Length += Cell.Len() + 3; }
+			Length += 1;
+		}
+		return Length;
 	}
 
 	TArray<FString> NamesToStrings(const TArray<FName>& Names)
@@ -199,16 +216,17 @@ bool UPythonDataTableLib::SetPropertyByString(UDataTable* DataTable, FName RowNa
 FString UPythonDataTableLib::BuildCellWriteCSV(const TArray<TArray<FString>>& Grid, int32 RowIndex, int32 ColumnIndex, const FString& ValueAsString)
 {
 	FString Text;
+	Text.Reserve(QuotedLength(Grid) + ValueAsString.Len() + 16);
 	for (int32 Row = 0; Row < Grid.Num(); ++Row)
 	{
 		for (int32 Cell = 0; Cell < Grid[Row].Num(); ++Cell)
 		{
-			if (Cell > 0) { Text += TEXT(","); }
+			if (Cell > 0) { Text.AppendChar(','); }
 			if (Row == RowIndex + 1 && Cell == ColumnIndex + 1) { AppendQuotedCell(Text, ValueAsString); }
 			else if (Row == 0 && Cell == 0) { Text += TEXT("---"); }
 			else { AppendQuotedCell(Text, Grid[Row][Cell]); }
 		}
-		Text += TEXT("\r\n");
+		Text.Append(TEXT("\r\n"), 2);
 	}
 	return Text;
 }

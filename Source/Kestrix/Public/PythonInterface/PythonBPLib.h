@@ -2,6 +2,7 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "UObject/SoftObjectPath.h"
+#include "AssetRegistry/AssetData.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
 #include "Templates/SubclassOf.h"
 #include "Engine/HitResult.h"
@@ -17,6 +18,7 @@ class USceneComponent;
 class USkeletalMeshComponent;
 class UWorld;
 class UMimicData;
+class UObjectRedirector;
 
 // Script access to objects: reflected properties read and written by name, object flags,
 // resource sizes, soft object paths and GUIDs. Failures log one line and return a neutral value.
@@ -293,12 +295,51 @@ public:
 	static TArray<UActorComponent*> GetSelectedComponents();
 
 	// ---- end of the world functions ----------------------------------------------------------
-	// ---- Assets: registry queries and dependency walks ----
+
+	// ---- Assets: the content browser, registry queries, dependency walks and maintenance ----
+	// (PythonBPLibAssets.cpp)
+
+	/** The package names of the assets selected in the content browser. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static TArray<FString> GetSelectedAssetsPaths();
+
+	/** Selects the assets of the packages in the content browser; an empty list drops the asset selection. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void SetSelectedAssetsByPaths(const TArray<FString>& Paths);
+
+	/** The folders selected in the content browser (or in its folder tree), "/All/Game/..." given as "/Game/...". */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static TArray<FString> GetSelectedFolder();
+
+	/** Selects the folders in the content browser and shows the first. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void SetSelectedFolder(const TArray<FString>& Folders);
+
+	/** Shows the assets in the content browser, selected. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void SyncToAssets(const TArray<FAssetData>& AssetDataList, bool bAllowLockedBrowsers = false, bool bFocusContentBrowser = true);
+
+	/** Colours a folder of the content browser, such as "/Game/StarterContent". */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void SetFolderColor(const FString& FolderPath, FLinearColor Color);
+
+	/** Gives a folder of the content browser the default colour again. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void ClearFolderColor(const FString& FolderPath);
 
 	/** The object paths of the assets in the folders (and their sub-folders) whose class is one of
 	 * the named classes ("StaticMesh", "World") or derives from one. */
 	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
 	static void ListAssetsByClass(const TArray<FString>& PathsFolders, const TArray<FName>& ClassNames, TArray<FName>& OutObjectPath);
+
+	/** The asset data of the assets in the folders (and their sub-folders) whose class is one of
+	 * the named classes ("World", "MaterialInstance", "StaticMesh") or derives from one. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void GetAssetsDataByClass(const TArray<FString>& PathsFolders, const TArray<FName>& ClassNames, TArray<FAssetData>& OutAssetDatas);
+
+	/** The asset data of the assets of the packages, in the order of the names. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void GetAssetsDataByPackageNames(const TArray<FString>& PackageNames, TArray<FAssetData>& OutAssetDatas);
 
 	/** The packages the package depends on, breadth first ("wide first"), each once, with the
 	 * output index of the package that named each (-1 for the start package's own). */
@@ -308,6 +349,38 @@ public:
 	/** The packages that refer to the package, in the same order and form as GetAllDeps. */
 	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
 	static void GetAllRefs(FName PackagePath, bool bRecursive, TArray<FString>& OutRefsWF, TArray<int32>& ParentIndex, int32 DependencyType = 3);
+
+	/** Saves the packages that name the redirectors with their targets instead, then deletes the redirectors; false for an empty list. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static bool FixUpRedirectors(const TArray<UObjectRedirector*>& RedirectorObjs);
+
+	/** Fixes up the redirectors in the folders and their sub-folders; whether there was one to fix. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static bool FixUpRedirectorsInFolder(const TArray<FString>& FolderPaths, bool bAllowedToPromptToLoadAssets = true);
+
+	/** The object at the end of the redirector's chain; None when it ends in none or returns to itself. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static UObject* GetRedirectorsDestinationObject(UObjectRedirector* RedirectorObj);
+
+	/** Deletes the assets of the package (a package name), after a confirmation dialog when asked; whether something was deleted. Cannot be undone. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static bool DeleteAsset(const FString& AssetPathToDelete, bool bShowConfirmation = true);
+
+	/** Writes the thumbnail of the asset at the object path as a PNG file at exactly OutputPath. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void SaveThumbnail(const FString& ObjectPath, const FString& OutputPath);
+
+	/** Closes every editor of each asset. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void CloseEditorForAssets(const TArray<UObject*>& Assets);
+
+	/** Opens the diff of two assets, AssetA as the old one, for external compare tools. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void DiffAssets(UObject* AssetA, UObject* AssetB);
+
+	/** Appends the packages of the class and of its Blueprint parents, the class's own first; whether their Blueprints are free of errors. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static bool GetBPClassHierarchyPackage(const UClass* InClass, TArray<UPackage*>& OutBPGClassesPackage);
 
 	// ---- end of assets ----
 

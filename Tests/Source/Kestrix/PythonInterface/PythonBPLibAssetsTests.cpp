@@ -1,5 +1,20 @@
 #include "PythonInterface/PythonBPLib.h"
+#include "AssetToolsModule.h"
+#include "AssetViewUtils.h"
+#include "ContentBrowserModule.h"
+#include "Engine/Blueprint.h"
+#include "Engine/BlueprintGeneratedClass.h"
+#include "HAL/FileManager.h"
+#include "IContentBrowserSingleton.h"
+#include "IImageWrapperModule.h"
+#include "Misc/FileHelper.h"
+#include "Misc/MessageDialog.h"
+#include "Misc/PackageName.h"
 #include "Modules/ModuleManager.h"
+#include "ObjectTools.h"
+#include "ThumbnailRendering/ThumbnailManager.h"
+#include "UObject/ObjectRedirector.h"
+#include "UObject/Package.h"
 #include "TestLogCapture.h"
 #include "TestProject.h"
 #include <gtest/gtest.h>
@@ -115,4 +130,193 @@ TEST_F(PythonBPLibAssets, ListAssetsByClassGivesObjectPathsUnderTheFoldersRecurs
 	EXPECT_EQ(Paths.Num(), 3) << "derived classes count";
 	UPythonBPLib::ListAssetsByClass({ TEXT("/Game/Walk") }, { TEXT("UserDefinedEnum") }, Paths);
 	EXPECT_EQ(Paths.Num(), 0);
+}
+
+namespace
+{
+	IContentBrowserSingleton& Browser()
+	{
+		return FModuleManager::LoadModuleChecked<FContentBrowserModule>(TEXT("ContentBrowser")).Get();
+	}
+
+	UObjectRedirector* MakeRedirector(const TCHAR* PackageName, UObject* Destination)
+	{
+		UObjectRedirector* Redirector = NewObject<UObjectRedirector>(CreatePackage(PackageName), FName(*FPackageName::GetShortName(PackageName)), RF_Public | RF_Standalone);
+		Redirector->DestinationObject = Destination;
+		return Redirector;
+	}
+}
+
+TEST_F(PythonBPLibAssets, SelectedFoldersComeBackInInternalFormFromTheAssetViewOrElseThePathView)
+{
+	struct FCase { const TCHAR* Shown; const TCHAR* Returned; };
+	const FCase Cases[] = {
+		{ TEXT("/All/Game/Props"), TEXT("/Game/Props") },
+		{ TEXT("/all/GAME/Props"), TEXT("/GAME/Props") },
+		{ TEXT("/All/Game"), TEXT("/Game") },
+		{ TEXT("/All/EngineData/Engine/Basic"), TEXT("/Engine/Basic") },
+		{ TEXT("/All/Plugins/Kestrix/Icons"), TEXT("/All/Plugins/Kestrix/Icons") },
+		{ TEXT("/Game/Already"), TEXT("/Game/Already") },
+	};
+	for (const FCase& Case : Cases)
+	{
+		Browser().SetSelectedFolders({ Case.Shown });
+		EXPECT_EQ(UPythonBPLib::GetSelectedFolder(), TArray<FString>{ Case.Returned }) << Case.Shown;
+	}
+	Browser().SetSelectedFolders({});
+	Browser().SetSelectedPathViewFolders({ TEXT("/All/Game/Tree") });
+	EXPECT_EQ(UPythonBPLib::GetSelectedFolder(), TArray<FString>{ TEXT("/Game/Tree") });
+	UPythonBPLib::SetSelectedFolder({ TEXT("/Game/Maps") });
+	EXPECT_EQ(UPythonBPLib::GetSelectedFolder(), TArray<FString>{ TEXT("/Game/Maps") });
+}
+
+TEST_F(PythonBPLibAssets, SelectingByPackageNamesTakesWhatGetSelectedAssetsPathsGivesAndAnEmptyListShowsTheFolderAgain)
+{
+	WriteGraph(TEXT("P1> P2>"));
+	UPythonBPLib::SetSelectedAssetsByPaths({ PackageName(TEXT("P1")), PackageName(TEXT("P2")) + TEXT(".P2"), TEXT("/Game/Nothing") });
+	const TArray<FString> Selected = UPythonBPLib::GetSelectedAssetsPaths();
+	EXPECT_EQ(Selected, TArray<FString>{ PackageName(TEXT("P1")) });
+	UPythonBPLib::SetSelectedAssetsByPaths(Selected);
+	EXPECT_EQ(UPythonBPLib::GetSelectedAssetsPaths(), Selected);
+
+	UPythonBPLib::SetSelectedAssetsByPaths({});
+	EXPECT_EQ(UPythonBPLib::GetSelectedAssetsPaths().Num(), 0);
+	EXPECT_EQ(UPythonBPLib::GetSelectedFolder(), TArray<FString>{ TEXT("/Game/Walk") });
+}
+
+TEST_F(PythonBPLibAssets, AssetDataByPackageNamesKeepsTheOrderOfTheNames)
+{
+	WriteGraph(TEXT("P1> P2> P3>"));
+	TArray<FAssetData> Found;
+	UPythonBPLib::GetAssetsDataByPackageNames({ PackageName(TEXT("P3")), TEXT("/Game/None"), PackageName(TEXT("P1")) }, Found);
+	ASSERT_EQ(Found.Num(), 2);
+	EXPECT_EQ(Found[0].AssetName, FName(TEXT("P3")));
+	EXPECT_EQ(Found[1].AssetName, FName(TEXT("P1")));
+}
+
+TEST_F(PythonBPLibAssets, FolderColoursAreSetAndClearedToTheDefault)
+{
+	UPythonBPLib::SetFolderColor(TEXT("/Game/StarterContent"), FLinearColor(0.0f, 1.0f, 0.0f));
+	EXPECT_EQ(*AssetViewUtils::LoadColor(TEXT("/Game/StarterContent")), FLinearColor(0.0f, 1.0f, 0.0f));
+	UPythonBPLib::ClearFolderColor(TEXT("/Game/NeverColoured"));
+	EXPECT_EQ(*AssetViewUtils::LoadColor(TEXT("/Game/NeverColoured")), AssetViewUtils::GetDefaultColor());
+}
+
+TEST_F(PythonBPLibAssets, RedirectorChainsLeadToTheirFinalObjectAndACycleEndsInNone)
+{
+	FTestLogCapture Log;
+	UObject* Target = NewObject<UBlueprint>(CreatePackage(TEXT("/Game/Chain/Target")), TEXT("Target"), RF_Public | RF_Standalone);
+	UObjectRedirector* Second = MakeRedirector(TEXT("/Game/Chain/Second"), Target);
+	UObjectRedirector* First = MakeRedirector(TEXT("/Game/Chain/First"), Second);
+	EXPECT_EQ(UPythonBPLib::GetRedirectorsDestinationObject(First), Target);
+	EXPECT_EQ(UPythonBPLib::GetRedirectorsDestinationObject(nullptr), nullptr);
+	Second->DestinationObject = First;
+	EXPECT_EQ(UPythonBPLib::GetRedirectorsDestinationObject(First), nullptr);
+	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 1);
+	Second->DestinationObject = nullptr;
+	EXPECT_EQ(UPythonBPLib::GetRedirectorsDestinationObject(First), nullptr);
+}
+
+TEST_F(PythonBPLibAssets, FixUpRedirectorsReportsWhetherItWasGivenAnyAndTheFolderFormRepairsASplitPath)
+{
+	FTestLogCapture Log;
+	EXPECT_FALSE(UPythonBPLib::FixUpRedirectors({}));
+	EXPECT_FALSE(UPythonBPLib::FixUpRedirectorsInFolder({}));
+	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0);
+
+	WriteGraph(TEXT("P1>P2 P2>"));
+	UObject* P2 = LoadObject<UObject>(nullptr, *(PackageName(TEXT("P2")) + TEXT(".P2")));
+	ASSERT_NE(P2, nullptr);
+	IAssetTools& Tools = FModuleManager::LoadModuleChecked<FAssetToolsModule>(TEXT("AssetTools")).Get();
+	ASSERT_TRUE(Tools.RenameAssets({ FAssetRenameData(P2, TEXT("/Game/Moved"), TEXT("P2")) }));
+	EXPECT_FALSE(UPythonBPLib::FixUpRedirectorsInFolder({ TEXT("/Game/Moved") }));
+
+	TArray<FString> Characters;
+	for (TCHAR Character : FString(TEXT("/Game/Walk"))) { Characters.Add(FString(1, &Character)); }
+	EXPECT_TRUE(UPythonBPLib::FixUpRedirectorsInFolder(Characters));
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("Correct parameter: folders in fix_up_redirectors_in_folder, it's need a array, not a string.")));
+	FString Filename;
+	EXPECT_FALSE(FPackageName::FindPackageFile(PackageName(TEXT("P2")), Filename));
+	// The referencer was saved again: it no longer names the redirector.
+	EXPECT_FALSE(TestProject::ReadFile("Content/Walk/P1.uasset").Contains(TEXT("/Game/Walk/P2")));
+}
+
+TEST_F(PythonBPLibAssets, DeleteAssetAsksTheDialogWhenToldAndReportsWhetherSomethingWent)
+{
+	WriteGraph(TEXT("P1> P2>"));
+	FMessageDialog::ResetStandIn();
+	FMessageDialog::QueueAnswer(EAppReturnType::No);
+	EXPECT_FALSE(UPythonBPLib::DeleteAsset(PackageName(TEXT("P1"))));
+	EXPECT_TRUE(UPythonBPLib::DeleteAsset(PackageName(TEXT("P1")), false));
+	EXPECT_EQ(FMessageDialog::GetShownDialogs().Num(), 1);
+	FTestLogCapture Log;
+	EXPECT_FALSE(UPythonBPLib::DeleteAsset(TEXT("/Game/Walk/Nothing"), false));
+	FString Filename;
+	EXPECT_FALSE(FPackageName::FindPackageFile(PackageName(TEXT("P1")), Filename));
+	EXPECT_TRUE(FPackageName::FindPackageFile(PackageName(TEXT("P2")), Filename));
+}
+
+TEST_F(PythonBPLibAssets, SaveThumbnailWritesAPngOfTheThumbnailSizeAtTheExactPathOrWarns)
+{
+	WriteGraph(TEXT("P1>"));
+	FTestLogCapture Log;
+	const FString Output = FPaths::ProjectDir() / TEXT("Thumbs/p1.thumb");
+	UPythonBPLib::SaveThumbnail(PackageName(TEXT("P1")) + TEXT(".P1"), Output);
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("Thumbnail saved: ") + Output));
+	TArray<uint8> Png;
+	ASSERT_TRUE(FFileHelper::LoadFileToArray(Png, *Output));
+	const TSharedPtr<IImageWrapper> Reader = FModuleManager::LoadModuleChecked<IImageWrapperModule>(TEXT("ImageWrapper")).CreateImageWrapper(EImageFormat::PNG);
+	ASSERT_TRUE(Reader->SetCompressed(Png.GetData(), Png.Num()));
+	EXPECT_EQ(Reader->GetWidth(), ThumbnailTools::DefaultThumbnailSize);
+	TArray<uint8> Rgba;
+	ASSERT_TRUE(Reader->GetRaw(ERGBFormat::RGBA, 8, Rgba));
+	const FColor Blueprint = FThumbnailManager::GetClassColor(UBlueprint::StaticClass());
+	EXPECT_NEAR(Rgba[0], Blueprint.R, 2);
+	EXPECT_NEAR(Rgba[2], Blueprint.B, 2);
+
+	UPythonBPLib::SaveThumbnail(TEXT("/Game/Walk/Nothing.Nothing"), Output + TEXT("2"));
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("Get Object from AssetData.GetAsset(): null")));
+	EXPECT_FALSE(IFileManager::Get().FileExists(*(Output + TEXT("2"))));
+	// A folder where the file should be: the write fails and says so.
+	IFileManager::Get().MakeDirectory(*(Output + TEXT("3")), true);
+	UPythonBPLib::SaveThumbnail(PackageName(TEXT("P1")) + TEXT(".P1"), Output + TEXT("3"));
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("Thumbnail not saved: ") + Output + TEXT("3")));
+	EXPECT_FALSE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("Thumbnail saved: ") + Output + TEXT("3")));
+}
+
+TEST_F(PythonBPLibAssets, DiffAssetsWarnsForTheMissingSideAndCloseEditorForAssetsClosesThem)
+{
+	FTestLogCapture Log;
+	UObject* A = NewObject<UBlueprint>(CreatePackage(TEXT("/Game/Diff/A")), TEXT("A"), RF_Public);
+	UPythonBPLib::DiffAssets(A, nullptr);
+	UPythonBPLib::DiffAssets(nullptr, A);
+	UPythonBPLib::DiffAssets(nullptr, nullptr);
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("DiffAssets Failed: AssetB == None")));
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("DiffAssets Failed: AssetA == None")));
+	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 2);
+	UPythonBPLib::DiffAssets(A, A);
+	IAssetTools& Tools = FModuleManager::LoadModuleChecked<FAssetToolsModule>(TEXT("AssetTools")).Get();
+	EXPECT_EQ(Tools.GetOpenedDiffs().Last().Key, TEXT("/Game/Diff/A.A"));
+}
+
+TEST_F(PythonBPLibAssets, BlueprintClassHierarchiesGiveTheirPackagesNearestFirst)
+{
+	const auto MakeGeneratedClass = [](const TCHAR* PackageName, UClass* Super)
+	{
+		UBlueprintGeneratedClass* Class = NewObject<UBlueprintGeneratedClass>(CreatePackage(PackageName), FName(*(FPackageName::GetShortName(PackageName) + TEXT("_C"))), RF_Public);
+		Class->SetSuperStruct(Super);
+		Class->Bind();
+		Class->StaticLink(true);
+		return Class;
+	};
+	UClass* Base = MakeGeneratedClass(TEXT("/Game/BP/BP_Base"), UBlueprint::StaticClass());
+	UClass* Child = MakeGeneratedClass(TEXT("/Game/BP/BP_Child"), Base);
+	TArray<UPackage*> Packages{ GetTransientPackage() };
+	EXPECT_TRUE(UPythonBPLib::GetBPClassHierarchyPackage(Child, Packages));
+	ASSERT_EQ(Packages.Num(), 3);
+	EXPECT_EQ(Packages[1]->GetName(), TEXT("/Game/BP/BP_Child"));
+	EXPECT_EQ(Packages[2]->GetName(), TEXT("/Game/BP/BP_Base"));
+	Packages.Reset();
+	EXPECT_TRUE(UPythonBPLib::GetBPClassHierarchyPackage(UBlueprint::StaticClass(), Packages));
+	EXPECT_EQ(Packages.Num(), 0);
 }

@@ -1,8 +1,10 @@
-// Feeds arbitrary bytes to the PNG image wrapper, as image files reach it: it decodes the files
-// of image brushes and reads back what screenshots write.
+// Feeds arbitrary bytes to the image wrappers, as image files reach them: PNG files of image
+// brushes and screenshots, PNG and JPEG files imported as textures. The format is the one the
+// bytes start like, as an import detects it.
 //
-// Bytes that it takes as a picture must give pixels in every channel order, of the size it
-// reports; those pixels, compressed again and read back, must come back the same.
+// Bytes that a wrapper takes as a picture must give pixels in every channel order, of the size it
+// reports. PNG pixels, compressed again and read back, must come back the same; JPEG pixels,
+// compressed again, must read back at the same size.
 #include "IImageWrapperModule.h"
 #include "Modules/ModuleManager.h"
 #include <cstddef>
@@ -16,7 +18,7 @@ namespace
 	{
 		if (!bHolds)
 		{
-			std::fprintf(stderr, "PngImageFuzz: %s\n", What);
+			std::fprintf(stderr, "ImageDecodeFuzz: %s\n", What);
 			std::abort();
 		}
 	}
@@ -30,7 +32,12 @@ namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
-	const TSharedPtr<IImageWrapper> Reader = ImageWrappers().CreateImageWrapper(EImageFormat::PNG);
+	const EImageFormat Format = ImageWrappers().DetectImageFormat(Data, (int64)Size);
+	if (Format == EImageFormat::Invalid)
+	{
+		return 0;
+	}
+	const TSharedPtr<IImageWrapper> Reader = ImageWrappers().CreateImageWrapper(Format);
 	if (!Reader->SetCompressed(Data, (int64)Size))
 	{
 		return 0;
@@ -56,13 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	TArray<uint8> Bgra;
 	Check(Reader->GetRaw(ERGBFormat::BGRA, 8, Bgra) && Bgra.Num() == Rgba.Num(), "the picture reads in one order and not in the other");
 
-	const TSharedPtr<IImageWrapper> Writer = ImageWrappers().CreateImageWrapper(EImageFormat::PNG);
+	const TSharedPtr<IImageWrapper> Writer = ImageWrappers().CreateImageWrapper(Format);
 	Check(Writer->SetRaw(Rgba.GetData(), Rgba.Num(), Reader->GetWidth(), Reader->GetHeight(), ERGBFormat::RGBA, 8), "its own pixels are refused");
 	const TArray<uint8> Again = Writer->GetCompressed(0);
 	Check(!Again.IsEmpty(), "its own pixels do not compress");
-	const TSharedPtr<IImageWrapper> Second = ImageWrappers().CreateImageWrapper(EImageFormat::PNG);
+	const TSharedPtr<IImageWrapper> Second = ImageWrappers().CreateImageWrapper(Format);
 	TArray<uint8> Back;
 	Check(Second->SetCompressed(Again.GetData(), Again.Num()) && Second->GetRaw(ERGBFormat::RGBA, 8, Back), "its own file does not read");
-	Check(Back == Rgba, "pixels changed on the way through a file");
+	Check(Back.Num() == Rgba.Num(), "a file of its own pixels reads at another size");
+	Check(Format != EImageFormat::PNG || Back == Rgba, "pixels changed on the way through a file");
 	return 0;
 }

@@ -1,0 +1,246 @@
+#include "AssetToolsModule.h"
+#include "AssetRegistry/AssetRegistryModule.h"
+#include "Misc/MessageDialog.h"
+#include "Misc/PackageName.h"
+#include "Modules/ModuleManager.h"
+#include "ObjectTools.h"
+#include "UObject/ObjectRedirector.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectHash.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogAssetTools, Log, All);
+
+IMPLEMENT_MODULE(FAssetToolsModule, AssetTools)
+
+namespace
+{
+	IAssetRegistry& Registry()
+	{
+		return FAssetRegistryModule::GetRegistry();
+	}
+
+	bool IsPackageTaken(const FString& PackageName)
+	{
+		const UPackage* InMemory = FindPackage(nullptr, *PackageName);
+		return (InMemory && !InMemory->IsPendingKill()) || FPackageName::DoesPackageExist(PackageName);
+	}
+
+	// Whether a new asset may be made at the package name; a Warning says why not.
+	bool CanMakeAssetAt(const FString& PackageName, const TCHAR* Operation, const FString& What)
+	{
+		FText Reason;
+		if (!FPackageName::IsValidLongPackageName(PackageName, false, &Reason))
+		{
+			UE_LOG(LogAssetTools, Warning, TEXT("Cannot %s %s at %s: %s"), Operation, *What, *PackageName, *Reason.ToString());
+			return false;
+		}
+		if (IsPackageTaken(PackageName))
+		{
+			UE_LOG(LogAssetTools, Warning, TEXT("Cannot %s %s at %s: an asset already exists there"), Operation, *What, *PackageName);
+			return false;
+		}
+		return true;
+	}
+
+	FString JoinPackageName(const FString& PackagePath, const FString& AssetName)
+	{
+		return PackagePath.EndsWith(TEXT("/")) ? PackagePath + AssetName : PackagePath + TEXT("/") + AssetName;
+	}
+
+	UObject* Announce(UObject* Asset)
+	{
+		Asset->MarkPackageDirty();
+		Registry().AssetCreated(Asset);
+		return Asset;
+	}
+
+	// The file a package of the kind of Existing ("" for none) is saved to.
+	bool SaveBeside(UPackage* Package, const FString& ExistingFile)
+	{
+		FString Filename;
+		const FString& Extension = ExistingFile.EndsWith(FPackageName::GetMapPackageExtension()) ? FPackageName::GetMapPackageExtension() : FPackageName::GetAssetPackageExtension();
+		return FPackageName::TryConvertLongPackageNameToFilename(Package->GetName(), Filename, Extension) && UPackage::SavePackage(Package, nullptr, RF_Standalone, *Filename);
+	}
+
+	// The object at the end of the redirector's chain; null for a chain that returns to itself.
+	UObject* FinalDestination(const UObjectRedirector* Redirector)
+	{
+		TSet<const UObject*> Passed;
+		const UObject* Reached = Redirector;
+		while (const UObjectRedirector* Step = Cast<UObjectRedirector>(Reached))
+		{
+			if (Passed.Contains(Step)) { return nullptr; }
+			Passed.Add(Step);
+			Reached = Step->DestinationObject;
+		}
+		return const_cast<UObject*>(Reached);
+	}
+
+	// Points the references to the redirector held by the package's objects at the destination.
+	class FRedirectorReplacer final : public FReferenceCollector
+	{
+	public:
+		FRedirectorReplacer(UObject* InRedirector, UObject* InDestination) : Redirector(InRedirector), Destination(InDestination) {}
+		void HandleObjectReference(UObject*& InObject, const UObject*, const FProperty*) override
+		{
+			if (InObject == Redirector) { InObject = Destination; }
+		}
+
+		void ReplaceIn(UPackage* Package)
+		{
+			ForEachObjectWithOuter(Package, [this](UObject* Object) { AddPropertyReferences(Object->GetClass(), Object, Object); });
+		}
+
+	private:
+		UObject* Redirector;
+		UObject* Destination;
+	};
+
+	TArray<FName> ReferencersOf(const UObject* Object)
+	{
+		TArray<FName> Referencers;
+		Registry().GetReferencers(Object->GetOutermost()->GetFName(), Referencers, UE::AssetRegistry::EDependencyCategory::All);
+		return Referencers;
+	}
+
+	void FixupReferencersOf(UObjectRedirector* Redirector, UObject* Destination)
+	{
+		FRedirectorReplacer Replacer(Redirector, Destination);
+		for (FName ReferencerName : ReferencersOf(Redirector))
+		{
+			UPackage* Referencer = LoadPackage(nullptr, *ReferencerName.ToString());
+			if (!Referencer) { continue; }
+			Replacer.ReplaceIn(Referencer);
+			FString Filename;
+			if (FPackageName::FindPackageFile(Referencer->GetName(), Filename)) { UPackage::SavePackage(Referencer, nullptr, RF_Standalone, *Filename); }
+			else { Referencer->SetDirtyFlag(true); }
+		}
+	}
+
+	bool UserWantsRedirectorsDeleted()
+	{
+		const FText Message = FText::FromString(TEXT("Delete the redirectors whose referencers were fixed up?"));
+		return FMessageDialog::Open(EAppMsgType::YesNo, Message) == EAppReturnType::Yes;
+	}
+
+	class FAssetTools final : public IAssetTools
+	{
+	public:
+		UObject* CreateAsset(const FString& AssetName, const FString& PackagePath, UClass* AssetClass) override
+		{
+			const FString PackageName = JoinPackageName(PackagePath, AssetName);
+			if (!AssetClass || AssetClass->HasAnyClassFlags(CLASS_Abstract))
+			{
+				UE_LOG(LogAssetTools, Warning, TEXT("Cannot create an asset at %s: no class that can be made"), *PackageName);
+				return nullptr;
+			}
+			if (!CanMakeAssetAt(PackageName, TEXT("create"), AssetClass->GetName())) { return nullptr; }
+			UPackage* Package = CreatePackage(*PackageName);
+			return Announce(NewObject<UObject>(Package, AssetClass, FName(*AssetName), RF_Public | RF_Standalone | RF_Transactional));
+		}
+
+		UObject* DuplicateAsset(const FString& AssetName, const FString& PackagePath, UObject* OriginalObject) override
+		{
+			const FString PackageName = JoinPackageName(PackagePath, AssetName);
+			if (!OriginalObject || !CanMakeAssetAt(PackageName, TEXT("duplicate"), OriginalObject ? OriginalObject->GetPathName() : FString())) { return nullptr; }
+			UObject* Copy = StaticDuplicateObject(OriginalObject, CreatePackage(*PackageName), FName(*AssetName));
+			return Copy ? Announce(Copy) : nullptr;
+		}
+
+		bool RenameAssets(const TArray<FAssetRenameData>& AssetsAndNames) override
+		{
+			bool bAllDone = true;
+			for (const FAssetRenameData& Entry : AssetsAndNames) { bAllDone &= RenameOne(Entry); }
+			return bAllDone;
+		}
+
+		void FixupReferencers(const TArray<UObjectRedirector*>& Objects, bool bCheckoutDialogPrompt, ERedirectFixupMode FixupMode) const override
+		{
+			TArray<UObject*> Fixed;
+			for (UObjectRedirector* Redirector : Objects)
+			{
+				UObject* Destination = IsValid(Redirector) ? FinalDestination(Redirector) : nullptr;
+				if (!Destination)
+				{
+					UE_LOG(LogAssetTools, Warning, TEXT("Redirector %s leads to no object or back to itself; its referencers are left as they are"), Redirector ? *Redirector->GetPathName() : TEXT("None"));
+					continue;
+				}
+				FixupReferencersOf(Redirector, Destination);
+				// A package that still names the redirector (by a soft path) keeps it.
+				if (ReferencersOf(Redirector).Num() == 0) { Fixed.Add(Redirector); }
+			}
+			const bool bDelete = FixupMode == ERedirectFixupMode::DeleteFixedUpRedirectors || (FixupMode == ERedirectFixupMode::PromptForDeletingRedirectors && Fixed.Num() > 0 && UserWantsRedirectorsDeleted());
+			if (bDelete) { ObjectTools::ForceDeleteObjects(Fixed); }
+		}
+
+		void DiffAssets(UObject* OldAsset, UObject* NewAsset, const FRevisionInfo& OldRevision, const FRevisionInfo& NewRevision) const override
+		{
+			if (OldAsset && NewAsset) { OpenedDiffs.Add({ OldAsset->GetPathName(), NewAsset->GetPathName() }); }
+		}
+
+		const TArray<TPair<FString, FString>>& GetOpenedDiffs() const override { return OpenedDiffs; }
+
+	private:
+		bool RenameOne(const FAssetRenameData& Entry)
+		{
+			UObject* Asset = Entry.Asset;
+			const FString NewPackageName = JoinPackageName(Entry.NewPackagePath, Entry.NewName);
+			if (!IsValid(Asset) || !Asset->GetOuter() || Asset->GetOuter() != Asset->GetOutermost())
+			{
+				UE_LOG(LogAssetTools, Warning, TEXT("Cannot rename %s to %s: it is not an asset"), Asset ? *Asset->GetPathName() : TEXT("None"), *NewPackageName);
+				return false;
+			}
+			UPackage* OldPackage = Asset->GetOutermost();
+			if (OldPackage->GetName() == NewPackageName && Asset->GetName() == Entry.NewName) { return true; }
+			if (!CanMakeAssetAt(NewPackageName, TEXT("rename"), Asset->GetPathName())) { return false; }
+			const FString OldObjectPath = Asset->GetPathName();
+			const FName OldName = Asset->GetFName();
+			FString OldFile;
+			const bool bOnDisk = FPackageName::FindPackageFile(OldPackage->GetName(), OldFile);
+
+			UPackage* NewPackage = CreatePackage(*NewPackageName);
+			Asset->Rename(*Entry.NewName, NewPackage);
+			UObjectRedirector* Redirector = NewObject<UObjectRedirector>(OldPackage, UObjectRedirector::StaticClass(), OldName, RF_Public | RF_Standalone);
+			Redirector->DestinationObject = Asset;
+			Registry().AssetRenamed(Asset, OldObjectPath);
+			Registry().AssetCreated(Redirector);
+			if (!bOnDisk)
+			{
+				NewPackage->SetDirtyFlag(true);
+				OldPackage->SetDirtyFlag(true);
+				return true;
+			}
+			// The asset's new file first: a failure after it leaves the asset on disk twice, never lost.
+			return SaveBeside(NewPackage, OldFile) && UPackage::SavePackage(OldPackage, nullptr, RF_Standalone, *OldFile);
+		}
+
+		mutable TArray<TPair<FString, FString>> OpenedDiffs;
+	};
+}
+
+const FRevisionInfo& FRevisionInfo::InvalidRevision()
+{
+	static const FRevisionInfo Invalid;
+	return Invalid;
+}
+
+void FAssetToolsModule::StartupModule()
+{
+	AssetTools = MakeUnique<FAssetTools>();
+}
+
+void FAssetToolsModule::ShutdownModule()
+{
+	AssetTools.Reset();
+}
+
+IAssetTools& FAssetToolsModule::Get() const
+{
+	check(AssetTools.IsValid());
+	return *AssetTools;
+}
+
+IAssetTools& FAssetToolsModule::GetModule()
+{
+	return FModuleManager::LoadModuleChecked<FAssetToolsModule>(TEXT("AssetTools")).Get();
+}

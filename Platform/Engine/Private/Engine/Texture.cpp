@@ -1,0 +1,239 @@
+#include "Engine/Texture.h"
+#include "Engine/Texture2D.h"
+#include "IImageWrapperModule.h"
+#include "Modules/ModuleManager.h"
+#include "RenderingThread.h"
+#include "TextureResource.h"
+#include "Engine/TextureSampling.h"
+#include <cstring>
+
+DEFINE_LOG_CATEGORY_STATIC(LogTexture, Log, All);
+
+namespace
+{
+	TSharedPtr<IImageWrapper> MakePngWrapper()
+	{
+		IImageWrapperModule& Module = FModuleManager::LoadModuleChecked<IImageWrapperModule>(FName(TEXT("ImageWrapper")));
+		return Module.CreateImageWrapper(EImageFormat::PNG);
+	}
+
+	ERGBFormat RawFormatOf(ETextureSourceFormat Format)
+	{
+		return Format == TSF_G8 ? ERGBFormat::Gray : ERGBFormat::BGRA;
+	}
+
+	ESamplerFilter SamplerFilterOf(TextureFilter Filter)
+	{
+		switch (UTexture::ResolveFilter(Filter))
+		{
+		case TF_Nearest: return ESamplerFilter::SF_Point;
+		case TF_Trilinear: return ESamplerFilter::SF_Trilinear;
+		default: return ESamplerFilter::SF_Bilinear;
+		}
+	}
+
+	// The bytes of one texel of the formats textures are made in; 0 for any other.
+	int32 TexelBytes(EPixelFormat Format)
+	{
+		return (Format == PF_B8G8R8A8 || Format == PF_R8G8B8A8) ? 4 : (Format == PF_G8 ? 1 : 0);
+	}
+}
+
+int32 FTextureSource::GetBytesPerPixel(ETextureSourceFormat InFormat)
+{
+	return InFormat == TSF_G8 ? 1 : (InFormat == TSF_BGRA8 ? 4 : 0);
+}
+
+bool FTextureSource::Init(int32 NewSizeX, int32 NewSizeY, ETextureSourceFormat NewFormat, const uint8* NewData, int64 NewDataSize)
+{
+	*this = FTextureSource();
+	const TSharedPtr<IImageWrapper> Png = MakePngWrapper();
+	if (GetBytesPerPixel(NewFormat) == 0 || !Png.IsValid() || !Png->SetRaw(NewData, NewDataSize, NewSizeX, NewSizeY, RawFormatOf(NewFormat), 8))
+	{
+		return false;
+	}
+	CompressedPng = Png->GetCompressed(0);
+	if (CompressedPng.IsEmpty()) { return false; }
+	SizeX = NewSizeX;
+	SizeY = NewSizeY;
+	Format = NewFormat;
+	return true;
+}
+
+bool FTextureSource::GetMipData(TArray<uint8>& OutMipData) const
+{
+	OutMipData.Empty();
+	const TSharedPtr<IImageWrapper> Png = MakePngWrapper();
+	if (!IsValid() || !Png.IsValid() || !Png->SetCompressed(CompressedPng.GetData(), CompressedPng.Num()) || Png->GetWidth() != SizeX || Png->GetHeight() != SizeY)
+	{
+		return false;
+	}
+	return Png->GetRaw(RawFormatOf(Format), 8, OutMipData);
+}
+
+UTexture::UTexture() : SRGB(true), CompressionNone(false) {}
+
+TextureFilter UTexture::ResolveFilter(TextureFilter InFilter)
+{
+	// The default texture group samples bilinearly; with a single mip, trilinear is the same.
+	return (InFilter == TF_Nearest || InFilter == TF_Trilinear) ? InFilter : TF_Bilinear;
+}
+
+void UTexture::UpdateResource()
+{
+	ReleaseResource();
+	Resource = CreateResource();
+	if (Resource) { BeginInitResource(Resource); }
+}
+
+void UTexture::ReleaseResource()
+{
+	if (!Resource) { return; }
+	// Commands queued before this one may still draw with the resource; it goes after them.
+	FTextureResource* Released = Resource;
+	Resource = nullptr;
+	ENQUEUE_RENDER_COMMAND(ReleaseTextureResource)([Released](FRHICommandListImmediate&)
+	{
+		Released->ReleaseResource();
+		delete Released;
+	});
+}
+
+void UTexture::BeginDestroy()
+{
+	ReleaseResource();
+	Super::BeginDestroy();
+}
+
+void* FByteBulkData::Lock(uint32 LockFlags)
+{
+	if (bLocked) { return nullptr; }
+	bLocked = true;
+	// A resource made earlier keeps the bytes it was made from.
+	if ((LockFlags & LOCK_READ_WRITE) && !Bytes.IsUnique()) { Bytes = MakeShared<TArray<uint8>>(*Bytes); }
+	return Bytes->GetData();
+}
+
+const void* FByteBulkData::LockReadOnly() const
+{
+	if (bLocked) { return nullptr; }
+	bLocked = true;
+	return Bytes->GetData();
+}
+
+void* FByteBulkData::Realloc(int64 NumBytes)
+{
+	if (!bLocked || NumBytes < 0 || NumBytes > MAX_int32) { return nullptr; }
+	if (!Bytes.IsUnique()) { Bytes = MakeShared<TArray<uint8>>(); }
+	// The texels are written by the caller: the new bytes are left as they come.
+	Bytes->GetStorage().resize((size_t)NumBytes);
+	return Bytes->GetData();
+}
+
+UTexture2D::UTexture2D() {}
+
+UTexture2D* UTexture2D::CreateTransient(int32 InSizeX, int32 InSizeY, EPixelFormat InFormat, const FName InName)
+{
+	const int64 NumBytes = (int64)InSizeX * (int64)InSizeY * TexelBytes(InFormat);
+	if (InSizeX <= 0 || InSizeY <= 0 || TexelBytes(InFormat) == 0 || NumBytes > MAX_int32)
+	{
+		UE_LOG(LogTexture, Warning, TEXT("Invalid parameters specified for UTexture2D::CreateTransient()"));
+		return nullptr;
+	}
+	UTexture2D* Texture = NewObject<UTexture2D>(GetTransientPackage(), InName, RF_Transient);
+	Texture->PlatformData = MakeUnique<FTexturePlatformData>();
+	Texture->PlatformData->SizeX = InSizeX;
+	Texture->PlatformData->SizeY = InSizeY;
+	Texture->PlatformData->PixelFormat = InFormat;
+	FTexture2DMipMap& Mip = Texture->PlatformData->Mips.Add(MakeUnique<FTexture2DMipMap>());
+	Mip.SizeX = InSizeX;
+	Mip.SizeY = InSizeY;
+	Mip.BulkData.Lock(LOCK_READ_WRITE);
+	Mip.BulkData.Realloc(NumBytes);
+	Mip.BulkData.Unlock();
+	return Texture;
+}
+
+FTexturePlatformData* UTexture2D::GetPlatformData()
+{
+	if (!PlatformData && Source.IsValid()) { BuildPlatformDataFromSource(); }
+	return PlatformData.Get();
+}
+
+void UTexture2D::BuildPlatformDataFromSource()
+{
+	TArray<uint8> Texels;
+	if (!Source.GetMipData(Texels))
+	{
+		UE_LOG(LogTexture, Warning, TEXT("%s: the source pixels cannot be read; the texture has no texels"), *GetPathName());
+		return;
+	}
+	TUniquePtr<FTexturePlatformData> Data = MakeUnique<FTexturePlatformData>();
+	Data->SizeX = Source.GetSizeX();
+	Data->SizeY = Source.GetSizeY();
+	Data->PixelFormat = Source.GetFormat() == TSF_G8 ? PF_G8 : PF_B8G8R8A8;
+	FTexture2DMipMap& Mip = Data->Mips.Add(MakeUnique<FTexture2DMipMap>());
+	Mip.SizeX = Data->SizeX;
+	Mip.SizeY = Data->SizeY;
+	Mip.BulkData.Lock(LOCK_READ_WRITE);
+	uint8* Bytes = (uint8*)Mip.BulkData.Realloc(Texels.Num());
+	if (Bytes && !Texels.IsEmpty()) { memcpy(Bytes, Texels.GetData(), (size_t)Texels.Num()); }
+	Mip.BulkData.Unlock();
+	PlatformData = MoveTemp(Data);
+}
+
+void UTexture2D::PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent)
+{
+	if (Source.IsValid())
+	{
+		PlatformData.Reset();
+		BuildPlatformDataFromSource();
+	}
+	UpdateResource();
+}
+
+int32 UTexture2D::GetSizeX() const
+{
+	const FTexturePlatformData* Data = GetPlatformData();
+	return Data ? Data->SizeX : 0;
+}
+
+int32 UTexture2D::GetSizeY() const
+{
+	const FTexturePlatformData* Data = GetPlatformData();
+	return Data ? Data->SizeY : 0;
+}
+
+EPixelFormat UTexture2D::GetPixelFormat() const
+{
+	const FTexturePlatformData* Data = GetPlatformData();
+	return Data ? Data->PixelFormat : PF_Unknown;
+}
+
+FTextureResource* UTexture2D::CreateResource()
+{
+	FTexturePlatformData* Data = GetPlatformData();
+	if (!Data || Data->Mips.Num() == 0) { return nullptr; }
+	const FTexture2DMipMap& Mip = Data->Mips[0];
+	if (Mip.BulkData.GetBulkDataSize() != (int64)Mip.SizeX * Mip.SizeY * TexelBytes(Data->PixelFormat))
+	{
+		UE_LOG(LogTexture, Warning, TEXT("%s: the first mip does not hold its texels; the texture has no resource"), *GetPathName());
+		return nullptr;
+	}
+	return new FTexture2DResource(FIntPoint(Mip.SizeX, Mip.SizeY), Data->PixelFormat, Mip.BulkData.GetSharedBytes(), SamplerFilterOf(Filter),
+		SamplerAddressOf(AddressX), SamplerAddressOf(AddressY));
+}
+
+FTexture2DResource::FTexture2DResource(FIntPoint InSize, EPixelFormat InFormat, TSharedPtr<TArray<uint8>> InMipBytes, ESamplerFilter InFilter,
+	ESamplerAddressMode InAddressU, ESamplerAddressMode InAddressV)
+	: Size(InSize), Format(InFormat), MipBytes(MoveTemp(InMipBytes))
+{
+	Filter = InFilter;
+	AddressU = InAddressU;
+	AddressV = InAddressV;
+}
+
+void FTexture2DResource::InitRHI()
+{
+	TextureRHI = MakeShared<FRHITexture>(Size, Format, MipBytes);
+}

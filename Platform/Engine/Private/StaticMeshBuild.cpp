@@ -1,0 +1,229 @@
+// Building a static mesh's render data from its source models, and its section settings.
+#include "Engine/StaticMesh.h"
+#include "PhysicsEngine/BodySetup.h"
+#include "UObject/Package.h"
+#include <meshoptimizer.h>
+
+DEFINE_LOG_CATEGORY_STATIC(LogStaticMesh, Log, All);
+
+namespace
+{
+	uint32 SectionKey(int32 LODIndex, int32 SectionIndex)
+	{
+		return ((uint32)LODIndex << 16) | ((uint32)SectionIndex & 0xFFFF);
+	}
+
+	// One LOD's geometry, sections in polygon-group order, before it goes into the render data.
+	struct FBuiltLOD
+	{
+		TArray<FVector3f> Positions;
+		TArray<uint32> Indices;
+		TArray<int32> SectionGroups;
+		TArray<FStaticMeshSection> Sections;
+	};
+
+	bool IsDegenerate(const FMeshDescription& Description, int32 A, int32 B, int32 C)
+	{
+		const FVector& PA = Description.VertexPositions[A];
+		const FVector& PB = Description.VertexPositions[B];
+		const FVector& PC = Description.VertexPositions[C];
+		return A == B || B == C || A == C || FVector::CrossProduct(PB - PA, PC - PA).SizeSquared() <= 0.0;
+	}
+
+	// The triangles of the description, grouped by polygon group; a group without triangles makes no section.
+	FBuiltLOD SplitIntoSections(const FMeshDescription& Description, bool bRemoveDegenerates)
+	{
+		FBuiltLOD Built;
+		Built.Positions.Reserve(Description.GetVertexCount());
+		for (const FVector& Position : Description.VertexPositions) { Built.Positions.Add(FVector3f(Position)); }
+		for (int32 Group = 0; Group < Description.GetPolygonGroupCount(); ++Group)
+		{
+			FStaticMeshSection Section;
+			Section.FirstIndex = (uint32)Built.Indices.Num();
+			for (int32 Triangle = 0; Triangle < Description.GetPolygonCount(); ++Triangle)
+			{
+				if (Description.TrianglePolygonGroups[Triangle] != Group) { continue; }
+				const int32 A = Description.TriangleVertices[Triangle * 3];
+				const int32 B = Description.TriangleVertices[Triangle * 3 + 1];
+				const int32 C = Description.TriangleVertices[Triangle * 3 + 2];
+				if (bRemoveDegenerates && IsDegenerate(Description, A, B, C)) { continue; }
+				Built.Indices.Add((uint32)A);
+				Built.Indices.Add((uint32)B);
+				Built.Indices.Add((uint32)C);
+				++Section.NumTriangles;
+			}
+			if (Section.NumTriangles == 0) { continue; }
+			Built.Sections.Add(Section);
+			Built.SectionGroups.Add(Group);
+		}
+		return Built;
+	}
+
+	// Reduces every section on its own to the share of triangles the settings keep.
+	void Reduce(FBuiltLOD& Built, const FMeshReductionSettings& Settings)
+	{
+		const float Keep = FMath::Clamp(FMath::Min(Settings.PercentTriangles, Settings.PercentVertices), 0.0f, 1.0f);
+		TArray<uint32> Reduced;
+		for (FStaticMeshSection& Section : Built.Sections)
+		{
+			const size_t IndexCount = (size_t)Section.NumTriangles * 3;
+			const size_t Target = (size_t)FMath::Max(1, FMath::FloorToInt(Section.NumTriangles * Keep)) * 3;
+			TArray<uint32> Out;
+			Out.SetNum((int32)IndexCount);
+			const size_t Kept = meshopt_simplify(Out.GetData(), Built.Indices.GetData() + Section.FirstIndex, IndexCount,
+				&Built.Positions[0].X, (size_t)Built.Positions.Num(), sizeof(FVector3f), Target, 1.0f, 0, nullptr);
+			Section.FirstIndex = (uint32)Reduced.Num();
+			Section.NumTriangles = (uint32)(Kept / 3);
+			for (size_t Index = 0; Index < Kept; ++Index) { Reduced.Add(Out[(int32)Index]); }
+		}
+		Built.Indices = MoveTemp(Reduced);
+	}
+
+	// Drops the vertices no triangle uses and fills in each section's vertex range.
+	void CompactVertices(FBuiltLOD& Built)
+	{
+		TArray<int32> Remap;
+		Remap.Init(INDEX_NONE, Built.Positions.Num());
+		TArray<FVector3f> Positions;
+		for (FStaticMeshSection& Section : Built.Sections)
+		{
+			Section.MinVertexIndex = MAX_uint32;
+			Section.MaxVertexIndex = 0;
+			for (uint32 Index = Section.FirstIndex; Index < Section.FirstIndex + Section.NumTriangles * 3; ++Index)
+			{
+				uint32& Vertex = Built.Indices[(int32)Index];
+				if (Remap[(int32)Vertex] == INDEX_NONE) { Remap[(int32)Vertex] = Positions.Add(Built.Positions[(int32)Vertex]); }
+				Vertex = (uint32)Remap[(int32)Vertex];
+				Section.MinVertexIndex = FMath::Min(Section.MinVertexIndex, Vertex);
+				Section.MaxVertexIndex = FMath::Max(Section.MaxVertexIndex, Vertex);
+			}
+			if (Section.NumTriangles == 0) { Section.MinVertexIndex = 0; }
+		}
+		Built.Positions = MoveTemp(Positions);
+	}
+}
+
+FMeshSectionInfo FMeshSectionInfoMap::Get(int32 LODIndex, int32 SectionIndex) const
+{
+	const FMeshSectionInfo* Info = Map.Find(SectionKey(LODIndex, SectionIndex));
+	return Info ? *Info : FMeshSectionInfo(SectionIndex);
+}
+
+void FMeshSectionInfoMap::Set(int32 LODIndex, int32 SectionIndex, const FMeshSectionInfo& Info)
+{
+	Map.Add(SectionKey(LODIndex, SectionIndex), Info);
+}
+
+bool FMeshSectionInfoMap::IsValidSection(int32 LODIndex, int32 SectionIndex) const
+{
+	return Map.Contains(SectionKey(LODIndex, SectionIndex));
+}
+
+int32 FMeshSectionInfoMap::GetSectionNumber(int32 LODIndex) const
+{
+	int32 Count = 0;
+	for (const auto& Pair : Map)
+	{
+		if ((int32)(Pair.Key >> 16) == LODIndex) { ++Count; }
+	}
+	return Count;
+}
+
+FStaticMeshSourceModel& UStaticMesh::AddSourceModel()
+{
+	return SourceModels.AddDefaulted_GetRef();
+}
+
+void UStaticMesh::SetNumSourceModels(int32 Num)
+{
+	SourceModels.SetNum(FMath::Max(0, Num));
+}
+
+FMeshDescription* UStaticMesh::CreateMeshDescription(int32 LODIndex, FMeshDescription MeshDescription)
+{
+	if (LODIndex < 0) { return nullptr; }
+	if (SourceModels.Num() <= LODIndex) { SourceModels.SetNum(LODIndex + 1); }
+	SourceModels[LODIndex].RawMeshBulkData.MeshDescription = MoveTemp(MeshDescription);
+	return &SourceModels[LODIndex].RawMeshBulkData.MeshDescription;
+}
+
+FMeshDescription* UStaticMesh::GetMeshDescription(int32 LODIndex)
+{
+	return SourceModels.IsValidIndex(LODIndex) && !SourceModels[LODIndex].RawMeshBulkData.IsEmpty() ? &SourceModels[LODIndex].RawMeshBulkData.MeshDescription : nullptr;
+}
+
+void UStaticMesh::CommitMeshDescription(int32 LODIndex, const FCommitMeshDescriptionParams& Params)
+{
+	if (Params.bMarkPackageDirty && SourceModels.IsValidIndex(LODIndex)) { MarkPackageDirty(); }
+}
+
+bool UStaticMesh::IsReductionActive(int32 LODIndex) const
+{
+	if (!SourceModels.IsValidIndex(LODIndex)) { return false; }
+	const FMeshReductionSettings& Settings = SourceModels[LODIndex].ReductionSettings;
+	return Settings.PercentTriangles < 1.0f || Settings.PercentVertices < 1.0f || Settings.MaxDeviation > 0.0f;
+}
+
+void UStaticMesh::CreateBodySetup()
+{
+	if (!BodySetup) { BodySetup = NewObject<UBodySetup>(this, NAME_None, RF_Transactional | RF_Public); }
+}
+
+void UStaticMesh::BuildLOD(int32 LODIndex)
+{
+	const FStaticMeshSourceModel& Source = SourceModels[LODIndex];
+	int32 DataLOD = LODIndex;
+	if (Source.RawMeshBulkData.IsEmpty() && LODIndex > 0)
+	{
+		DataLOD = FMath::Clamp(Source.ReductionSettings.BaseLODModel, 0, LODIndex - 1);
+		while (DataLOD > 0 && SourceModels[DataLOD].RawMeshBulkData.IsEmpty()) { --DataLOD; }
+	}
+	const FMeshDescription& Description = SourceModels[DataLOD].RawMeshBulkData.MeshDescription;
+	FBuiltLOD Built;
+	if (Description.IsConsistent())
+	{
+		Built = SplitIntoSections(Description, Source.BuildSettings.bRemoveDegenerates);
+		if (IsReductionActive(LODIndex) && Built.Positions.Num() > 0) { Reduce(Built, Source.ReductionSettings); }
+		CompactVertices(Built);
+	}
+	else
+	{
+		UE_LOG(LogStaticMesh, Warning, TEXT("%s: the source data of LOD %d names vertices or groups it does not have; the LOD is left empty"), *GetPathName(), LODIndex);
+	}
+	for (int32 Section = 0; Section < Built.Sections.Num(); ++Section)
+	{
+		if (!SectionInfoMap.IsValidSection(LODIndex, Section))
+		{
+			const FName SlotName = Description.PolygonGroupMaterialSlotNames[Built.SectionGroups[Section]];
+			const int32 Slot = StaticMaterials.IndexOfByPredicate([&SlotName](const FStaticMaterial& Material) { return Material.ImportedMaterialSlotName == SlotName; });
+			SectionInfoMap.Set(LODIndex, Section, FMeshSectionInfo(Slot != INDEX_NONE ? Slot : Section));
+		}
+		const FMeshSectionInfo Info = SectionInfoMap.Get(LODIndex, Section);
+		Built.Sections[Section].MaterialIndex = Info.MaterialIndex;
+		Built.Sections[Section].bCastShadow = Info.bCastShadow;
+		Built.Sections[Section].bEnableCollision = Info.bEnableCollision;
+	}
+	SetLODGeometry(LODIndex, Built.Positions, Built.Indices, Built.Sections);
+}
+
+void UStaticMesh::Build(bool bInSilent, TArray<FText>* OutErrors)
+{
+	if (SourceModels.Num() > 0)
+	{
+		GetRenderData()->LODResources.Empty();
+		for (int32 LODIndex = 0; LODIndex < SourceModels.Num(); ++LODIndex) { BuildLOD(LODIndex); }
+	}
+	InitResources();
+}
+
+void UStaticMesh::PostEditChangeProperty(FPropertyChangedEvent& PropertyChangedEvent)
+{
+	Super::PostEditChangeProperty(PropertyChangedEvent);
+	Build(true);
+}
+
+void UStaticMesh::PostLoad()
+{
+	Super::PostLoad();
+	Build(true);
+}

@@ -1,0 +1,178 @@
+#include "LandscapeProxy.h"
+#include "Landscape.h"
+#include "LandscapeComponent.h"
+#include "LandscapeDataAccess.h"
+#include "LandscapeInfo.h"
+#include "LandscapeStreamingProxy.h"
+#include "Components/HierarchicalInstancedStaticMeshComponent.h"
+#include "Engine/World.h"
+#include "Materials/MaterialInterface.h"
+#include "LandscapePrivate.h"
+#include <cstring>
+
+DEFINE_LOG_CATEGORY(LogLandscape)
+
+namespace
+{
+	// The landscape's section sizes: one less than a power of two, from 7 to 255 quads.
+	bool IsValidSubsectionSize(int32 SubsectionSizeQuads)
+	{
+		return SubsectionSizeQuads >= 7 && SubsectionSizeQuads <= 255 && ((SubsectionSizeQuads + 1) & SubsectionSizeQuads) == 0;
+	}
+}
+
+ALandscapeProxy::ALandscapeProxy()
+{
+	RootComponent = CreateDefaultSubobject<USceneComponent>(TEXT("RootComponent0"));
+}
+
+ALandscape* ALandscapeStreamingProxy::GetLandscapeActor()
+{
+	if (LandscapeActor) { return LandscapeActor; }
+	const ULandscapeInfo* Info = GetLandscapeInfo();
+	return Info ? Info->LandscapeActor() : nullptr;
+}
+
+ULandscapeInfo* ALandscapeProxy::GetLandscapeInfo() const
+{
+	return ULandscapeInfo::Find(GetWorld(), LandscapeGuid);
+}
+
+ULandscapeInfo* ALandscapeProxy::CreateLandscapeInfo(bool bMapCheck)
+{
+	ULandscapeInfo* Info = ULandscapeInfo::FindOrCreate(GetWorld(), LandscapeGuid);
+	if (Info) { Info->RegisterActor(this, bMapCheck); }
+	return Info;
+}
+
+void ALandscapeProxy::PostRegisterAllComponents()
+{
+	Super::PostRegisterAllComponents();
+	CreateLandscapeInfo();
+}
+
+void ALandscapeProxy::PostUnregisterAllComponents()
+{
+	if (ULandscapeInfo* Info = GetLandscapeInfo()) { Info->UnregisterActor(this); }
+	Super::PostUnregisterAllComponents();
+}
+
+void ALandscapeProxy::SetAbsoluteSectionBase(FIntPoint InSectionBase)
+{
+	const FIntRect Rect = GetBoundingRect();
+	const int64 Lowest = FMath::Min((int64)InSectionBase.X + Rect.Min.X, (int64)InSectionBase.Y + Rect.Min.Y);
+	const int64 Highest = FMath::Max((int64)InSectionBase.X + Rect.Max.X, (int64)InSectionBase.Y + Rect.Max.Y);
+	if (Lowest < -LandscapeDataAccess::MaxCoordinate || Highest > LandscapeDataAccess::MaxCoordinate)
+	{
+		UE_LOG(LogLandscape, Error, TEXT("SetAbsoluteSectionBase: %s cannot move to (%d, %d): landscape coordinates stay within %d quads of the origin."),
+			*GetName(), InSectionBase.X, InSectionBase.Y, LandscapeDataAccess::MaxCoordinate);
+		return;
+	}
+	const FIntPoint Difference = InSectionBase - LandscapeSectionOffset;
+	LandscapeSectionOffset = InSectionBase;
+	for (ULandscapeComponent* Component : LandscapeComponents)
+	{
+		if (Component) { Component->SetSectionBase(Component->GetSectionBase() + Difference); }
+	}
+}
+
+FIntRect ALandscapeProxy::GetBoundingRect() const
+{
+	if (LandscapeComponents.Num() == 0) { return FIntRect(); }
+	FIntRect Rect(MAX_int32, MAX_int32, MIN_int32, MIN_int32);
+	for (const ULandscapeComponent* Component : LandscapeComponents)
+	{
+		if (!Component) { continue; }
+		Rect.Min = FIntPoint(FMath::Min(Rect.Min.X, Component->SectionBaseX), FMath::Min(Rect.Min.Y, Component->SectionBaseY));
+		Rect.Max = FIntPoint(FMath::Max(Rect.Max.X, Component->SectionBaseX), FMath::Max(Rect.Max.Y, Component->SectionBaseY));
+	}
+	Rect.Max = Rect.Max + FIntPoint(ComponentSizeQuads, ComponentSizeQuads);
+	return FIntRect(Rect.Min - LandscapeSectionOffset, Rect.Max - LandscapeSectionOffset);
+}
+
+void ALandscapeProxy::GetSharedProperties(ALandscapeProxy* Landscape)
+{
+	if (!Landscape) { return; }
+	Modify();
+	LandscapeGuid = Landscape->LandscapeGuid;
+	if (RootComponent && Landscape->GetRootComponent())
+	{
+		RootComponent->SetRelativeScale3D(Landscape->GetRootComponent()->GetComponentTransform().GetScale3D());
+	}
+	ComponentSizeQuads = Landscape->ComponentSizeQuads;
+	NumSubsections = Landscape->NumSubsections;
+	SubsectionSizeQuads = Landscape->SubsectionSizeQuads;
+	if (!LandscapeMaterial) { LandscapeMaterial = Landscape->LandscapeMaterial; }
+}
+
+void ALandscapeProxy::Import(const FGuid& InGuid, int32 InMinX, int32 InMinY, int32 InMaxX, int32 InMaxY, int32 InNumSubsections, int32 InSubsectionSizeQuads,
+	const TMap<FGuid, TArray<uint16>>& InImportHeightData, const TCHAR* const InHeightmapFileName,
+	const TMap<FGuid, TArray<FLandscapeImportLayerInfo>>& InImportMaterialLayerInfos, ELandscapeImportAlphamapType InImportMaterialLayerType)
+{
+	const int64 ComponentSize = (int64)InNumSubsections * InSubsectionSizeQuads;
+	const int64 QuadsX = (int64)InMaxX - InMinX, QuadsY = (int64)InMaxY - InMinY;
+	if (!InGuid.IsValid() || (InNumSubsections != 1 && InNumSubsections != 2) || !IsValidSubsectionSize(InSubsectionSizeQuads)
+		|| QuadsX <= 0 || QuadsY <= 0 || QuadsX % ComponentSize != 0 || QuadsY % ComponentSize != 0)
+	{
+		UE_LOG(LogLandscape, Error, TEXT("Import: %s cannot hold the extent (%d, %d)-(%d, %d) in components of %d sections of %d quads."),
+			*GetName(), InMinX, InMinY, InMaxX, InMaxY, InNumSubsections, InSubsectionSizeQuads);
+		return;
+	}
+	const TArray<uint16>* Heights = InImportHeightData.Find(FGuid());
+	const int64 VertsX = QuadsX + 1, VertsY = QuadsY + 1;
+	if (!Heights || Heights->Num() != VertsX * VertsY)
+	{
+		UE_LOG(LogLandscape, Error, TEXT("Import: %s got %d heights for %lld by %lld vertices."), *GetName(), Heights ? Heights->Num() : 0, (long long)VertsX, (long long)VertsY);
+		return;
+	}
+	LandscapeGuid = InGuid;
+	NumSubsections = InNumSubsections;
+	SubsectionSizeQuads = InSubsectionSizeQuads;
+	ComponentSizeQuads = (int32)ComponentSize;
+	for (int32 ComponentY = 0; ComponentY < QuadsY / ComponentSize; ++ComponentY)
+	{
+		for (int32 ComponentX = 0; ComponentX < QuadsX / ComponentSize; ++ComponentX)
+		{
+			const int32 BaseX = InMinX + ComponentX * ComponentSizeQuads, BaseY = InMinY + ComponentY * ComponentSizeQuads;
+			ULandscapeComponent* Component = NewObject<ULandscapeComponent>(this, NAME_None, RF_Transactional);
+			Component->Init(BaseX + LandscapeSectionOffset.X, BaseY + LandscapeSectionOffset.Y, ComponentSizeQuads, NumSubsections, SubsectionSizeQuads, LandscapeDataAccess::MidValue);
+			const int32 Side = Component->GetVertexCountPerSide();
+			for (int32 Y = 0; Y < Side; ++Y)
+			{
+				const uint16* Row = Heights->GetData() + (int64)(ComponentY * ComponentSizeQuads + Y) * VertsX + (int64)ComponentX * ComponentSizeQuads;
+				memcpy(Component->HeightData.GetData() + Y * Side, Row, Side * sizeof(uint16));
+			}
+			Component->SetRelativeLocation(FVector(BaseX, BaseY, 0.0));
+			Component->SetupAttachment(RootComponent);
+			LandscapeComponents.Add(Component);
+		}
+	}
+	ReregisterAllComponents();
+}
+
+void ALandscapeProxy::RecreateComponentsState()
+{
+	for (ULandscapeComponent* Component : LandscapeComponents)
+	{
+		if (Component) { Component->OnHeightsChanged(); }
+	}
+}
+
+void ALandscapeProxy::FlushGrassComponents(const TSet<ULandscapeComponent*>* OnlyForComponents, bool bFlushGrassMaps)
+{
+	if (OnlyForComponents)
+	{
+		UE_LOG(LogLandscape, Error, TEXT("FlushGrassComponents: flushing the grass of some components only is not implemented; nothing flushed."));
+		return;
+	}
+	for (UHierarchicalInstancedStaticMeshComponent* Grass : FoliageComponents)
+	{
+		if (Grass) { Grass->DestroyComponent(); }
+	}
+	FoliageComponents.Empty();
+}
+
+void ALandscapeProxy::UpdateGrass(const TArray<FVector>& Cameras, bool bForceSync)
+{
+	UE_LOG(LogLandscape, Error, TEXT("UpdateGrass: growing landscape grass is not implemented; %s keeps its %d grass components."), *GetName(), FoliageComponents.Num());
+}

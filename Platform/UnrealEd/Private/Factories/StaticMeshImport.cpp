@@ -1,0 +1,366 @@
+#include "Factories/StaticMeshImport.h"
+#include "AssetImportTask.h"
+#include "AssetRegistry/AssetRegistryModule.h"
+#include "Engine/StaticMesh.h"
+#include "Factories/FbxStaticMeshImportData.h"
+#include "HAL/FileManager.h"
+#include "Misc/FileHelper.h"
+#include "Misc/PackageName.h"
+#include "Misc/Paths.h"
+#include "UObject/Package.h"
+#include <assimp/Importer.hpp>
+#include <assimp/BaseImporter.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+DEFINE_LOG_CATEGORY_STATIC(LogStaticMeshImport, Log, All);
+
+namespace
+{
+	// The formats the importer reads, and whether the FBX importer records the import.
+	struct FMeshFormat
+	{
+		const TCHAR* Extension;
+		bool bFbxImporter;
+		// Files in meters are scaled to the engine's centimetres.
+		double Scale;
+		// Read by the importer's own OBJ reader rather than Assimp, whose OBJ loader crashes on
+		// some malformed files.
+		bool bOwnObjReader;
+	};
+
+	constexpr FMeshFormat MeshFormats[] = {
+		{ TEXT("fbx"), true, 1.0, false },
+		{ TEXT("obj"), true, 1.0, true },
+		{ TEXT("gltf"), false, 100.0, false },
+		{ TEXT("glb"), false, 100.0, false },
+	};
+
+	const FMeshFormat* FindFormat(const FString& Extension)
+	{
+		for (const FMeshFormat& Format : MeshFormats)
+		{
+			if (Extension.Equals(Format.Extension, ESearchCase::IgnoreCase)) { return &Format; }
+		}
+		return nullptr;
+	}
+
+	constexpr unsigned int ReadFlags = aiProcess_Triangulate | aiProcess_JoinIdenticalVertices | aiProcess_PreTransformVertices
+		| aiProcess_SortByPType | aiProcess_ValidateDataStructure;
+
+	// Leaves the importer only the loader of the one format, so data is never probed as another.
+	void KeepOnlyLoaderOf(Assimp::Importer& Importer, const FMeshFormat& Format)
+	{
+		const std::string Wanted = *FString(Format.Extension).ToLower();
+		TArray<Assimp::BaseImporter*> Others;
+		for (size_t Index = 0; Index < Importer.GetImporterCount(); ++Index)
+		{
+			const aiImporterDesc* Info = Importer.GetImporterInfo(Index);
+			const std::string Extensions = std::string(" ") + (Info && Info->mFileExtensions ? Info->mFileExtensions : "") + " ";
+			if (Extensions.find(" " + Wanted + " ") == std::string::npos) { Others.Add(Importer.GetImporter(Index)); }
+		}
+		// An unregistered loader belongs to the caller again.
+		for (Assimp::BaseImporter* Other : Others)
+		{
+			Importer.UnregisterLoader(Other);
+			delete Other;
+		}
+		Importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
+	}
+
+	// A file position in the engine's axes: the file's right-handed Y-up becomes the engine's
+	// left-handed Z-up by swapping Y and Z, which keeps the engine's front faces.
+	FVector ToEngineAxes(double X, double Y, double Z, double Scale)
+	{
+		return FVector(X, Z, Y) * Scale;
+	}
+
+	FName MaterialName(const aiScene& Scene, unsigned int MaterialIndex)
+	{
+		if (MaterialIndex >= Scene.mNumMaterials || !Scene.mMaterials[MaterialIndex]) { return NAME_None; }
+		const aiString Name = Scene.mMaterials[MaterialIndex]->GetName();
+		return FName(Name.C_Str());
+	}
+
+	// The triangles of every mesh of the scene (placed by their nodes), one polygon group per
+	// material in the order the meshes first use it.
+	bool ConvertScene(const aiScene* Scene, const FMeshFormat& Format, StaticMeshImport::FImportedMeshFile& OutFile, FString& OutError)
+	{
+		if (!Scene || !Scene->mRootNode || (Scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) { OutError = TEXT("the file holds no scene"); return false; }
+		FMeshDescription& Description = OutFile.Description;
+		TMap<unsigned int, int32> GroupOfMaterial;
+		for (unsigned int MeshIndex = 0; MeshIndex < Scene->mNumMeshes; ++MeshIndex)
+		{
+			const aiMesh* Mesh = Scene->mMeshes[MeshIndex];
+			if (!Mesh || !(Mesh->mPrimitiveTypes & aiPrimitiveType_TRIANGLE) || Mesh->mNumFaces == 0) { continue; }
+			int32* Known = GroupOfMaterial.Find(Mesh->mMaterialIndex);
+			const int32 Group = Known ? *Known : GroupOfMaterial.Add(Mesh->mMaterialIndex, Description.CreatePolygonGroup(MaterialName(*Scene, Mesh->mMaterialIndex)));
+			const int32 FirstVertex = Description.GetVertexCount();
+			for (unsigned int Vertex = 0; Vertex < Mesh->mNumVertices; ++Vertex)
+			{
+				const aiVector3D& P = Mesh->mVertices[Vertex];
+				Description.AddVertex(ToEngineAxes(P.x, P.y, P.z, Format.Scale));
+			}
+			for (unsigned int Face = 0; Face < Mesh->mNumFaces; ++Face)
+			{
+				const aiFace& Corners = Mesh->mFaces[Face];
+				if (Corners.mNumIndices != 3) { continue; }
+				Description.CreateTriangle(Group, FirstVertex + (int32)Corners.mIndices[0], FirstVertex + (int32)Corners.mIndices[1], FirstVertex + (int32)Corners.mIndices[2]);
+			}
+		}
+		if (Description.GetPolygonCount() == 0) { OutError = TEXT("the file holds no triangles"); return false; }
+		OutFile.MaterialNames = Description.PolygonGroupMaterialSlotNames;
+		OutFile.SectionMaterialNames = Description.PolygonGroupMaterialSlotNames;
+		return true;
+	}
+
+	// A whole word as a finite number (exponents allowed).
+	bool ParseNumber(const FString& Word, double& OutValue)
+	{
+		char* End = nullptr;
+		OutValue = std::strtod(*Word, &End);
+		return End && End != *Word && *End == '\0' && std::isfinite(OutValue);
+	}
+
+	// One vertex reference of an OBJ face ("7", "7/2", "7//3", "-1/2/3"): the position index, 0-based.
+	bool ParseObjCorner(const FString& Token, int32 VertexCount, int32& OutVertex)
+	{
+		int32 Slash = INDEX_NONE;
+		const FString Index = Token.FindChar('/', Slash) ? Token.Left(Slash) : Token;
+		if (Index.IsEmpty() || !Index.IsNumeric()) { return false; }
+		const int64 Value = FCString::Atoi64(*Index);
+		const int64 Vertex = Value > 0 ? Value - 1 : VertexCount + Value;
+		if (Value == 0 || Vertex < 0 || Vertex >= VertexCount) { return false; }
+		OutVertex = (int32)Vertex;
+		return true;
+	}
+
+	// Reads the vertices and faces of an OBJ text (faces fanned into triangles), one polygon group
+	// per material in the order faces first use it; other statements are skipped.
+	bool ReadObjText(const FString& Text, const FMeshFormat& Format, StaticMeshImport::FImportedMeshFile& OutFile, FString& OutError)
+	{
+		FMeshDescription& Description = OutFile.Description;
+		TMap<FName, int32> GroupOfMaterial;
+		FName Material(TEXT("DefaultMaterial"));
+		TArray<FString> Lines;
+		Text.ParseIntoArrayLines(Lines, true);
+		for (int32 LineIndex = 0; LineIndex < Lines.Num(); ++LineIndex)
+		{
+			TArray<FString> Words;
+			Lines[LineIndex].Replace(TEXT("\t"), TEXT(" ")).ParseIntoArray(Words, TEXT(" "), true);
+			if (Words.Num() == 0) { continue; }
+			if (Words[0] == TEXT("v"))
+			{
+				double X = 0.0, Y = 0.0, Z = 0.0;
+				if (Words.Num() < 4 || !ParseNumber(Words[1], X) || !ParseNumber(Words[2], Y) || !ParseNumber(Words[3], Z))
+				{
+					OutError = FString::Printf(TEXT("line %d: a vertex needs three numbers"), LineIndex + 1);
+					return false;
+				}
+				Description.AddVertex(ToEngineAxes(X, Y, Z, Format.Scale));
+			}
+			else if (Words[0] == TEXT("usemtl") && Words.Num() > 1)
+			{
+				Material = FName(*Words[1]);
+			}
+			else if (Words[0] == TEXT("f"))
+			{
+				TArray<int32> Corners;
+				for (int32 Word = 1; Word < Words.Num(); ++Word)
+				{
+					int32 Vertex = INDEX_NONE;
+					if (!ParseObjCorner(Words[Word], Description.GetVertexCount(), Vertex))
+					{
+						OutError = FString::Printf(TEXT("line %d: \"%s\" names no vertex"), LineIndex + 1, *Words[Word]);
+						return false;
+					}
+					Corners.Add(Vertex);
+				}
+				if (Corners.Num() < 3) { continue; }
+				const int32* Known = GroupOfMaterial.Find(Material);
+				const int32 Group = Known ? *Known : GroupOfMaterial.Add(Material, Description.CreatePolygonGroup(Material));
+				for (int32 Corner = 1; Corner + 1 < Corners.Num(); ++Corner)
+				{
+					Description.CreateTriangle(Group, Corners[0], Corners[Corner], Corners[Corner + 1]);
+				}
+			}
+		}
+		if (Description.GetPolygonCount() == 0) { OutError = TEXT("the file holds no triangles"); return false; }
+		OutFile.MaterialNames = Description.PolygonGroupMaterialSlotNames;
+		OutFile.SectionMaterialNames = Description.PolygonGroupMaterialSlotNames;
+		return true;
+	}
+
+	bool ReadMeshFileFromDisk(const FString& Filename, const FMeshFormat& Format, StaticMeshImport::FImportedMeshFile& OutFile, FString& OutError)
+	{
+		if (Format.bOwnObjReader)
+		{
+			FString Text;
+			if (!FFileHelper::LoadFileToString(Text, *Filename)) { OutError = TEXT("the file cannot be read"); return false; }
+			return ReadObjText(Text, Format, OutFile, OutError);
+		}
+		Assimp::Importer Importer;
+		KeepOnlyLoaderOf(Importer, Format);
+		const aiScene* Scene = Importer.ReadFile(*Filename, ReadFlags);
+		if (!Scene) { OutError = FString(Importer.GetErrorString()); return false; }
+		return ConvertScene(Scene, Format, OutFile, OutError);
+	}
+
+	// The import record: the FBX importer's for FBX and OBJ files, the plain one otherwise.
+	UAssetImportData* MakeImportData(UStaticMesh* Mesh, const FMeshFormat& Format, const StaticMeshImport::FImportedMeshFile& File, const FString& Filename)
+	{
+		UAssetImportData* ImportData = nullptr;
+		if (Format.bFbxImporter)
+		{
+			UFbxStaticMeshImportData* FbxData = NewObject<UFbxStaticMeshImportData>(Mesh, NAME_None, RF_Public);
+			FbxData->ImportMaterialOriginalNameData = File.MaterialNames;
+			FbxData->ImportMeshLodData.AddDefaulted_GetRef().SectionOriginalMaterialName = File.SectionMaterialNames;
+			ImportData = FbxData;
+		}
+		else
+		{
+			ImportData = NewObject<UAssetImportData>(Mesh, NAME_None, RF_Public);
+		}
+		ImportData->Update(FPaths::ConvertRelativePathToFull(Filename));
+		return ImportData;
+	}
+
+	// A valid object name from a file's base name: characters other than letters, digits and _ become _.
+	FString SanitizeAssetName(const FString& Name)
+	{
+		FString Result = Name;
+		for (int32 Index = 0; Index < Result.Len(); ++Index)
+		{
+			const TCHAR Character = Result[Index];
+			const bool bKeep = (Character >= 'a' && Character <= 'z') || (Character >= 'A' && Character <= 'Z') || (Character >= '0' && Character <= '9') || Character == '_';
+			if (!bKeep) { Result[Index] = '_'; }
+		}
+		return Result;
+	}
+
+	// The mesh to import into: a new one, or the existing one when replacing is allowed.
+	UStaticMesh* FindOrMakeMesh(const FString& PackageName, const FString& AssetName, bool bReplaceExisting, bool& bOutIsNew)
+	{
+		UPackage* Package = FindPackage(nullptr, *PackageName);
+		if (!Package && FPackageName::DoesPackageExist(PackageName)) { Package = LoadPackage(nullptr, *PackageName, 0); }
+		UObject* Existing = Package ? StaticFindObject(UObject::StaticClass(), Package, *AssetName) : nullptr;
+		bOutIsNew = Existing == nullptr;
+		if (Existing)
+		{
+			UStaticMesh* ExistingMesh = Cast<UStaticMesh>(Existing);
+			if (!bReplaceExisting || !ExistingMesh)
+			{
+				UE_LOG(LogStaticMeshImport, Warning, TEXT("Cannot import %s.%s: an asset of that name exists and is not replaced"), *PackageName, *AssetName);
+				return nullptr;
+			}
+			return ExistingMesh;
+		}
+		if (!Package) { Package = CreatePackage(*PackageName); }
+		return NewObject<UStaticMesh>(Package, FName(*AssetName), RF_Public | RF_Standalone);
+	}
+}
+
+bool StaticMeshImport::IsMeshFileExtension(const FString& Extension)
+{
+	return FindFormat(Extension) != nullptr;
+}
+
+bool StaticMeshImport::IsFbxImporterExtension(const FString& Extension)
+{
+	const FMeshFormat* Format = FindFormat(Extension);
+	return Format && Format->bFbxImporter;
+}
+
+bool StaticMeshImport::ReadMeshFile(const uint8* Data, int64 Size, const FString& Extension, FImportedMeshFile& OutFile, FString& OutError)
+{
+	const FMeshFormat* Format = FindFormat(Extension);
+	if (!Format) { OutError = FString::Printf(TEXT("\"%s\" files are not mesh files"), *Extension); return false; }
+	if (!Data || Size <= 0) { OutError = TEXT("the file is empty"); return false; }
+	if (Format->bOwnObjReader)
+	{
+		if (Size > MAX_int32) { OutError = TEXT("the file is too large"); return false; }
+		return ReadObjText(FString((int32)Size, (const char*)Data), *Format, OutFile, OutError);
+	}
+	Assimp::Importer Importer;
+	KeepOnlyLoaderOf(Importer, *Format);
+	const aiScene* Scene = Importer.ReadFileFromMemory(Data, (size_t)Size, ReadFlags, *FString(Format->Extension));
+	if (!Scene) { OutError = FString(Importer.GetErrorString()); return false; }
+	return ConvertScene(Scene, *Format, OutFile, OutError);
+}
+
+UStaticMesh* StaticMeshImport::ImportStaticMesh(const FString& Filename, const FString& PackagePath, const FString& AssetName, bool bReplaceExisting)
+{
+	const FMeshFormat* Format = FindFormat(FPaths::GetExtension(Filename));
+	if (!Format)
+	{
+		UE_LOG(LogStaticMeshImport, Warning, TEXT("Cannot import %s: it is not a mesh file (FBX, OBJ or glTF)"), *Filename);
+		return nullptr;
+	}
+	if (!FPaths::FileExists(Filename) || IFileManager::Get().FileSize(*Filename) <= 0)
+	{
+		UE_LOG(LogStaticMeshImport, Warning, TEXT("Cannot import %s: the file is missing or empty"), *Filename);
+		return nullptr;
+	}
+	const FString Name = AssetName.IsEmpty() ? SanitizeAssetName(FPaths::GetBaseFilename(Filename)) : AssetName;
+	const FString PackageName = PackagePath / Name;
+	FText Reason;
+	if (Name.IsEmpty() || !FPackageName::IsValidLongPackageName(PackageName, false, &Reason))
+	{
+		UE_LOG(LogStaticMeshImport, Warning, TEXT("Cannot import %s as %s: %s"), *Filename, *PackageName, *Reason.ToString());
+		return nullptr;
+	}
+	FImportedMeshFile File;
+	FString Error;
+	if (!ReadMeshFileFromDisk(Filename, *Format, File, Error))
+	{
+		UE_LOG(LogStaticMeshImport, Warning, TEXT("Cannot import %s: %s"), *Filename, *Error);
+		return nullptr;
+	}
+	bool bIsNew = false;
+	UStaticMesh* Mesh = FindOrMakeMesh(PackageName, Name, bReplaceExisting, bIsNew);
+	if (!Mesh) { return nullptr; }
+	Mesh->SetNumSourceModels(0);
+	Mesh->AddSourceModel();
+	Mesh->CreateMeshDescription(0, MoveTemp(File.Description));
+	Mesh->StaticMaterials.Empty();
+	for (const FName& Material : File.MaterialNames) { Mesh->StaticMaterials.Add(FStaticMaterial(nullptr, Material, Material)); }
+	Mesh->GetSectionInfoMap().Clear();
+	Mesh->SetAssetImportData(MakeImportData(Mesh, *Format, File, Filename));
+	Mesh->ImportVersion = 1;
+	Mesh->SetLightingGuid();
+	Mesh->Build();
+	Mesh->MarkPackageDirty();
+	if (bIsNew) { FAssetRegistryModule::GetRegistry().AssetCreated(Mesh); }
+	return Mesh;
+}
+
+void StaticMeshImport::ImportAssetTasks(const TArray<UAssetImportTask*>& ImportTasks)
+{
+	for (UAssetImportTask* Task : ImportTasks)
+	{
+		if (!Task) { continue; }
+		Task->Result.Empty();
+		Task->ImportedObjectPaths.Empty();
+		UStaticMesh* Mesh = ImportStaticMesh(Task->Filename, Task->DestinationPath, Task->DestinationName, Task->bReplaceExisting);
+		if (!Mesh) { continue; }
+		Task->Result.Add(Mesh);
+		Task->ImportedObjectPaths.Add(Mesh->GetPathName());
+		if (Task->bSave)
+		{
+			UPackage* Package = Mesh->GetOutermost();
+			FString PackageFilename;
+			if (FPackageName::TryConvertLongPackageNameToFilename(Package->GetName(), PackageFilename, FPackageName::GetAssetPackageExtension()))
+			{
+				UPackage::SavePackage(Package, Mesh, RF_Standalone, *PackageFilename);
+			}
+		}
+	}
+}
+
+TArray<UObject*> UAssetImportTask::GetObjects() const
+{
+	return Result;
+}

@@ -1,0 +1,148 @@
+#include "ObjectTools.h"
+#include "AssetRegistry/AssetRegistryModule.h"
+#include "Editor.h"
+#include "HAL/FileManager.h"
+#include "Misc/MessageDialog.h"
+#include "Misc/PackageName.h"
+#include "Subsystems/AssetEditorSubsystem.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectHash.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogObjectTools, Log, All);
+
+namespace
+{
+	IAssetRegistry& Registry()
+	{
+		return FAssetRegistryModule::GetRegistry();
+	}
+
+	// The packages outside the deleted set that refer to the object's package.
+	TArray<FName> ExternalReferencers(const UObject* Object, const TSet<FName>& DeletedPackages)
+	{
+		TArray<FName> Referencers;
+		Registry().GetReferencers(Object->GetOutermost()->GetFName(), Referencers, UE::AssetRegistry::EDependencyCategory::All);
+		Referencers.RemoveAll([&DeletedPackages](FName Package) { return DeletedPackages.Contains(Package); });
+		return Referencers;
+	}
+
+	FString JoinNames(const TArray<FName>& Names)
+	{
+		TArray<FString> Texts;
+		for (FName Name : Names) { Texts.Add(Name.ToString()); }
+		return FString::Join(Texts, TEXT(", "));
+	}
+
+	bool UserConfirmsDelete(const TArray<UObject*>& Objects, const TSet<FName>& DeletedPackages)
+	{
+		FString Message = FString::Printf(TEXT("Delete %d asset(s)? This cannot be undone."), Objects.Num());
+		for (const UObject* Object : Objects)
+		{
+			Message += TEXT("\n") + Object->GetPathName();
+			const TArray<FName> Referencers = ExternalReferencers(Object, DeletedPackages);
+			if (Referencers.Num() > 0) { Message += TEXT(" (referenced by ") + JoinNames(Referencers) + TEXT(")"); }
+		}
+		const FText Title = FText::FromString(TEXT("Delete Assets"));
+		return FMessageDialog::Open(EAppMsgType::YesNo, FText::FromString(Message), &Title) == EAppReturnType::Yes;
+	}
+
+	void CloseEditors(UObject* Object)
+	{
+		if (UAssetEditorSubsystem* Editors = GEditor ? GEditor->GetEditorSubsystem<UAssetEditorSubsystem>() : nullptr) { Editors->CloseAllEditorsForAsset(Object); }
+	}
+
+	bool HoldsOtherAssets(const UPackage* Package)
+	{
+		bool bHolds = false;
+		ForEachObjectWithOuter(Package, [&bHolds](UObject* Inner) { bHolds |= !Inner->IsPendingKill() && Inner->HasAnyFlags(RF_Public); }, false);
+		return bHolds;
+	}
+
+	void DiscardObject(UObject* Object)
+	{
+		ForEachObjectWithOuter(Object, [](UObject* Inner) { Inner->ClearFlags(RF_Standalone); Inner->MarkAsGarbage(); });
+		Object->ClearFlags(RF_Standalone | RF_Public);
+		Object->RemoveFromRoot();
+		Object->MarkAsGarbage();
+	}
+
+	// Removes the package's file, or saves it again when other assets stay in it.
+	void UpdatePackageOnDisk(UPackage* Package)
+	{
+		FString Filename;
+		const bool bOnDisk = FPackageName::FindPackageFile(Package->GetName(), Filename);
+		if (HoldsOtherAssets(Package))
+		{
+			if (bOnDisk) { UPackage::SavePackage(Package, nullptr, RF_Standalone, *Filename); }
+			return;
+		}
+		if (bOnDisk && !IFileManager::Get().Delete(*Filename, false, true, true))
+		{
+			UE_LOG(LogObjectTools, Warning, TEXT("Cannot delete the file %s of package %s"), *Filename, *Package->GetName());
+			return;
+		}
+		Registry().PackageDeleted(Package->GetFName());
+		// The dying package gives up its name at once, so that a new asset can take it.
+		Package->Rename(*MakeUniqueObjectName(nullptr, UPackage::StaticClass(), FName(TEXT("/Temp/DeletedPackage"))).ToString());
+		Package->MarkAsGarbage();
+	}
+
+	int32 DeleteUnchecked(const TArray<UObject*>& Objects)
+	{
+		TArray<UPackage*> Packages;
+		for (UObject* Object : Objects)
+		{
+			CloseEditors(Object);
+			Registry().AssetDeleted(Object);
+			Packages.AddUnique(Object->GetOutermost());
+			DiscardObject(Object);
+		}
+		for (UPackage* Package : Packages) { UpdatePackageOnDisk(Package); }
+		return Objects.Num();
+	}
+
+	TArray<UObject*> LiveObjects(const TArray<UObject*>& Objects)
+	{
+		TArray<UObject*> Live;
+		for (UObject* Object : Objects) { if (IsValid(Object)) { Live.AddUnique(Object); } }
+		return Live;
+	}
+
+	TSet<FName> PackagesOf(const TArray<UObject*>& Objects)
+	{
+		TSet<FName> Packages;
+		for (const UObject* Object : Objects) { Packages.Add(Object->GetOutermost()->GetFName()); }
+		return Packages;
+	}
+}
+
+int32 ObjectTools::DeleteAssets(const TArray<FAssetData>& AssetsToDelete, bool bShowConfirmation)
+{
+	TArray<UObject*> Objects;
+	for (const FAssetData& Asset : AssetsToDelete)
+	{
+		if (UObject* Object = Asset.GetAsset()) { Objects.Add(Object); }
+	}
+	return DeleteObjects(Objects, bShowConfirmation);
+}
+
+int32 ObjectTools::DeleteObjects(const TArray<UObject*>& ObjectsToDelete, bool bShowConfirmation)
+{
+	TArray<UObject*> Objects = LiveObjects(ObjectsToDelete);
+	if (Objects.Num() == 0) { return 0; }
+	const TSet<FName> Deleted = PackagesOf(Objects);
+	if (bShowConfirmation) { return UserConfirmsDelete(Objects, Deleted) ? DeleteUnchecked(Objects) : 0; }
+	Objects.RemoveAll([&Deleted](UObject* Object)
+	{
+		const TArray<FName> Referencers = ExternalReferencers(Object, Deleted);
+		if (Referencers.Num() == 0) { return false; }
+		UE_LOG(LogObjectTools, Warning, TEXT("%s is not deleted: %s refer to it"), *Object->GetPathName(), *JoinNames(Referencers));
+		return true;
+	});
+	return DeleteUnchecked(Objects);
+}
+
+int32 ObjectTools::ForceDeleteObjects(const TArray<UObject*>& ObjectsToDelete)
+{
+	return DeleteUnchecked(LiveObjects(ObjectsToDelete));
+}

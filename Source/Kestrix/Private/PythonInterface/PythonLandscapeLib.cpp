@@ -1,0 +1,319 @@
+#include "PythonInterface/PythonLandscapeLib.h"
+#include "Kestrix.h"
+#include "LandscapeImportSize.h"
+#include "Editor.h"
+#include "Engine/World.h"
+#include "Materials/MaterialInterface.h"
+#include "Components/HierarchicalInstancedStaticMeshComponent.h"
+#include "Landscape.h"
+#include "LandscapeComponent.h"
+#include "LandscapeDataAccess.h"
+#include "LandscapeEdit.h"
+#include "LandscapeEditorUtils.h"
+#include "LandscapeInfo.h"
+#include "LandscapeStreamingProxy.h"
+#include <cmath>
+
+namespace
+{
+	// The most heights a heightmap read hands out: a few of the largest landscape actors side by side.
+	constexpr int64 MaxHeightmapSamples = 1ll << 28;
+
+	// The flat import data of a new landscape actor: every height 32768 and no paint layers, under the zero GUID.
+	struct FFlatImportData
+	{
+		TMap<FGuid, TArray<uint16>> Heights;
+		TMap<FGuid, TArray<FLandscapeImportLayerInfo>> Layers;
+
+		explicit FFlatImportData(int64 VertexCount)
+		{
+			Heights.Add(FGuid()).Init(LandscapeDataAccess::MidValue, (int32)VertexCount);
+			Layers.Add(FGuid());
+		}
+	};
+
+	bool MakeSize(const TCHAR* Function, int32 SectionSize, int32 SectionsPerComponent, int32 ComponentCountX, int32 ComponentCountY, FLandscapeImportSize& OutSize)
+	{
+		FString Reason;
+		if (LandscapeImportSize::Make(SectionSize, SectionsPerComponent, ComponentCountX, ComponentCountY, OutSize, Reason)) { return true; }
+		UE_LOG(VadadiDO, Warning, TEXT("%s: %s."), Function, *Reason);
+		return false;
+	}
+
+	bool IsSet(const void* Argument, const TCHAR* Function, const TCHAR* Name)
+	{
+		if (!Argument) { UE_LOG(VadadiDO, Warning, TEXT("%s: %s is None."), Function, Name); }
+		return Argument != nullptr;
+	}
+
+	UWorld* GetEditorWorld()
+	{
+		return GEditor ? GEditor->GetEditorWorldContext().World() : nullptr;
+	}
+
+	void Import(ALandscapeProxy* Proxy, const FGuid& Guid, const FLandscapeImportSize& Size, int32 MinX = 0, int32 MinY = 0)
+	{
+		const FFlatImportData Data(Size.GetVertexCount());
+		Proxy->Import(Guid, MinX, MinY, MinX + Size.QuadsX, MinY + Size.QuadsY, Size.SectionsPerComponent, Size.SectionSize, Data.Heights, nullptr, Data.Layers, ELandscapeImportAlphamapType::Additive);
+	}
+
+	// A distance in world units as quads of the scale, rounded; 0 where the scale gives no finite count.
+	int32 ToQuads(double Distance, double Scale)
+	{
+		const double Quads = std::floor(Distance / Scale + 0.5);
+		return std::isfinite(Quads) && std::abs(Quads) < (double)MAX_int32 ? (int32)Quads : 0;
+	}
+
+	int32 Truncate(double Value)
+	{
+		return std::isfinite(Value) && std::abs(Value) < (double)MAX_int32 ? (int32)Value : 0;
+	}
+
+	// A section base moved by a quad offset, kept within 32 bits (the proxy refuses bases that far out).
+	FIntPoint AddQuads(FIntPoint Base, FIntPoint Offset)
+	{
+		auto Add = [](int32 A, int32 B) { return (int32)FMath::Clamp<int64>((int64)A + B, MIN_int32, MAX_int32); };
+		return FIntPoint(Add(Base.X, Offset.X), Add(Base.Y, Offset.Y));
+	}
+
+	FVector RelativeScale(const AActor* Actor)
+	{
+		return Actor->GetRootComponent() ? Actor->GetRootComponent()->RelativeScale3D : FVector(1.0);
+	}
+
+	// The right-after-spawn setup of a new streaming proxy: no static shadows until it has its place.
+	ALandscapeStreamingProxy* SpawnStreamingProxy(UWorld* World)
+	{
+		ALandscapeStreamingProxy* Proxy = World ? World->SpawnActor<ALandscapeStreamingProxy>() : nullptr;
+		if (Proxy) { Proxy->bCastStaticShadow = false; }
+		return Proxy;
+	}
+}
+
+void UPythonLandscapeLib::CalLandscapeSize(int32 SectionSize, int32 SectionsPerComponent, int32 ComponentCountX, int32 ComponentCountY, int32& OutSizeX, int32& OutSizeY)
+{
+	OutSizeX = LandscapeImportSize::VertexCountPerSide(SectionSize, SectionsPerComponent, ComponentCountX);
+	OutSizeY = LandscapeImportSize::VertexCountPerSide(SectionSize, SectionsPerComponent, ComponentCountY);
+}
+
+ALandscape* UPythonLandscapeLib::CreateLandscape(const FTransform& LandscapeTransform, const int32& SectionSize, const int32& SectionsPerComponent, const int32& ComponentCountX, const int32& ComponentCountY)
+{
+	FLandscapeImportSize Size;
+	if (!MakeSize(TEXT("CreateLandscape"), SectionSize, SectionsPerComponent, ComponentCountX, ComponentCountY, Size)) { return nullptr; }
+	UWorld* World = GetEditorWorld();
+	ALandscape* Landscape = World ? World->SpawnActor<ALandscape>() : nullptr;
+	if (!Landscape)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("CreateLandscape: no landscape could be spawned in the editor world."));
+		return nullptr;
+	}
+	Landscape->bCanHaveLayersContent = false;
+	Landscape->LandscapeMaterial = nullptr;
+	Landscape->SetActorTransform(LandscapeTransform);
+	Import(Landscape, FGuid::NewGuid(), Size);
+	Landscape->StaticLightingLOD = LandscapeImportSize::StaticLightingLOD(Size.GetVertexCount());
+	if (ULandscapeInfo* Info = Landscape->GetLandscapeInfo()) { Info->UpdateLayerInfoMap(Landscape, false); }
+	Landscape->RegisterAllComponents();
+	FPropertyChangedEvent MaterialChanged(ALandscape::StaticClass()->FindPropertyByName(TEXT("LandscapeMaterial")));
+	Landscape->PostEditChangeProperty(MaterialChanged);
+	// The engine's PostEditChange: a change event naming no property.
+	FPropertyChangedEvent Changed(nullptr);
+	Landscape->PostEditChangeProperty(Changed);
+	return Landscape;
+}
+
+ALandscapeStreamingProxy* UPythonLandscapeLib::CreateLandscapeProxy(const FTransform& LandscapeTransform, const int32& SectionSize, const int32& SectionsPerComponent, const int32& ComponentCountX, const int32& ComponentCountY, ALandscape* SharedLandscapeActor)
+{
+	UE_LOG(VadadiDO, Warning, TEXT("CreateLandscapeProxy not tested in UE5."));
+	FLandscapeImportSize Size;
+	if (!IsSet(SharedLandscapeActor, TEXT("CreateLandscapeProxy"), TEXT("SharedLandscapeActor"))
+		|| !MakeSize(TEXT("CreateLandscapeProxy"), SectionSize, SectionsPerComponent, ComponentCountX, ComponentCountY, Size))
+	{
+		return nullptr;
+	}
+	const FBox SharedBox = SharedLandscapeActor->GetComponentsBoundingBox(true);
+	UWorld* World = GetEditorWorld();
+	ALandscapeStreamingProxy* Proxy = SpawnStreamingProxy(World);
+	if (!Proxy) { return nullptr; }
+	Proxy->PreEditChange(nullptr);
+	Proxy->GetSharedProperties(SharedLandscapeActor);
+	Proxy->LandscapeActor = SharedLandscapeActor;
+	Proxy->LandscapeMaterial = nullptr;
+	Proxy->SetActorTransform(LandscapeTransform);
+	Import(Proxy, SharedLandscapeActor->GetLandscapeGuid(), Size);
+	Proxy->RecreateComponentsState();
+	Proxy->StaticLightingLOD = LandscapeImportSize::StaticLightingLOD(Size.GetVertexCount());
+
+	const UWorld* SharedWorld = SharedLandscapeActor->GetWorld();
+	const FIntVector Origin = SharedWorld ? SharedWorld->OriginLocation : FIntVector();
+	const FIntPoint LandscapeOffset(Truncate(LandscapeTransform.GetLocation().X - SharedBox.Min.X) + Origin.X, Truncate(LandscapeTransform.GetLocation().Y - SharedBox.Min.Y) + Origin.Y);
+	UE_LOG(VadadiDO, Log, TEXT("LandscapeOffset %d,  %d"), LandscapeOffset.X, LandscapeOffset.Y);
+	Proxy->AddActorWorldOffset(FVector(LandscapeOffset.X, LandscapeOffset.Y, 0.0));
+	const FVector SharedScale = RelativeScale(SharedLandscapeActor);
+	const FIntPoint QuadsSpaceOffset(ToQuads(LandscapeOffset.X, SharedScale.X), ToQuads(LandscapeOffset.Y, SharedScale.Y));
+	Proxy->SetAbsoluteSectionBase(AddQuads(SharedLandscapeActor->GetSectionBase(), QuadsSpaceOffset));
+	UE_LOG(VadadiDO, Log, TEXT("QuadsSpaceOffset %d,  %d"), QuadsSpaceOffset.X, QuadsSpaceOffset.Y);
+	ULandscapeInfo::RecreateLandscapeInfo(World, false);
+	Proxy->MarkPackageDirty();
+	return Proxy;
+}
+
+ALandscapeStreamingProxy* UPythonLandscapeLib::CreateLandscapeProxyWithGuid(const FTransform& LandscapeTransform, const int32& SectionSize, const int32& SectionsPerComponent, const int32& ComponentCountX, const int32& ComponentCountY, FGuid Guid, int32 QuadsSpaceOffsetX, int32 QuadsSpaceOffsetY)
+{
+	UE_LOG(VadadiDO, Warning, TEXT("CreateLandscapeProxyWithGuid not tested in UE5."));
+	FLandscapeImportSize Size;
+	if (!MakeSize(TEXT("CreateLandscapeProxyWithGuid"), SectionSize, SectionsPerComponent, ComponentCountX, ComponentCountY, Size)) { return nullptr; }
+	if (!Guid.IsValid())
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("CreateLandscapeProxyWithGuid: Guid is the zero GUID."));
+		return nullptr;
+	}
+	UWorld* World = GetEditorWorld();
+	ALandscapeStreamingProxy* Proxy = SpawnStreamingProxy(World);
+	if (!Proxy) { return nullptr; }
+	Proxy->LandscapeMaterial = nullptr;
+	Proxy->SetActorTransform(LandscapeTransform);
+	Proxy->SetLandscapeGuid(Guid);
+	Import(Proxy, Guid, Size);
+	Proxy->RecreateComponentsState();
+	Proxy->StaticLightingLOD = LandscapeImportSize::StaticLightingLOD(Size.GetVertexCount());
+
+	FIntPoint QuadsSpaceOffset(QuadsSpaceOffsetX, QuadsSpaceOffsetY);
+	if (QuadsSpaceOffsetX == -1 && QuadsSpaceOffsetY == -1)
+	{
+		UE_LOG(VadadiDO, Log, TEXT("Calculate QuadsSpaceOffset Based on Transform's Location"));
+		const FVector Location = LandscapeTransform.GetLocation(), Scale = LandscapeTransform.GetScale3D();
+		QuadsSpaceOffset = FIntPoint(ToQuads(Truncate(Location.X), Scale.X), ToQuads(Truncate(Location.Y), Scale.Y));
+	}
+	Proxy->SetAbsoluteSectionBase(QuadsSpaceOffset);
+	UE_LOG(VadadiDO, Log, TEXT("QuadsSpaceOffset %d,  %d"), QuadsSpaceOffset.X, QuadsSpaceOffset.Y);
+	ULandscapeInfo::RecreateLandscapeInfo(World, true);
+	Proxy->MarkPackageDirty();
+	return Proxy;
+}
+
+ALandscapeStreamingProxy* UPythonLandscapeLib::AddAdjacentLandscapeProxy(UWorld* WorldIn, ALandscapeProxy* SourceLandscape, int32 Direction)
+{
+	UE_LOG(VadadiDO, Warning, TEXT("AddAdjacentLandscapeProxy not tested in UE5."));
+	if (!SourceLandscape)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("SourceLandscape null"));
+		return nullptr;
+	}
+	if (!IsSet(WorldIn, TEXT("AddAdjacentLandscapeProxy"), TEXT("WorldIn"))) { return nullptr; }
+	const FBox SourceBox = SourceLandscape->GetComponentsBoundingBox(true);
+	const FVector Scale = SourceLandscape->GetRootComponent() ? SourceLandscape->GetRootComponent()->GetComponentScale() : FVector(1.0);
+	const FIntRect Rect = SourceLandscape->GetBoundingRect();
+	const int32 SizeX = Rect.Width(), SizeY = Rect.Height();
+	UE_LOG(VadadiDO, Log, TEXT("SourceLandscape Size: %d %d, offset: %d %d"), SizeX, SizeY,
+		Truncate(((double)SourceLandscape->LandscapeSectionOffset.X + Rect.Min.X) * Scale.X), Truncate(((double)SourceLandscape->LandscapeSectionOffset.Y + Rect.Min.Y) * Scale.Y));
+	const FGuid Guid = SourceLandscape->GetLandscapeGuid();
+	UE_LOG(VadadiDO, Log, TEXT("ComponentSizeQuads %d, QuadsPerSection %d, SectionsPerComponent %d, SizeX %d SizeY %d"),
+		SourceLandscape->ComponentSizeQuads, SourceLandscape->SubsectionSizeQuads, SourceLandscape->NumSubsections, SizeX + 1, SizeY + 1);
+	if (SizeX <= 0 || SizeY <= 0 || !Guid.IsValid())
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("AddAdjacentLandscapeProxy: %s has no landscape components to match."), *SourceLandscape->GetName());
+		return nullptr;
+	}
+	ALandscapeStreamingProxy* Proxy = WorldIn->SpawnActor<ALandscapeStreamingProxy>();
+	if (!Proxy)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("AddAdjacentLandscapeProxy: no proxy could be spawned in %s."), *WorldIn->GetName());
+		return nullptr;
+	}
+	const double SourceZ = SourceLandscape->GetRootComponent() ? SourceLandscape->GetActorLocation().Z : 0.0;
+	Proxy->SetActorTransform(FTransform(FRotator::ZeroRotator, FVector(0.0, 0.0, SourceZ), Scale));
+	if (UMaterialInterface* Material = SourceLandscape->GetLandscapeMaterial()) { Proxy->LandscapeMaterial = Material; }
+	Import(Proxy, Guid, FLandscapeImportSize{ SourceLandscape->SubsectionSizeQuads, SourceLandscape->NumSubsections, SizeX, SizeY });
+	Proxy->GetSharedProperties(SourceLandscape);
+
+	const FBox ProxyBox = Proxy->GetComponentsBoundingBox(true);
+	FVector Offset = SourceBox.GetCenter() - ProxyBox.GetCenter();
+	switch (Direction)
+	{
+	case 0: Offset.X += SizeX * Scale.X; break;
+	case 1: Offset.Y += SizeY * Scale.Y; break;
+	case 2: Offset.X -= SizeX * Scale.X; break;
+	case 3: Offset.Y -= SizeY * Scale.Y; break;
+	default: break;
+	}
+	const FIntPoint LandscapeOffset(Truncate(Offset.X) + WorldIn->OriginLocation.X, Truncate(Offset.Y) + WorldIn->OriginLocation.Y);
+	UE_LOG(VadadiDO, Log, TEXT("LandscapeOffset %d,  %d"), LandscapeOffset.X, LandscapeOffset.Y);
+	Proxy->AddActorWorldOffset(FVector(LandscapeOffset.X, LandscapeOffset.Y, 0.0));
+	const FVector ProxyScale = RelativeScale(Proxy);
+	const FIntPoint QuadsSpaceOffset(ToQuads(LandscapeOffset.X, ProxyScale.X), ToQuads(LandscapeOffset.Y, ProxyScale.Y));
+	Proxy->SetAbsoluteSectionBase(AddQuads(Proxy->GetSectionBase(), QuadsSpaceOffset));
+	UE_LOG(VadadiDO, Log, TEXT("QuadsSpaceOffset %d,  %d"), QuadsSpaceOffset.X, QuadsSpaceOffset.Y);
+	ULandscapeInfo::RecreateLandscapeInfo(WorldIn, false);
+	return Proxy;
+}
+
+void UPythonLandscapeLib::GetHeightmapData(ALandscapeProxy* Landscape, TArray<int32>& HeightData)
+{
+	if (!IsSet(Landscape, TEXT("GetHeightmapData"), TEXT("Landscape"))) { return; }
+	ULandscapeInfo* Info = Landscape->GetLandscapeInfo();
+	if (!Info)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("GetHeightmapData: %s has no landscape info."), *Landscape->GetName());
+		return;
+	}
+	FLandscapeEditDataInterface LandscapeEdit(Info);
+	int32 MinX, MinY, MaxX, MaxY;
+	if (!Info->GetLandscapeExtent(MinX, MinY, MaxX, MaxY)) { return; }
+	const int64 Count = ((int64)MaxX - MinX + 1) * ((int64)MaxY - MinY + 1);
+	if (Count > MaxHeightmapSamples)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("GetHeightmapData: the extent (%d, %d)-(%d, %d) holds more than %lld heights."), MinX, MinY, MaxX, MaxY, (long long)MaxHeightmapSamples);
+		return;
+	}
+	TArray<uint16> Heights;
+	Heights.SetNumZeroed((int32)Count);
+	LandscapeEdit.GetHeightDataFast(MinX, MinY, MaxX, MaxY, Heights.GetData(), 0);
+	HeightData.SetNumUninitialized((int32)Count);
+	for (int32 Index = 0; Index < (int32)Count; ++Index) { HeightData[Index] = Heights[Index]; }
+}
+
+bool UPythonLandscapeLib::SetHeightmapData(ALandscapeProxy* Landscape, const TArray<int32>& HeightData)
+{
+	if (!IsSet(Landscape, TEXT("SetHeightmapData"), TEXT("Landscape"))) { return false; }
+	if (!Landscape->GetLandscapeInfo())
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("SetHeightmapData: %s has no landscape info."), *Landscape->GetName());
+		return false;
+	}
+	TArray<uint16> Heights;
+	Heights.SetNumUninitialized(HeightData.Num());
+	for (int32 Index = 0; Index < HeightData.Num(); ++Index)
+	{
+		Heights[Index] = (uint16)FMath::Clamp(HeightData[Index], 0, LandscapeDataAccess::MaxValue);
+	}
+	if (LandscapeEditorUtils::SetHeightmapData(Landscape, Heights)) { return true; }
+	const FIntRect Rect = Landscape->GetBoundingRect();
+	UE_LOG(VadadiDO, Log, TEXT("SetHeightmapData fail. len(height_data): %d != %lld"), HeightData.Num(), (long long)(((int64)Rect.Width() + 1) * ((int64)Rect.Height() + 1)));
+	return false;
+}
+
+TArray<ULandscapeComponent*> UPythonLandscapeLib::GetLandscapeComponents(ALandscapeProxy* LandscapeProxy)
+{
+	return IsSet(LandscapeProxy, TEXT("GetLandscapeComponents"), TEXT("LandscapeProxy")) ? LandscapeProxy->LandscapeComponents : TArray<ULandscapeComponent*>();
+}
+
+FGuid UPythonLandscapeLib::GetLandscapeGuid(ALandscapeProxy* LandscapeProxy)
+{
+	return IsSet(LandscapeProxy, TEXT("GetLandscapeGuid"), TEXT("LandscapeProxy")) ? LandscapeProxy->GetLandscapeGuid() : FGuid();
+}
+
+void UPythonLandscapeLib::LandscapeFlushGrassComponents(ALandscapeProxy* LandscapeProxy, bool bFlushGrassMaps)
+{
+	if (IsSet(LandscapeProxy, TEXT("LandscapeFlushGrassComponents"), TEXT("LandscapeProxy"))) { LandscapeProxy->FlushGrassComponents(nullptr, bFlushGrassMaps); }
+}
+
+void UPythonLandscapeLib::LandscapeGetGrassComponents(ALandscapeProxy* LandscapeProxy, TArray<UHierarchicalInstancedStaticMeshComponent*>& OutGrasses)
+{
+	if (IsSet(LandscapeProxy, TEXT("LandscapeGetGrassComponents"), TEXT("LandscapeProxy"))) { OutGrasses = LandscapeProxy->FoliageComponents; }
+}
+
+void UPythonLandscapeLib::LandscapeUpdateGrass(ALandscapeProxy* LandscapeProxy, const TArray<FVector>& Cameras, bool bForceSync)
+{
+	if (IsSet(LandscapeProxy, TEXT("LandscapeUpdateGrass"), TEXT("LandscapeProxy"))) { LandscapeProxy->UpdateGrass(Cameras, bForceSync); }
+}

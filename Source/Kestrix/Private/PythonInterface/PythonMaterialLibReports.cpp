@@ -1,0 +1,458 @@
+// The material library: JSON reports and log dumps of material graphs.
+#include "PythonInterface/PythonMaterialLib.h"
+#include "Engine/Texture.h"
+#include "IMaterialEditor.h"
+#include "PythonInterface/PythonMaterialLibEditors.h"
+#include "Kestrix.h"
+#include "MaterialGraph/MaterialGraphNode.h"
+#include "MaterialGraph/MaterialGraphNode_Root.h"
+#include "MaterialShared.h"
+#include "Materials/Material.h"
+#include "Materials/MaterialExpressionComment.h"
+#include "Materials/MaterialExpressionFunctionInput.h"
+#include "Materials/MaterialExpressionFunctionOutput.h"
+#include "Materials/MaterialExpressionGetMaterialAttributes.h"
+#include "Materials/MaterialExpressionMaterialFunctionCall.h"
+#include "Materials/MaterialExpressionSetMaterialAttributes.h"
+#include "Materials/MaterialExpressionTextureSample.h"
+#include "Materials/MaterialFunction.h"
+#include "Serialization/JsonSerializer.h"
+#include "UObject/UnrealType.h"
+
+namespace
+{
+	constexpr int32 LastLoggedProperty = MP_CustomOutput;
+
+	bool IsSelectedProperty(const FProperty* Property, bool bOnlyEditable)
+	{
+		return !Property->HasAnyPropertyFlags(CPF_Transient) && (!bOnlyEditable || Property->HasAnyPropertyFlags(CPF_Edit));
+	}
+
+	FString ExportFirstElement(const FProperty* Property, const UObject* Object)
+	{
+		FString Value;
+		Property->ExportTextItem(Value, Property->ContainerPtrToValuePtr<void>(Object), nullptr, nullptr, PPF_None);
+		return Value;
+	}
+
+	// The attribute GUIDs of an attributes expression; null for any other object.
+	const TArray<FGuid>* AttributeTypesOf(const UObject* Object)
+	{
+		if (const UMaterialExpressionSetMaterialAttributes* Set = Cast<UMaterialExpressionSetMaterialAttributes>(Object)) { return &Set->AttributeSetTypes; }
+		if (const UMaterialExpressionGetMaterialAttributes* Get = Cast<UMaterialExpressionGetMaterialAttributes>(Object)) { return &Get->AttributeGetTypes; }
+		return nullptr;
+	}
+
+	// Serialises with the pretty-print policy and drops the carriage returns; false on a writer failure.
+	bool SerializeReport(const TSharedRef<FJsonObject>& Root, FString& OutText)
+	{
+		const bool bWritten = FJsonSerializer::Serialize(Root, TJsonWriterFactory<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>::Create(&OutText));
+		OutText.ReplaceInline(TEXT("\r"), TEXT(""), ESearchCase::CaseSensitive);
+		return bWritten;
+	}
+
+	TArray<TSharedPtr<FJsonValue>> ConnectionsToJson(const TArray<FKestrixMaterialConnection>& Connections)
+	{
+		TArray<TSharedPtr<FJsonValue>> Values;
+		for (const FKestrixMaterialConnection& Connection : Connections)
+		{
+			TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
+			Object->SetNumberField(TEXT("LeftExpressionIndex"), Connection.LeftExpressionIndex);
+			Object->SetNumberField(TEXT("LeftOutputIndex"), Connection.LeftOutputIndex);
+			Object->SetStringField(TEXT("LeftOutputName"), Connection.LeftOutputName);
+			Object->SetNumberField(TEXT("RightExpressionIndex"), Connection.RightExpressionIndex);
+			Object->SetNumberField(TEXT("RightExpressionInputIndex"), Connection.RightExpressionInputIndex);
+			Object->SetStringField(TEXT("RightExpressionInputName"), Connection.RightExpressionInputName);
+			Values.Add(MakeShared<FJsonValueObject>(Object));
+		}
+		return Values;
+	}
+
+	// The part of an expression's report object that both reports share; a null entry is written
+	// with its index alone.
+	TSharedPtr<FJsonObject> ExpressionHeader(const UMaterialExpression* Expression, int32 Index)
+	{
+		TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
+		Object->SetNumberField(TEXT("Index"), Index);
+		if (Expression)
+		{
+			Object->SetStringField(TEXT("Name"), Expression->GetName());
+			Object->SetStringField(TEXT("PathName"), Expression->GetPathName());
+			Object->SetStringField(TEXT("Class"), Expression->GetClass()->GetName());
+		}
+		return Object;
+	}
+
+	TArray<TSharedPtr<FJsonValue>> CommentsToJson(const TArray<UMaterialExpressionComment*>& Comments, bool bOnlyEditable)
+	{
+		TArray<TSharedPtr<FJsonValue>> Values;
+		for (const UMaterialExpressionComment* Comment : Comments)
+		{
+			if (!Comment) { continue; }
+			TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
+			for (TFieldIterator<FProperty> It(Comment->GetClass()); It; ++It)
+			{
+				if (IsSelectedProperty(*It, bOnlyEditable)) { Object->SetStringField(It->GetName(), ExportFirstElement(*It, Comment)); }
+			}
+			Values.Add(MakeShared<FJsonValueObject>(Object));
+		}
+		return Values;
+	}
+}
+
+TArray<TSharedPtr<FJsonValue>> UPythonMaterialLib::PropertiesToJson(UObject* Object, bool bOnlyEditable)
+{
+	TArray<TSharedPtr<FJsonValue>> Values;
+	const TArray<FGuid>* AttributeTypes = AttributeTypesOf(Object);
+	for (TFieldIterator<FProperty> It(Object->GetClass()); It; ++It)
+	{
+		if (!IsSelectedProperty(*It, bOnlyEditable)) { continue; }
+		TSharedPtr<FJsonObject> Entry = MakeShared<FJsonObject>();
+		Entry->SetStringField(TEXT("Name"), It->GetName());
+		Entry->SetStringField(TEXT("Value"), ExportFirstElement(*It, Object));
+		Entry->SetStringField(TEXT("CppType"), It->GetCPPType(nullptr, 0));
+		if (AttributeTypes)
+		{
+			for (const FGuid& Guid : *AttributeTypes)
+			{
+				Entry->SetStringField(Guid.ToString(EGuidFormats::Digits), GetMaterialProperStrFromGuid(Guid));
+			}
+		}
+		Values.Add(MakeShared<FJsonValueObject>(Entry));
+	}
+	return Values;
+}
+
+FString UPythonMaterialLib::GetMaterialContent(UMaterial* Material, bool bOnlyEditable, bool bIncludeComments)
+{
+	if (!Material)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("Material null"));
+		return FString();
+	}
+	const TArray<FKestrixMaterialConnection> Connections = GetMaterialConnections(Material);
+	TArray<UMaterialExpression*> Expressions;
+	GetMaterialExpressions(Material, Expressions);
+
+	TSharedRef<FJsonObject> Root = MakeShared<FJsonObject>();
+	TSharedPtr<FJsonObject> MaterialRoot = MakeShared<FJsonObject>();
+	MaterialRoot->SetArrayField(TEXT("Properties"), PropertiesToJson(Material, bOnlyEditable));
+	Root->SetObjectField(TEXT("MaterialRoot"), MaterialRoot);
+	Root->SetStringField(TEXT("PathName"), Material->GetPathName());
+
+	TArray<TSharedPtr<FJsonValue>> ExpressionValues;
+	for (int32 Index = 0; Index < Expressions.Num(); ++Index)
+	{
+		UMaterialExpression* Expression = Expressions[Index];
+		TSharedPtr<FJsonObject> Object = ExpressionHeader(Expression, Index);
+		if (Expression)
+		{
+			Object->SetNumberField(TEXT("X"), Expression->MaterialExpressionEditorX);
+			Object->SetNumberField(TEXT("Y"), Expression->MaterialExpressionEditorY);
+			Object->SetStringField(TEXT("Guid"), Expression->MaterialExpressionGuid.ToString(EGuidFormats::Digits));
+			Object->SetArrayField(TEXT("Properties"), PropertiesToJson(Expression, bOnlyEditable));
+		}
+		ExpressionValues.Add(MakeShared<FJsonValueObject>(Object));
+	}
+	Root->SetArrayField(TEXT("Expressions"), ExpressionValues);
+	Root->SetArrayField(TEXT("Connections"), ConnectionsToJson(Connections));
+	if (bIncludeComments)
+	{
+		Root->SetArrayField(TEXT("Comments"), CommentsToJson(Material->EditorComments, bOnlyEditable));
+	}
+	FString Text;
+	if (!SerializeReport(Root, Text))
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("GetMaterialContent Serialize Failed"));
+	}
+	return Text;
+}
+
+FString UPythonMaterialLib::GetMaterialFunctionContent(UMaterialFunction* MaterialFunction, bool bOnlyEditable, bool bIncludeComments)
+{
+	const TArray<FKestrixMaterialConnection> Connections = GetMaterialFunctionConnections(MaterialFunction);
+	TArray<UMaterialExpression*> Expressions;
+	if (!MaterialFunction)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("MaterialFunction null"));
+	}
+	else
+	{
+		MaterialFunction->GetAllExpressionsOfType<UMaterialExpression>(Expressions, false);
+	}
+	TSharedRef<FJsonObject> Root = MakeShared<FJsonObject>();
+	TArray<TSharedPtr<FJsonValue>> ExpressionValues;
+	for (int32 Index = 0; Index < Expressions.Num(); ++Index)
+	{
+		TSharedPtr<FJsonObject> Object = ExpressionHeader(Expressions[Index], Index);
+		Object->SetArrayField(TEXT("Properties"), PropertiesToJson(Expressions[Index], bOnlyEditable));
+		ExpressionValues.Add(MakeShared<FJsonValueObject>(Object));
+	}
+	Root->SetArrayField(TEXT("Expressions"), ExpressionValues);
+	Root->SetArrayField(TEXT("Connections"), ConnectionsToJson(Connections));
+	if (bIncludeComments && MaterialFunction)
+	{
+		Root->SetArrayField(TEXT("Comments"), CommentsToJson(MaterialFunction->FunctionEditorComments, bOnlyEditable));
+	}
+	FString Text;
+	if (!SerializeReport(Root, Text))
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("GetMaterialFunctionContent Serialize Failed"));
+	}
+	return Text;
+}
+
+// -- Log dumps ----------------------------------------------------------------------------------
+
+namespace
+{
+	// The breadth-first walk of a dump: each queued input, the expression that owns it, its place
+	// in that owner's inputs and the queue position of the entry it hangs under.
+	struct FTreeWalk
+	{
+		TArray<FExpressionInput*> Queue;
+		TArray<UMaterialExpression*> Owners;
+		TArray<int32> Slots;
+		TArray<int32> Parents;
+
+		explicit FTreeWalk(FExpressionInput* Start, UMaterialExpression* Owner, int32 Slot)
+		{
+			Append(Start, Owner, Slot, INDEX_NONE);
+			for (int32 Index = 0; Index < Queue.Num(); ++Index)
+			{
+				UMaterialExpression* Source = Queue[Index]->GetTracedInput().Expression;
+				if (!Source) { continue; }
+				const TArray<FExpressionInput*> Inputs = Source->GetInputs();
+				for (int32 InputIndex = 0; InputIndex < Inputs.Num(); ++InputIndex)
+				{
+					if (Inputs[InputIndex] && Inputs[InputIndex]->GetTracedInput().Expression && !Queue.Contains(Inputs[InputIndex]))
+					{
+						Append(Inputs[InputIndex], Source, InputIndex, Index);
+					}
+				}
+			}
+		}
+
+		void Append(FExpressionInput* Input, UMaterialExpression* Owner, int32 Slot, int32 Parent)
+		{
+			Queue.Add(Input);
+			Owners.Add(Owner);
+			Slots.Add(Slot);
+			Parents.Add(Parent);
+		}
+	};
+
+	FString TreeLine(const FTreeWalk& Walk, int32 Index, const FString& StartName)
+	{
+		const FExpressionInput Traced = Walk.Queue[Index]->GetTracedInput();
+		const UMaterialExpression* Source = Traced.Expression;
+		const FString IndexText = FString::Printf(TEXT("%d"), Index);
+		const int32 Depth = UPythonMaterialLib::GetParentIndexChain(Walk.Parents, Index).Num();
+		const FString Indent = UPythonMaterialLib::MakeIndentString(2 * Depth) + UPythonMaterialLib::MakeIndentString(4 - IndexText.Len());
+		FString Output;
+		FString Texture;
+		if (Source)
+		{
+			const TArray<FExpressionOutput>& Outputs = const_cast<UMaterialExpression*>(Source)->GetOutputs();
+			if (Outputs.IsValidIndex(Traced.OutputIndex) && !Outputs[Traced.OutputIndex].OutputName.IsNone())
+			{
+				Output = TEXT(".") + Outputs[Traced.OutputIndex].OutputName.ToString();
+			}
+			if (Source->IsA<UMaterialExpressionTextureSample>())
+			{
+				const FString TextureName = UPythonMaterialLib::GetSampledTextureName(Source);
+				Texture = TEXT(": ") + (TextureName.IsEmpty() ? FString(TEXT("Null")) : TextureName);
+			}
+		}
+		const FString From = UPythonMaterialLib::GetJoinedCaption(Source);
+		if (Walk.Parents[Index] == INDEX_NONE)
+		{
+			const FString Pad = UPythonMaterialLib::MakeIndentString(17 - StartName.Len());
+			return FString::Printf(TEXT(" [%d]%s%s <--  %s%s%s %s"), Index, *Indent, *StartName, *Pad, *From, *Output, *Texture);
+		}
+		const FString ParentText = FString::Printf(TEXT("%d"), Walk.Parents[Index]);
+		const FString OwnerCaption = UPythonMaterialLib::GetJoinedCaption(Walk.Owners[Index]);
+		const FString InputName = Walk.Owners[Index]->GetInputName(Walk.Slots[Index]).ToString();
+		const FString Pad = UPythonMaterialLib::MakeIndentString(14 - InputName.Len() - OwnerCaption.Len() - ParentText.Len());
+		return FString::Printf(TEXT(" [%d]%s[%d] %s.%s <--  %s%s%s %s"), Index, *Indent, Walk.Parents[Index], *OwnerCaption, *InputName, *Pad, *From, *Output, *Texture);
+	}
+
+	void LogTree(FExpressionInput* Start, UMaterialExpression* Owner, int32 Slot, const FString& StartName)
+	{
+		const FTreeWalk Walk(Start, Owner, Slot);
+		UE_LOG(VadadiDO, Log, TEXT("%s  <=="), *StartName);
+		for (int32 Index = 0; Index < Walk.Queue.Num(); ++Index)
+		{
+			UE_LOG(VadadiDO, Log, TEXT("%s"), *TreeLine(Walk, Index, StartName));
+		}
+	}
+
+}
+
+TArray<int32> UPythonMaterialLib::GetParentIndexChain(const TArray<int32>& ParentIndices, int32 Index)
+{
+	TArray<int32> Chain;
+	if (!ParentIndices.IsValidIndex(Index)) { return Chain; }
+	// A parent always stands before its child; anything else ends the chain rather than loop.
+	for (int32 Child = Index, Parent = ParentIndices[Index]; Parent >= 0 && Parent < Child; Child = Parent, Parent = ParentIndices[Parent])
+	{
+		Chain.Add(Parent);
+	}
+	return Chain;
+}
+
+int32 UPythonMaterialLib::CountParentChainDepth(const TArray<int32>& ParentIndices, int32 Index)
+{
+	int32 Depth = 0;
+	for (int32 Child = Index; ParentIndices.IsValidIndex(Child); )
+	{
+		++Depth;
+		const int32 Parent = ParentIndices[Child];
+		if (Parent < 0) { break; }
+		if (Parent >= Child)
+		{
+			UE_LOG(VadadiDO, Error, TEXT("\t%d >= %d"), Parent, Child);
+			break;
+		}
+		Child = Parent;
+	}
+	return Depth;
+}
+
+FString UPythonMaterialLib::GetSampledTextureName(const UMaterialExpression* Expression)
+{
+	const UMaterialExpressionTextureSample* Sample = Cast<UMaterialExpressionTextureSample>(Expression);
+	if (!Sample) { return FString(); }
+	const UTexture* Texture = Sample->Texture;
+	if (UMaterialExpression* Feeding = Sample->TextureObject.GetTracedInput().Expression)
+	{
+		const UMaterialExpressionTextureBase* TextureBase = Cast<UMaterialExpressionTextureBase>(Feeding);
+		Texture = TextureBase ? TextureBase->Texture : nullptr;
+	}
+	return Texture ? Texture->GetName() : FString();
+}
+
+FString UPythonMaterialLib::MakeIndentString(int32 Count)
+{
+	return Count < 1 ? FString() : FString(std::string((size_t)Count, ' '));
+}
+
+void UPythonMaterialLib::LogMat(UMaterialInterface* MaterialInterface)
+{
+	UMaterial* Material = MaterialInterface ? MaterialInterface->GetMaterial() : nullptr;
+	if (!Material)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("Material null"));
+		return;
+	}
+	UE_LOG(VadadiDO, Warning, TEXT("Material: %s"), *Material->GetPathName());
+	for (int32 Property = 0; Property <= LastLoggedProperty; ++Property)
+	{
+		FExpressionInput* Input = Material->GetExpressionInputForProperty((EMaterialProperty)Property);
+		if (Input && Input->Expression)
+		{
+			LogTree(Input, nullptr, INDEX_NONE, StaticEnum<EMaterialProperty>()->GetNameStringByValue(Property));
+		}
+	}
+}
+
+void UPythonMaterialLib::LogMF(UMaterialFunction* MaterialFunction)
+{
+	if (!MaterialFunction)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("Material Instance null"));
+		return;
+	}
+	TArray<FFunctionExpressionInput> DeclaredInputs;
+	TArray<FFunctionExpressionOutput> DeclaredOutputs;
+	MaterialFunction->GetInputsAndOutputs(DeclaredInputs, DeclaredOutputs);
+	TArray<UMaterialExpression*> Expressions;
+	MaterialFunction->GetAllExpressionsOfType<UMaterialExpression>(Expressions, false);
+	TArray<UMaterialExpressionFunctionOutput*> Outputs;
+	int32 NumInputExpressions = 0;
+	for (UMaterialExpression* Expression : Expressions)
+	{
+		if (UMaterialExpressionFunctionOutput* Output = Cast<UMaterialExpressionFunctionOutput>(Expression)) { Outputs.Add(Output); }
+		else if (Expression->IsA<UMaterialExpressionFunctionInput>()) { ++NumInputExpressions; }
+	}
+	for (UMaterialExpressionFunctionOutput* Output : Outputs)
+	{
+		const TArray<FExpressionInput*> Inputs = Output->GetInputs();
+		if (Inputs.Num() == 0) { continue; }
+		if (Inputs.Num() > 1)
+		{
+			UE_LOG(VadadiDO, Error, TEXT("Output's Input num  %d > 1, @%s "), Inputs.Num(), *GetJoinedCaption(Output));
+			continue;
+		}
+		if (!Inputs[0])
+		{
+			UE_LOG(VadadiDO, Error, TEXT("FirstLevelInput null"));
+			continue;
+		}
+		if (!Inputs[0]->GetTracedInput().Expression) { continue; }
+		LogTree(Inputs[0], Output, 0, GetJoinedCaption(Output));
+	}
+	UE_LOG(VadadiDO, Log, TEXT("MF %s, inputs count: %d %d, outputs count: %d %d, expression count: %d"), *MaterialFunction->GetName(),
+		DeclaredInputs.Num(), NumInputExpressions, DeclaredOutputs.Num(), Outputs.Num(), Expressions.Num());
+}
+
+void UPythonMaterialLib::LogMaterialExpression(UMaterialExpression* MaterialExpression)
+{
+	if (!MaterialExpression)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("MaterialExpression Null"));
+		return;
+	}
+	UE_LOG(VadadiDO, Log, TEXT("MaterialExpression: %s, Caption: %s"), *MaterialExpression->GetName(), *GetJoinedCaption(MaterialExpression));
+	const TArray<FExpressionInput*> Inputs = MaterialExpression->GetInputs();
+	UE_LOG(VadadiDO, Log, TEXT("\tInputs: %d"), Inputs.Num());
+	for (int32 Index = 0; Index < Inputs.Num(); ++Index)
+	{
+		UE_LOG(VadadiDO, Log, TEXT("\t\tInputName: %s, InputType: %d"), *MaterialExpression->GetInputName(Index).ToString(), (int32)MaterialExpression->GetInputType(Index));
+	}
+	const TArray<FExpressionOutput>& Outputs = MaterialExpression->GetOutputs();
+	UE_LOG(VadadiDO, Log, TEXT("\tOutputs: %d"), Outputs.Num());
+	for (int32 Index = 0; Index < Outputs.Num(); ++Index)
+	{
+		UE_LOG(VadadiDO, Log, TEXT("\t\tOutputName: %s, Output type: %d(EMaterialValueType)"), *Outputs[Index].OutputName.ToString(), (int32)MaterialExpression->GetOutputType(Index));
+	}
+}
+
+void UPythonMaterialLib::LogEditingNodes(UObject* MaterialOrMF)
+{
+	UMaterial* Material = Cast<UMaterial>(MaterialOrMF);
+	UMaterialFunction* MaterialFunction = Cast<UMaterialFunction>(MaterialOrMF);
+	if (!Material && !MaterialFunction)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("LogEditingNodes: %s is neither a Material nor a Material Function"), MaterialOrMF ? *MaterialOrMF->GetPathName() : TEXT("None"));
+		return;
+	}
+	UE_LOG(VadadiDO, Log, TEXT("Editing %s: %s"), Material ? TEXT("Material") : TEXT("Material Function"), *MaterialOrMF->GetName());
+	IMaterialEditor* Editor = FindOpenMaterialEditor(MaterialOrMF, false);
+	if (!Editor) { return; }
+	const FGraphPanelSelectionSet Selected = Editor->GetSelectedNodes();
+	for (UObject* Node : Selected)
+	{
+		const UMaterialGraphNode_Root* Root = Cast<UMaterialGraphNode_Root>(Node);
+		if (!Root) { continue; }
+		UE_LOG(VadadiDO, Log, TEXT("UMaterialGraphNode_Root: %s"), *Root->GetNodeTitle(ENodeTitleType::FullTitle).ToString());
+		for (int32 Property = 0; Material && Property <= LastLoggedProperty; ++Property)
+		{
+			const FExpressionInput* Input = Material->GetExpressionInputForProperty((EMaterialProperty)Property);
+			if (Input && Input->Expression)
+			{
+				UE_LOG(VadadiDO, Log, TEXT("\tConnected: %s"), *StaticEnum<EMaterialProperty>()->GetNameStringByValue(Property));
+			}
+		}
+	}
+	int32 Counter = 0;
+	for (UObject* Node : Selected)
+	{
+		if (const UMaterialGraphNode* GraphNode = Cast<UMaterialGraphNode>(Node))
+		{
+			UE_LOG(VadadiDO, Log, TEXT("%d: Node: %s"), Counter, *GetJoinedCaption(GraphNode->MaterialExpression));
+			LogMaterialExpression(GraphNode->MaterialExpression);
+		}
+		++Counter;
+	}
+}

@@ -1,0 +1,77 @@
+// The editor's asset functions for scripts: saving assets to their packages and loading them back.
+#include "EditorAssetLibrary.h"
+#include "Engine/DataTable.h"
+#include "TestLogCapture.h"
+#include "TestProject.h"
+#include "UnloadModulesAtExit.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectHash.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+	class EditorAssetLibrary : public ::testing::Test
+	{
+	protected:
+		void SetUp() override { TestProject::Reset(); }
+
+		static UDataTable* MakeAsset(const TCHAR* PackageName, const TCHAR* Name)
+		{
+			return NewObject<UDataTable>(CreatePackage(PackageName), Name, RF_Public | RF_Standalone);
+		}
+
+		static void Unload(const TCHAR* PackageName)
+		{
+			UPackage* Package = FindPackage(nullptr, PackageName);
+			ASSERT_NE(Package, nullptr);
+			ForEachObjectWithOuter(Package, [](UObject* Object) { Object->MarkAsGarbage(); });
+			Package->MarkAsGarbage();
+			CollectGarbage();
+		}
+	};
+}
+
+TEST_F(EditorAssetLibrary, SavedAssetsLoadBackByPackageOrObjectPath)
+{
+	UDataTable* Asset = MakeAsset(TEXT("/Game/Data/DT_Saved"), TEXT("DT_Saved"));
+	EXPECT_TRUE(UEditorAssetLibrary::DoesAssetExist(TEXT("/Game/Data/DT_Saved")));
+	EXPECT_FALSE(TestProject::Exists("Content/Data/DT_Saved.uasset"));
+	ASSERT_TRUE(UEditorAssetLibrary::SaveLoadedAsset(Asset)) << "a new package is saved even when nothing marked it dirty";
+	EXPECT_TRUE(TestProject::Exists("Content/Data/DT_Saved.uasset"));
+	EXPECT_FALSE(Asset->GetOutermost()->IsDirty());
+
+	const FString Saved = TestProject::ReadFile("Content/Data/DT_Saved.uasset");
+	TestProject::WriteFile("Content/Data/DT_Saved.uasset", TEXT("changed behind the editor's back"));
+	EXPECT_TRUE(UEditorAssetLibrary::SaveAsset(TEXT("/Game/Data/DT_Saved")));
+	EXPECT_EQ(TestProject::ReadFile("Content/Data/DT_Saved.uasset"), TEXT("changed behind the editor's back")) << "a clean package is not written again";
+	EXPECT_TRUE(UEditorAssetLibrary::SaveAsset(TEXT("/Game/Data/DT_Saved.DT_Saved"), false));
+	EXPECT_EQ(TestProject::ReadFile("Content/Data/DT_Saved.uasset"), Saved);
+
+	Unload(TEXT("/Game/Data/DT_Saved"));
+	EXPECT_TRUE(UEditorAssetLibrary::DoesAssetExist(TEXT("/Game/Data/DT_Saved")));
+	UObject* Loaded = UEditorAssetLibrary::LoadAsset(TEXT("/Game/Data/DT_Saved"));
+	ASSERT_NE(Loaded, nullptr);
+	EXPECT_EQ(Loaded->GetPathName(), TEXT("/Game/Data/DT_Saved.DT_Saved"));
+}
+
+TEST_F(EditorAssetLibrary, MissingAssetsBadPathsAndTransientObjectsAreErrors)
+{
+	const struct
+	{
+		const char* Case;
+		TFunction<bool()> Call;
+	} Cases[] = {
+		{ "load of a missing asset", [] { return UEditorAssetLibrary::LoadAsset(TEXT("/Game/Nowhere/DT_None")) != nullptr; } },
+		{ "load of a path out of the content folders", [] { return UEditorAssetLibrary::LoadAsset(TEXT("/Game/../Escape")) != nullptr; } },
+		{ "save of a missing asset", [] { return UEditorAssetLibrary::SaveAsset(TEXT("/Game/Nowhere/DT_None")); } },
+		{ "save of None", [] { return UEditorAssetLibrary::SaveLoadedAsset(nullptr); } },
+		{ "save of an object in the transient package", [] { return UEditorAssetLibrary::SaveLoadedAsset(NewObject<UDataTable>(GetTransientPackage())); } },
+	};
+	for (const auto& Case : Cases)
+	{
+		FTestLogCapture Log;
+		EXPECT_FALSE(Case.Call()) << Case.Case;
+		EXPECT_GE(Log.CountInCategory(TEXT("LogEditorScripting")), 1) << Case.Case;
+	}
+	EXPECT_FALSE(UEditorAssetLibrary::DoesAssetExist(TEXT("/Game/Nowhere/DT_None")));
+}

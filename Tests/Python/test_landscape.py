@@ -1,0 +1,96 @@
+"""Landscapes through unreal.PythonLandscapeLib on a new map per test: creation, proxies,
+heightmaps read to Python and written back, and what the world makes of the heights."""
+import pytest
+
+import editor_host
+import unreal
+
+lib = unreal.PythonLandscapeLib
+
+
+@pytest.fixture
+def world():
+    editor_host.new_map()
+    return unreal.PythonBPLib.get_all_worlds()[0]
+
+
+def scaled(x=0.0, y=0.0, z=0.0):
+    transform = unreal.Transform()
+    transform.translation = unreal.Vector(x, y, z)
+    transform.scale3d = unreal.Vector(100, 100, 100)
+    return transform
+
+
+def test_sizes_come_back_as_a_pair():
+    assert lib.cal_landscape_size(63, 1, 8, 8) == (505, 505)
+    assert lib.cal_landscape_size(127, 2, 4, 2) == (1017, 509)
+
+
+def test_heightmap_round_trip_across_a_landscape_and_its_proxy(world):
+    landscape = lib.create_landscape(scaled(), 7, 2, 2, 1)
+    assert isinstance(landscape, unreal.Landscape)
+    components = lib.get_landscape_components(landscape)
+    assert len(components) == 2 and all(isinstance(c, unreal.LandscapeComponent) for c in components)
+    proxy = lib.create_landscape_proxy(scaled(2800), 7, 2, 1, 1, landscape)
+    assert isinstance(proxy, unreal.LandscapeStreamingProxy)
+    assert lib.get_landscape_guid(proxy) == lib.get_landscape_guid(landscape)
+
+    heights = lib.get_heightmap_data(proxy)
+    assert heights == [32768] * (43 * 15)
+    own = [(i * 101) % 65536 for i in range(15 * 15)]
+    own[0] = 70000
+    own[1] = -1
+    assert lib.set_heightmap_data(proxy, own)
+    read = lib.get_heightmap_data(landscape)
+    rows = [read[y * 43 + 28:y * 43 + 43] for y in range(15)]
+    expected = [min(max(v, 0), 65535) for v in own]
+    assert [v for row in rows for v in row] == expected
+    assert read[27] == 32768
+
+    assert not lib.set_heightmap_data(proxy, own[:-1])
+    assert lib.get_heightmap_data(landscape) == read
+
+
+def test_the_world_traces_and_draws_the_heights(world, tmp_path):
+    landscape = lib.create_landscape(scaled(-700, -700), 7, 2, 1, 1)
+    heights = lib.get_heightmap_data(landscape)
+    heights[7 * 15 + 7] = 32768 + 128 * 5
+    assert lib.set_heightmap_data(landscape, heights)
+    x_count, y_count, samples = unreal.PythonBPLib.sample_heights(world, unreal.Vector(0, 0, 0), 2, 2, 1, 4000, "BlockAll", 0, 0.0, -1.0)
+    assert x_count == 2 and y_count == 2
+    assert all(490 < s.z < 500 for s in samples)
+
+    unreal.PythonBPLib.set_level_viewport_camera_info(unreal.Vector(-2000, -2000, 1500), unreal.Rotator(pitch=-30, yaw=45))
+    editor_host.set_viewport_size(320, 180)
+    picture = str(tmp_path / "landscape.png")
+    assert editor_host.save_viewport_picture(picture)
+    with open(picture, "rb") as file:
+        assert file.read(8) == b"\x89PNG\r\n\x1a\n"
+
+
+def test_bad_input_gives_warnings_and_neutral_values(world, log):
+    assert lib.create_landscape(scaled(), 64, 1, 1, 1) is None
+    assert lib.create_landscape(scaled(), 63, 1, -1, 1) is None
+    assert lib.add_adjacent_landscape_proxy(world, None, 0) is None
+    assert lib.get_heightmap_data(None) == []
+    assert lib.get_landscape_guid(None) == unreal.Guid()
+    assert log.has("VadadiDO", "Warning", "SourceLandscape null")
+    assert log.has("VadadiDO", "Warning", "CreateLandscape: SectionSize 64 is not one of 7, 15, 31, 63, 127, 255.")
+
+
+def test_heights_that_are_no_32_bit_integers_raise_as_any_argument(world):
+    landscape = lib.create_landscape(scaled(), 7, 1, 1, 1)
+    with pytest.raises(OverflowError, match="argument 'height_data' item 1 is out of range for int32"):
+        lib.set_heightmap_data(landscape, [5, 2**31] + [0] * 62)
+    with pytest.raises(TypeError, match="argument 'height_data' item 2 must be int, not float"):
+        lib.set_heightmap_data(landscape, [5, 6, 1.5] + [0] * 61)
+    assert lib.get_heightmap_data(landscape) == [32768] * 64
+
+
+def test_adjacent_proxy_lands_east_of_its_source(world):
+    source = lib.create_landscape(scaled(), 63, 2, 1, 1)
+    proxy = lib.add_adjacent_landscape_proxy(world, source, 0)
+    source_centre, _ = source.get_actor_bounds(False)
+    proxy_centre, _ = proxy.get_actor_bounds(False)
+    assert round(proxy_centre.x - source_centre.x, 3) == 12600
+    assert len(lib.get_heightmap_data(source)) == 253 * 127

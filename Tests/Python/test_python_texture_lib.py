@@ -1,0 +1,50 @@
+"""Textures and render targets through unreal.PythonTextureLib: textures from raw bytes, bytes drawn
+into render targets and read back, and colours compressed to PNG."""
+import unreal
+
+lib = unreal.PythonTextureLib
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+
+
+def target(width, height):
+    return unreal.RenderingLibrary.create_render_target2d(None, width, height, unreal.ETextureRenderTargetFormat.RGBA8)
+
+
+def lines(log):
+    return [(verbosity, text) for category, verbosity, text in log.all() if category == "VadadiDO"]
+
+
+def test_textures_from_bytes_and_lists(log):
+    from_bytes = lib.create_texture2d_from_raw(bytes([10, 20, 30] * 6), 3, 2, 3, texture_filter_value=0)
+    from_list = lib.create_texture2d_from_raw([10, 20, 30] * 6, 3, 2, 3)
+    for texture in (from_bytes, from_list):
+        assert isinstance(texture, unreal.Texture2D)
+        assert (texture.blueprint_get_size_x(), texture.blueprint_get_size_y()) == (3, 2)
+    assert lib.create_texture2d_from_raw(bytearray(4), 0, 4, 1) is None
+    assert lib.create_texture2d_from_raw(b"\x01\x02\x03", 2, 2, 1) is None
+    assert lib.create_texture2d_from_raw(bytes(5), 1, 1, 5) is None
+    assert lines(log) == [("Warning", "RawData.Num(3) != Width(2) * Height(2) * ChannelNum(1)"),
+                          ("Warning", "ChannelNum(5) should be 1, 2, 3 or 4.")]
+
+
+def test_bytes_drawn_into_a_render_target_read_back_and_compressed(log):
+    rt = target(4, 4)
+    # Buffer rows from the bottom: red, then blue above it.
+    lib.set_render_target_data(rt, bytes([255, 0, 0, 0, 0, 255]), 1, 2, 3, texture_filter_value=0)
+    raw = lib.get_render_target_raw_data(rt)
+    assert len(raw) == 4 * 4 * 4
+    top_left, bottom_left = raw[0:4], raw[12 * 4:13 * 4]
+    assert top_left == [255, 0, 0, 255]   # B, G, R, A: blue on top
+    assert bottom_left == [0, 0, 255, 255]  # red at the bottom, the buffer's first row
+    colours = [unreal.Color(r=raw[i + 2], g=raw[i + 1], b=raw[i], a=raw[i + 3]) for i in range(0, len(raw), 4)]
+    png = lib.png_compress_image_array(4, 4, colours)
+    assert bytes(png[:8]) == PNG_SIGNATURE
+    assert bytes(lib.compress_image_array(4, 4, colours)[:8]) == PNG_SIGNATURE
+    assert lib.png_compress_image_array(5, 4, colours) == []
+    assert lines(log) == []
+
+
+def test_missing_render_target(log):
+    assert lib.get_render_target_raw_data(None) == []
+    lib.set_render_target_data(None, bytes(3), 1, 1, 3)
+    assert lines(log) == [("Warning", "RenderTargetTexture null.")]
