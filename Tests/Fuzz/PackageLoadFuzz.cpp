@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the package loader as the file of "/Game/Fuzz/Input", then drops
-// whatever it loaded from memory again.
+// Feeds arbitrary bytes to the package loader as the file of "/Game/Fuzz/Input", makes a world it
+// holds ready as the editor does an opened map, then drops whatever it loaded from memory again.
 #include "CoreMinimal.h"
+#include "Engine/World.h"
 #include "HAL/FileManager.h"
 #include "Misc/FileHelper.h"
 #include "Misc/PackageName.h"
@@ -39,7 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 	FString Filename;
 	FPackageName::TryConvertLongPackageNameToFilename(TEXT("/Game/Fuzz/Input"), Filename, FPackageName::GetAssetPackageExtension());
 	FFileHelper::SaveStringToFile(FString((int32)Size, reinterpret_cast<const char*>(Bytes)), *Filename);
-	LoadPackage(nullptr, TEXT("/Game/Fuzz/Input"), 0);
+	UPackage* Package = LoadPackage(nullptr, TEXT("/Game/Fuzz/Input"), 0);
+	if (UWorld* World = Package ? FindObject<UWorld>(Package, TEXT("Input")) : nullptr)
+	{
+		World->InitWorld();
+		World->UpdateWorldComponents(false, false);
+	}
 	UnloadAssetPackages();
 	return 0;
 }

@@ -44,3 +44,23 @@ def test_a_started_editor_walks_the_dependencies_of_the_packages_on_disk(run_edi
 def test_a_walk_from_none_warns(log):
     assert unreal.PythonBPLib.get_all_deps("None", True) == ([], [])
     assert log.has("VadadiDO", "Warning", "PackagePath.IsNone.")
+
+
+def test_a_meshs_data_key_and_section_slots_from_scripts(log):
+    material = unreal.new_object(unreal.Material, name="M_KeySlots")
+    component = unreal.new_object(unreal.ProceduralMeshComponent)
+    for section in range(2):
+        x = section * 200.0
+        component.create_mesh_section(section, [unreal.Vector(x, 0, 0), unreal.Vector(x, 100, 0), unreal.Vector(x + 100, 0, 0)], [0, 1, 2], [], [], True)
+        component.set_material(section, material)
+    mesh = unreal.PythonMeshLib.convert_procedural_mesh_to_static_mesh(component, "/Game/PyMeshes/KeySlots")
+    lib = unreal.PythonBPLib
+    found, key = lib.get_static_mesh_data_key(mesh)
+    assert found and len(key) == 32 and key == key.upper()
+    assert lib.get_static_mesh_data_key(mesh) == (True, key)
+    assert lib.get_static_mesh_data_key(None) == (False, "")
+    assert lib.get_static_mesh_section_info(mesh, 0) == [0, 0]
+    assert lib.get_static_mesh_section_info(mesh, -1) == []
+    assert log.has("VadadiDO", "Warning", "LodLevel:-1 need less then MeshNumLODs 1")
+    lib.set_static_mesh_lod_material_id(mesh, 0, 5, 0)
+    assert log.has("VadadiDO", "Error", "Not invalid SectionIndex 5")

@@ -20,16 +20,16 @@ namespace
 		return FName(*FPackageName::GetShortName(ClassPath));
 	}
 
-	void AddToIndex(TMap<FName, TSet<FName>>& Index, FName Key, FName ObjectPath)
+	void AddToIndex(TMap<FName, TArray<FAssetData>>& Index, FName Key, const FAssetData& Asset)
 	{
-		Index.FindOrAdd(Key).Add(ObjectPath);
+		Index.FindOrAdd(Key).Add(Asset);
 	}
 
-	void RemoveFromIndex(TMap<FName, TSet<FName>>& Index, FName Key, FName ObjectPath)
+	void RemoveFromIndex(TMap<FName, TArray<FAssetData>>& Index, FName Key, FName ObjectPath)
 	{
-		if (TSet<FName>* Rows = Index.Find(Key))
+		if (TArray<FAssetData>* Rows = Index.Find(Key))
 		{
-			Rows->Remove(ObjectPath);
+			Rows->RemoveAll([ObjectPath](const FAssetData& Row) { return Row.ObjectPath == ObjectPath; });
 			if (Rows->Num() == 0) { Index.Remove(Key); }
 		}
 	}
@@ -48,36 +48,40 @@ namespace
 bool FAssetRegistryImpl::GetAssets(const FARFilter& Filter, TArray<FAssetData>& OutAssetData) const
 {
 	const TSet<FName> Classes = ClassNamesOf(Filter);
-	const TArray<FName> Candidates = CandidatesOf(Filter);
+	const TArray<const FAssetData*> Candidates = CandidatesOf(Filter, Classes);
 	// The candidates of a filter with one kind of list are exactly its matches.
 	const int32 NumLists = (Filter.ObjectPaths.Num() > 0) + (Filter.PackageNames.Num() > 0) + (Filter.PackagePaths.Num() > 0) + (Filter.ClassNames.Num() > 0);
 	OutAssetData.Reserve(OutAssetData.Num() + Candidates.Num());
-	for (FName ObjectPath : Candidates)
+	for (const FAssetData* Asset : Candidates)
 	{
-		const FAssetData& Asset = Assets.FindChecked(ObjectPath);
-		if (NumLists <= 1 || Matches(Asset, Filter, Classes)) { OutAssetData.Add(Asset); }
+		if (NumLists <= 1 || Matches(*Asset, Filter, Classes)) { OutAssetData.Add(*Asset); }
 	}
 	return true;
 }
 
-TArray<FName> FAssetRegistryImpl::CandidatesOf(const FARFilter& Filter) const
+TArray<const FAssetData*> FAssetRegistryImpl::CandidatesOf(const FARFilter& Filter, const TSet<FName>& Classes) const
 {
-	TArray<FName> Candidates;
+	TArray<const FAssetData*> Candidates;
 	// Each row once, in the order found. Every row sits in one entry of each index, so rows repeat
 	// only when the filter names several packages, folders or classes.
 	const bool bMayRepeat = Filter.ObjectPaths.Num() + Filter.PackageNames.Num() + Filter.PackagePaths.Num() + Filter.ClassNames.Num() > 1;
 	TSet<FName> Seen;
-	const auto AddRow = [&Candidates, &Seen, bMayRepeat](FName Row)
+	const auto AddRow = [&Candidates, &Seen, bMayRepeat](const FAssetData& Row)
 	{
-		if (!bMayRepeat) { Candidates.Add(Row); return; }
-		if (!Seen.Contains(Row)) { Seen.Add(Row); Candidates.Add(Row); }
+		if (!bMayRepeat) { Candidates.Add(&Row); return; }
+		if (!Seen.Contains(Row.ObjectPath)) { Seen.Add(Row.ObjectPath); Candidates.Add(&Row); }
 	};
 	if (Filter.ObjectPaths.Num() > 0)
 	{
-		for (FName ObjectPath : Filter.ObjectPaths) { if (Assets.Contains(ObjectPath)) { AddRow(ObjectPath); } }
+		for (FName ObjectPath : Filter.ObjectPaths) { if (const FAssetData* Row = Assets.Find(ObjectPath)) { AddRow(*Row); } }
 		return Candidates;
 	}
-	const auto AddRows = [&AddRow](const TSet<FName>* Rows) { if (Rows) { for (FName Row : *Rows) { AddRow(Row); } } };
+	const auto AddRows = [&AddRow, &Candidates](const TArray<FAssetData>* Rows)
+	{
+		if (!Rows) { return; }
+		Candidates.Reserve(Candidates.Num() + Rows->Num());
+		for (const FAssetData& Row : *Rows) { AddRow(Row); }
+	};
 	if (Filter.PackageNames.Num() > 0)
 	{
 		for (FName PackageName : Filter.PackageNames) { AddRows(AssetsByPackage.Find(PackageName)); }
@@ -97,10 +101,10 @@ TArray<FName> FAssetRegistryImpl::CandidatesOf(const FARFilter& Filter) const
 	}
 	if (Filter.ClassNames.Num() > 0)
 	{
-		for (FName ClassName : ClassNamesOf(Filter)) { AddRows(AssetsByClass.Find(ClassName)); }
+		for (FName ClassName : Classes) { AddRows(AssetsByClass.Find(ClassName)); }
 		return Candidates;
 	}
-	for (const auto& Entry : Assets) { Candidates.Add(Entry.Key); }
+	for (const auto& Entry : Assets) { Candidates.Add(&Entry.Value); }
 	return Candidates;
 }
 
@@ -213,9 +217,9 @@ void FAssetRegistryImpl::AddAsset(const FAssetData& Asset)
 {
 	RemoveAsset(Asset.ObjectPath);
 	Assets.Add(Asset.ObjectPath, Asset);
-	AddToIndex(AssetsByPackage, Asset.PackageName, Asset.ObjectPath);
-	AddToIndex(AssetsByPath, Asset.PackagePath, Asset.ObjectPath);
-	AddToIndex(AssetsByClass, Asset.AssetClass, Asset.ObjectPath);
+	AddToIndex(AssetsByPackage, Asset.PackageName, Asset);
+	AddToIndex(AssetsByPath, Asset.PackagePath, Asset);
+	AddToIndex(AssetsByClass, Asset.AssetClass, Asset);
 }
 
 void FAssetRegistryImpl::RemoveAsset(FName ObjectPath)
@@ -274,9 +278,10 @@ void FAssetRegistryImpl::UpdatePackage(const FPackageFileContents& Contents)
 
 void FAssetRegistryImpl::PackageDeleted(FName PackageName)
 {
-	if (const TSet<FName>* Rows = AssetsByPackage.Find(PackageName))
+	if (const TArray<FAssetData>* Rows = AssetsByPackage.Find(PackageName))
 	{
-		const TArray<FName> ObjectPaths = Rows->Array();
+		TArray<FName> ObjectPaths;
+		for (const FAssetData& Row : *Rows) { ObjectPaths.Add(Row.ObjectPath); }
 		for (FName ObjectPath : ObjectPaths) { RemoveAsset(ObjectPath); }
 	}
 	SetDependencies(PackageName, {});

@@ -35,6 +35,9 @@ private:
 		bool bHard = false;
 	};
 	using FDependencyMap = TMap<FName, TArray<FDependency>>;
+	// Rows by one of their names; each entry holds copies of its rows, so a query reads them
+	// without looking each up again.
+	using FAssetIndex = TMap<FName, TArray<FAssetData>>;
 
 	void AddAsset(const FAssetData& Asset);
 	void RemoveAsset(FName ObjectPath);
@@ -42,16 +45,16 @@ private:
 	void ReadPackageFile(const FString& Filename);
 	void SetDependencies(FName PackageName, const TArray<FDependency>& Dependencies);
 	static void GatherEdges(const FDependencyMap& Edges, FName PackageName, TArray<FName>& Out, UE::AssetRegistry::EDependencyCategory Category, const UE::AssetRegistry::FDependencyQuery& Flags);
-	// The object paths of the rows the filter's folders (or packages, or classes) give; all rows
+	// The rows the filter's object paths (or packages, folders, classes) give, each once; all rows
 	// for a filter without such lists.
-	TArray<FName> CandidatesOf(const FARFilter& Filter) const;
+	TArray<const FAssetData*> CandidatesOf(const FARFilter& Filter, const TSet<FName>& Classes) const;
 	bool Matches(const FAssetData& Asset, const FARFilter& Filter, const TSet<FName>& Classes) const;
 	TSet<FName> ClassNamesOf(const FARFilter& Filter) const;
 
 	TMap<FName, FAssetData> Assets;
-	TMap<FName, TSet<FName>> AssetsByPackage;
-	TMap<FName, TSet<FName>> AssetsByPath;
-	TMap<FName, TSet<FName>> AssetsByClass;
+	FAssetIndex AssetsByPackage;
+	FAssetIndex AssetsByPath;
+	FAssetIndex AssetsByClass;
 	FDependencyMap Dependencies;
 	FDependencyMap Referencers;
 };

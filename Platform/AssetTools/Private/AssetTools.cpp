@@ -1,4 +1,5 @@
 #include "AssetToolsModule.h"
+#include "UObject/SoftObjectPath.h"
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "Misc/MessageDialog.h"
 #include "Misc/PackageName.h"
@@ -54,12 +55,10 @@ namespace
 		return Asset;
 	}
 
-	// The file a package of the kind of Existing ("" for none) is saved to.
-	bool SaveBeside(UPackage* Package, const FString& ExistingFile)
+	bool SaveToItsFile(UPackage* Package)
 	{
 		FString Filename;
-		const FString& Extension = ExistingFile.EndsWith(FPackageName::GetMapPackageExtension()) ? FPackageName::GetMapPackageExtension() : FPackageName::GetAssetPackageExtension();
-		return FPackageName::TryConvertLongPackageNameToFilename(Package->GetName(), Filename, Extension) && UPackage::SavePackage(Package, nullptr, RF_Standalone, *Filename);
+		return FPackageName::GetPackageSaveFilename(Package, Filename) && UPackage::SavePackage(Package, nullptr, RF_Standalone, *Filename);
 	}
 
 	// The object at the end of the redirector's chain; null for a chain that returns to itself.
@@ -76,11 +75,16 @@ namespace
 		return const_cast<UObject*>(Reached);
 	}
 
-	// Points the references to the redirector held by the package's objects at the destination.
+	// Points the references to the redirector held by the package's objects at the destination:
+	// object references, and soft object paths naming the redirector (or an object inside it).
 	class FRedirectorReplacer final : public FReferenceCollector
 	{
 	public:
-		FRedirectorReplacer(UObject* InRedirector, UObject* InDestination) : Redirector(InRedirector), Destination(InDestination) {}
+		FRedirectorReplacer(UObject* InRedirector, UObject* InDestination)
+			: Redirector(InRedirector), Destination(InDestination), RedirectorPath(*InRedirector->GetPathName()), DestinationPath(*InDestination->GetPathName())
+		{
+		}
+
 		void HandleObjectReference(UObject*& InObject, const UObject*, const FProperty*) override
 		{
 			if (InObject == Redirector) { InObject = Destination; }
@@ -88,12 +92,21 @@ namespace
 
 		void ReplaceIn(UPackage* Package)
 		{
-			ForEachObjectWithOuter(Package, [this](UObject* Object) { AddPropertyReferences(Object->GetClass(), Object, Object); });
+			ForEachObjectWithOuter(Package, [this](UObject* Object)
+			{
+				AddPropertyReferences(Object->GetClass(), Object, Object);
+				VisitSoftObjectPaths(Object, [this](FSoftObjectPath& Path)
+				{
+					if (FName(*Path.GetAssetPathString()) == RedirectorPath) { Path = FSoftObjectPath(DestinationPath, Path.GetSubPathString()); }
+				});
+			});
 		}
 
 	private:
 		UObject* Redirector;
 		UObject* Destination;
+		FName RedirectorPath;
+		FName DestinationPath;
 	};
 
 	TArray<FName> ReferencersOf(const UObject* Object)
@@ -166,7 +179,7 @@ namespace
 					continue;
 				}
 				FixupReferencersOf(Redirector, Destination);
-				// A package that still names the redirector (by a soft path) keeps it.
+				// A package that still names the redirector (one that could not be loaded) keeps it.
 				if (ReferencersOf(Redirector).Num() == 0) { Fixed.Add(Redirector); }
 			}
 			const bool bDelete = FixupMode == ERedirectFixupMode::DeleteFixedUpRedirectors || (FixupMode == ERedirectFixupMode::PromptForDeletingRedirectors && Fixed.Num() > 0 && UserWantsRedirectorsDeleted());
@@ -199,6 +212,8 @@ namespace
 			const bool bOnDisk = FPackageName::FindPackageFile(OldPackage->GetName(), OldFile);
 
 			UPackage* NewPackage = CreatePackage(*NewPackageName);
+			// A world moving out takes its map with it.
+			NewPackage->SetPackageFlags(OldPackage->GetPackageFlags() & PKG_ContainsMap);
 			Asset->Rename(*Entry.NewName, NewPackage);
 			UObjectRedirector* Redirector = NewObject<UObjectRedirector>(OldPackage, UObjectRedirector::StaticClass(), OldName, RF_Public | RF_Standalone);
 			Redirector->DestinationObject = Asset;
@@ -211,7 +226,7 @@ namespace
 				return true;
 			}
 			// The asset's new file first: a failure after it leaves the asset on disk twice, never lost.
-			return SaveBeside(NewPackage, OldFile) && UPackage::SavePackage(OldPackage, nullptr, RF_Standalone, *OldFile);
+			return SaveToItsFile(NewPackage) && UPackage::SavePackage(OldPackage, nullptr, RF_Standalone, *OldFile);
 		}
 
 		mutable TArray<TPair<FString, FString>> OpenedDiffs;

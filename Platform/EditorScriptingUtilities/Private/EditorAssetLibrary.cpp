@@ -57,8 +57,7 @@ namespace
 		}
 		UPackage* Package = Asset->GetOutermost();
 		FString Filename;
-		const FString& Extension = Package->GetLoadedPath().EndsWith(FPackageName::GetMapPackageExtension()) ? FPackageName::GetMapPackageExtension() : FPackageName::GetAssetPackageExtension();
-		if (Package == GetTransientPackage() || !FPackageName::TryConvertLongPackageNameToFilename(Package->GetName(), Filename, Extension))
+		if (Package == GetTransientPackage() || !FPackageName::GetPackageSaveFilename(Package, Filename))
 		{
 			UE_LOG(LogEditorScripting, Error, TEXT("The asset '%s' is not in a package of the content folders and cannot be saved."), *Asset->GetPathName());
 			return false;

@@ -34,6 +34,70 @@ namespace
 	}
 }
 
+namespace
+{
+	// The source pixels one destination pixel covers along one axis, with the share each adds.
+	struct FResampleSpan
+	{
+		int32 First = 0;
+		TArray<double> Weights;
+	};
+
+	TArray<FResampleSpan> ResampleSpans(int32 SourceCount, int32 DestinationCount)
+	{
+		const double Scale = (double)SourceCount / (double)DestinationCount;
+		TArray<FResampleSpan> Spans;
+		Spans.SetNum(DestinationCount);
+		for (int32 Destination = 0; Destination < DestinationCount; ++Destination)
+		{
+			const double Start = Destination * Scale;
+			const double End = FMath::Min((Destination + 1) * Scale, (double)SourceCount);
+			FResampleSpan& Span = Spans[Destination];
+			Span.First = FMath::Min((int32)Start, SourceCount - 1);
+			for (int32 Source = Span.First; Source < SourceCount && Source < End; ++Source)
+			{
+				const double Covered = FMath::Min(End, Source + 1.0) - FMath::Max(Start, (double)Source);
+				Span.Weights.Add(FMath::Max(Covered, 0.0) / (End - Start));
+			}
+		}
+		return Spans;
+	}
+}
+
+void FImageUtils::ImageResize(int32 SrcWidth, int32 SrcHeight, const TArray<FColor>& SrcData, int32 DstWidth, int32 DstHeight, TArray<FColor>& DstData)
+{
+	DstData.Empty();
+	if (SrcWidth <= 0 || SrcHeight <= 0 || DstWidth <= 0 || DstHeight <= 0 || (int64)SrcWidth * (int64)SrcHeight != (int64)SrcData.Num())
+	{
+		UE_LOG(LogImageUtils, Warning, TEXT("ImageResize: cannot resample %d x %d pixels (%d colours given) to %d x %d"), SrcWidth, SrcHeight, SrcData.Num(), DstWidth, DstHeight);
+		return;
+	}
+	const TArray<FResampleSpan> Columns = ResampleSpans(SrcWidth, DstWidth);
+	const TArray<FResampleSpan> Rows = ResampleSpans(SrcHeight, DstHeight);
+	DstData.Reserve(DstWidth * DstHeight);
+	for (const FResampleSpan& Row : Rows)
+	{
+		for (const FResampleSpan& Column : Columns)
+		{
+			double Sum[4] = { 0.0, 0.0, 0.0, 0.0 };
+			for (int32 Y = 0; Y < Row.Weights.Num(); ++Y)
+			{
+				for (int32 X = 0; X < Column.Weights.Num(); ++X)
+				{
+					const FColor& Pixel = SrcData[(Row.First + Y) * SrcWidth + Column.First + X];
+					const double Weight = Row.Weights[Y] * Column.Weights[X];
+					Sum[0] += Pixel.R * Weight;
+					Sum[1] += Pixel.G * Weight;
+					Sum[2] += Pixel.B * Weight;
+					Sum[3] += Pixel.A * Weight;
+				}
+			}
+			const auto Channel = [](double Value) { return (uint8)FMath::Clamp((int32)(Value + 0.5), 0, 255); };
+			DstData.Add(FColor(Channel(Sum[0]), Channel(Sum[1]), Channel(Sum[2]), Channel(Sum[3])));
+		}
+	}
+}
+
 void FImageUtils::PNGCompressImageArray(int32 ImageWidth, int32 ImageHeight, const TArray<FColor>& SrcData, TArray<uint8>& DstData)
 {
 	CompressToPng(TEXT("PNGCompressImageArray"), ImageWidth, ImageHeight, SrcData, DstData);

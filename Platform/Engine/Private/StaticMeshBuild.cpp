@@ -2,6 +2,7 @@
 #include "Engine/StaticMesh.h"
 #include "PhysicsEngine/BodySetup.h"
 #include "UObject/Package.h"
+#include "Misc/SecureHash.h"
 #include <meshoptimizer.h>
 
 DEFINE_LOG_CATEGORY_STATIC(LogStaticMesh, Log, All);
@@ -129,6 +130,40 @@ int32 FMeshSectionInfoMap::GetSectionNumber(int32 LODIndex) const
 	return Count;
 }
 
+FString FRawMeshBulkData::GetIdString() const
+{
+	return Guid.ToString() + (bGuidIsHash ? TEXT("X") : TEXT(""));
+}
+
+void FRawMeshBulkData::UseNewGuid()
+{
+	Guid = FGuid::NewGuid();
+	bGuidIsHash = false;
+}
+
+void FRawMeshBulkData::UseHashAsGuid()
+{
+	FSHA1 Sha;
+	const auto Feed = [&Sha](const void* Data, int64 Size) { Sha.Update(static_cast<const uint8*>(Data), (uint64)Size); };
+	Feed(MeshDescription.VertexPositions.GetData(), MeshDescription.VertexPositions.Num() * (int64)sizeof(FVector));
+	Feed(MeshDescription.TriangleVertices.GetData(), MeshDescription.TriangleVertices.Num() * (int64)sizeof(int32));
+	Feed(MeshDescription.TrianglePolygonGroups.GetData(), MeshDescription.TrianglePolygonGroups.Num() * (int64)sizeof(int32));
+	for (const FName& SlotName : MeshDescription.PolygonGroupMaterialSlotNames)
+	{
+		const FString Text = SlotName.ToString();
+		Feed(*Text, Text.Len() + 1);
+	}
+	const FSHAHash Hash = Sha.Finalize();
+	uint32 Words[5];
+	for (int32 Word = 0; Word < 5; ++Word)
+	{
+		const uint8* Bytes = Hash.Hash + Word * 4;
+		Words[Word] = (uint32)Bytes[0] | ((uint32)Bytes[1] << 8) | ((uint32)Bytes[2] << 16) | ((uint32)Bytes[3] << 24);
+	}
+	Guid = FGuid(Words[0] ^ Words[4], Words[1], Words[2], Words[3]);
+	bGuidIsHash = true;
+}
+
 FStaticMeshSourceModel& UStaticMesh::AddSourceModel()
 {
 	return SourceModels.AddDefaulted_GetRef();
@@ -144,6 +179,7 @@ FMeshDescription* UStaticMesh::CreateMeshDescription(int32 LODIndex, FMeshDescri
 	if (LODIndex < 0) { return nullptr; }
 	if (SourceModels.Num() <= LODIndex) { SourceModels.SetNum(LODIndex + 1); }
 	SourceModels[LODIndex].RawMeshBulkData.MeshDescription = MoveTemp(MeshDescription);
+	SourceModels[LODIndex].RawMeshBulkData.UseNewGuid();
 	return &SourceModels[LODIndex].RawMeshBulkData.MeshDescription;
 }
 
@@ -154,7 +190,11 @@ FMeshDescription* UStaticMesh::GetMeshDescription(int32 LODIndex)
 
 void UStaticMesh::CommitMeshDescription(int32 LODIndex, const FCommitMeshDescriptionParams& Params)
 {
-	if (Params.bMarkPackageDirty && SourceModels.IsValidIndex(LODIndex)) { MarkPackageDirty(); }
+	if (!SourceModels.IsValidIndex(LODIndex)) { return; }
+	FRawMeshBulkData& BulkData = SourceModels[LODIndex].RawMeshBulkData;
+	if (Params.bUseHashAsGuid) { BulkData.UseHashAsGuid(); }
+	else { BulkData.UseNewGuid(); }
+	if (Params.bMarkPackageDirty) { MarkPackageDirty(); }
 }
 
 bool UStaticMesh::IsReductionActive(int32 LODIndex) const

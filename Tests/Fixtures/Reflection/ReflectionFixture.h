@@ -145,6 +145,15 @@ public:
 	FSoftObjectPath SoftPath;
 
 	UPROPERTY()
+	TArray<FSoftObjectPath> SoftPathList;
+
+	UPROPERTY()
+	TSet<FSoftObjectPath> SoftPathSet;
+
+	UPROPERTY()
+	TMap<FSoftObjectPath, int32> SoftPathCounts;
+
+	UPROPERTY()
 	FGuid Guid;
 
 	UPROPERTY()

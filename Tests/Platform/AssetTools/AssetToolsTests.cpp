@@ -168,6 +168,32 @@ TEST_F(AssetTools, FixupSavesTheReferencersWithTheFinalTargetOfAChainAndDeletesT
 	EXPECT_TRUE(TestProject::ReadFile("Content/Props/Crate.uasset").Contains(TEXT("/Game/Final/Oak.Oak")));
 }
 
+// Soft references to the redirector, and to objects inside it, are pointed at the destination
+// too, so nothing names the redirector any more and it goes.
+TEST_F(AssetTools, FixupRewritesSoftPathsThatNameTheRedirector)
+{
+	UReflectionFixture* Wood = Create(TEXT("/Game/Materials"), TEXT("Wood"));
+	UReflectionFixture* Crate = Create(TEXT("/Game/Props"), TEXT("Crate"));
+	Crate->SoftValue = FSoftObjectPath(TEXT("/Game/Materials/Wood.Wood"));
+	Crate->SoftPath = FSoftObjectPath(TEXT("/Game/Materials/Wood.Wood:Inner"));
+	Save(Wood);
+	Save(Crate);
+	ASSERT_TRUE(Tools().RenameAssets({ FAssetRenameData(Wood, TEXT("/Game/Moved"), TEXT("Oak")) }));
+	EXPECT_EQ(Referencers(TEXT("/Game/Materials/Wood")), TArray<FString>{ TEXT("/Game/Props/Crate") });
+
+	Tools().FixupReferencers({ FindObject<UObjectRedirector>(nullptr, TEXT("/Game/Materials/Wood.Wood")) });
+	EXPECT_FALSE(OnDisk(TEXT("/Game/Materials/Wood")));
+	EXPECT_EQ(Crate->SoftValue.ToSoftObjectPath().ToString(), TEXT("/Game/Moved/Oak.Oak"));
+	EXPECT_EQ(Crate->SoftPath.ToString(), TEXT("/Game/Moved/Oak.Oak:Inner"));
+	EXPECT_EQ(Referencers(TEXT("/Game/Moved/Oak")), TArray<FString>{ TEXT("/Game/Props/Crate") });
+
+	ForgetPackages({ TEXT("/Game/Props/Crate"), TEXT("/Game/Moved/Oak") });
+	UReflectionFixture* Loaded = LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Props/Crate.Crate"));
+	ASSERT_NE(Loaded, nullptr);
+	EXPECT_EQ(Loaded->SoftPath.ToString(), TEXT("/Game/Moved/Oak.Oak:Inner"));
+	EXPECT_EQ(Loaded->SoftValue.ToSoftObjectPath().ToString(), TEXT("/Game/Moved/Oak.Oak"));
+}
+
 TEST_F(AssetTools, ARedirectorCycleIsLeftAloneWithAWarning)
 {
 	FTestLogCapture Log;

@@ -81,3 +81,26 @@ TEST(PackageName, LoadingByPackageNameFindsTheMainAssetOfTheSameShortName)
 	EXPECT_EQ(StaticLoadObject(UBlueprint::StaticClass(), nullptr, TEXT("/Game/Tests/BP_Other")), nullptr);
 	EXPECT_EQ(Log.CountInCategory(TEXT("LogUObjectGlobals")), 1);
 }
+
+// A package saves to the file it has; a new one to a ".umap" when it holds a map, else a ".uasset".
+TEST(PackageName, APackageSavesToItsOwnFileOrOneOfItsKind)
+{
+	FScopedProjectDir Project;
+	const FString Content = FPaths::ProjectContentDir();
+	UPackage* Asset = CreatePackage(TEXT("/Game/Kinds/Asset"));
+	UPackage* Map = CreatePackage(TEXT("/Game/Kinds/Map"));
+	Map->SetPackageFlags(PKG_ContainsMap);
+	FString Filename;
+	ASSERT_TRUE(FPackageName::GetPackageSaveFilename(Asset, Filename));
+	EXPECT_EQ(Filename, Content + TEXT("Kinds/Asset.uasset"));
+	ASSERT_TRUE(FPackageName::GetPackageSaveFilename(Map, Filename));
+	EXPECT_EQ(Filename, Content + TEXT("Kinds/Map.umap"));
+
+	IFileManager::Get().MakeDirectory(*(Content + TEXT("Kinds")), true);
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("old"), *(Content + TEXT("Kinds/Asset.umap"))));
+	ASSERT_TRUE(FPackageName::GetPackageSaveFilename(Asset, Filename));
+	EXPECT_EQ(Filename, Content + TEXT("Kinds/Asset.umap")) << "the file it has wins";
+	EXPECT_FALSE(FPackageName::GetPackageSaveFilename(nullptr, Filename));
+	FTestLogCapture Log;
+	EXPECT_FALSE(FPackageName::GetPackageSaveFilename(CreatePackage(nullptr), Filename)) << "an untitled package has no file";
+}

@@ -64,3 +64,32 @@ TEST(SoftObjectPath, ResolvesObjectsInMemoryAndWarnsWhenLoadingFindsNothing)
 	EXPECT_EQ(Soft.ToString(), FString(TEXT("/Game/Tests/Soft.Soft:Inner")));
 	Asset->RemoveFromRoot();
 }
+
+// Every soft path an object holds is visited, in fields, arrays, sets and map keys; a path changed
+// by the visitor stays changed, and the set and the map still find their changed entries.
+TEST(SoftObjectPath, VisitingFindsAndChangesEverySoftPathAnObjectHolds)
+{
+	UReflectionFixture* Fixture = NewObject<UReflectionFixture>();
+	Fixture->SoftValue = FSoftObjectPath(TEXT("/Game/Old.Old"));
+	Fixture->SoftPath = FSoftObjectPath(TEXT("/Game/Old.Old:Inner"));
+	Fixture->SoftPathList = { FSoftObjectPath(TEXT("/Game/Keep.Keep")), FSoftObjectPath(TEXT("/Game/Old.Old")) };
+	Fixture->SoftPathSet = { FSoftObjectPath(TEXT("/Game/Old.Old")), FSoftObjectPath(TEXT("/Game/Keep.Keep")) };
+	Fixture->SoftPathCounts.Add(FSoftObjectPath(TEXT("/Game/Old.Old")), 7);
+	TArray<FString> Seen;
+	VisitSoftObjectPaths(Fixture, [&Seen](FSoftObjectPath& Path)
+	{
+		Seen.Add(Path.ToString());
+		if (Path.GetAssetPathString() == TEXT("/Game/Old.Old")) { Path = FSoftObjectPath(FName(TEXT("/Game/New.New")), Path.GetSubPathString()); }
+	});
+	EXPECT_EQ(Seen, (TArray<FString>{ TEXT("/Game/Old.Old"), TEXT("/Game/Old.Old:Inner"), TEXT("/Game/Keep.Keep"), TEXT("/Game/Old.Old"), TEXT("/Game/Old.Old"),
+		TEXT("/Game/Keep.Keep"), TEXT("/Game/Old.Old") }));
+	EXPECT_EQ(Fixture->SoftValue.ToSoftObjectPath().ToString(), TEXT("/Game/New.New"));
+	EXPECT_EQ(Fixture->SoftPath.ToString(), TEXT("/Game/New.New:Inner"));
+	EXPECT_EQ(Fixture->SoftPathList[1].ToString(), TEXT("/Game/New.New"));
+	EXPECT_TRUE(Fixture->SoftPathSet.Contains(FSoftObjectPath(TEXT("/Game/New.New"))));
+	EXPECT_TRUE(Fixture->SoftPathSet.Contains(FSoftObjectPath(TEXT("/Game/Keep.Keep"))));
+	EXPECT_FALSE(Fixture->SoftPathSet.Contains(FSoftObjectPath(TEXT("/Game/Old.Old"))));
+	ASSERT_NE(Fixture->SoftPathCounts.Find(FSoftObjectPath(TEXT("/Game/New.New"))), nullptr);
+	EXPECT_EQ(*Fixture->SoftPathCounts.Find(FSoftObjectPath(TEXT("/Game/New.New"))), 7);
+	EXPECT_EQ(Fixture->SoftPathCounts.Num(), 1);
+}

@@ -23,3 +23,23 @@ TEST(ImageUtils, ColoursBecomePngBytesThatDecodeToTheSameColours)
 	EXPECT_TRUE(Png.IsEmpty());
 	FModuleManager::Get().UnloadModule(FName(TEXT("ImageWrapper")));
 }
+
+TEST(ImageUtils, ResizeAveragesTheAreaEachPixelCoversAndRefusesBadSizes)
+{
+	// 4 x 2 to 2 x 1: each new pixel is the mean of a 2 x 2 block.
+	const TArray<FColor> Block = { FColor(0, 0, 0, 255), FColor(100, 0, 0, 255), FColor(200, 40, 0, 255), FColor(255, 255, 255, 255),
+		FColor(100, 0, 0, 255), FColor(0, 0, 0, 255), FColor(0, 0, 0, 255), FColor(1, 1, 1, 255) };
+	TArray<FColor> Resized;
+	FImageUtils::ImageResize(4, 2, Block, 2, 1, Resized);
+	EXPECT_EQ(Resized, (TArray<FColor>{ FColor(50, 0, 0, 255), FColor(114, 74, 64, 255) }));
+	// 3 to 2 across: the middle pixel is shared half and half.
+	FImageUtils::ImageResize(3, 1, { FColor(0, 0, 0, 0), FColor(90, 90, 90, 90), FColor(30, 30, 30, 30) }, 2, 1, Resized);
+	EXPECT_EQ(Resized, (TArray<FColor>{ FColor(30, 30, 30, 30), FColor(50, 50, 50, 50) }));
+	// Growing repeats pixels.
+	FImageUtils::ImageResize(1, 1, { FColor(7, 8, 9, 10) }, 3, 2, Resized);
+	EXPECT_EQ(Resized, TArray<FColor>({ FColor(7, 8, 9, 10), FColor(7, 8, 9, 10), FColor(7, 8, 9, 10), FColor(7, 8, 9, 10), FColor(7, 8, 9, 10), FColor(7, 8, 9, 10) }));
+	FImageUtils::ImageResize(2, 2, Block, 1, 1, Resized);
+	EXPECT_TRUE(Resized.IsEmpty());
+	FImageUtils::ImageResize(1, 1, { FColor(1, 1, 1) }, 0, 4, Resized);
+	EXPECT_TRUE(Resized.IsEmpty());
+}

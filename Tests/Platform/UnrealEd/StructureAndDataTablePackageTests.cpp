@@ -215,3 +215,26 @@ TEST_F(StructAndTablePackages, FilesThatWouldMakeAStructHoldItselfOrHoldBadRowsL
 	EXPECT_EQ(Loaded->GetTableData(), (TArray<TArray<FString>>{ { TEXT("Name"), TEXT("Count") }, { TEXT("A"), TEXT("5") }, { TEXT("C"), TEXT("7") } }));
 	EXPECT_EQ(Log.CountInCategory(TEXT("LogPackageStore")), 2) << "the taken name and the unquoted name";
 }
+
+// A broken file naming an object of another class as a struct's editor data: the struct loads
+// without members and says so, instead of reading that object as its member list.
+TEST_F(StructAndTablePackages, AStructWhoseEditorDataIsAnotherKindOfObjectLoadsWithoutMembers)
+{
+	const FString Text = TEXT(
+		"KestrixPackage 2\n"
+		"Package \"/Game/Data/Odd\"\n"
+		"Begin Object Class=\"/Script/Engine.UserDefinedStruct\" Name=\"S_Odd\" Outer=\"/Game/Data/Odd\"\n"
+		"\tEditorData=\"DataTable'/Game/Data/Odd.DT_Odd'\"\n"
+		"End Object\n"
+		"Begin Object Class=\"/Script/Engine.DataTable\" Name=\"DT_Odd\" Outer=\"/Game/Data/Odd\"\n"
+		"\tRowStruct=\"UserDefinedStruct'/Game/Data/Odd.S_Odd'\"\n"
+		"End Object\n");
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(Text, *Filename(TEXT("/Game/Data/Odd"))));
+
+	FTestLogCapture Log;
+	UUserDefinedStruct* Struct = LoadObject<UUserDefinedStruct>(nullptr, TEXT("/Game/Data/Odd.S_Odd"));
+	ASSERT_NE(Struct, nullptr);
+	EXPECT_EQ(FStructureEditorUtils::GetVarDesc(Struct).Num(), 0);
+	EXPECT_NE(Cast<UUserDefinedStructEditorData>(Struct->EditorData), nullptr);
+	EXPECT_EQ(Log.CountInCategory(TEXT("LogStructureEditor")), 1);
+}

@@ -216,3 +216,10 @@ bool FPackageName::FindPackageFile(const FString& LongPackageName, FString& OutF
 	}
 	return false;
 }
+
+bool FPackageName::GetPackageSaveFilename(const UPackage* Package, FString& OutFilename)
+{
+	if (!Package) { return false; }
+	if (FindPackageFile(Package->GetName(), OutFilename)) { return true; }
+	return TryConvertLongPackageNameToFilename(Package->GetName(), OutFilename, Package->ContainsMap() ? GetMapPackageExtension() : GetAssetPackageExtension());
+}

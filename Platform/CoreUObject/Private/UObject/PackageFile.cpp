@@ -56,49 +56,6 @@ namespace
 		TArray<UObject*>& Found;
 	};
 
-	// Calls Visit with every soft object path held in a value, inside structs and containers too.
-	void VisitSoftPaths(const FProperty* Property, const void* Value, TFunctionRef<void(const FSoftObjectPath&)> Visit)
-	{
-		if (CastField<FSoftObjectProperty>(Property))
-		{
-			Visit(((const FSoftObjectPtr*)Value)->ToSoftObjectPath());
-		}
-		else if (const FStructProperty* StructProperty = CastField<FStructProperty>(Property))
-		{
-			if (StructProperty->Struct && StructProperty->Struct->GetFName() == FName(TEXT("SoftObjectPath")))
-			{
-				Visit(*(const FSoftObjectPath*)Value);
-				return;
-			}
-			for (TFieldIterator<FProperty> It(StructProperty->Struct); It; ++It)
-			{
-				for (int32 Index = 0; Index < It->ArrayDim; ++Index)
-				{
-					VisitSoftPaths(*It, It->ContainerPtrToValuePtr<void>(Value, Index), Visit);
-				}
-			}
-		}
-		else if (const FArrayProperty* ArrayProperty = CastField<FArrayProperty>(Property))
-		{
-			FScriptArrayHelper Helper(ArrayProperty, Value);
-			for (int32 Index = 0; Index < Helper.Num(); ++Index) { VisitSoftPaths(ArrayProperty->Inner, Helper.GetRawPtr(Index), Visit); }
-		}
-		else if (const FSetProperty* SetProperty = CastField<FSetProperty>(Property))
-		{
-			FScriptSetHelper Helper(SetProperty, Value);
-			for (int32 Index = 0; Index < Helper.Num(); ++Index) { VisitSoftPaths(SetProperty->ElementProp, Helper.GetElementPtr(Index), Visit); }
-		}
-		else if (const FMapProperty* MapProperty = CastField<FMapProperty>(Property))
-		{
-			FScriptMapHelper Helper(MapProperty, Value);
-			for (int32 Index = 0; Index < Helper.Num(); ++Index)
-			{
-				VisitSoftPaths(MapProperty->KeyProp, Helper.GetKeyPtr(Index), Visit);
-				VisitSoftPaths(MapProperty->ValueProp, Helper.GetValuePtr(Index), Visit);
-			}
-		}
-	}
-
 	FPackageFileObject GatherObject(UObject* Object, const UPackage* Package, FPackageFileContents& Contents)
 	{
 		FPackageFileObject Saved;
@@ -118,7 +75,7 @@ namespace
 				It->ExportText_InContainer(Index, Property.Value, Object, nullptr, Object, PPF_Delimited);
 				Saved.Properties.Add(MoveTemp(Property));
 				void* Value = It->ContainerPtrToValuePtr<void>(Object, Index);
-				VisitSoftPaths(*It, Value, [&](const FSoftObjectPath& Path) { AddDependency(Contents.SoftImports, Package, Path.GetLongPackageName()); });
+				VisitSoftObjectPaths(*It, Value, [&](FSoftObjectPath& Path) { AddDependency(Contents.SoftImports, Package, Path.GetLongPackageName()); });
 			}
 		}
 		Object->ExportCustomProperties(Saved.CustomProperties);

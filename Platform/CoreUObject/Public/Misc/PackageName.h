@@ -2,6 +2,8 @@
 #include "CoreMinimal.h"
 #include "UObject/ObjectMacros.h"
 
+class UPackage;
+
 // Long package names ("/Game/Tools/BP_ToolData") and the files behind them. A name's root
 // ("/Game/") is a mount point standing for a content folder: "/Game/" for the project's Content
 // folder, and one root per plug-in with content.
@@ -41,4 +43,7 @@ public:
 	static bool DoesPackageExist(const FString& LongPackageName, FString* OutFilename = nullptr);
 	// The ".uasset" or ".umap" file of the package on disk; false when it has none.
 	static bool FindPackageFile(const FString& LongPackageName, FString& OutFilename);
+	// The file a package saves to: the one it has on disk, else a ".umap" for a package holding a
+	// map and a ".uasset" for any other; false (with a Warning) for a name that can have no file.
+	static bool GetPackageSaveFilename(const UPackage* Package, FString& OutFilename);
 };

@@ -8,6 +8,7 @@ enum EPackageFlags : uint32
 	PKG_PlayInEditor = 0x00000008,
 	PKG_CompiledIn = 0x00000010,
 	PKG_EditorOnly = 0x00000040,
+	PKG_ContainsMap = 0x00020000,
 	PKG_ContainsScript = 0x00200000,
 };
 
@@ -26,6 +27,8 @@ public:
 	void ClearPackageFlags(uint32 NewFlags) { PackageFlags &= ~NewFlags; }
 	bool HasAnyPackageFlags(uint32 FlagsToCheck) const { return (PackageFlags & FlagsToCheck) != 0; }
 	uint32 GetPackageFlags() const { return PackageFlags; }
+	// Whether the package holds a world: it saves as a ".umap" file instead of a ".uasset".
+	bool ContainsMap() const { return HasAnyPackageFlags(PKG_ContainsMap); }
 	const FString& GetLoadedPath() const { return FileName; }
 	void SetLoadedPath(const FString& InFileName) { FileName = InFileName; }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "UObject/Object.h"
+#include "Templates/Function.h"
 
 class FOutputDevice;
 
@@ -50,3 +51,13 @@ private:
 };
 
 typedef FSoftObjectPath FSoftClassPath;
+
+class FProperty;
+
+// Calls Visit with every soft object path held in a value of the property: soft object
+// references and FSoftObjectPath values, inside structs, static arrays, arrays, sets and maps
+// too. Visit may change the path it is given; the value then holds the changed path (a changed
+// set element or map key is put in again, so the container stays consistent).
+COREUOBJECT_API void VisitSoftObjectPaths(const FProperty* Property, void* Value, TFunctionRef<void(FSoftObjectPath&)> Visit);
+// The same over every reflected property of an object.
+COREUOBJECT_API void VisitSoftObjectPaths(UObject* Object, TFunctionRef<void(FSoftObjectPath&)> Visit);

@@ -9,6 +9,7 @@
 #include "Physics/PhysScene.h"
 #include "Misc/PackageName.h"
 #include "UObject/UObjectHash.h"
+#include "UObject/Package.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogSpawn, Log, All)
 
@@ -23,6 +24,7 @@ UWorld* UWorld::CreateWorld(EWorldType::Type InWorldType, bool bInformEngineOfWo
 	UPackage* Package = InWorldPackage ? InWorldPackage : CreatePackage(nullptr);
 	const FName Name = WorldName.IsNone() ? FName(*FPackageName::GetShortName(Package->GetName())) : WorldName;
 	UWorld* World = NewObject<UWorld>(Package, Name, RF_Public | RF_Standalone | RF_Transactional);
+	Package->SetPackageFlags(PKG_ContainsMap);
 	if (bAddToRoot) { World->AddToRoot(); }
 	World->WorldType = InWorldType;
 	World->InitializeNewWorld();
@@ -33,12 +35,8 @@ UWorld* UWorld::CreateWorld(EWorldType::Type InWorldType, bool bInformEngineOfWo
 void UWorld::InitializeNewWorld()
 {
 	PersistentLevel = NewObject<ULevel>(this, FName(TEXT("PersistentLevel")), RF_Transactional);
-	PersistentLevel->OwningWorld = this;
 	Levels.Add(PersistentLevel);
-	CurrentLevel = PersistentLevel;
-	LineBatcher = NewObject<ULineBatchComponent>(this, FName(TEXT("LineBatcher")), RF_Transient);
-	PersistentLineBatcher = NewObject<ULineBatchComponent>(this, FName(TEXT("PersistentLineBatcher")), RF_Transient);
-	PersistentLineBatcher->DefaultLifeTime = -1.f;
+	InitWorld();
 	FActorSpawnParameters Parameters;
 	Parameters.Name = FName(TEXT("WorldSettings"));
 	PersistentLevel->SetWorldSettings(Cast<AWorldSettings>(SpawnActor(AWorldSettings::StaticClass(), (const FTransform*)nullptr, Parameters)));
@@ -61,6 +59,41 @@ void UWorld::DestroyWorld(bool bInformEngineOfWorld)
 	RemoveFromRoot();
 	ClearFlags(RF_Standalone);
 	MarkAsGarbage();
+}
+
+void UWorld::InitWorld()
+{
+	for (ULevel* Level : Levels)
+	{
+		if (Level) { Level->OwningWorld = this; }
+	}
+	if (!CurrentLevel) { CurrentLevel = PersistentLevel; }
+	if (!LineBatcher) { LineBatcher = NewObject<ULineBatchComponent>(this, FName(TEXT("LineBatcher")), RF_Transient); }
+	if (!PersistentLineBatcher)
+	{
+		PersistentLineBatcher = NewObject<ULineBatchComponent>(this, FName(TEXT("PersistentLineBatcher")), RF_Transient);
+		PersistentLineBatcher->DefaultLifeTime = -1.f;
+	}
+}
+
+void UWorld::UpdateWorldComponents(bool bRerunConstructionScripts, bool bCurrentLevelOnly)
+{
+	for (ULevel* Level : Levels)
+	{
+		if (!Level || (bCurrentLevelOnly && Level != CurrentLevel)) { continue; }
+		for (AActor* Actor : Level->Actors)
+		{
+			if (!Actor || Actor->IsPendingKill()) { continue; }
+			Actor->RegisterAllComponents();
+			if (bRerunConstructionScripts) { Actor->RerunConstructionScripts(); }
+		}
+	}
+}
+
+void UWorld::PostLoad()
+{
+	Super::PostLoad();
+	GetOutermost()->SetPackageFlags(PKG_ContainsMap);
 }
 
 bool UWorld::SetCurrentLevel(ULevel* InLevel)

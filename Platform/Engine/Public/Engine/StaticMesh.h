@@ -157,9 +157,23 @@ struct ENGINE_API FRawMeshBulkData
 	UPROPERTY()
 	FMeshDescription MeshDescription;
 
+	/** Names this version of the data: new for every change, or made from the data's hash. */
+	UPROPERTY()
+	FGuid Guid;
+
+	/** Whether Guid was made from the data's hash. */
+	UPROPERTY()
+	bool bGuidIsHash = false;
+
 	int64 GetBulkDataSize() const { return MeshDescription.IsEmpty() ? 0 : MeshDescription.GetDataSize(); }
 	bool IsEmpty() const { return GetBulkDataSize() == 0; }
 	void Empty() { MeshDescription.Empty(); }
+	// The identifier of this version of the data: the Guid's digits, followed by "X" when made from the hash.
+	FString GetIdString() const;
+	// Gives the data a new identifier of its own.
+	void UseNewGuid();
+	// Makes the identifier from the SHA-1 of the data, so equal data gets equal identifiers.
+	void UseHashAsGuid();
 };
 
 /** One LOD's source: its geometry (empty for a LOD made by reduction) and how it is built. */

@@ -76,6 +76,15 @@ public:
 	static UWorld* CreateWorld(EWorldType::Type InWorldType, bool bInformEngineOfWorld, FName WorldName = NAME_None, UPackage* InWorldPackage = nullptr, bool bAddToRoot = true);
 	// Unregisters every actor, lets go of the world context and marks the world and its objects as garbage.
 	void DestroyWorld(bool bInformEngineOfWorld);
+	// Readies a world for use: makes what is not saved with it (its line batchers), hands each of
+	// its levels to it and makes the persistent level current when none is. CreateWorld does it for
+	// a new world; who loads a world from its package does it for the loaded one.
+	void InitWorld();
+	// Registers the components of the actors of every level (or of the current level only), so
+	// that they draw and can be traced, optionally running each actor's construction again.
+	void UpdateWorldComponents(bool bRerunConstructionScripts, bool bCurrentLevelOnly);
+	// A loaded world marks its package as one holding a map, so the package saves as a ".umap".
+	virtual void PostLoad() override;
 	virtual UWorld* GetWorld() const override { return const_cast<UWorld*>(this); }
 
 	// The loaded levels, persistent level first.

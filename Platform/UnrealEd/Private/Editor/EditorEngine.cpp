@@ -79,15 +79,20 @@ FWorldContext& UEditorEngine::GetEditorWorldContext(bool bEnsureIsGWorld)
 
 UWorld* UEditorEngine::NewMap(bool bIsPartitionedWorld)
 {
+	UWorld* World = UWorld::CreateWorld(EWorldType::Editor, false);
+	ReplaceEditorWorld(World);
+	return World;
+}
+
+void UEditorEngine::ReplaceEditorWorld(UWorld* World)
+{
 	if (SelectedActors) { SelectNone(false, true, false); }
 	FWorldContext& Context = GetEditorWorldContext();
 	UWorld* OldWorld = Context.World();
-	UWorld* World = UWorld::CreateWorld(EWorldType::Editor, false);
 	Context.SetCurrentWorld(World);
 	GWorld = World;
-	if (OldWorld) { OldWorld->DestroyWorld(false); }
+	if (OldWorld && OldWorld != World) { OldWorld->DestroyWorld(false); }
 	RedrawLevelEditingViewports();
-	return World;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include "UObject/UnrealType.h"
 #include "UObject/UObjectIterator.h"
 
+DEFINE_LOG_CATEGORY_STATIC(LogStructureEditor, Log, All);
+
 namespace
 {
 	// A property of one value of the category; null for a category a member cannot have.
@@ -147,10 +149,19 @@ namespace
 		return nullptr;
 	}
 
+	// The struct's editor data, made empty when it has none; a broken file may name an object of
+	// another class there, which is replaced the same way.
 	UUserDefinedStructEditorData* EditorDataOf(const UUserDefinedStruct* Struct)
 	{
 		UUserDefinedStruct* Mutable = const_cast<UUserDefinedStruct*>(Struct);
-		if (!Mutable->EditorData) { Mutable->EditorData = NewObject<UUserDefinedStructEditorData>(Mutable, NAME_None, RF_Transactional); }
+		if (!Cast<UUserDefinedStructEditorData>(Mutable->EditorData))
+		{
+			if (Mutable->EditorData)
+			{
+				UE_LOG(LogStructureEditor, Warning, TEXT("%s: its editor data %s is no struct's editor data; the struct has no members"), *Mutable->GetPathName(), *Mutable->EditorData->GetPathName());
+			}
+			Mutable->EditorData = NewObject<UUserDefinedStructEditorData>(Mutable, NAME_None, RF_Transactional);
+		}
 		return Cast<UUserDefinedStructEditorData>(Mutable->EditorData);
 	}
 

@@ -1,5 +1,7 @@
 #include "ThumbnailRendering/ThumbnailManager.h"
 #include "StaticMeshThumbnailRenderer.h"
+#include "TextureThumbnailRenderer.h"
+#include "Engine/Texture2D.h"
 #include "Engine/StaticMesh.h"
 #include "Brushes/SlateColorBrush.h"
 #include "Fonts/FontMeasure.h"
@@ -74,8 +76,9 @@ FThumbnailManager& FThumbnailManager::Get()
 FThumbnailManager::FThumbnailManager()
 	: DefaultRenderer(MakeShared<FClassTileRenderer>())
 {
-	// The editor's own renderers; texture thumbnails register here with the textures.
+	// The editor's own renderers.
 	RegisterCustomRenderer(UStaticMesh::StaticClass(), MakeShared<FStaticMeshThumbnailRenderer>());
+	RegisterCustomRenderer(UTexture2D::StaticClass(), MakeShared<FTextureThumbnailRenderer>());
 }
 
 void FThumbnailManager::RegisterCustomRenderer(UClass* Class, const TSharedRef<FThumbnailRenderer>& Renderer)

@@ -19,6 +19,7 @@ class USkeletalMeshComponent;
 class UWorld;
 class UMimicData;
 class UObjectRedirector;
+class UStaticMesh;
 
 // Script access to objects: reflected properties read and written by name, object flags,
 // resource sizes, soft object paths and GUIDs. Failures log one line and return a neutral value.
@@ -381,6 +382,18 @@ public:
 	/** Appends the packages of the class and of its Blueprint parents, the class's own first; whether their Blueprints are free of errors. */
 	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
 	static bool GetBPClassHierarchyPackage(const UClass* InClass, TArray<UPackage*>& OutBPGClassesPackage);
+
+	/** The mesh's data key, a GUID in the derived-data cache made from its LODs' source data, as 32 hexadecimal digits; false for a mesh without source models. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static bool GetStaticMeshDataKey(UStaticMesh* Mesh, FString& OutDataKey);
+
+	/** The material slot index of each section of the LOD. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void GetStaticMeshSectionInfo(UStaticMesh* Mesh, int32 LodLevel, TArray<int32>& OutMaterialIndexs);
+
+	/** Draws a section of the LOD with another of the mesh's material slots; with bModifyImmediately as an editor edit that marks the mesh dirty. */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
+	static void SetStaticMeshLODMaterialID(UStaticMesh* Mesh, int32 LodLevel, int32 SectionIndex, int32 IDInMeshStaticMaterial, bool bModifyImmediately = true);
 
 	// ---- end of assets ----
 

@@ -1,9 +1,11 @@
 #include "PythonInterface/PythonBPLib.h"
 #include "AssetToolsModule.h"
 #include "AssetViewUtils.h"
+#include "AssetRegistry/AssetRegistryModule.h"
 #include "ContentBrowserModule.h"
 #include "Engine/Blueprint.h"
 #include "Engine/BlueprintGeneratedClass.h"
+#include "Engine/Texture2D.h"
 #include "HAL/FileManager.h"
 #include "IContentBrowserSingleton.h"
 #include "IImageWrapperModule.h"
@@ -282,6 +284,63 @@ TEST_F(PythonBPLibAssets, SaveThumbnailWritesAPngOfTheThumbnailSizeAtTheExactPat
 	UPythonBPLib::SaveThumbnail(PackageName(TEXT("P1")) + TEXT(".P1"), Output + TEXT("3"));
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("Thumbnail not saved: ") + Output + TEXT("3")));
 	EXPECT_FALSE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("Thumbnail saved: ") + Output + TEXT("3")));
+}
+
+// A texture's thumbnail is its own pixels, averaged down to fit and centred: a wide texture red on
+// the left and blue on the right fills a band across the middle, and a one-pixel checkerboard
+// averages to grey.
+TEST_F(PythonBPLibAssets, TextureThumbnailsAreTheirPixelsScaledDownToFit)
+{
+	const auto MakeTexture = [](const TCHAR* PackageName, int32 Width, int32 Height, TFunction<FColor(int32, int32)> ColorAt)
+	{
+		UTexture2D* Texture = NewObject<UTexture2D>(CreatePackage(PackageName), FName(*FPackageName::GetShortName(PackageName)), RF_Public | RF_Standalone);
+		TArray<uint8> Bgra;
+		for (int32 Y = 0; Y < Height; ++Y)
+		{
+			for (int32 X = 0; X < Width; ++X)
+			{
+				const FColor Color = ColorAt(X, Y);
+				Bgra.Append({ Color.B, Color.G, Color.R, Color.A });
+			}
+		}
+		Texture->Source.Init(Width, Height, TSF_BGRA8, Bgra.GetData(), Bgra.Num());
+		FAssetRegistryModule::GetRegistry().AssetCreated(Texture);
+		return Texture;
+	};
+	const auto ReadThumbnail = [](const FString& ObjectPath, const FString& Output, TArray<uint8>& OutRgba)
+	{
+		UPythonBPLib::SaveThumbnail(ObjectPath, Output);
+		TArray<uint8> Png;
+		ASSERT_TRUE(FFileHelper::LoadFileToArray(Png, *Output));
+		const TSharedPtr<IImageWrapper> Reader = FModuleManager::LoadModuleChecked<IImageWrapperModule>(TEXT("ImageWrapper")).CreateImageWrapper(EImageFormat::PNG);
+		ASSERT_TRUE(Reader->SetCompressed(Png.GetData(), Png.Num()));
+		ASSERT_EQ(Reader->GetWidth(), ThumbnailTools::DefaultThumbnailSize);
+		ASSERT_EQ(Reader->GetHeight(), ThumbnailTools::DefaultThumbnailSize);
+		ASSERT_TRUE(Reader->GetRaw(ERGBFormat::RGBA, 8, OutRgba));
+	};
+	const int32 Size = ThumbnailTools::DefaultThumbnailSize;
+	const auto Pixel = [Size](const TArray<uint8>& Rgba, int32 X, int32 Y) { const uint8* P = &Rgba[(Y * Size + X) * 4]; return FColor(P[0], P[1], P[2], P[3]); };
+
+	MakeTexture(TEXT("/Game/Tex/T_Flag"), 1024, 512, [](int32 X, int32) { return X < 512 ? FColor(255, 0, 0) : FColor(0, 0, 255); });
+	TArray<uint8> Rgba;
+	ReadThumbnail(TEXT("/Game/Tex/T_Flag.T_Flag"), FPaths::ProjectDir() / TEXT("Thumbs/flag.png"), Rgba);
+	ASSERT_EQ(Rgba.Num(), Size * Size * 4);
+	EXPECT_EQ(Pixel(Rgba, 4, Size / 2), FColor(255, 0, 0));
+	EXPECT_EQ(Pixel(Rgba, Size - 5, Size / 2), FColor(0, 0, 255));
+	EXPECT_EQ(Pixel(Rgba, Size / 2 - 1, Size / 4), FColor(255, 0, 0)) << "the band starts a quarter down";
+	EXPECT_EQ(Pixel(Rgba, Size / 2, Size * 3 / 4 - 1), FColor(0, 0, 255)) << "and ends three quarters down";
+	EXPECT_EQ(Pixel(Rgba, Size / 2, Size / 4 - 1).A, 0);
+	EXPECT_EQ(Pixel(Rgba, Size / 2, Size * 3 / 4).A, 0);
+
+	MakeTexture(TEXT("/Game/Tex/T_Checker"), 1024, 1024, [](int32 X, int32 Y) { return (X + Y) % 2 ? FColor::White : FColor::Black; });
+	ReadThumbnail(TEXT("/Game/Tex/T_Checker.T_Checker"), FPaths::ProjectDir() / TEXT("Thumbs/checker.png"), Rgba);
+	for (const FIntPoint At : { FIntPoint(0, 0), FIntPoint(Size / 2, Size / 3), FIntPoint(Size - 1, Size - 1) })
+	{
+		const FColor Grey = Pixel(Rgba, At.X, At.Y);
+		EXPECT_NEAR(Grey.R, 128, 1);
+		EXPECT_EQ(Grey.R, Grey.G);
+		EXPECT_EQ(Grey.A, 255);
+	}
 }
 
 TEST_F(PythonBPLibAssets, DiffAssetsWarnsForTheMissingSideAndCloseEditorForAssetsClosesThem)

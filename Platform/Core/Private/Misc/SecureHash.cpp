@@ -1,0 +1,64 @@
+#include "Misc/SecureHash.h"
+#include <openssl/evp.h>
+#include <cstring>
+
+FString FSHAHash::ToString() const
+{
+	FString Text;
+	for (uint8 Byte : Hash) { Text += FString::Printf(TEXT("%02X"), Byte); }
+	return Text;
+}
+
+bool FSHAHash::operator==(const FSHAHash& Other) const
+{
+	return std::memcmp(Hash, Other.Hash, sizeof(Hash)) == 0;
+}
+
+FSHA1::FSHA1()
+	: Context(EVP_MD_CTX_new())
+{
+	Reset();
+}
+
+FSHA1::~FSHA1()
+{
+	EVP_MD_CTX_free(Context);
+}
+
+void FSHA1::Reset()
+{
+	EVP_DigestInit_ex(Context, EVP_sha1(), nullptr);
+	std::memset(Digest, 0, sizeof(Digest));
+}
+
+void FSHA1::Update(const uint8* Data, uint64 Length)
+{
+	if (Length > 0) { EVP_DigestUpdate(Context, Data, (size_t)Length); }
+}
+
+void FSHA1::Final()
+{
+	unsigned int Size = 0;
+	EVP_DigestFinal_ex(Context, Digest, &Size);
+}
+
+void FSHA1::GetHash(uint8* OutHash) const
+{
+	std::memcpy(OutHash, Digest, sizeof(Digest));
+}
+
+FSHAHash FSHA1::Finalize()
+{
+	Final();
+	FSHAHash Result;
+	GetHash(Result.Hash);
+	return Result;
+}
+
+void FSHA1::HashBuffer(const void* Data, uint64 DataSize, uint8* OutHash)
+{
+	FSHA1 Sha;
+	Sha.Update(static_cast<const uint8*>(Data), DataSize);
+	Sha.Final();
+	Sha.GetHash(OutHash);
+}

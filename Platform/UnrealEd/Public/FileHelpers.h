@@ -1,0 +1,20 @@
+#pragma once
+#include "CoreMinimal.h"
+
+class ULevel;
+
+// Maps on disk for the editor: a world's package is a ".umap" file in a content folder.
+class UNREALED_API FEditorFileUtils
+{
+public:
+	// Opens a map, given as its long package name ("/Game/Maps/Yard") or its ".umap" file, as the
+	// world the editor edits: loaded from disk when it is not in memory, with its levels handed to
+	// it and the components of its actors registered, as a new editor world has them. False, with a
+	// Warning, when the map cannot be loaded or holds no world.
+	static bool LoadMap(const FString& Filename);
+	// Saves the package of the level's world to its ".umap" file; false, with a Warning, for a
+	// world outside the content folders (a new untitled one) or a file that cannot be written.
+	static bool SaveLevel(ULevel* Level);
+	// Saves the editor world's current level.
+	static bool SaveCurrentLevel();
+};

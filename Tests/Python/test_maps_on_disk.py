@@ -1,0 +1,65 @@
+"""A map made and saved by one editor, opened by the next ones with its actors and their properties."""
+import json
+
+import pytest
+
+import unreal
+
+if not hasattr(unreal, "EditorLevelLibrary"):
+    pytest.skip("the editor's level library is not exposed to Python", allow_module_level=True)
+
+BUILD = r'''
+import unreal
+lib = unreal.PythonBPLib
+assert unreal.EditorLevelLibrary.new_level("/Game/Maps/Yard")
+crate = lib.spawn_actor_from_object(unreal.load_object(None, "/Engine/BasicShapes/Cube.Cube"), unreal.Vector(500, 0, 50), unreal.Rotator(yaw=30))
+crate.set_actor_label("Crate")
+crate.set_folder_path("Props")
+crate.get_root_component().set_editor_property("relative_scale3d", unreal.Vector(2, 1, 1))
+lamp = lib.spawn_actor_from_class(unreal.PointLight, unreal.Vector(0, 0, 300))
+lamp.set_actor_label("Lamp")
+lamp.get_editor_property("light_component").set_editor_property("intensity", 42.0)
+assert unreal.EditorLevelLibrary.save_current_level()
+'''
+
+# Prints what the open map holds, as one JSON line.
+REPORT = r'''
+import json, unreal
+lib = unreal.PythonBPLib
+assert unreal.EditorLevelLibrary.load_level("/Game/Maps/Yard")
+world = lib.get_all_worlds()[0]
+crate = lib.find_actors_by_label_name("Crate", world)[0]
+lamp = lib.find_actors_by_label_name("Lamp", world)[0]
+location, rotation, scale = crate.get_actor_location(), crate.get_actor_rotation(), crate.get_root_component().get_editor_property("relative_scale3d")
+report = {
+    "world": world.get_path_name(),
+    "crate": [round(location.x, 3), round(location.y, 3), round(location.z, 3), round(rotation.yaw, 3), round(scale.x, 3)],
+    "folder": str(crate.get_folder_path()),
+    "mesh": crate.get_root_component().get_editor_property("static_mesh").get_path_name(),
+    "intensity": round(lamp.get_editor_property("light_component").get_editor_property("intensity"), 3),
+}
+print("REPORT " + json.dumps(report, sort_keys=True))
+'''
+
+
+def report(run_editor, project, script):
+    code, out, _ = run_editor("-ExecutePythonScript=" + script, project=project)
+    assert code == 0, out
+    printed = [line for line in out.splitlines() if line.startswith("LogPython: REPORT ")]
+    assert len(printed) == 1, out
+    return json.loads(printed[0][len("LogPython: REPORT "):])
+
+
+def test_a_map_and_its_actors_come_back_in_the_next_editor(run_editor, tmp_path):
+    project = tmp_path / "Project"
+    saved = report(run_editor, project, BUILD + REPORT)
+    assert (project / "Content" / "Maps" / "Yard.umap").is_file()
+    assert not (project / "Content" / "Maps" / "Yard.uasset").exists()
+    assert saved == {"world": "/Game/Maps/Yard.Yard", "crate": [500, 0, 50, 30, 2], "folder": "Props",
+                     "mesh": "/Engine/BasicShapes/Cube.Cube", "intensity": 42}
+    assert report(run_editor, project, REPORT) == saved
+
+
+def test_a_map_path_that_is_not_a_package_or_names_no_map_is_refused():
+    assert not unreal.EditorLevelLibrary.new_level("/Game/Maps/Bad:Name")
+    assert not unreal.EditorLevelLibrary.load_level("/Game/Maps/NoSuchMap")
