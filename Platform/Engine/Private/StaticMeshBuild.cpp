@@ -151,16 +151,9 @@ void FRawMeshBulkData::UseHashAsGuid()
 	for (const FName& SlotName : MeshDescription.PolygonGroupMaterialSlotNames)
 	{
 		const FString Text = SlotName.ToString();
-		Feed(*Text, Text.Len() + 1);
+		Feed(*Text, (Text.Len() + 1) * (int64)sizeof(TCHAR));
 	}
-	const FSHAHash Hash = Sha.Finalize();
-	uint32 Words[5];
-	for (int32 Word = 0; Word < 5; ++Word)
-	{
-		const uint8* Bytes = Hash.Hash + Word * 4;
-		Words[Word] = (uint32)Bytes[0] | ((uint32)Bytes[1] << 8) | ((uint32)Bytes[2] << 16) | ((uint32)Bytes[3] << 24);
-	}
-	Guid = FGuid(Words[0] ^ Words[4], Words[1], Words[2], Words[3]);
+	Guid = Sha.Finalize().ToGuid();
 	bGuidIsHash = true;
 }
 

@@ -23,11 +23,6 @@ namespace
 		double H;
 	};
 
-	void PrintTo(const FRect& Rect, std::ostream* Stream)
-	{
-		*Stream << "(" << Rect.X << ", " << Rect.Y << ", " << Rect.W << " x " << Rect.H << ")";
-	}
-
 	bool operator==(const FRect& A, const FRect& B)
 	{
 		const double Tolerance = 1.e-3;

@@ -9,6 +9,17 @@ FString FSHAHash::ToString() const
 	return Text;
 }
 
+FGuid FSHAHash::ToGuid() const
+{
+	uint32 Words[5];
+	for (int32 Word = 0; Word < 5; ++Word)
+	{
+		const uint8* Bytes = Hash + Word * 4;
+		Words[Word] = (uint32)Bytes[0] | ((uint32)Bytes[1] << 8) | ((uint32)Bytes[2] << 16) | ((uint32)Bytes[3] << 24);
+	}
+	return FGuid(Words[0] ^ Words[4], Words[1], Words[2], Words[3]);
+}
+
 bool FSHAHash::operator==(const FSHAHash& Other) const
 {
 	return std::memcmp(Hash, Other.Hash, sizeof(Hash)) == 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include "CoreTypes.h"
 #include "Containers/UnrealString.h"
+#include "Misc/Guid.h"
 
 struct evp_md_ctx_st;
 
@@ -11,6 +12,9 @@ struct CORE_API FSHAHash
 
 	// The digest as 40 upper-case hexadecimal digits.
 	FString ToString() const;
+	// A GUID made from the digest as the engine makes hash GUIDs: its five little-endian words
+	// W0..W4 give (W0 ^ W4, W1, W2, W3).
+	FGuid ToGuid() const;
 	bool operator==(const FSHAHash& Other) const;
 	bool operator!=(const FSHAHash& Other) const { return !(*this == Other); }
 };

@@ -30,18 +30,6 @@ namespace
 		Sha.Update(Bytes.GetData(), Bytes.Num());
 	}
 
-	// A GUID from a SHA-1 digest: its five little-endian words W0..W4 give (W0 ^ W4, W1, W2, W3).
-	FGuid GuidFromDigest(const FSHAHash& Digest)
-	{
-		uint32 Words[5];
-		for (int32 Word = 0; Word < 5; ++Word)
-		{
-			const uint8* Bytes = Digest.Hash + Word * 4;
-			Words[Word] = (uint32)Bytes[0] | ((uint32)Bytes[1] << 8) | ((uint32)Bytes[2] << 16) | ((uint32)Bytes[3] << 24);
-		}
-		return FGuid(Words[0] ^ Words[4], Words[1], Words[2], Words[3]);
-	}
-
 	// The section's material slot index changed as an editor edit of the mesh's section settings.
 	void EditSectionMaterialIndex(UStaticMesh* Mesh, int32 LodLevel, int32 SectionIndex, int32 MaterialIndex)
 	{
@@ -70,7 +58,7 @@ bool UPythonBPLib::GetStaticMeshDataKey(UStaticMesh* Mesh, FString& OutDataKey)
 	{
 		UpdateWithWideText(Sha, DataKeyTextOfLOD(Mesh->GetSourceModel(LODIndex), LODIndex));
 	}
-	OutDataKey = GuidFromDigest(Sha.Finalize()).ToString(EGuidFormats::Digits);
+	OutDataKey = Sha.Finalize().ToGuid().ToString(EGuidFormats::Digits);
 	return true;
 }
 
