@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <ctime>
+#include <malloc.h>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -316,7 +317,18 @@ namespace
 	}
 }
 
-BENCHMARK(ConnectionsAgainstPlainWalk)->Arg(50)->Arg(500)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReportAgainstPlainReport)->Arg(50)->Arg(500)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Translation)->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int Argc, char** Argv)
+{
+	// The library logs two lines a call: keep no backlog of them. Keep freed memory in the process,
+	// as the engine's allocator does (see ToolJsonLoadBenchmark).
+	GLog->EnableBacklog(false);
+	mallopt(M_TRIM_THRESHOLD, 1 << 30);
+	mallopt(M_MMAP_THRESHOLD, 32 << 20);
+	benchmark::Initialize(&Argc, Argv);
+	BENCHMARK(ConnectionsAgainstPlainWalk)->Arg(50)->Arg(500)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+	BENCHMARK(ReportAgainstPlainReport)->Arg(50)->Arg(500)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+	BENCHMARK(Translation)->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	return 0;
+}
