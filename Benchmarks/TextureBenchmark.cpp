@@ -1,5 +1,5 @@
 // Textures and render targets at realistic sizes, each against a baseline doing the same work in
-// the same run, in interleaved rounds with medians:
+// the same run, in interleaved rounds with medians of the thread's processor time:
 // "FromPythonBytesAgainstCopy": a 4,096 x 4,096 RGBA texture made from Python bytes through the
 // texture library (the call from Python, the texels written, the resource made), against copying
 // the same bytes in Python (bytearray(data)).
@@ -16,8 +16,8 @@
 #include "UObject/UObjectGlobals.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 namespace
@@ -34,16 +34,16 @@ texture_side = 4096
 data = bytes((i * 7) & 255 for i in range(texture_side * texture_side * 4))
 
 def from_bytes():
-    start = time.perf_counter()
+    start = time.thread_time()
     texture = unreal.PythonTextureLib.create_texture2d_from_raw(data, texture_side, texture_side, 4)
-    elapsed = time.perf_counter() - start
+    elapsed = time.thread_time() - start
     assert texture is not None
     return elapsed
 
 def plain_copy():
-    start = time.perf_counter()
+    start = time.thread_time()
     copy = bytearray(data)
-    elapsed = time.perf_counter() - start
+    elapsed = time.thread_time() - start
     assert len(copy) == len(data)
     return elapsed
 )";
@@ -66,11 +66,19 @@ def plain_copy():
 		return Values[Values.size() / 2];
 	}
 
+	// The thread's processor time in milliseconds, so that other processes on the machine count less.
+	double ThreadMilliseconds()
+	{
+		timespec Time;
+		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Time);
+		return (double)Time.tv_sec * 1e3 + (double)Time.tv_nsec * 1e-6;
+	}
+
 	template <typename FunctionType> double Milliseconds(FunctionType&& Function)
 	{
-		const auto Start = std::chrono::steady_clock::now();
+		const double Start = ThreadMilliseconds();
 		Function();
-		return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
+		return ThreadMilliseconds() - Start;
 	}
 
 	// Lets the textures of a round go before the next one.

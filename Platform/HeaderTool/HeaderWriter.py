@@ -94,6 +94,20 @@ def WriteProperties(Gen, Out, OwnerCpp, Properties, OffsetOf, Prefix='Prop'):
     return f'{Prefix}s', len(Rows)
 
 
+# Containers and strings that a static function takes by value are moved out of the parameter
+# block: each call builds its own block and reads back only outputs, so the input need not be
+# copied again (a 64 MiB byte array from a script is then copied once, not twice). Functions on
+# objects keep the copy: a multicast delegate hands one block to every function bound to it.
+MovableValueTypes = ('TArray', 'TMap', 'TSet', 'FString', 'FText')
+
+
+def ThunkArgument(Function, Param):
+    Type = Param.Type
+    if Function.bStatic and not Type.bReference and not Type.Pointers and Type.Name in MovableValueTypes:
+        return f'MoveTemp(P.{Param.Name})'
+    return f'P.{Param.Name}'
+
+
 def ParmsStructName(ClassName, FunctionName):
     return f'{StripPrefix(ClassName)}_event{FunctionName}_Parms'
 
@@ -280,7 +294,7 @@ def WriteGeneratedCpp(Gen):
                 for Member in Members:
                     Body.Add(f'\t{Member}')
                 Body.Add('};')
-            Arguments = ', '.join(f'P.{Param.Name}' for Param in Function.Params)
+            Arguments = ', '.join(ThunkArgument(Function, Param) for Param in Function.Params)
             Target = f'{Class.Name}::{Function.Name}' if Function.bStatic else f'(({"const " if Function.bConst else ""}{Class.Name}*)Context)->{Function.Name}'
             Call = f'{Target}({Arguments});'
             if Function.Return and Function.Return.Type.Pointers and Function.Return.Type.bConst:

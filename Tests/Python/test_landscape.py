@@ -94,3 +94,35 @@ def test_adjacent_proxy_lands_east_of_its_source(world):
     proxy_centre, _ = proxy.get_actor_bounds(False)
     assert round(proxy_centre.x - source_centre.x, 3) == 12600
     assert len(lib.get_heightmap_data(source)) == 253 * 127
+
+
+def test_grass_grows_from_the_landscape_material(world, log):
+    mel = unreal.MaterialEditingLibrary
+    material = unreal.new_object(unreal.Material, name="M_PyMeadow")
+    weight = mel.create_material_expression(material, unreal.MaterialExpressionConstant, -300, 0)
+    weight.set_editor_property("r", 1.0)
+    grass = unreal.new_object(unreal.LandscapeGrassType, name="PyMeadowGrass")
+    # 2.5 blades per 10 square metres: one per 200 by 200 units.
+    grass.set_editor_property("grass_varieties", [unreal.GrassVariety(grass_mesh=unreal.new_object(unreal.StaticMesh, name="SM_PyBlade"),
+                                                                      grass_density=2.5, end_cull_distance=5000)])
+    output = mel.create_material_expression(material, unreal.MaterialExpressionLandscapeGrassOutput, 0, 0)
+    output.set_editor_property("grass_types", [unreal.GrassInput(name="Meadow", grass_type=grass)])
+    assert mel.connect_material_expressions(weight, "", output, "Meadow")
+
+    landscape = lib.create_landscape(scaled(), 7, 2, 2, 2)
+    heights = [32768 + 128 * (i % 29) for i in range(29 * 29)]
+    assert lib.set_heightmap_data(landscape, heights)
+    landscape.set_editor_property("landscape_material", material)
+    lib.landscape_update_grass(landscape, [], True)
+    blades = lib.landscape_get_grass_components(landscape)
+    assert len(blades) == 4
+    assert [component.get_instance_count() for component in blades] == [49] * 4
+    found, first = blades[0].get_instance_transform(0, True)
+    assert found
+    assert [round(value, 3) for value in (first.translation.x, first.translation.y, first.translation.z)] == [100, 100, 100]
+
+    lib.landscape_update_grass(landscape, [unreal.Vector(-4900, 0, 0)], False)
+    assert len(lib.landscape_get_grass_components(landscape)) == 1
+    lib.landscape_flush_grass_components(landscape)
+    assert lib.landscape_get_grass_components(landscape) == []
+    assert [line for line in log.all() if line[1] == "Error"] == []

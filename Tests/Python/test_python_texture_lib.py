@@ -48,3 +48,30 @@ def test_missing_render_target(log):
     assert lib.get_render_target_raw_data(None) == []
     lib.set_render_target_data(None, bytes(3), 1, 1, 3)
     assert lines(log) == [("Warning", "RenderTargetTexture null.")]
+
+
+def import_task(filename):
+    task = unreal.AssetImportTask()
+    task.set_editor_property("filename", filename)
+    task.set_editor_property("destination_path", "/Game/PyPictures")
+    task.set_editor_property("automated", True)
+    task.set_editor_property("save", True)
+    return task
+
+
+def test_picture_files_import_as_textures(tmp_path, log):
+    colours = [unreal.Color(r=255, g=0, b=0, a=255)] * 6
+    picture = tmp_path / "Swatch.png"
+    picture.write_bytes(bytes(lib.png_compress_image_array(3, 2, colours)))
+    not_a_picture = tmp_path / "Notes.txt"
+    not_a_picture.write_text("no pixels here")
+    tasks = [import_task(str(picture)), import_task(str(not_a_picture))]
+    unreal.AssetToolsHelpers.get_asset_tools().import_asset_tasks(tasks)
+
+    assert list(tasks[0].get_editor_property("imported_object_paths")) == ["/Game/PyPictures/Swatch.Swatch"]
+    [texture] = tasks[0].get_objects()
+    assert isinstance(texture, unreal.Texture2D)
+    assert (texture.blueprint_get_size_x(), texture.blueprint_get_size_y()) == (3, 2)
+    assert unreal.EditorAssetLibrary.does_asset_exist("/Game/PyPictures/Swatch")
+    assert list(tasks[1].get_editor_property("imported_object_paths")) == []
+    assert ("LogAssetImport", "Warning", f"Cannot import {not_a_picture}: no importer reads \".txt\" files") in log.all()

@@ -1,6 +1,6 @@
 #include "AssetToolsHelpers.h"
 #include "AssetImportTask.h"
-#include "Factories/StaticMeshImport.h"
+#include "Factories/AssetImport.h"
 #include "AssetToolsModule.h"
 #include "UObject/Package.h"
 
@@ -23,7 +23,7 @@ UObject* UAssetToolsImpl::DuplicateAsset(const FString& AssetName, const FString
 
 void UAssetToolsImpl::ImportAssetTasks(const TArray<UAssetImportTask*>& ImportTasks)
 {
-	StaticMeshImport::ImportAssetTasks(ImportTasks);
+	AssetImport::ImportAssetTasks(ImportTasks);
 }
 
 UAssetToolsImpl* UAssetToolsHelpers::GetAssetTools()

@@ -22,8 +22,8 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | Asset Tools")
 	UObject* DuplicateAsset(const FString& AssetName, const FString& PackagePath, UObject* OriginalObject);
 
-	/** Runs each import task: imports its file (a mesh file), fills in its results and saves the
-	 * asset when the task asks. */
+	/** Runs each import task: imports its file (a mesh or picture file), fills in its results and
+	 * saves the asset when the task asks. */
 	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | Asset Tools")
 	void ImportAssetTasks(const TArray<UAssetImportTask*>& ImportTasks);
 };

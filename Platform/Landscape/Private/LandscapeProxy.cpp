@@ -4,7 +4,6 @@
 #include "LandscapeDataAccess.h"
 #include "LandscapeInfo.h"
 #include "LandscapeStreamingProxy.h"
-#include "Components/HierarchicalInstancedStaticMeshComponent.h"
 #include "Engine/World.h"
 #include "Materials/MaterialInterface.h"
 #include <cstring>
@@ -155,23 +154,4 @@ void ALandscapeProxy::RecreateComponentsState()
 	{
 		if (Component) { Component->OnHeightsChanged(); }
 	}
-}
-
-void ALandscapeProxy::FlushGrassComponents(const TSet<ULandscapeComponent*>* OnlyForComponents, bool bFlushGrassMaps)
-{
-	if (OnlyForComponents)
-	{
-		UE_LOG(LogLandscape, Error, TEXT("FlushGrassComponents: flushing the grass of some components only is not implemented; nothing flushed."));
-		return;
-	}
-	for (UHierarchicalInstancedStaticMeshComponent* Grass : FoliageComponents)
-	{
-		if (Grass) { Grass->DestroyComponent(); }
-	}
-	FoliageComponents.Empty();
-}
-
-void ALandscapeProxy::UpdateGrass(const TArray<FVector>& Cameras, bool bForceSync)
-{
-	UE_LOG(LogLandscape, Error, TEXT("UpdateGrass: growing landscape grass is not implemented; %s keeps its %d grass components."), *GetName(), FoliageComponents.Num());
 }

@@ -60,8 +60,9 @@ public:
 	UPROPERTY()
 	uint32 bCastStaticShadow : 1 = 1;
 
-	/** The material the landscape is drawn with; None for the engine's default. */
-	UPROPERTY()
+	/** The material the landscape is drawn with; None for the engine's default. Its grass outputs
+	 * say what grass the landscape grows. */
+	UPROPERTY(EditAnywhere, Category = Landscape)
 	UMaterialInterface* LandscapeMaterial = nullptr;
 
 	/** The components, in the order they were made. */
@@ -102,7 +103,8 @@ public:
 
 	// Removes the grass components (all of them; the grass maps too when asked).
 	void FlushGrassComponents(const TSet<ULandscapeComponent*>* OnlyForComponents = nullptr, bool bFlushGrassMaps = true);
-	// Grows the grass of the landscape material's grass outputs near the cameras (everywhere for none).
+	// Grows the grass of the landscape material's grass outputs on the components near the cameras
+	// (all of them for none), in place of the grass grown before.
 	void UpdateGrass(const TArray<FVector>& Cameras, bool bForceSync = false);
 
 	virtual void PostRegisterAllComponents() override;

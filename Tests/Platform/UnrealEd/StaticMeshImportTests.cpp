@@ -2,6 +2,7 @@
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/StaticMeshSocket.h"
+#include "Factories/AssetImport.h"
 #include "Factories/FbxStaticMeshImportData.h"
 #include "Factories/StaticMeshImport.h"
 #include "Misc/FileHelper.h"
@@ -79,6 +80,27 @@ TEST_F(StaticMeshImportTest, ObjFileRecordsMaterialNamesAsTheFbxImporter)
 	EXPECT_EQ(Mesh->ImportVersion, 1);
 }
 
+// An FBX file written by Assimp's exporter: three parts, the first and last sharing "Paint", become
+// two sections whose materials the FBX record names, in the file's units, Z up.
+TEST_F(StaticMeshImportTest, FbxFileRecordsMaterialNamesOfEachSection)
+{
+	const FString Filename = FString(KESTRIX_GENERATED_FIXTURES_DIR) / TEXT("Meshes/Parts.fbx");
+	UStaticMesh* Mesh = StaticMeshImport::ImportStaticMesh(Filename, TEXT("/Game/Meshes"), FString(), true);
+	ASSERT_NE(Mesh, nullptr);
+	EXPECT_EQ(Mesh->GetPathName(), TEXT("/Game/Meshes/Parts.Parts"));
+	const UFbxStaticMeshImportData* Record = Cast<UFbxStaticMeshImportData>(Mesh->GetAssetImportData());
+	ASSERT_NE(Record, nullptr);
+	EXPECT_EQ(Record->ImportMaterialOriginalNameData, (TArray<FName>{ TEXT("Paint"), TEXT("Rust") }));
+	ASSERT_EQ(Record->ImportMeshLodData.Num(), 1);
+	EXPECT_EQ(Record->ImportMeshLodData[0].SectionOriginalMaterialName, (TArray<FName>{ TEXT("Paint"), TEXT("Rust") }));
+	EXPECT_EQ(Record->SourceFile, FPaths::ConvertRelativePathToFull(Filename));
+	EXPECT_EQ(SlotNames(Mesh), (TArray<FName>{ TEXT("Paint"), TEXT("Rust") }));
+	ASSERT_EQ(Mesh->GetNumSections(0), 2);
+	EXPECT_EQ(Mesh->GetRenderData()->LODResources[0].Sections[0].NumTriangles, 3u);
+	EXPECT_EQ(Mesh->GetRenderData()->LODResources[0].Sections[1].NumTriangles, 1u);
+	EXPECT_EQ(Mesh->GetBoundingBox(), FBox(FVector(0.0), FVector(500.0, 0.0, 100.0)));
+}
+
 // A glTF file is read in metres and recorded with the plain import record, not the FBX one.
 TEST_F(StaticMeshImportTest, GltfFileHasAPlainImportRecord)
 {
@@ -131,7 +153,7 @@ TEST_F(StaticMeshImportTest, ImportTasksSaveAndTheMeshLoadsBack)
 	Task->Filename = Fixture(TEXT("Crate.obj"));
 	Task->DestinationPath = TEXT("/Game/Props");
 	Task->bSave = true;
-	StaticMeshImport::ImportAssetTasks({ Task });
+	AssetImport::ImportAssetTasks({ Task });
 	ASSERT_EQ(Task->ImportedObjectPaths, TArray<FString>{ TEXT("/Game/Props/Crate.Crate") });
 	UStaticMesh* Mesh = Cast<UStaticMesh>(Task->GetObjects()[0]);
 	ASSERT_NE(Mesh, nullptr);
@@ -140,7 +162,7 @@ TEST_F(StaticMeshImportTest, ImportTasksSaveAndTheMeshLoadsBack)
 	ASSERT_TRUE(FPaths::FileExists(Filename));
 
 	Task->bReplaceExisting = false;
-	StaticMeshImport::ImportAssetTasks({ Task });
+	AssetImport::ImportAssetTasks({ Task });
 	EXPECT_EQ(Task->ImportedObjectPaths.Num(), 0);
 
 	UStaticMeshSocket* Socket = NewObject<UStaticMeshSocket>(Mesh);

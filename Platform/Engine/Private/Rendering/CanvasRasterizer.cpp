@@ -74,11 +74,15 @@ namespace
 		return Fetch<Format>(Texels.Bytes, (int64)Y * Texels.Width + X);
 	}
 
+	// A fraction in [0, 1) as a weight in 1/256 steps, halves rounded up; inline, as it runs for
+	// every pixel drawn (the library's lround is a call).
+	int32 RoundWeight(double Fraction) { return (int32)(Fraction * WeightOne + 0.5); }
+
 	template <EPixelFormat Format> FRgba SampleBilinear(const FTexels& Texels, double U, double V)
 	{
 		const double FX = Bounded(U * Texels.Width - 0.5), FY = Bounded(V * Texels.Height - 0.5);
 		const double FloorX = std::floor(FX), FloorY = std::floor(FY);
-		const int32 WX = (int32)std::lround((FX - FloorX) * WeightOne), WY = (int32)std::lround((FY - FloorY) * WeightOne);
+		const int32 WX = RoundWeight(FX - FloorX), WY = RoundWeight(FY - FloorY);
 		const int32 X0 = Address((int32)FloorX, Texels.Width, Texels.AddressU), X1 = Address((int32)FloorX + 1, Texels.Width, Texels.AddressU);
 		const int64 Row0 = (int64)Address((int32)FloorY, Texels.Height, Texels.AddressV) * Texels.Width;
 		const int64 Row1 = (int64)Address((int32)FloorY + 1, Texels.Height, Texels.AddressV) * Texels.Width;

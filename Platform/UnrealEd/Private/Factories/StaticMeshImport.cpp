@@ -1,5 +1,4 @@
 #include "Factories/StaticMeshImport.h"
-#include "AssetImportTask.h"
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "Engine/StaticMesh.h"
 #include "Factories/FbxStaticMeshImportData.h"
@@ -335,32 +334,4 @@ UStaticMesh* StaticMeshImport::ImportStaticMesh(const FString& Filename, const F
 	Mesh->MarkPackageDirty();
 	if (bIsNew) { FAssetRegistryModule::GetRegistry().AssetCreated(Mesh); }
 	return Mesh;
-}
-
-void StaticMeshImport::ImportAssetTasks(const TArray<UAssetImportTask*>& ImportTasks)
-{
-	for (UAssetImportTask* Task : ImportTasks)
-	{
-		if (!Task) { continue; }
-		Task->Result.Empty();
-		Task->ImportedObjectPaths.Empty();
-		UStaticMesh* Mesh = ImportStaticMesh(Task->Filename, Task->DestinationPath, Task->DestinationName, Task->bReplaceExisting);
-		if (!Mesh) { continue; }
-		Task->Result.Add(Mesh);
-		Task->ImportedObjectPaths.Add(Mesh->GetPathName());
-		if (Task->bSave)
-		{
-			UPackage* Package = Mesh->GetOutermost();
-			FString PackageFilename;
-			if (FPackageName::TryConvertLongPackageNameToFilename(Package->GetName(), PackageFilename, FPackageName::GetAssetPackageExtension()))
-			{
-				UPackage::SavePackage(Package, Mesh, RF_Standalone, *PackageFilename);
-			}
-		}
-	}
-}
-
-TArray<UObject*> UAssetImportTask::GetObjects() const
-{
-	return Result;
 }

@@ -2,7 +2,6 @@
 #include "CoreMinimal.h"
 #include "MeshDescription.h"
 
-class UAssetImportTask;
 class UStaticMesh;
 
 // The editor's mesh-file importer: FBX and OBJ files (recorded as the FBX importer records them)
@@ -30,6 +29,4 @@ namespace StaticMeshImport
 	// Imports a file as a static mesh asset PackagePath/AssetName (not saved); null with a Warning
 	// when the file is missing, not a mesh, or the name is not valid or taken (unless replacing).
 	UNREALED_API UStaticMesh* ImportStaticMesh(const FString& Filename, const FString& PackagePath, const FString& AssetName, bool bReplaceExisting);
-	// Runs each task: imports its file, fills in its results and saves the asset when asked.
-	UNREALED_API void ImportAssetTasks(const TArray<UAssetImportTask*>& ImportTasks);
 }
