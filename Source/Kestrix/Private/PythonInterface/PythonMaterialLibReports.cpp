@@ -75,6 +75,8 @@ namespace
 	TSharedPtr<FJsonObject> ExpressionHeader(const UMaterialExpression* Expression, int32 Index)
 	{
 		TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
+		// Room for the fields of a material report's expression, the larger of the two.
+		Object->Values.Reserve(8);
 		Object->SetNumberField(TEXT("Index"), Index);
 		if (Expression)
 		{
