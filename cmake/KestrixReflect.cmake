@@ -1,7 +1,9 @@
 # kestrix_reflect(<Target> MODULE <Name> HEADERS <header>...)
 # Runs the header tool on each header at build time: <Header>.generated.h lands in an include folder
 # of the target (public, since its headers include it) and <Header>.gen.cpp, the registration of the
-# header's reflected types into the package "/Script/<Name>", is compiled into the target.
+# header's reflected types into the package "/Script/<Name>", is compiled into the target. The
+# generated code marks what it defines with <NAME>_API: a module's build defines it (see
+# kestrix_module_symbols); a program, which exports nothing, has it empty.
 get_filename_component(KestrixHeaderToolDir ${CMAKE_CURRENT_LIST_DIR}/../Platform/HeaderTool ABSOLUTE)
 set(KESTRIX_HEADER_TOOL ${KestrixHeaderToolDir}/HeaderTool.py CACHE INTERNAL "")
 file(GLOB KESTRIX_HEADER_TOOL_FILES CONFIGURE_DEPENDS ${KestrixHeaderToolDir}/*.py)
@@ -27,7 +29,14 @@ function(kestrix_reflect Target)
       VERBATIM)
     list(APPEND Stamps ${OutDir}/${Base}.stamp)
     target_sources(${Target} PRIVATE ${OutDir}/${Base}.gen.cpp)
+    # Generated files keep their file-scope names (the package function, the registrar) to themselves.
+    set_source_files_properties(${OutDir}/${Base}.gen.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endforeach()
+  get_target_property(Type ${Target} TYPE)
+  if(Type STREQUAL "EXECUTABLE")
+    string(TOUPPER ${ARG_MODULE} Upper)
+    target_compile_definitions(${Target} PRIVATE ${Upper}_API=)
+  endif()
   add_custom_target(${Target}Reflect DEPENDS ${Stamps})
   add_dependencies(${Target} ${Target}Reflect)
   target_include_directories(${Target} PUBLIC ${OutDir})

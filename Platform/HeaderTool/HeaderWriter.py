@@ -141,6 +141,11 @@ def FunctionMeta(Function):
     return Meta
 
 
+def ApiMacro(Gen):
+    """The export macro of the module, which its build defines: Kestrix -> KESTRIX_API."""
+    return f'{Gen.Module.upper()}_API'
+
+
 def ModuleMeta(Gen):
     return [('ModuleRelativePath', Gen.RelativePath)]
 
@@ -161,7 +166,7 @@ def WriteGeneratedHeader(Gen):
     Out.Add('')
     for Enum in Gen.Enums:
         Out.Add(f'enum {"class " if Enum.bScoped else ""}{Enum.Name} : {Enum.Underlying};')
-        Out.Add(f'template <> UEnum* StaticEnum<{Enum.Name}>();')
+        Out.Add(f'template <> {ApiMacro(Gen)} UEnum* StaticEnum<{Enum.Name}>();')
         Out.Add('')
     for Delegate in Gen.Delegates:
         Params = Delegate.Functions
@@ -360,14 +365,16 @@ def WriteGeneratedCpp(Gen):
     Defined = {f'UClass* Z_Construct_UClass_{Class.Name}();' for Class in Gen.Classes}
     Defined |= {f'UScriptStruct* Z_Construct_UScriptStruct_{Struct.Name}();' for Struct in Gen.Structs}
     Defined |= {f'UEnum* Z_Construct_UEnum_{Enum.Name}();' for Enum in Gen.Enums}
-    Declarations = sorted(Gen.ExternDecls)
-    # Everything is declared first: types of this header refer to each other in any order.
     for Class in Gen.Classes:
-        Declarations.append(f'UClass* Z_Construct_UClass_{Class.Name}_NoRegister();')
-    for Declaration in sorted(set(Declarations) | Defined):
-        Out.Add(Declaration)
+        Defined.add(f'UClass* Z_Construct_UClass_{Class.Name}_NoRegister();')
     for Delegate in Gen.Delegates:
-        Out.Add(f'UFunction* {Gen.SignatureFuncName(Delegate.Name)}();')
+        Defined.add(f'UFunction* {Gen.SignatureFuncName(Delegate.Name)}();')
+    # Everything is declared first: types of this header refer to each other in any order. What is
+    # defined here is exported, since the types of other modules refer to it.
+    for Declaration in sorted(Gen.ExternDecls - Defined):
+        Out.Add(Declaration)
+    for Declaration in sorted(Defined):
+        Out.Add(f'{ApiMacro(Gen)} {Declaration}')
     if Gen.Delegates:
         Out.Add(f'static UObject* {PackageFunc}() {{ return FindOrCreateScriptPackage(TEXT("{Gen.Package}")); }}')
     Out.Add('')

@@ -3,25 +3,33 @@
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 // The test project folder (FPaths::ProjectDir, fixed for the process), reset between tests.
-// CTest gives every suite its own folder under the build tree; a run without it stops here
-// rather than emptying whatever folder it was started in.
+// CTest gives every test case its own folder under the build tree's test projects folder, fixed
+// when the build was configured; a run anywhere else stops here rather than empty that folder.
 namespace TestProject
 {
+	inline std::filesystem::path WithoutTrailingSlash(const std::filesystem::path& Path)
+	{
+		const std::filesystem::path Normal = Path.lexically_normal();
+		return Normal.has_filename() ? Normal : Normal.parent_path();
+	}
+
 	inline std::filesystem::path Root()
 	{
-		const char* Configured = getenv("KESTRIX_PROJECT_DIR");
-		const FString Directory = FPaths::ProjectDir();
-		if (!Configured || !Directory.Contains(TEXT("/TestProjects/")))
+		const std::filesystem::path Directory = WithoutTrailingSlash(std::filesystem::path(*FPaths::ProjectDir()));
+		const std::filesystem::path Allowed = WithoutTrailingSlash(KESTRIX_TEST_PROJECTS_DIR);
+		const auto [AllowedAt, DirectoryAt] = std::mismatch(Allowed.begin(), Allowed.end(), Directory.begin(), Directory.end());
+		if (AllowedAt != Allowed.end() || DirectoryAt == Directory.end())
 		{
-			fprintf(stderr, "Run this test through ctest: KESTRIX_PROJECT_DIR must name a folder under TestProjects/ (project folder: %s)\n", *Directory);
+			fprintf(stderr, "Run this test through ctest: the project folder %s is not inside %s\n", Directory.c_str(), Allowed.c_str());
 			abort();
 		}
-		return std::filesystem::path(*Directory);
+		return Directory;
 	}
 
 	// Drops every cached ini file, then empties the project folder.

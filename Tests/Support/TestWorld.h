@@ -11,6 +11,9 @@
 
 namespace TestWorld
 {
+	// A fresh editor world, not the editor's own.
+	inline UWorld* MakeWorld() { return UWorld::CreateWorld(EWorldType::Editor, false); }
+
 	// A closed box mesh (twelve triangles facing out) from -HalfSize to HalfSize, in the transient package.
 	inline UStaticMesh* MakeBoxMesh(FVector HalfSize = FVector(50.0))
 	{

@@ -5,7 +5,7 @@ struct FPackageFileContents;
 
 // The registry's rows, indexed by object path, package, folder and class, and the dependency
 // edges between packages (with their reverse edges) taken from the packages' saved references.
-class FAssetRegistryImpl : public IAssetRegistry
+class ASSETREGISTRY_API FAssetRegistryImpl : public IAssetRegistry
 {
 public:
 	bool GetAssets(const FARFilter& Filter, TArray<FAssetData>& OutAssetData) const override;

@@ -2,9 +2,9 @@
 #include "CoreTypes.h"
 
 // Frames the editor has run; the frame driver advances it.
-extern uint64 GFrameCounter;
-extern bool GIsEditor;
-extern bool GIsRequestingExit;
+extern CORE_API uint64 GFrameCounter;
+extern CORE_API bool GIsEditor;
+extern CORE_API bool GIsRequestingExit;
 // Set while the play-in-editor world is the one being ticked.
 extern CORE_API bool GIsPlayInEditorWorld;
 

@@ -39,8 +39,8 @@ typedef size_t SIZE_T;
 #define MIN_int64 ((int64)0x8000000000000000)
 #define MAX_uint64 ((uint64)0xffffffffffffffff)
 
-// Shared libraries of the stand-in export everything with default visibility.
-#define CORE_API
+// A module's library hides its symbols but those marked with the module's <NAME>_API, which the
+// build defines for the module and the code that uses it, or with DLLEXPORT.
 #define DLLEXPORT __attribute__((visibility("default")))
 
 #define check(expr) do { if (!(expr)) { ::FDebug::AssertFailed(#expr, __FILE__, __LINE__); } } while (0)
@@ -48,7 +48,7 @@ typedef size_t SIZE_T;
 #define ensure(expr) (::FDebug::EnsureResult((expr), #expr, __FILE__, __LINE__))
 #define ensureMsgf(expr, ...) ensure(expr)
 
-struct FDebug
+struct CORE_API FDebug
 {
 	[[noreturn]] static void AssertFailed(const char* Expr, const char* File, int Line);
 	// Reports a failed soft assertion once per expression site and lets execution go on.

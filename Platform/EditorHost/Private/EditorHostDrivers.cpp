@@ -148,7 +148,7 @@ namespace
 		return Labels;
 	}
 
-	py::object ShowMenu(const TSharedPtr<SWidget>& Menu)
+	py::object OpenMenuLabels(const TSharedPtr<SWidget>& Menu)
 	{
 		OpenMenu = Menu;
 		if (!Menu || !IsOfType(*Menu, TEXT("SMultiBoxWidget")))
@@ -356,7 +356,7 @@ void RegisterEditorHostDrivers(py::module_& Module)
 		{ return WithWidget(Tool, Widget, [&](SWidget& Target) { return TypeText(Target, FString(Text.c_str()), bCommit); }); },
 		py::arg("tool"), py::arg("widget"), py::arg("text"), py::arg("commit") = false, "Types text into an editable text, then presses Enter when asked.");
 	Module.def("right_click", [](const std::string& Tool, const std::string& Widget)
-		{ return WithWidget(Tool, Widget, [](SWidget& Target) { return ShowMenu(RightClick(Target)); }); },
+		{ return WithWidget(Tool, Widget, [](SWidget& Target) { return OpenMenuLabels(RightClick(Target)); }); },
 		py::arg("tool"), py::arg("widget"), "Opens the widget's context menu; the labels of its entries, or None when it opens none.");
 	Module.def("open_combo_button", [](const std::string& Tool, const std::string& Widget)
 		{
@@ -366,7 +366,7 @@ void RegisterEditorHostDrivers(py::module_& Module)
 				SComboButton& Button = static_cast<SComboButton&>(Target);
 				Button.SetIsOpen(false);
 				Button.SetIsOpen(true);
-				return ShowMenu(Button.GetMenuContent());
+				return OpenMenuLabels(Button.GetMenuContent());
 			});
 		},
 		py::arg("tool"), py::arg("widget"), "Opens a combo button's drop-down; the labels of its menu entries, or None.");

@@ -5,7 +5,7 @@
 // A widget that accepts drops onto its content. A drag is recognised and allowed by
 // OnIsRecognized and OnAllowDrop (everything, when unbound); a drop of an allowed drag runs
 // OnDropped.
-class SDropTarget : public SCompoundWidget
+class EDITORWIDGETS_API SDropTarget : public SCompoundWidget
 {
 public:
 	DECLARE_DELEGATE_RetVal_TwoParams(FReply, FOnDrop, const FGeometry&, const FDragDropEvent&);

@@ -1,6 +1,5 @@
 #pragma once
 #include "CoreMinimal.h"
-#include "EngineApi.h"
 #include "RHIDefinitions.h"
 #include "SceneTypes.h"
 

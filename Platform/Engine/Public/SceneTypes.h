@@ -1,6 +1,5 @@
 #pragma once
 #include "CoreMinimal.h"
-#include "EngineApi.h"
 #include "UObject/ObjectMacros.h"
 #include "UObject/Class.h"
 #include "SceneTypes.generated.h"

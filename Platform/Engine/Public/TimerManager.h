@@ -5,7 +5,7 @@
 DECLARE_DELEGATE(FTimerDelegate);
 
 // The callback a timer runs.
-struct FTimerUnifiedDelegate
+struct ENGINE_API FTimerUnifiedDelegate
 {
 	FTimerUnifiedDelegate() = default;
 	explicit FTimerUnifiedDelegate(const FTimerDelegate& InDelegate) : FuncDelegate(InDelegate) {}
@@ -20,7 +20,7 @@ struct FTimerUnifiedDelegate
 // fires every Rate seconds, as many times as the frame covers. Timers set while timers run
 // start counting at once but are first considered on the next tick; a timer may be cleared
 // from anywhere, also from its own callback, and then never runs again.
-class FTimerManager
+class ENGINE_API FTimerManager
 {
 public:
 	FTimerManager() = default;

@@ -97,11 +97,6 @@ namespace
 		return false;
 	}
 
-	int32 BytesPerPixel(ERGBFormat Format)
-	{
-		return Format == ERGBFormat::Gray ? 1 : 4;
-	}
-
 	png_uint_32 PngFormatOf(ERGBFormat Format)
 	{
 		switch (Format)
@@ -110,11 +105,6 @@ namespace
 		case ERGBFormat::Gray: return PNG_FORMAT_GRAY;
 		default: return PNG_FORMAT_RGBA;
 		}
-	}
-
-	bool IsHandledRawFormat(ERGBFormat Format, int32 BitDepth)
-	{
-		return BitDepth == 8 && (Format == ERGBFormat::RGBA || Format == ERGBFormat::BGRA || Format == ERGBFormat::Gray);
 	}
 
 	// A PNG picture, kept in one form: pixels (in the format they came in) or file bytes.

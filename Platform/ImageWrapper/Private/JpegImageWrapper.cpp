@@ -34,11 +34,6 @@ namespace
 		Error.Manager.output_message = SilenceMessage;
 	}
 
-	int32 BytesPerPixel(ERGBFormat Format)
-	{
-		return Format == ERGBFormat::Gray ? 1 : 4;
-	}
-
 	J_COLOR_SPACE ColorSpaceOf(ERGBFormat Format)
 	{
 		switch (Format)
@@ -47,11 +42,6 @@ namespace
 		case ERGBFormat::Gray: return JCS_GRAYSCALE;
 		default: return JCS_EXT_RGBA;
 		}
-	}
-
-	bool IsHandledRawFormat(ERGBFormat Format, int32 BitDepth)
-	{
-		return BitDepth == 8 && (Format == ERGBFormat::RGBA || Format == ERGBFormat::BGRA || Format == ERGBFormat::Gray);
 	}
 
 	// Reads the header of a JPEG file: its size, and whether its colours can be decoded (grey,

@@ -2,7 +2,7 @@
 #include "CoreMinimal.h"
 
 // A key or mouse button, named as the engine names it ("LeftMouseButton", "Enter" ...).
-struct FKey
+struct INPUTCORE_API FKey
 {
 	FKey() = default;
 	FKey(const FName InName) : KeyName(InName) {}
@@ -31,7 +31,7 @@ inline uint32 GetTypeHash(const FKey& Key) { return GetTypeHash(Key.GetFName());
 	Key(F1) Key(F2) Key(F3) Key(F4) Key(F5) Key(F6) Key(F7) Key(F8) Key(F9) Key(F10) Key(F11) Key(F12)
 
 // The keys that the stand-in's input events use.
-struct EKeys
+struct INPUTCORE_API EKeys
 {
 #define INPUTCORE_DECLARE_KEY(Name) static const FKey Name;
 	INPUTCORE_KEYBOARD_KEYS(INPUTCORE_DECLARE_KEY)

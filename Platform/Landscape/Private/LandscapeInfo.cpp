@@ -5,8 +5,7 @@
 #include "LandscapeStreamingProxy.h"
 #include "Engine/Level.h"
 #include "Engine/World.h"
-
-DEFINE_LOG_CATEGORY_STATIC(LogLandscape, Log, All)
+#include "LandscapePrivate.h"
 
 ULandscapeInfo* ULandscapeInfoMap::FindInfo(const FGuid& Guid) const
 {

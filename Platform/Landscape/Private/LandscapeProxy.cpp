@@ -6,9 +6,10 @@
 #include "LandscapeStreamingProxy.h"
 #include "Engine/World.h"
 #include "Materials/MaterialInterface.h"
+#include "LandscapePrivate.h"
 #include <cstring>
 
-DEFINE_LOG_CATEGORY_STATIC(LogLandscape, Log, All)
+DEFINE_LOG_CATEGORY(LogLandscape)
 
 namespace
 {

@@ -3,10 +3,6 @@
 #include "EditorSubsystem.h"
 #include "LevelEditorSubsystem.generated.h"
 
-#ifndef LEVELEDITOR_API
-#define LEVELEDITOR_API
-#endif
-
 class AActor;
 class SLevelViewport;
 

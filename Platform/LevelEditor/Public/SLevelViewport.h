@@ -4,10 +4,6 @@
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "EditorViewportClient.h"
 
-#ifndef LEVELEDITOR_API
-#define LEVELEDITOR_API
-#endif
-
 class FLevelEditorViewportClient;
 class FSceneViewport;
 class FViewport;

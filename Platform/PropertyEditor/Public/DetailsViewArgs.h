@@ -4,7 +4,7 @@
 class FNotifyHook;
 
 // How a details view is made: its switches and which objects show a name area.
-struct FDetailsViewArgs
+struct PROPERTYEDITOR_API FDetailsViewArgs
 {
 	enum ENameAreaSettings
 	{

@@ -6,7 +6,7 @@ class UObject;
 
 // A view of the properties of one or more objects. Headless: the view keeps the objects it
 // shows and the arguments it was made with; it lists no properties.
-class IDetailsView : public SCompoundWidget
+class PROPERTYEDITOR_API IDetailsView : public SCompoundWidget
 {
 public:
 	virtual void SetObject(UObject* InObject, bool bForceRefresh = false) = 0;

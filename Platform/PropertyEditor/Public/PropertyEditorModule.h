@@ -4,7 +4,7 @@
 #include "IDetailsView.h"
 
 // The property editor module, loaded by the name "PropertyEditor": it makes details views.
-class FPropertyEditorModule : public IModuleInterface
+class PROPERTYEDITOR_API FPropertyEditorModule : public IModuleInterface
 {
 public:
 	// A new details view (type name "SDetailsView") made with the given arguments.

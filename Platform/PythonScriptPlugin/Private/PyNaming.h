@@ -15,10 +15,10 @@ enum class EPyNameCase : uint8
 // The name scripts see for a reflected name: words split at case changes (an acronym stays one
 // word: "GetHLSLCode" -> "get_hlsl_code"), joined by "_", in the given case. A name that would
 // start with a digit gets a leading "_"; one that is a Python keyword gets a trailing "_".
-FString PythonizeName(const FString& Name, EPyNameCase Case = EPyNameCase::Lower);
+PYTHONSCRIPTPLUGIN_API FString PythonizeName(const FString& Name, EPyNameCase Case = EPyNameCase::Lower);
 
 // A property or parameter name: a bool's "b" prefix is dropped ("bExclusive" -> "exclusive").
-FString PythonizePropertyName(const FProperty* Property);
+PYTHONSCRIPTPLUGIN_API FString PythonizePropertyName(const FProperty* Property);
 
 // An enum entry: the short name without a regular enum's common prefix, in upper case.
-FString PythonizeEnumEntryName(const UEnum* Enum, int32 EntryIndex);
+PYTHONSCRIPTPLUGIN_API FString PythonizeEnumEntryName(const UEnum* Enum, int32 EntryIndex);

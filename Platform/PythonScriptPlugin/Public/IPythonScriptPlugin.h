@@ -4,7 +4,7 @@
 #include "Modules/ModuleManager.h"
 
 // The engine's Python plug-in as other modules see it.
-class IPythonScriptPlugin : public IModuleInterface
+class PYTHONSCRIPTPLUGIN_API IPythonScriptPlugin : public IModuleInterface
 {
 public:
 	// The loaded plug-in, or null; never loads it.

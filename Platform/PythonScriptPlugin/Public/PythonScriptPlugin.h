@@ -1,11 +1,11 @@
 #pragma once
 #include "IPythonScriptPlugin.h"
 
-DECLARE_LOG_CATEGORY_EXTERN(LogPython, Log, All);
+PYTHONSCRIPTPLUGIN_API DECLARE_LOG_CATEGORY_EXTERN(LogPython, Log, All);
 
 // The embedded CPython behind the Python plug-in. The interpreter starts with the first
 // start-up and lives for the rest of the process, so a module restart keeps __main__.
-class FPythonScriptPlugin : public IPythonScriptPlugin
+class PYTHONSCRIPTPLUGIN_API FPythonScriptPlugin : public IPythonScriptPlugin
 {
 public:
 	virtual void StartupModule() override;

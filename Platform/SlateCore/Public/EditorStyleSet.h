@@ -3,7 +3,7 @@
 #include "Styling/AppStyle.h"
 
 // The editor's style set under its older name; every lookup goes to the application style.
-class FEditorStyle
+class SLATECORE_API FEditorStyle
 {
 public:
 	static const ISlateStyle& Get() { return FAppStyle::Get(); }

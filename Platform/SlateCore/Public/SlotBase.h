@@ -8,7 +8,7 @@ class FWidgetDumpFields;
 // One place for a child widget in a panel or compound widget. A slot always holds a widget,
 // the shared null widget when empty. The widget it holds gets the slot's owner as parent
 // once the slot belongs to a children collection.
-class FSlotBase
+class SLATECORE_API FSlotBase
 {
 public:
 	FSlotBase();

@@ -1,6 +1,5 @@
 #pragma once
 #include "CoreMinimal.h"
-#include "UnrealEdApi.h"
 
 class UDataTable;
 

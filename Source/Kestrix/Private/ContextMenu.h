@@ -7,12 +7,12 @@ class FUICommandList;
 
 // The command list of the plug-in's main-menu and material-editor extensions, made when the
 // module's image loads; no action is ever mapped into it.
-extern TSharedPtr<FUICommandList> PluginCommandList;
+extern KESTRIX_API TSharedPtr<FUICommandList> PluginCommandList;
 
 // One menu entry or sub-menu read from a JSON menu object. A record with children is a
 // sub-menu; every other record is an entry. Only entries carry a command, a tool path, a
 // can-execute expression, the argument arrays and a meaningful bEnabled.
-struct FMenuItem
+struct KESTRIX_API FMenuItem
 {
 	explicit FMenuItem(const TSharedPtr<FMenuItem>& InParent) : Parent(InParent) {}
 
@@ -63,36 +63,36 @@ enum class EMenuPathQuoting : uint8
 // appends it to Parent's children, or stores it into Parent when Parent is null. An ignored
 // object (neither "items" nor "name", or an empty "items") leaves Parent unchanged.
 // Returns whether Parent holds a record afterwards.
-bool ParseMenuItems(const TSharedPtr<FJsonObject>& MenuObject, TSharedPtr<FMenuItem>& Parent);
+KESTRIX_API bool ParseMenuItems(const TSharedPtr<FJsonObject>& MenuObject, TSharedPtr<FMenuItem>& Parent);
 
 // Reads the menu configuration file and parses the menu object under the section key into
 // OutRoot. Returns whether OutRoot holds a record afterwards. The file is read at every call.
-bool LoadMenuItems(const FString& MenuConfigFilePath, const FString& SectionKey, TSharedPtr<FMenuItem>& OutRoot);
+KESTRIX_API bool LoadMenuItems(const FString& MenuConfigFilePath, const FString& SectionKey, TSharedPtr<FMenuItem>& OutRoot);
 
 // Adds the record to the builder's current section: an entry whose action runs ExecuteMenuItem
 // with a copy of Paths (left out when disabled), or a sub-menu filled by FillSubMenu when opened.
-void BuildMenuItem(TSharedPtr<FMenuItem> Item, FMenuBuilder& MenuBuilder, const TArray<FString>& Paths,
+KESTRIX_API void BuildMenuItem(TSharedPtr<FMenuItem> Item, FMenuBuilder& MenuBuilder, const TArray<FString>& Paths,
 	EMenuPathQuoting Quoting = EMenuPathQuoting::Plain);
 
 // Adds the record's children to an opening sub-menu.
-void FillSubMenu(FMenuBuilder& MenuBuilder, TSharedPtr<FMenuItem> Item, TArray<FString> Paths, EMenuPathQuoting Quoting);
+KESTRIX_API void FillSubMenu(FMenuBuilder& MenuBuilder, TSharedPtr<FMenuItem> Item, TArray<FString> Paths, EMenuPathQuoting Quoting);
 
 // Parses a menu object afresh and adds its root's children with no paths; an object without a
 // non-empty "items" array adds nothing.
-void FillMenuFromJson(TSharedPtr<FJsonObject> MenuObject, FMenuBuilder& MenuBuilder);
+KESTRIX_API void FillMenuFromJson(TSharedPtr<FJsonObject> MenuObject, FMenuBuilder& MenuBuilder);
 
 // The action of an entry: opens its tool window, or runs its command with the placeholders
 // filled from the paths and the entry's arguments.
-void ExecuteMenuItem(TSharedPtr<FMenuItem> Item, TArray<FString> Paths, EMenuPathQuoting Quoting);
+KESTRIX_API void ExecuteMenuItem(TSharedPtr<FMenuItem> Item, TArray<FString> Paths, EMenuPathQuoting Quoting);
 
 // Whether the entry is enabled: true without a can-execute expression, else Python's answer.
-bool CanExecuteMenuItem(TSharedPtr<FMenuItem> Item);
+KESTRIX_API bool CanExecuteMenuItem(TSharedPtr<FMenuItem> Item);
 
 // The strings as a Python list of single-quoted literals, each escaped: ['a', 'b'], or [] for none.
-FString JoinAsPythonList(TArray<FString> Strings);
+KESTRIX_API FString JoinAsPythonList(TArray<FString> Strings);
 
 // The entry's command with its placeholders filled in one pass from the paths and its arguments:
 // "%tool_path" (one path, unless the entry takes "%paths"), "%paths" (when it does), "%asset_paths",
 // "%intArgs", "%floatArgs" and "%strArgs", each only when it has a value. Paths and strings are
 // escaped for Python string literals; the lists keep their single quotes.
-FString FillMenuItemCommand(const FMenuItem& Item, const TArray<FString>& Paths, EMenuPathQuoting Quoting = EMenuPathQuoting::Plain);
+KESTRIX_API FString FillMenuItemCommand(const FMenuItem& Item, const TArray<FString>& Paths, EMenuPathQuoting Quoting = EMenuPathQuoting::Plain);

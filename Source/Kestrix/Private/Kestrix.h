@@ -23,30 +23,30 @@ struct FMenuItemAnswers;
 struct FToolWindowState;
 
 // The general log category of the plug-in.
-DECLARE_LOG_CATEGORY_EXTERN(VadadiDO, VeryVerbose, All);
+KESTRIX_API DECLARE_LOG_CATEGORY_EXTERN(VadadiDO, VeryVerbose, All);
 
 // Hands one command text to the engine's Python plug-in and waits for it to finish.
 // When the Python plug-in is not loaded the command is silently not run.
-void RunPythonCommand(const FString& Command);
+KESTRIX_API void RunPythonCommand(const FString& Command);
 
 // A number as Python reads it back: a plain decimal with at least MinFractionalDigits digits after
 // the point, or float('nan'), float('inf') and float('-inf') for the values that have no decimal form.
 // Numbers filled into Python command texts go through here.
-FString PythonFloatText(double Value, int32 MinFractionalDigits = 1);
+KESTRIX_API FString PythonFloatText(double Value, int32 MinFractionalDigits = 1);
 
 // Text put between the quotes of a Python string literal so that it stays one literal with the
 // same value, whichever quotes (single, double or tripled) enclose it: backslashes, both quote
 // characters, CR, LF, TAB and the other control characters become escape sequences.
 // Values filled into Python command texts go through here, so that they are escaped in one place.
-FString EscapePythonStringLiteral(const FString& Text);
+KESTRIX_API FString EscapePythonStringLiteral(const FString& Text);
 
 // Opens a link of a tool window (a hyperlink's text, a rich-text link's "href") through the
 // operating system, only for the schemes http, https and mailto; any other link, which could
 // start a program or open a local file, is refused with a warning.
-void LaunchToolLink(const FString& Url);
+KESTRIX_API void LaunchToolLink(const FString& Url);
 
 // One placeholder of a Python command text and the text that takes its place.
-struct FPlaceholderValue
+struct KESTRIX_API FPlaceholderValue
 {
 	FString Placeholder;
 	FString ValueText;
@@ -55,14 +55,14 @@ struct FPlaceholderValue
 // Command with every placeholder, in any letter case, replaced by its value text in one pass from
 // left to right: where several placeholders match at one place the longest wins, and inserted text
 // is never searched again. Every Python command text built from a template is filled here.
-FString FillPlaceholders(const FString& Command, const TArray<FPlaceholderValue>& Values);
+KESTRIX_API FString FillPlaceholders(const FString& Command, const TArray<FPlaceholderValue>& Values);
 
 // The registered tool path that a short or partial path names: the one path that is the text, or
 // whose last components the text is (the path ends with "/" and the text), in any letter case; the
 // text itself when none or several are. An empty text names no path.
-FString ResolveToolDataPath(const TArray<FString>& ToolDataPaths, const FString& PathOrSuffix);
+KESTRIX_API FString ResolveToolDataPath(const TArray<FString>& ToolDataPaths, const FString& PathOrSuffix);
 
-class FKestrixModule : public IModuleInterface
+class KESTRIX_API FKestrixModule : public IModuleInterface
 {
 public:
 	FKestrixModule();

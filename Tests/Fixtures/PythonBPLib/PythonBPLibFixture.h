@@ -7,14 +7,14 @@
 
 /** An object that only the narrow object property accepts. */
 UCLASS(BlueprintType)
-class UKestrixFixtureTarget : public UObject
+class KESTRIXTESTFIXTURES_API UKestrixFixtureTarget : public UObject
 {
 	GENERATED_BODY()
 };
 
 /** The super class of the property fixture. */
 UCLASS(BlueprintType)
-class UKestrixFixtureBase : public UObject
+class KESTRIXTESTFIXTURES_API UKestrixFixtureBase : public UObject
 {
 	GENERATED_BODY()
 
@@ -28,7 +28,7 @@ public:
 
 /** One property of each kind that the property functions handle, and some they refuse. */
 UCLASS(BlueprintType)
-class UKestrixFixtureObject : public UKestrixFixtureBase
+class KESTRIXTESTFIXTURES_API UKestrixFixtureObject : public UKestrixFixtureBase
 {
 	GENERATED_BODY()
 

@@ -11,7 +11,7 @@ namespace
 // loads what is on disk.
 TEST(ConfigCacheTest, RoundTripsThroughAFileOnDisk)
 {
-	FScopedTempDir Temp;
+	FTestTempFolder Temp;
 	const FString File = Temp / TEXT("Deep/Er/Settings.ini");
 	ASSERT_FALSE(FPaths::FileExists(File));
 
@@ -59,7 +59,7 @@ TEST(ConfigCacheTest, RoundTripsThroughAFileOnDisk)
 
 TEST(ConfigCacheTest, MissingKeysSectionsAndFilesFailWithoutWriting)
 {
-	FScopedTempDir Temp;
+	FTestTempFolder Temp;
 	const FString File = Temp / TEXT("Missing/Never.ini");
 	FString Value(TEXT("untouched"));
 	bool bValue = true;
@@ -101,7 +101,7 @@ TEST(ConfigCacheTest, ValuesSurviveWithSpacesQuotesAndBackslashes)
 		"; not a comment",
 		"",
 	};
-	FScopedTempDir Temp;
+	FTestTempFolder Temp;
 	const FString File = Temp / TEXT("Values.ini");
 	for (int32 Index = 0; Index < (int32)UE_ARRAY_COUNT(Values); ++Index)
 	{
@@ -119,7 +119,7 @@ TEST(ConfigCacheTest, ValuesSurviveWithSpacesQuotesAndBackslashes)
 
 TEST(ConfigCacheTest, BoolsReadTheUsualSpellings)
 {
-	FScopedTempDir Temp;
+	FTestTempFolder Temp;
 	const FString File = Temp / TEXT("Bools.ini");
 	WriteRawFile(File, "[B]\nA=True\nB=false\nC=1\nD=0\nE=yes\nF=Off\nG=on\nH=No\n");
 	const std::pair<const char*, bool> Cases[] = { { "A", true }, { "B", false }, { "C", true }, { "D", false }, { "E", true }, { "F", false }, { "G", true }, { "H", false } };
@@ -135,7 +135,7 @@ TEST(ConfigCacheTest, BoolsReadTheUsualSpellings)
 // A malformed file gives a Warning; its good lines are still read and comments are skipped.
 TEST(ConfigCacheTest, MalformedLinesAreReportedAndSkipped)
 {
-	FScopedTempDir Temp;
+	FTestTempFolder Temp;
 	const FString File = Temp / TEXT("Malformed.ini");
 	WriteRawFile(File, ReadRawFile(FixturePath(TEXT("Malformed.ini"))));
 	FTestLogCapture Capture;
@@ -159,7 +159,7 @@ TEST(ConfigCacheTest, MalformedLinesAreReportedAndSkipped)
 
 TEST(ConfigCacheTest, UnwritableFileIsReportedNotCrashed)
 {
-	FScopedTempDir Temp;
+	FTestTempFolder Temp;
 	WriteRawFile(Temp / TEXT("NotAFolder"), "plain file");
 	const FString File = Temp / TEXT("NotAFolder/Settings.ini");
 	FTestLogCapture Capture;
@@ -172,7 +172,7 @@ TEST(ConfigCacheTest, UnwritableFileIsReportedNotCrashed)
 // Flush with no name writes every changed file; an unchanged file is not rewritten.
 TEST(ConfigCacheTest, FlushAllWritesOnlyChangedFiles)
 {
-	FScopedTempDir Temp;
+	FTestTempFolder Temp;
 	const FString Changed = Temp / TEXT("Changed.ini");
 	const FString Unchanged = Temp / TEXT("Unchanged.ini");
 	WriteRawFile(Unchanged, "[S]\nK=V ; kept as written\n");

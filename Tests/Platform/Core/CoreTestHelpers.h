@@ -1,50 +1,14 @@
 #pragma once
 #include "CoreMinimal.h"
 #include "Misc/Paths.h"
+#include "TestTempFolder.h"
 #include <gtest/gtest.h>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
-#include <unistd.h>
-
-inline void PrintTo(const FString& Text, std::ostream* Stream) { *Stream << '"' << Text.ToStd() << '"'; }
-inline void PrintTo(const FName& Name, std::ostream* Stream) { *Stream << "FName(" << Name.ToString().ToStd() << ')'; }
-
-// A fresh folder under the system's temporary folder, removed with everything in it at the end of the scope.
-class FScopedTempDir
-{
-public:
-	FScopedTempDir()
-	{
-		static std::atomic<int> Counter{ 0 };
-		const std::filesystem::path Base = std::filesystem::temp_directory_path();
-		const std::string Unique = "kestrix-coretests-" + std::to_string(getpid()) + "-" + std::to_string(++Counter) + "-" + std::to_string(std::random_device{}());
-		Root = Base / Unique;
-		std::filesystem::create_directories(Root);
-	}
-	~FScopedTempDir()
-	{
-		// Only ever the folder this object made.
-		std::error_code Error;
-		if (Root.filename().string().rfind("kestrix-coretests-", 0) == 0)
-		{
-			std::filesystem::remove_all(Root, Error);
-		}
-	}
-	FScopedTempDir(const FScopedTempDir&) = delete;
-	FScopedTempDir& operator=(const FScopedTempDir&) = delete;
-
-	const std::filesystem::path& Path() const { return Root; }
-	FString Dir() const { return FString(Root.string()); }
-	FString operator/(const TCHAR* Relative) const { return Dir() / FString(Relative); }
-
-private:
-	std::filesystem::path Root;
-};
+#include "TestPrinters.h"
 
 // Writes bytes exactly as given, creating the folders on the way.
 inline void WriteRawFile(const FString& Filename, const std::string& Bytes)

@@ -18,7 +18,7 @@ TEST(FileTest, LoadFileToStringArraySplitsAtLineBreaks)
 		{ "a\r\r\nb\n\r", { "a", "", "b", "" } },
 		{ "\xEF\xBB\xBF" "a\r", { "a" } },
 	};
-	FScopedTempDir Temp;
+	FTestTempFolder Temp;
 	for (const FCase& Case : Cases)
 	{
 		WriteRawFile(Temp / TEXT("Lines.txt"), Case.Bytes);

@@ -1,5 +1,6 @@
 #include "CoreTestHelpers.h"
 #include "Misc/Parse.h"
+#include <random>
 #include <thread>
 
 namespace

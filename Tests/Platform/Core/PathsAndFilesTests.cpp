@@ -105,7 +105,7 @@ TEST(PathsTest, ProjectDirFollowsSetProjectDir)
 
 TEST(FileManagerTest, MakesFindsMovesCopiesAndDeletes)
 {
-	FScopedTempDir Temp;
+	FTestTempFolder Temp;
 	IFileManager& Files = IFileManager::Get();
 	EXPECT_TRUE(Files.MakeDirectory(*(Temp / TEXT("a/b/c")), true));
 	EXPECT_FALSE(Files.MakeDirectory(*(Temp / TEXT("x/y")), false));
@@ -152,7 +152,7 @@ TEST(FileManagerTest, MakesFindsMovesCopiesAndDeletes)
 // existing files only when asked.
 TEST(FileManagerTest, CopyDirectoryTreeCreatesTheTargetAndOverwritesWhenAsked)
 {
-	FScopedTempDir Temp;
+	FTestTempFolder Temp;
 	IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
 	WriteRawFile(Temp / TEXT("Source/Top.txt"), "new top");
 	WriteRawFile(Temp / TEXT("Source/Deep/Er/Leaf.txt"), "new leaf");
@@ -183,7 +183,7 @@ TEST(FileManagerTest, CopyDirectoryTreeCreatesTheTargetAndOverwritesWhenAsked)
 
 TEST(FileHelperTest, SavesWithoutAndLoadsPastAByteOrderMark)
 {
-	FScopedTempDir Temp;
+	FTestTempFolder Temp;
 	const FString Text(TEXT("caf\xC3\xA9\nline two\n"));
 	const FString File = Temp / TEXT("New/Folder/Text.txt");
 	ASSERT_TRUE(FFileHelper::SaveStringToFile(Text, *File));

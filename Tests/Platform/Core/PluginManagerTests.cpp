@@ -17,7 +17,7 @@ namespace
 // folder it points to, and its base folder is the path inside the project.
 TEST(PluginManagerTest, FindsPluginsByTheirDescriptor)
 {
-	FScopedTempDir Temp;
+	FTestTempFolder Temp;
 	const FString Project = Temp / TEXT("Project");
 	WriteRawFile(Project / TEXT("Plugins/Real/Real.uplugin"), "{}");
 	WriteRawFile(Temp / TEXT("Elsewhere/Foo/Foo.uplugin"), "{}");
@@ -54,7 +54,7 @@ TEST(PluginManagerTest, FindsPluginsByTheirDescriptor)
 
 TEST(PluginManagerTest, ProjectWithoutPluginsFolderHasNone)
 {
-	FScopedTempDir Temp;
+	FTestTempFolder Temp;
 	FScopedProjectDir ProjectDir(Temp / TEXT("Bare"));
 	EXPECT_TRUE(DiscoveredNames().empty());
 	EXPECT_FALSE(IPluginManager::Get().FindPlugin(TEXT("Anything")).IsValid());

@@ -2,14 +2,21 @@
 #include "TestLogCapture.h"
 #include "UObject/UnrealType.h"
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace
 {
+	// A missing function ends the test as failed (GoogleTest reports the exception) rather than
+	// hand out a null function.
 	UFunction* LibraryFunction(const TCHAR* Name)
 	{
 		UFunction* Function = UReflectionFixtureLibrary::StaticClass()->FindFunctionByName(Name);
-		EXPECT_NE(Function, nullptr) << Name;
+		if (!Function)
+		{
+			throw std::runtime_error(std::string("the fixture library has no function ") + Name);
+		}
 		return Function;
 	}
 

@@ -1,5 +1,6 @@
 // The header tool is run as the build runs it, on headers it must refuse with a file and line.
 #include "CoreMinimal.h"
+#include "TestTempFolder.h"
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,7 @@ namespace
 		const std::string Command = std::string(KESTRIX_PYTHON) + " -B " + KESTRIX_HEADER_TOOL + " --module Checked --source-root "
 			+ Header.parent_path().string() + " --output " + Output.string() + " " + Header.string() + " 2>&1";
 		FILE* Pipe = popen(Command.c_str(), "r");
+		if (!Pipe) { return { -1, "cannot run: " + Command }; }
 		std::string Text;
 		char Buffer[512];
 		while (fgets(Buffer, sizeof(Buffer), Pipe)) { Text += Buffer; }
@@ -26,20 +28,17 @@ namespace
 		return { WEXITSTATUS(Status), Text };
 	}
 
-	std::filesystem::path ScratchFolder()
+	std::string ReadText(const std::filesystem::path& File)
 	{
-		const std::filesystem::path Folder = std::filesystem::temp_directory_path() / ("KestrixHeaderTool" + std::to_string(getpid()));
-		std::filesystem::create_directories(Folder);
-		return Folder;
+		std::ifstream Stream(File, std::ios::binary);
+		return std::string((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
 	}
 
 	FToolResult RunOnText(const char* FileName, const std::string& Text)
 	{
-		const std::filesystem::path Folder = ScratchFolder();
-		std::ofstream(Folder / FileName) << Text;
-		FToolResult Result = RunHeaderTool(Folder / FileName, Folder / "Out");
-		std::filesystem::remove_all(Folder);
-		return Result;
+		const FTestTempFolder Folder;
+		Folder.Write(FileName, Text);
+		return RunHeaderTool(Folder.Path() / FileName, Folder.Path() / "Out");
 	}
 
 	const std::string Prelude =
@@ -51,9 +50,8 @@ namespace
 TEST(HeaderTool, BadFixtureFailsWithFileAndLine)
 {
 	const std::filesystem::path Header = std::filesystem::path(KESTRIX_FIXTURES_DIR) / "Reflection" / "BadReflection.h";
-	const std::filesystem::path Output = ScratchFolder() / "Out";
-	const FToolResult Result = RunHeaderTool(Header, Output);
-	std::filesystem::remove_all(Output.parent_path());
+	const FTestTempFolder Folder;
+	const FToolResult Result = RunHeaderTool(Header, Folder.Path() / "Out");
 	EXPECT_EQ(Result.ExitCode, 1);
 	EXPECT_NE(Result.Output.find("BadReflection.h:12: error: Nested containers ('TArray<TArray<int32>>') are not supported by reflection"), std::string::npos) << Result.Output;
 }
@@ -98,13 +96,21 @@ TEST(HeaderTool, HeadersMustIncludeTheirGeneratedFile)
 	EXPECT_NE(Result.Output.find("must include \"Case.generated.h\""), std::string::npos) << Result.Output;
 }
 
-TEST(HeaderTool, WritesBothFilesForAGoodHeader)
+// What the generated code defines is exported with the module's macro, which the module's build
+// defines; what it only refers to is declared plainly.
+TEST(HeaderTool, WritesBothFilesForAGoodHeaderAndExportsWhatTheyDefine)
 {
-	const std::filesystem::path Folder = ScratchFolder();
-	std::ofstream(Folder / "Case.h") << Prelude << "UCLASS(config = Editor)\nclass CASE_API UA final : public UObject\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\tint32 X;\n};\n";
-	const FToolResult Result = RunHeaderTool(Folder / "Case.h", Folder / "Out");
-	EXPECT_EQ(Result.ExitCode, 0) << Result.Output;
-	EXPECT_TRUE(std::filesystem::exists(Folder / "Out" / "Case.generated.h"));
-	EXPECT_TRUE(std::filesystem::exists(Folder / "Out" / "Case.gen.cpp"));
-	std::filesystem::remove_all(Folder);
+	const FTestTempFolder Folder;
+	Folder.Write("Case.h", Prelude + "UENUM()\nenum class ECase : uint8 { One };\n"
+		"UCLASS(config = Editor)\nclass CHECKED_API UA final : public UObject\n{\n\tGENERATED_BODY()\n\tUPROPERTY()\n\tint32 X;\n};\n");
+	const FToolResult Result = RunHeaderTool(Folder.Path() / "Case.h", Folder.Path() / "Out");
+	ASSERT_EQ(Result.ExitCode, 0) << Result.Output;
+	const std::string Header = ReadText(Folder.Path() / "Out" / "Case.generated.h");
+	const std::string Cpp = ReadText(Folder.Path() / "Out" / "Case.gen.cpp");
+	EXPECT_NE(Header.find("template <> CHECKED_API UEnum* StaticEnum<ECase>();"), std::string::npos) << Header;
+	for (const char* Declaration : { "CHECKED_API UClass* Z_Construct_UClass_UA();", "CHECKED_API UClass* Z_Construct_UClass_UA_NoRegister();",
+		"CHECKED_API UEnum* Z_Construct_UEnum_ECase();", "\nUClass* Z_Construct_UClass_UObject();" })
+	{
+		EXPECT_NE(Cpp.find(Declaration), std::string::npos) << Declaration << "\n" << Cpp;
+	}
 }

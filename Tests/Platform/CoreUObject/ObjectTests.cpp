@@ -235,6 +235,8 @@ TEST(Object, CreateListenerHearsNewObjects)
 		TArray<const UObjectBase*> Created;
 		void NotifyUObjectCreated(const UObjectBase* Object, int32 Index) override { Created.Add(Object); }
 	} Listener;
+	// The first object of a class also makes its default object; make that first.
+	NewObject<UReflectionFixture>();
 	GUObjectArray.AddUObjectCreateListener(&Listener);
 	UObject* Object = NewObject<UReflectionFixture>();
 	GUObjectArray.RemoveUObjectCreateListener(&Listener);

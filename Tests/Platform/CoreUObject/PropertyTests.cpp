@@ -1,16 +1,9 @@
-#include "ReflectionFixture.h"
+#include "ReflectionFixtureHelpers.h"
 #include "UObject/UnrealType.h"
 #include <gtest/gtest.h>
 
 namespace
 {
-	FProperty* FixtureProperty(const TCHAR* Name)
-	{
-		FProperty* Property = UReflectionFixture::StaticClass()->FindPropertyByName(Name);
-		EXPECT_NE(Property, nullptr) << Name;
-		return Property;
-	}
-
 	TArray<FString> PropertyNames(const UStruct* Struct, EFieldIteratorFlags::SuperClassFlags Super = EFieldIteratorFlags::IncludeSuper,
 		EFieldIteratorFlags::DeprecatedPropertyFlags Deprecated = EFieldIteratorFlags::IncludeDeprecated)
 	{

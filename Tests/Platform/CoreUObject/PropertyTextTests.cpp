@@ -1,14 +1,9 @@
-#include "ReflectionFixture.h"
+#include "ReflectionFixtureHelpers.h"
 #include "UObject/UnrealType.h"
 #include <gtest/gtest.h>
 
 namespace
 {
-	FProperty* FixtureProperty(const TCHAR* Name)
-	{
-		return UReflectionFixture::StaticClass()->FindPropertyByName(Name);
-	}
-
 	FString Export(UObject* Object, const TCHAR* Name, int32 PortFlags = PPF_None)
 	{
 		FString Text;

@@ -8,8 +8,6 @@
 
 namespace
 {
-	UWorld* MakeWorld() { return UWorld::CreateWorld(EWorldType::Editor, false); }
-
 	// The nearest triangle along the ray by testing every one: what the hierarchy must agree with.
 	bool BruteForceRaycast(const TArray<FVector3f>& Positions, const TArray<uint32>& Indices, const FVector& Origin, const FVector& Direction, double& OutT, int32& OutTriangle)
 	{
@@ -102,7 +100,7 @@ TEST(WorldTrace, ProfilesAndComponentResponsesDecideTheBlock)
 	};
 	for (const FCase& Case : Cases)
 	{
-		UWorld* World = MakeWorld();
+		UWorld* World = TestWorld::MakeWorld();
 		AStaticMeshActor* Actor = TestWorld::SpawnMeshActor(World, TestWorld::MakeBoxMesh(), FTransform());
 		Actor->GetStaticMeshComponent()->SetCollisionProfileName(FName(Case.ComponentProfile));
 		const FHitResult Hit = Trace(World, FVector(0, 0, 500), FVector(0, 0, -500), FName(Case.TraceProfile));
@@ -113,7 +111,7 @@ TEST(WorldTrace, ProfilesAndComponentResponsesDecideTheBlock)
 // A trace hits the real triangles of turned, scaled and instanced meshes, and follows moves.
 TEST(WorldTrace, HitsTheTrianglesWhereTheyStand)
 {
-	UWorld* World = MakeWorld();
+	UWorld* World = TestWorld::MakeWorld();
 	AStaticMeshActor* Box = TestWorld::SpawnMeshActor(World, TestWorld::MakeBoxMesh(), FTransform(FRotator(0, 45, 0), FVector(0, 0, 0), FVector(2, 1, 1)));
 	FHitResult Hit = Trace(World, FVector(0, 0, 500), FVector(0, 0, -500));
 	ASSERT_TRUE(Hit.bBlockingHit);
@@ -150,7 +148,7 @@ TEST(WorldTrace, HitsTheTrianglesWhereTheyStand)
 // start; an open surface has no inside; zero-length and NaN traces hit nothing.
 TEST(WorldTrace, StartInsideZeroLengthAndNotANumber)
 {
-	UWorld* World = MakeWorld();
+	UWorld* World = TestWorld::MakeWorld();
 	TestWorld::SpawnMeshActor(World, TestWorld::MakeBoxMesh(), FTransform());
 	TestWorld::SpawnMeshActor(World, TestWorld::MakeQuadMesh(), FTransform(FVector(500, 0, 0)));
 	struct FCase
@@ -189,7 +187,7 @@ TEST(WorldTrace, StartInsideZeroLengthAndNotANumber)
 // A multi trace lists the overlaps before the first block, nearest first, then the block.
 TEST(WorldTrace, MultiTraceListsOverlapsThenTheBlock)
 {
-	UWorld* World = MakeWorld();
+	UWorld* World = TestWorld::MakeWorld();
 	AStaticMeshActor* Near = TestWorld::SpawnMeshActor(World, TestWorld::MakeBoxMesh(), FTransform(FVector(0, 0, 300)));
 	AStaticMeshActor* Far = TestWorld::SpawnMeshActor(World, TestWorld::MakeBoxMesh(), FTransform(FVector(0, 0, 150)));
 	AStaticMeshActor* Floor = TestWorld::SpawnMeshActor(World, TestWorld::MakeBoxMesh(), FTransform());

@@ -11,8 +11,6 @@
 
 namespace
 {
-	UWorld* MakeWorld() { return UWorld::CreateWorld(EWorldType::Editor, false); }
-
 	void ExpectNear(const FVector& Actual, const FVector& Expected)
 	{
 		EXPECT_TRUE(Actual.Equals(Expected, 1.e-6)) << Actual.ToString().ToStd() << " instead of " << Expected.ToString().ToStd();
@@ -23,7 +21,7 @@ namespace
 // components belong to it, class defaults to no world; a destroyed world is garbage.
 TEST(World, NewWorldsHoldTheirLevelSettingsAndActors)
 {
-	UWorld* World = MakeWorld();
+	UWorld* World = TestWorld::MakeWorld();
 	ASSERT_NE(World->PersistentLevel, nullptr);
 	EXPECT_EQ(World->GetCurrentLevel(), World->PersistentLevel);
 	EXPECT_EQ(World->GetLevels(), TArray<ULevel*>{ World->PersistentLevel });
@@ -47,7 +45,7 @@ TEST(World, NewWorldsHoldTheirLevelSettingsAndActors)
 
 TEST(World, SpawningRefusesWhatCannotBePlaced)
 {
-	UWorld* World = MakeWorld();
+	UWorld* World = TestWorld::MakeWorld();
 	FTestLogCapture Log;
 	FActorSpawnParameters Named;
 	Named.Name = FName(TEXT("Twin"));
@@ -61,7 +59,7 @@ TEST(World, SpawningRefusesWhatCannotBePlaced)
 
 TEST(World, DestroyedActorsLeaveTheirLevelOnce)
 {
-	UWorld* World = MakeWorld();
+	UWorld* World = TestWorld::MakeWorld();
 	AStaticMeshActor* Actor = TestWorld::SpawnMeshActor(World, TestWorld::MakeBoxMesh(), FTransform());
 	UStaticMeshComponent* Component = Actor->GetStaticMeshComponent();
 	EXPECT_TRUE(Actor->Destroy());
@@ -82,7 +80,7 @@ TEST(World, DestroyedActorsLeaveTheirLevelOnce)
 // Labels start from the class name, numbered like the object name (number 0 adds nothing).
 TEST(World, ActorLabelsStartFromTheClassAndTheNameNumber)
 {
-	UWorld* World = MakeWorld();
+	UWorld* World = TestWorld::MakeWorld();
 	struct FCase
 	{
 		const TCHAR* ObjectName;
@@ -113,7 +111,7 @@ TEST(World, ActorLabelsStartFromTheClassAndTheNameNumber)
 // transforms follow the parent; a cycle is refused.
 TEST(World, AttachmentRulesAndTransformsFollowTheParent)
 {
-	UWorld* World = MakeWorld();
+	UWorld* World = TestWorld::MakeWorld();
 	AStaticMeshActor* ParentActor = TestWorld::SpawnMeshActor(World, TestWorld::MakeBoxMesh(), FTransform(FRotator(0, 90, 0), FVector(100, 0, 0)));
 	USceneComponent* Parent = ParentActor->GetRootComponent();
 	struct FCase
@@ -147,7 +145,7 @@ TEST(World, AttachmentRulesAndTransformsFollowTheParent)
 // An actor of a class made at run time gets its own components, not its class default's.
 TEST(World, ActorsOfBlueprintClassesOwnTheirComponents)
 {
-	UWorld* World = MakeWorld();
+	UWorld* World = TestWorld::MakeWorld();
 	UBlueprint* Blueprint = TestWorld::MakeBlueprint(TEXT("/Game/Tests/BP_Crate"), TEXT("BP_Crate"), AStaticMeshActor::StaticClass());
 	AStaticMeshActor* Actor = Cast<AStaticMeshActor>(World->SpawnActor(Blueprint->GeneratedClass.Get(), (const FTransform*)nullptr));
 	ASSERT_NE(Actor, nullptr);
@@ -161,7 +159,7 @@ TEST(World, ActorsOfBlueprintClassesOwnTheirComponents)
 
 TEST(World, InstancesTransformWithTheirComponent)
 {
-	UWorld* World = MakeWorld();
+	UWorld* World = TestWorld::MakeWorld();
 	AActor* Actor = World->SpawnActor(AActor::StaticClass(), (const FTransform*)nullptr);
 	UInstancedStaticMeshComponent* Instances = NewObject<UInstancedStaticMeshComponent>(Actor);
 	Actor->SetRootComponent(Instances);
@@ -183,7 +181,7 @@ TEST(World, InstancesTransformWithTheirComponent)
 // The selection keeps its order, takes an object once, and skips destroyed objects when walked.
 TEST(Selection, KeepsOrderAndSkipsDestroyedObjects)
 {
-	UWorld* World = MakeWorld();
+	UWorld* World = TestWorld::MakeWorld();
 	USelection* Selection = NewObject<USelection>(GetTransientPackage());
 	AActor* A = World->SpawnActor(AActor::StaticClass(), (const FTransform*)nullptr);
 	AActor* B = World->SpawnActor(AStaticMeshActor::StaticClass(), (const FTransform*)nullptr);

@@ -1,17 +1,12 @@
 // JPEG pictures through the image wrapper: raw pixels compressed and decoded again, files read for
 // their size first and their pixels when asked, and what is not a JPEG picture refused.
-#include "IImageWrapperModule.h"
+#include "ImageWrapperTestHelpers.h"
 #include "Misc/FileHelper.h"
 #include "Modules/ModuleManager.h"
 #include <gtest/gtest.h>
 
 namespace
 {
-	IImageWrapperModule& ImageWrappers()
-	{
-		return FModuleManager::LoadModuleChecked<IImageWrapperModule>(FName(TEXT("ImageWrapper")));
-	}
-
 	class JpegImageWrapper : public ::testing::Test
 	{
 	protected:

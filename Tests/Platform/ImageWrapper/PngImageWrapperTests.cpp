@@ -1,5 +1,5 @@
 // PNG pictures through the image wrapper: raw pixels in, file bytes out, and back.
-#include "IImageWrapperModule.h"
+#include "ImageWrapperTestHelpers.h"
 #include "Modules/ModuleManager.h"
 #include "TestLogCapture.h"
 #include <gtest/gtest.h>
@@ -8,11 +8,6 @@
 
 namespace
 {
-	IImageWrapperModule& ImageWrappers()
-	{
-		return FModuleManager::LoadModuleChecked<IImageWrapperModule>(FName(TEXT("ImageWrapper")));
-	}
-
 	// Lets the module go after each test, as the editor does at shut-down.
 	class PngImageWrapper : public ::testing::Test
 	{

@@ -4,8 +4,7 @@
 #include "Policies/CondensedJsonPrintPolicy.h"
 #include "TestLogCapture.h"
 #include <ostream>
-
-inline void PrintTo(const FString& Text, std::ostream* Stream) { *Stream << '"' << Text.ToStd() << '"'; }
+#include "TestPrinters.h"
 
 // Parses any JSON value; null on failure.
 inline TSharedPtr<FJsonValue> ParseValue(const FString& Text, FString* OutError = nullptr)

@@ -182,7 +182,7 @@ TEST_F(FPaintTest, ImagesWithPixelsAreDrawnStretchedOverTheirAreaUnderTheirTint)
 	const uint8 Bytes[] = { 0, 0, 255, 255,  0, 255, 0, 255,  255, 0, 0, 255,  255, 255, 255, 255 };
 	const TSharedPtr<IImageWrapper> Png = FModuleManager::LoadModuleChecked<IImageWrapperModule>(FName(TEXT("ImageWrapper"))).CreateImageWrapper(EImageFormat::PNG);
 	ASSERT_TRUE(Png->SetRaw(Bytes, sizeof(Bytes), 2, 2, ERGBFormat::BGRA, 8));
-	FScopedTempDir Folder;
+	FTestTempFolder Folder;
 	const FString File = Folder / TEXT("quarters.png");
 	ASSERT_TRUE(FFileHelper::SaveArrayToFile(Png->GetCompressed(), *File));
 	const FSlateImageBrush Brush(File, FVector2D(20, 20));

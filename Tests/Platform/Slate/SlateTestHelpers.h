@@ -7,6 +7,7 @@
 #include "HAL/PlatformTime.h"
 #include "../Core/CoreTestHelpers.h"
 #include <gtest/gtest.h>
+#include "TestPrinters.h"
 
 // Creates the application for a test and shuts it down afterwards.
 class FSlateTest : public ::testing::Test

@@ -169,7 +169,7 @@ TEST(SlateImagePixels, BytesMakePixelsOnlyForAValidSizeThatTheyFillExactly)
 
 TEST(SlateBrushPixels, AnImageBrushLoadsItsFileOnFirstUseAndAgainOnlyForANewName)
 {
-	FScopedTempDir Folder;
+	FTestTempFolder Folder;
 	const uint8 Red[] = { 255, 0, 0, 255 };
 	const uint8 Blue[] = { 0, 0, 255, 255 };
 	const FString First = Folder / TEXT("first.png");
@@ -196,7 +196,7 @@ TEST(SlateBrushPixels, AnImageBrushLoadsItsFileOnFirstUseAndAgainOnlyForANewName
 
 TEST(SlateBrushPixels, AFileThatCannotBeLoadedIsReportedOnceAndBrushesWithoutAnImageHaveNoPixels)
 {
-	FScopedTempDir Folder;
+	FTestTempFolder Folder;
 	const FString Missing = Folder / TEXT("missing.png");
 	const FString NotPng = Folder / TEXT("picture.bmp");
 	WriteRawFile(NotPng, "BM not a png");

@@ -1,10 +1,10 @@
 #include "Kismet2/EnumEditorUtils.h"
+#include "TestStrings.h"
 #include "Engine/UserDefinedEnum.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <ostream>
-
-inline void PrintTo(const FString& Text, std::ostream* Stream) { *Stream << '"' << Text.ToStd() << '"'; }
+#include "TestPrinters.h"
 
 namespace
 {
@@ -32,13 +32,6 @@ namespace
 		{
 			Result.Add(FString::Printf(TEXT("%s=%lld"), *Enum->GetNameStringByIndex(Index), (long long)Enum->GetValueByIndex(Index)));
 		}
-		return Result;
-	}
-
-	TArray<FString> Strings(std::initializer_list<const TCHAR*> Texts)
-	{
-		TArray<FString> Result;
-		for (const TCHAR* Text : Texts) { Result.Add(Text); }
 		return Result;
 	}
 

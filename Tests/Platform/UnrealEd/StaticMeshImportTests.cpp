@@ -18,7 +18,7 @@
 
 namespace
 {
-	FString Fixture(const TCHAR* Name)
+	FString MeshFixture(const TCHAR* Name)
 	{
 		return FString(KESTRIX_FIXTURES_DIR) / TEXT("Meshes") / Name;
 	}
@@ -60,7 +60,7 @@ namespace
 // entry with each section's material; the box's 12 triangles land in two sections, Z up.
 TEST_F(StaticMeshImportTest, ObjFileRecordsMaterialNamesAsTheFbxImporter)
 {
-	UStaticMesh* Mesh = StaticMeshImport::ImportStaticMesh(Fixture(TEXT("Crate.obj")), TEXT("/Game/Meshes"), FString(), true);
+	UStaticMesh* Mesh = StaticMeshImport::ImportStaticMesh(MeshFixture(TEXT("Crate.obj")), TEXT("/Game/Meshes"), FString(), true);
 	ASSERT_NE(Mesh, nullptr);
 	EXPECT_EQ(Mesh->GetPathName(), TEXT("/Game/Meshes/Crate.Crate"));
 	const UFbxStaticMeshImportData* Record = Cast<UFbxStaticMeshImportData>(Mesh->GetAssetImportData());
@@ -104,7 +104,7 @@ TEST_F(StaticMeshImportTest, FbxFileRecordsMaterialNamesOfEachSection)
 // A glTF file is read in metres and recorded with the plain import record, not the FBX one.
 TEST_F(StaticMeshImportTest, GltfFileHasAPlainImportRecord)
 {
-	UStaticMesh* Mesh = StaticMeshImport::ImportStaticMesh(Fixture(TEXT("Triangle.gltf")), TEXT("/Game/Meshes"), TEXT("Tri"), true);
+	UStaticMesh* Mesh = StaticMeshImport::ImportStaticMesh(MeshFixture(TEXT("Triangle.gltf")), TEXT("/Game/Meshes"), TEXT("Tri"), true);
 	ASSERT_NE(Mesh, nullptr);
 	ASSERT_NE(Mesh->GetAssetImportData(), nullptr);
 	EXPECT_EQ(Cast<UFbxStaticMeshImportData>(Mesh->GetAssetImportData()), nullptr);
@@ -120,20 +120,20 @@ TEST_F(StaticMeshImportTest, BadFilesImportNothing)
 	for (const TCHAR* File : Files)
 	{
 		Log.Lines.Empty();
-		EXPECT_EQ(StaticMeshImport::ImportStaticMesh(Fixture(File), TEXT("/Game/BadMeshes"), FString(), true), nullptr) << File;
+		EXPECT_EQ(StaticMeshImport::ImportStaticMesh(MeshFixture(File), TEXT("/Game/BadMeshes"), FString(), true), nullptr) << File;
 		ASSERT_EQ(Log.Lines.Num(), 1) << File;
 		EXPECT_EQ(Log.Lines[0].Verbosity, ELogVerbosity::Warning);
 		EXPECT_TRUE(Log.Lines[0].Text.StartsWith(TEXT("Cannot import"))) << *Log.Lines[0].Text;
 		EXPECT_EQ(FindPackage(nullptr, *(FString(TEXT("/Game/BadMeshes/")) + FPaths::GetBaseFilename(File))), nullptr) << File;
 	}
-	EXPECT_EQ(StaticMeshImport::ImportStaticMesh(Fixture(TEXT("Crate.obj")), TEXT("Meshes"), FString(), true), nullptr);
+	EXPECT_EQ(StaticMeshImport::ImportStaticMesh(MeshFixture(TEXT("Crate.obj")), TEXT("Meshes"), FString(), true), nullptr);
 }
 
 // Reading from memory refuses what is not a mesh of the named format without reading past the data.
 TEST_F(StaticMeshImportTest, ReadingFromMemory)
 {
 	TArray<uint8> Bytes;
-	ASSERT_TRUE(FFileHelper::LoadFileToArray(Bytes, *Fixture(TEXT("Triangle.gltf"))));
+	ASSERT_TRUE(FFileHelper::LoadFileToArray(Bytes, *MeshFixture(TEXT("Triangle.gltf"))));
 	StaticMeshImport::FImportedMeshFile File;
 	FString Error;
 	EXPECT_TRUE(StaticMeshImport::ReadMeshFile(Bytes.GetData(), Bytes.Num(), TEXT("gltf"), File, Error)) << *Error;
@@ -150,7 +150,7 @@ TEST_F(StaticMeshImportTest, ReadingFromMemory)
 TEST_F(StaticMeshImportTest, ImportTasksSaveAndTheMeshLoadsBack)
 {
 	UAssetImportTask* Task = NewObject<UAssetImportTask>();
-	Task->Filename = Fixture(TEXT("Crate.obj"));
+	Task->Filename = MeshFixture(TEXT("Crate.obj"));
 	Task->DestinationPath = TEXT("/Game/Props");
 	Task->bSave = true;
 	AssetImport::ImportAssetTasks({ Task });

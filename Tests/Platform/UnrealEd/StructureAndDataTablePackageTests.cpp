@@ -7,14 +7,12 @@
 #include "Misc/FileHelper.h"
 #include "Misc/PackageName.h"
 #include "TestLogCapture.h"
+#include "TestPrinters.h"
 #include "TestProject.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectHash.h"
 #include "UObject/UnrealType.h"
 #include <gtest/gtest.h>
-#include <ostream>
-
-inline void PrintTo(const FString& Text, std::ostream* Stream) { *Stream << '"' << Text.ToStd() << '"'; }
 
 namespace
 {

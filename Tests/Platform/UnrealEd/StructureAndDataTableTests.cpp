@@ -6,10 +6,8 @@
 #include "Engine/DataTable.h"
 #include "UObject/UnrealType.h"
 #include "UObject/Package.h"
+#include "TestPrinters.h"
 #include <gtest/gtest.h>
-#include <ostream>
-
-inline void PrintTo(const FString& Text, std::ostream* Stream) { *Stream << '"' << Text.ToStd() << '"'; }
 
 namespace
 {

@@ -2,10 +2,6 @@
 #include "CoreMinimal.h"
 #include "UObject/Class.h"
 
-#ifndef ASSETREGISTRY_API
-#define ASSETREGISTRY_API
-#endif
-
 class UObject;
 
 // What the asset registry knows of one asset without loading it: the package it lives in, the

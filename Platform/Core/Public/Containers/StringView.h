@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The engine's view of text that it does not own: valid only while that text lives.
-class FStringView
+class CORE_API FStringView
 {
 public:
 	FStringView() = default;

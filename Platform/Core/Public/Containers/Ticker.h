@@ -4,7 +4,7 @@
 DECLARE_DELEGATE_RetVal_OneParam(bool, FTickerDelegate, float);
 
 // Tickers run on the virtual clock: a ticker whose delegate returns false is removed.
-class FTSTicker
+class CORE_API FTSTicker
 {
 public:
 	struct FElement

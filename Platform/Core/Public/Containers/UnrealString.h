@@ -5,7 +5,7 @@
 #include <string_view>
 
 // The engine's string: UTF-8 text whose equality and hash ignore the case of A-Z.
-class FString
+class CORE_API FString
 {
 public:
 	FString() = default;
@@ -126,10 +126,10 @@ private:
 	std::string Data;
 };
 
-uint32 GetTypeHash(const FString& Text);
+CORE_API uint32 GetTypeHash(const FString& Text);
 
 // Character helpers, ASCII case rules.
-struct FChar
+struct CORE_API FChar
 {
 	static bool IsWhitespace(TCHAR C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\v' || C == '\f'; }
 	static bool IsDigit(TCHAR C) { return C >= '0' && C <= '9'; }
@@ -143,7 +143,7 @@ struct FChar
 };
 
 // Number conversion in the engine's lenient style: leading numeric text, 0 otherwise.
-struct FCString
+struct CORE_API FCString
 {
 	static int32 Atoi(const TCHAR* Text);
 	static int64 Atoi64(const TCHAR* Text);

@@ -5,7 +5,7 @@
 #include <functional>
 
 // Identifies one binding of a multicast delegate so that it can be removed again.
-class FDelegateHandle
+class CORE_API FDelegateHandle
 {
 public:
 	enum EGenerateNewHandleType { GenerateNewHandle };

@@ -1,7 +1,7 @@
 #pragma once
 #include "Containers/UnrealString.h"
 
-class IPlatformFile
+class CORE_API IPlatformFile
 {
 public:
 	virtual ~IPlatformFile() = default;

@@ -3,7 +3,7 @@
 #include "Misc/DateTime.h"
 
 // File and folder operations on the real file system.
-class IFileManager
+class CORE_API IFileManager
 {
 public:
 	static IFileManager& Get();

@@ -8,7 +8,7 @@ class FOutputDevice;
 
 enum EConsoleVariableFlags { ECVF_Default = 0, ECVF_Cheat = 1, ECVF_ReadOnly = 4, ECVF_SetByConsole = 0x5000000 };
 
-class IConsoleObject
+class CORE_API IConsoleObject
 {
 public:
 	virtual ~IConsoleObject() = default;
@@ -28,7 +28,7 @@ public:
 	virtual IConsoleCommand* AsCommand() override { return this; }
 };
 
-class IConsoleVariable : public IConsoleObject
+class CORE_API IConsoleVariable : public IConsoleObject
 {
 public:
 	virtual void Set(const TCHAR* Value, EConsoleVariableFlags SetBy = ECVF_SetByConsole) = 0;

@@ -1,7 +1,7 @@
 #pragma once
 #include "GenericPlatform/GenericPlatformFile.h"
 
-class FPlatformFileManager
+class CORE_API FPlatformFileManager
 {
 public:
 	static FPlatformFileManager& Get();

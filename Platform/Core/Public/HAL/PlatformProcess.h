@@ -3,7 +3,7 @@
 
 // Process-level services of the platform. Headless: a URL is not handed to a browser but kept,
 // in order, so that tests can see what would have been opened.
-struct FPlatformProcess
+struct CORE_API FPlatformProcess
 {
 	// Opens the URL (with its parameters, when given) in the platform's web browser.
 	static void LaunchURL(const TCHAR* URL, const TCHAR* Parms, FString* Error);

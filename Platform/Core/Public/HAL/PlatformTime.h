@@ -3,13 +3,13 @@
 #include "Containers/UnrealString.h"
 
 // Time as the editor sees it: a virtual clock that only the frame driver advances.
-struct FPlatformTime
+struct CORE_API FPlatformTime
 {
 	static double Seconds();
 	static uint32 Cycles() { return (uint32)(Seconds() * 1000000.0); }
 };
 
-struct FApp
+struct CORE_API FApp
 {
 	static double GetCurrentTime() { return FPlatformTime::Seconds(); }
 	static double GetDeltaTime();
@@ -24,7 +24,7 @@ DECLARE_MULTICAST_DELEGATE_OneParam(FOnFrameAdvanced, float);
 // Advances the virtual clock one frame at a time: the time moves, the frame counter
 // grows, the core ticker runs, then every frame listener (timer managers, Slate) in
 // the order they subscribed.
-struct FFrameDriver
+struct CORE_API FFrameDriver
 {
 	static void AdvanceFrame(double DeltaSeconds = 1.0 / 60.0);
 	// Runs as many whole frames of FrameSeconds as cover Seconds; nothing for a frame length of 0 or less.

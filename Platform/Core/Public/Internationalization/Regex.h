@@ -15,7 +15,7 @@ class FRegexPatternImplementation;
 
 // A compiled regular expression (PCRE2, UTF-8). A pattern that does not compile logs a
 // warning and matches nothing.
-class FRegexPattern
+class CORE_API FRegexPattern
 {
 public:
 	explicit FRegexPattern(const FString& SourceString, ERegexPatternFlags Flags = ERegexPatternFlags::None);
@@ -27,7 +27,7 @@ private:
 
 // Walks the matches of a pattern in a copy of the input, from the start. Positions are
 // character indices into the input; they are INDEX_NONE while there is no current match.
-class FRegexMatcher
+class CORE_API FRegexMatcher
 {
 public:
 	FRegexMatcher(const FRegexPattern& Pattern, const FString& Input);

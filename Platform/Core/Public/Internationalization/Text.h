@@ -3,7 +3,7 @@
 
 // Display text. The stand-in keeps the source string; namespaces and keys are
 // recorded for localized texts so that tests can tell them apart.
-class FText
+class CORE_API FText
 {
 public:
 	FText() = default;

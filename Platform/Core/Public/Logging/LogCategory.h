@@ -3,7 +3,7 @@
 #include "UObject/NameTypes.h"
 
 // A log category with its runtime verbosity: messages above it are not formatted at all.
-struct FLogCategoryBase
+struct CORE_API FLogCategoryBase
 {
 	FLogCategoryBase(const TCHAR* InCategoryName, ELogVerbosity::Type InDefaultVerbosity, ELogVerbosity::Type InCompileTimeVerbosity);
 	~FLogCategoryBase();

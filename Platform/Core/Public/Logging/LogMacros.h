@@ -1,7 +1,7 @@
 #pragma once
 #include "Logging/LogCategory.h"
 
-struct FMsg
+struct CORE_API FMsg
 {
 	// Formats and sends one line to GLog. Fatal lines abort after they are delivered.
 	static void Logf(const FName& Category, ELogVerbosity::Type Verbosity, const TCHAR* Format, ...) __attribute__((format(printf, 3, 4)));
@@ -37,13 +37,13 @@ struct FMsg
 
 #define UE_SET_LOG_VERBOSITY(CategoryName, Verbosity) CategoryName.SetVerbosity(ELogVerbosity::Verbosity)
 
-DECLARE_LOG_CATEGORY_EXTERN(LogTemp, Log, All)
-DECLARE_LOG_CATEGORY_EXTERN(LogCore, Log, All)
-DECLARE_LOG_CATEGORY_EXTERN(LogInit, Log, All)
-DECLARE_LOG_CATEGORY_EXTERN(LogConfig, Log, All)
-DECLARE_LOG_CATEGORY_EXTERN(LogModuleManager, Log, All)
-DECLARE_LOG_CATEGORY_EXTERN(LogConsoleManager, Log, All)
-DECLARE_LOG_CATEGORY_EXTERN(LogStandIn, Log, All)
+CORE_API DECLARE_LOG_CATEGORY_EXTERN(LogTemp, Log, All)
+CORE_API DECLARE_LOG_CATEGORY_EXTERN(LogCore, Log, All)
+CORE_API DECLARE_LOG_CATEGORY_EXTERN(LogInit, Log, All)
+CORE_API DECLARE_LOG_CATEGORY_EXTERN(LogConfig, Log, All)
+CORE_API DECLARE_LOG_CATEGORY_EXTERN(LogModuleManager, Log, All)
+CORE_API DECLARE_LOG_CATEGORY_EXTERN(LogConsoleManager, Log, All)
+CORE_API DECLARE_LOG_CATEGORY_EXTERN(LogStandIn, Log, All)
 
 // A stand-in call that nothing implements yet: logs an Error naming it.
 #define STANDIN_NOT_IMPLEMENTED() UE_LOG(LogStandIn, Error, TEXT("Not implemented in the engine stand-in: %s"), __PRETTY_FUNCTION__)

@@ -21,6 +21,6 @@ namespace ELogVerbosity
 	};
 }
 
-const TCHAR* ToString(ELogVerbosity::Type Verbosity);
+CORE_API const TCHAR* ToString(ELogVerbosity::Type Verbosity);
 // Reads a verbosity name ("Warning", "Log" ...), ignoring case; NoLogging when unknown.
-ELogVerbosity::Type ParseLogVerbosityFromString(const TCHAR* Text);
+CORE_API ELogVerbosity::Type ParseLogVerbosityFromString(const TCHAR* Text);

@@ -3,7 +3,7 @@
 
 struct FColor;
 
-struct FLinearColor
+struct CORE_API FLinearColor
 {
 	float R = 0.0f;
 	float G = 0.0f;
@@ -39,7 +39,7 @@ struct FLinearColor
 };
 
 // An 8-bit colour stored in the engine's B, G, R, A order.
-struct FColor
+struct CORE_API FColor
 {
 	uint8 B = 0;
 	uint8 G = 0;

@@ -6,7 +6,7 @@
 // Half a turn in radians.
 #define PI (3.1415926535897932f)
 
-struct FMath
+struct CORE_API FMath
 {
 	template <typename T> static constexpr T Max(const T A, const T B) { return A < B ? B : A; }
 	template <typename T> static constexpr T Min(const T A, const T B) { return A < B ? A : B; }

@@ -2,7 +2,7 @@
 #include "Containers/UnrealString.h"
 #include <cmath>
 
-struct FVector2D
+struct CORE_API FVector2D
 {
 	double X = 0.0;
 	double Y = 0.0;

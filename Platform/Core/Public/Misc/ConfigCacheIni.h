@@ -3,7 +3,7 @@
 #include "Containers/UnrealString.h"
 
 // One ini file: sections in file order, each with its keys in file order.
-class FConfigFile
+class CORE_API FConfigFile
 {
 public:
 	typedef TMap<FString, FString> FSection;
@@ -26,7 +26,7 @@ private:
 
 // The config cache: ini files addressed by their full path, loaded from disk on
 // first use and written back by Flush.
-class FConfigCacheIni
+class CORE_API FConfigCacheIni
 {
 public:
 	bool GetString(const TCHAR* Section, const TCHAR* Key, FString& OutValue, const FString& Filename);
@@ -54,4 +54,4 @@ private:
 	TMap<FString, FConfigFile> Files;
 };
 
-extern FConfigCacheIni* GConfig;
+extern CORE_API FConfigCacheIni* GConfig;

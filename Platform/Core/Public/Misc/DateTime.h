@@ -2,7 +2,7 @@
 #include "Containers/UnrealString.h"
 #include <functional>
 
-struct FDateTime
+struct CORE_API FDateTime
 {
 	int32 Year = 1;
 	int32 Month = 1;

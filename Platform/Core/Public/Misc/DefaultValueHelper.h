@@ -2,7 +2,7 @@
 #include "Containers/UnrealString.h"
 
 // Reads default values written as text (function defaults, metadata, tool files).
-class FDefaultValueHelper
+class CORE_API FDefaultValueHelper
 {
 public:
 	// True when the text, blanks around it ignored, is one whole integer: an optional sign, then

@@ -3,7 +3,7 @@
 #include "Containers/StringView.h"
 #include "Templates/Function.h"
 
-struct FFileHelper
+struct CORE_API FFileHelper
 {
 	static bool LoadFileToString(FString& Result, const TCHAR* Filename);
 	static bool LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename);

@@ -18,7 +18,7 @@ enum class EGuidFormats
 	Base36Encoded,
 };
 
-struct FGuid
+struct CORE_API FGuid
 {
 	uint32 A = 0;
 	uint32 B = 0;

@@ -3,7 +3,7 @@
 #include <optional>
 
 // Marks an optional as holding no value: TOptional<float> Value = NullOpt.
-struct FNullOpt
+struct CORE_API FNullOpt
 {
 	explicit constexpr FNullOpt(int) {}
 };

@@ -7,7 +7,7 @@ namespace ELogTimes
 	enum Type { None, UTC, SinceGStartTime, Local };
 }
 
-class FOutputDevice
+class CORE_API FOutputDevice
 {
 public:
 	FOutputDevice() = default;
@@ -29,7 +29,7 @@ public:
 	void Logf(const TCHAR* Format, ...) __attribute__((format(printf, 2, 3)));
 };
 
-struct FOutputDeviceHelper
+struct CORE_API FOutputDeviceHelper
 {
 	// The engine's log-line prefix: "[time][frame]Category: Verbosity: " followed by the message,
 	// the verbosity left out for Log. OutCategoryIndex receives where the category name starts

@@ -4,7 +4,7 @@
 
 // The global log: hands every line to its attached devices in order and keeps a
 // bounded backlog of earlier lines for devices attached later.
-class FOutputDeviceRedirector : public FOutputDevice
+class CORE_API FOutputDeviceRedirector : public FOutputDevice
 {
 public:
 	FOutputDeviceRedirector() = default;
@@ -41,4 +41,4 @@ private:
 	bool bBacklogEnabled = true;
 };
 
-extern FOutputDeviceRedirector* GLog;
+extern CORE_API FOutputDeviceRedirector* GLog;

@@ -1,7 +1,7 @@
 #pragma once
 #include "Containers/UnrealString.h"
 
-class FPaths
+class CORE_API FPaths
 {
 public:
 	// The project folder, absolute and ending in "/". The editor host sets it; until then it

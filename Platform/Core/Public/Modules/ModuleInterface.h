@@ -1,6 +1,6 @@
 #pragma once
 
-class IModuleInterface
+class CORE_API IModuleInterface
 {
 public:
 	virtual ~IModuleInterface() = default;
@@ -12,4 +12,4 @@ public:
 	virtual bool IsGameModule() const { return false; }
 };
 
-class FDefaultModuleImpl : public IModuleInterface {};
+class CORE_API FDefaultModuleImpl : public IModuleInterface {};

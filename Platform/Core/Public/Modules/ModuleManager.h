@@ -9,7 +9,7 @@
 // whose exported InitializeModule makes the module object, or an initializer that an
 // in-process library registered. Libraries stay mapped after unloading, as an engine
 // module image does, so their process-wide values outlive a module restart.
-class FModuleManager
+class CORE_API FModuleManager
 {
 public:
 	typedef std::function<IModuleInterface*()> FInitializer;

@@ -20,7 +20,7 @@ template <typename TEnum, typename = std::enable_if_t<std::is_enum_v<TEnum>>>
 inline uint32 GetTypeHash(TEnum Value) { return (uint32)(std::underlying_type_t<TEnum>)Value; }
 
 // Hasher used by the ordered containers: GetTypeHash found by lookup.
-struct FTypeHasher
+struct CORE_API FTypeHasher
 {
 	template <typename T> size_t operator()(const T& Value) const { return GetTypeHash(Value); }
 	template <typename T> size_t operator()(T* Value) const { return GetTypeHash((const void*)Value); }

@@ -5,7 +5,7 @@ enum EName { NAME_None = 0 };
 
 // A name from the process-wide name table; compares and hashes ignoring case and
 // keeps the spelling it was first made with.
-class FName
+class CORE_API FName
 {
 public:
 	FName() = default;
@@ -42,4 +42,4 @@ inline uint32 GetTypeHash(const FName& Name) { return Name.GetComparisonIndex();
 inline FString LexToString(const FName& Name) { return Name.ToString(); }
 
 // Names the engine predefines.
-extern const FName NAME_Cmd;
+extern CORE_API const FName NAME_Cmd;

@@ -107,18 +107,18 @@ UClass* UEnum::GetPrivateStaticClass() { return GetIntrinsicClass(Intrinsic_Enum
 UClass* UPackage::GetPrivateStaticClass() { return GetIntrinsicClass(Intrinsic_Package); }
 
 // Generated code refers to classes through these, as it does for its own classes.
-UClass* Z_Construct_UClass_UObject_NoRegister() { return UObject::StaticClass(); }
-UClass* Z_Construct_UClass_UObject() { return UObject::StaticClass(); }
-UClass* Z_Construct_UClass_UClass_NoRegister() { return UClass::StaticClass(); }
-UClass* Z_Construct_UClass_UClass() { return UClass::StaticClass(); }
-UClass* Z_Construct_UClass_UPackage_NoRegister() { return UPackage::StaticClass(); }
-UClass* Z_Construct_UClass_UScriptStruct_NoRegister() { return UScriptStruct::StaticClass(); }
-UClass* Z_Construct_UClass_UScriptStruct() { return UScriptStruct::StaticClass(); }
-UClass* Z_Construct_UClass_UEnum_NoRegister() { return UEnum::StaticClass(); }
-UClass* Z_Construct_UClass_UEnum() { return UEnum::StaticClass(); }
-UClass* Z_Construct_UClass_UFunction_NoRegister() { return UFunction::StaticClass(); }
-UClass* Z_Construct_UClass_UStruct_NoRegister() { return UStruct::StaticClass(); }
-UClass* Z_Construct_UClass_UField_NoRegister() { return UField::StaticClass(); }
+COREUOBJECT_API UClass* Z_Construct_UClass_UObject_NoRegister() { return UObject::StaticClass(); }
+COREUOBJECT_API UClass* Z_Construct_UClass_UObject() { return UObject::StaticClass(); }
+COREUOBJECT_API UClass* Z_Construct_UClass_UClass_NoRegister() { return UClass::StaticClass(); }
+COREUOBJECT_API UClass* Z_Construct_UClass_UClass() { return UClass::StaticClass(); }
+COREUOBJECT_API UClass* Z_Construct_UClass_UPackage_NoRegister() { return UPackage::StaticClass(); }
+COREUOBJECT_API UClass* Z_Construct_UClass_UScriptStruct_NoRegister() { return UScriptStruct::StaticClass(); }
+COREUOBJECT_API UClass* Z_Construct_UClass_UScriptStruct() { return UScriptStruct::StaticClass(); }
+COREUOBJECT_API UClass* Z_Construct_UClass_UEnum_NoRegister() { return UEnum::StaticClass(); }
+COREUOBJECT_API UClass* Z_Construct_UClass_UEnum() { return UEnum::StaticClass(); }
+COREUOBJECT_API UClass* Z_Construct_UClass_UFunction_NoRegister() { return UFunction::StaticClass(); }
+COREUOBJECT_API UClass* Z_Construct_UClass_UStruct_NoRegister() { return UStruct::StaticClass(); }
+COREUOBJECT_API UClass* Z_Construct_UClass_UField_NoRegister() { return UField::StaticClass(); }
 
 // ---------------------------------------------------------------------------------------------
 // UField

@@ -21,7 +21,7 @@ enum ERenameFlags : uint32
 };
 
 // Memory that an object accounts for, in the mode it is asked in.
-class FResourceSizeEx
+class COREUOBJECT_API FResourceSizeEx
 {
 public:
 	explicit FResourceSizeEx(EResourceSizeMode::Type InMode) : Mode(InMode) {}

@@ -4,8 +4,6 @@
 #include "CoreTypes.h"
 #include "Misc/EnumClassFlags.h"
 
-#define COREUOBJECT_API
-
 // The compiler sees C++; blocks under "#if !CPP" are read by the header tool only.
 #ifndef CPP
 #define CPP 1

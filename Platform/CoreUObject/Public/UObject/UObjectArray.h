@@ -6,7 +6,7 @@ class UObjectBase;
 
 // One slot of the object table: the object, its internal flags and the serial number that weak
 // pointers check, so that a reused slot does not revive them.
-struct FUObjectItem
+struct COREUOBJECT_API FUObjectItem
 {
 	UObjectBase* Object = nullptr;
 	int32 Flags = 0;

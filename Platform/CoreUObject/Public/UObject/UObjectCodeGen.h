@@ -47,7 +47,7 @@ namespace UECodeGen_Private
 		Delegate,
 	};
 
-	struct FMetaDataPairParam
+	struct COREUOBJECT_API FMetaDataPairParam
 	{
 		const char* NameUTF8;
 		const char* ValueUTF8;
@@ -66,7 +66,7 @@ namespace UECodeGen_Private
 
 	// One property. Containers are followed by their inner properties (array and set: the
 	// element; map: key then value), an enum property by its underlying numeric property.
-	struct FPropertyParams
+	struct COREUOBJECT_API FPropertyParams
 	{
 		const char* NameUTF8 = nullptr;
 		EPropertyGenFlags Kind = EPropertyGenFlags::Int;
@@ -89,7 +89,7 @@ namespace UECodeGen_Private
 		int32 NumMetaData = 0;
 	};
 
-	struct FFunctionParams
+	struct COREUOBJECT_API FFunctionParams
 	{
 		UObject* (*OuterFunc)();
 		const char* NameUTF8;
@@ -104,7 +104,7 @@ namespace UECodeGen_Private
 		bool bIsDelegateSignature;
 	};
 
-	struct FClassParams
+	struct COREUOBJECT_API FClassParams
 	{
 		UClass* (*ClassNoRegisterFunc)();
 		UClass* (*SuperConstructFunc)();
@@ -116,7 +116,7 @@ namespace UECodeGen_Private
 		int32 NumMetaData;
 	};
 
-	struct FStructParams
+	struct COREUOBJECT_API FStructParams
 	{
 		const char* PackageName;
 		const char* NameUTF8;
@@ -131,13 +131,13 @@ namespace UECodeGen_Private
 		int32 NumMetaData;
 	};
 
-	struct FEnumeratorParam
+	struct COREUOBJECT_API FEnumeratorParam
 	{
 		const char* NameUTF8;
 		int64 Value;
 	};
 
-	struct FEnumParams
+	struct COREUOBJECT_API FEnumParams
 	{
 		const char* PackageName;
 		const char* NameUTF8;

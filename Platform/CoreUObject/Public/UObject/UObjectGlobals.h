@@ -39,7 +39,7 @@ private:
 	UObject* Template = nullptr;
 };
 
-struct FStaticConstructObjectParameters
+struct COREUOBJECT_API FStaticConstructObjectParameters
 {
 	explicit FStaticConstructObjectParameters(const UClass* InClass) : Class(InClass) {}
 	const UClass* Class;

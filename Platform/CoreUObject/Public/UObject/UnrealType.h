@@ -197,16 +197,16 @@ protected:
 	const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const override;
 };
 
-extern template class TProperty_Numeric<int8>;
-extern template class TProperty_Numeric<int16>;
-extern template class TProperty_Numeric<int32>;
-extern template class TProperty_Numeric<int64>;
-extern template class TProperty_Numeric<uint8>;
-extern template class TProperty_Numeric<uint16>;
-extern template class TProperty_Numeric<uint32>;
-extern template class TProperty_Numeric<uint64>;
-extern template class TProperty_Numeric<float>;
-extern template class TProperty_Numeric<double>;
+extern template class COREUOBJECT_API TProperty_Numeric<int8>;
+extern template class COREUOBJECT_API TProperty_Numeric<int16>;
+extern template class COREUOBJECT_API TProperty_Numeric<int32>;
+extern template class COREUOBJECT_API TProperty_Numeric<int64>;
+extern template class COREUOBJECT_API TProperty_Numeric<uint8>;
+extern template class COREUOBJECT_API TProperty_Numeric<uint16>;
+extern template class COREUOBJECT_API TProperty_Numeric<uint32>;
+extern template class COREUOBJECT_API TProperty_Numeric<uint64>;
+extern template class COREUOBJECT_API TProperty_Numeric<float>;
+extern template class COREUOBJECT_API TProperty_Numeric<double>;
 
 #define DECLARE_NUMERIC_PROPERTY(TClass, TCpp, TCastFlags) \
 	class COREUOBJECT_API TClass : public TProperty_Numeric<TCpp> \
@@ -499,7 +499,7 @@ private:
 // How a native container type is driven. Generated registration code supplies these for the
 // TArray/TMap/TSet types it declares; containers of properties made at run time have none and
 // use the generic storage (FScriptArray, FScriptMap, FScriptSet).
-struct FNativeArrayOps
+struct COREUOBJECT_API FNativeArrayOps
 {
 	int32 (*Num)(const void* Array);
 	void* (*GetData)(void* Array);
@@ -512,7 +512,7 @@ struct FNativeArrayOps
 	int32 Size;
 	int32 Alignment;
 };
-struct FNativeSetOps
+struct COREUOBJECT_API FNativeSetOps
 {
 	int32 (*Num)(const void* Set);
 	void* (*GetElement)(void* Set, int32 Index);
@@ -526,7 +526,7 @@ struct FNativeSetOps
 	int32 Size;
 	int32 Alignment;
 };
-struct FNativeMapOps
+struct COREUOBJECT_API FNativeMapOps
 {
 	int32 (*Num)(const void* Map);
 	void* (*GetKey)(void* Map, int32 Index);
@@ -543,7 +543,7 @@ struct FNativeMapOps
 };
 
 // The storage of a container made at run time: elements laid out at the inner property's size.
-struct FScriptArray
+struct COREUOBJECT_API FScriptArray
 {
 	void* Data = nullptr;
 	int32 ArrayNum = 0;
@@ -552,15 +552,15 @@ struct FScriptArray
 	void* GetData() { return Data; }
 };
 // A map made at run time stores its pairs (key, then value at the layout's offset) in an array.
-struct FScriptMap
+struct COREUOBJECT_API FScriptMap
 {
 	FScriptArray Pairs;
 };
-struct FScriptSet
+struct COREUOBJECT_API FScriptSet
 {
 	FScriptArray Elements;
 };
-struct FScriptMapLayout
+struct COREUOBJECT_API FScriptMapLayout
 {
 	int32 ValueOffset = 0;
 	int32 PairSize = 0;

@@ -4,6 +4,7 @@
 #include "Modules/ModuleManager.h"
 #include "RenderingThread.h"
 #include "TextureResource.h"
+#include "Engine/TextureSampling.h"
 #include <cstring>
 
 DEFINE_LOG_CATEGORY_STATIC(LogTexture, Log, All);
@@ -19,16 +20,6 @@ namespace
 	ERGBFormat RawFormatOf(ETextureSourceFormat Format)
 	{
 		return Format == TSF_G8 ? ERGBFormat::Gray : ERGBFormat::BGRA;
-	}
-
-	ESamplerAddressMode SamplerAddressOf(TextureAddress Address)
-	{
-		switch (Address)
-		{
-		case TA_Clamp: return ESamplerAddressMode::AM_Clamp;
-		case TA_Mirror: return ESamplerAddressMode::AM_Mirror;
-		default: return ESamplerAddressMode::AM_Wrap;
-		}
 	}
 
 	ESamplerFilter SamplerFilterOf(TextureFilter Filter)

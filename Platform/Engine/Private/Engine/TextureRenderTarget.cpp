@@ -2,21 +2,12 @@
 #include "Kismet/KismetRenderingLibrary.h"
 #include "RenderingThread.h"
 #include "TextureResource.h"
+#include "Engine/TextureSampling.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogRenderTarget, Log, All);
 
 namespace
 {
-	ESamplerAddressMode SamplerAddressOf(TextureAddress Address)
-	{
-		switch (Address)
-		{
-		case TA_Clamp: return ESamplerAddressMode::AM_Clamp;
-		case TA_Mirror: return ESamplerAddressMode::AM_Mirror;
-		default: return ESamplerAddressMode::AM_Wrap;
-		}
-	}
-
 	bool IsEightBitColorFormat(ETextureRenderTargetFormat Format)
 	{
 		return Format == RTF_RGBA8 || Format == RTF_RGBA8_SRGB;

@@ -6,7 +6,7 @@
 
 /** A Blueprint asset: the class it generates and the class that one derives from. */
 UCLASS()
-class UBlueprint : public UObject
+class ENGINE_API UBlueprint : public UObject
 {
 	GENERATED_BODY()
 

@@ -3,7 +3,7 @@
 #include "EngineDefines.h"
 
 // Names one timer of a timer manager; the zero handle names none.
-struct FTimerHandle
+struct ENGINE_API FTimerHandle
 {
 	FTimerHandle() = default;
 

@@ -1,7 +1,6 @@
 #pragma once
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
-#include "EngineApi.h"
 #include "EngineDefines.h"
 #include "Containers/EnumAsByte.h"
 #include "Texture.generated.h"

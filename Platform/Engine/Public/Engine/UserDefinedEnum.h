@@ -6,7 +6,7 @@
 /** An enum made in the editor as an asset. Its enumerators are namespaced ("MyEnum::NewEnumerator0")
  * and their display texts are kept per short name in DisplayNameMap. */
 UCLASS()
-class UUserDefinedEnum : public UEnum
+class ENGINE_API UUserDefinedEnum : public UEnum
 {
 	GENERATED_BODY()
 

@@ -1,6 +1,5 @@
 #pragma once
 #include "CoreMinimal.h"
-#include "EngineApi.h"
 #include "UObject/Class.h"
 #include "UserDefinedStruct.generated.h"
 

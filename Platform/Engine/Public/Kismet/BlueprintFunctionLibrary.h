@@ -5,7 +5,7 @@
 
 /** The base of classes that only hold static reflected functions for scripts. */
 UCLASS(Abstract, MinimalAPI)
-class UBlueprintFunctionLibrary : public UObject
+class ENGINE_API UBlueprintFunctionLibrary : public UObject
 {
 	GENERATED_BODY()
 };

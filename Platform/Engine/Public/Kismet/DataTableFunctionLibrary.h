@@ -1,6 +1,5 @@
 #pragma once
 #include "CoreMinimal.h"
-#include "EngineApi.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
 #include "DataTableFunctionLibrary.generated.h"
 

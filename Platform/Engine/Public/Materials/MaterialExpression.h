@@ -1,6 +1,5 @@
 #pragma once
 #include "CoreMinimal.h"
-#include "EngineApi.h"
 #include "UObject/Object.h"
 #include "MaterialExpressionIO.h"
 #include "SceneTypes.h"

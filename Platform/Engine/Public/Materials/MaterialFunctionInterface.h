@@ -1,6 +1,5 @@
 #pragma once
 #include "CoreMinimal.h"
-#include "EngineApi.h"
 #include "UObject/Object.h"
 #include "Materials/MaterialExpression.h"
 #include "MaterialFunctionInterface.generated.h"

@@ -1,6 +1,5 @@
 #pragma once
 #include "CoreMinimal.h"
-#include "EngineApi.h"
 #include "UObject/Object.h"
 #include "RHIDefinitions.h"
 #include "StaticParameterSet.h"

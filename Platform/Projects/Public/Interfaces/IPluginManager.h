@@ -1,7 +1,7 @@
 #pragma once
 #include "CoreMinimal.h"
 
-class IPlugin
+class PROJECTS_API IPlugin
 {
 public:
 	virtual ~IPlugin() = default;
@@ -13,7 +13,7 @@ public:
 };
 
 // Plug-ins are the folders Plugins/<Name> of the project that hold a <Name>.uplugin descriptor.
-class IPluginManager
+class PROJECTS_API IPluginManager
 {
 public:
 	static IPluginManager& Get();

@@ -2,11 +2,10 @@
 #include "Debugging/WidgetTreeDump.h"
 #include "Layout/ArrangedChildren.h"
 #include "Layout/LayoutUtils.h"
+#include "Widgets/OrientationAxes.h"
 
 namespace
 {
-	double AlongAxis(const FVector2D& Vector, EOrientation Orientation) { return Orientation == Orient_Horizontal ? Vector.X : Vector.Y; }
-	double AcrossAxis(const FVector2D& Vector, EOrientation Orientation) { return Orientation == Orient_Horizontal ? Vector.Y : Vector.X; }
 	EOrientation Across(EOrientation Orientation) { return Orientation == Orient_Horizontal ? Orient_Vertical : Orient_Horizontal; }
 
 	// The child's desired size along the axis, at most the slot's maximum size when it has one.

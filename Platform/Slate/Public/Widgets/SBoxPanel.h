@@ -7,7 +7,7 @@
 // A panel that stacks its children along one axis, each in a slot that is either sized to
 // its content (auto) or takes a share of the remaining space (fill), with an optional
 // maximum size, padding and alignment. Collapsed children take no space.
-class SBoxPanel : public SPanel
+class SLATE_API SBoxPanel : public SPanel
 {
 public:
 	class FSlot : public FBasicLayoutWidgetSlot
@@ -59,7 +59,7 @@ private:
 };
 
 // Children side by side, left to right.
-class SHorizontalBox : public SBoxPanel
+class SLATE_API SHorizontalBox : public SBoxPanel
 {
 public:
 	class FSlot : public SBoxPanel::FSlot
@@ -110,7 +110,7 @@ public:
 };
 
 // Children one above the other, top to bottom.
-class SVerticalBox : public SBoxPanel
+class SLATE_API SVerticalBox : public SBoxPanel
 {
 public:
 	class FSlot : public SBoxPanel::FSlot

@@ -4,7 +4,7 @@
 #include "Layout/Children.h"
 
 // Children placed at explicit positions and sizes.
-class SCanvas : public SPanel
+class SLATE_API SCanvas : public SPanel
 {
 public:
 	class FSlot : public FSlotBase

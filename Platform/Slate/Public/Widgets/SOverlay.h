@@ -4,7 +4,7 @@
 #include "Layout/Children.h"
 
 // Children stacked on top of each other, lowest z-order first.
-class SOverlay : public SPanel
+class SLATE_API SOverlay : public SPanel
 {
 public:
 	class FOverlaySlot : public FBasicLayoutWidgetSlot

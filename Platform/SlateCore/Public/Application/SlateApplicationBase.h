@@ -3,7 +3,7 @@
 #include "Rendering/SlateRenderer.h"
 
 // What the application offers the widgets of SlateCore: its renderer and its clock.
-class FSlateApplicationBase
+class SLATECORE_API FSlateApplicationBase
 {
 public:
 	virtual ~FSlateApplicationBase() = default;

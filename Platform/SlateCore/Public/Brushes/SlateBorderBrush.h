@@ -2,7 +2,7 @@
 #include "Styling/SlateBrush.h"
 
 // The edges of a nine-slice image only; the middle stays empty.
-struct FSlateBorderBrush : public FSlateBrush
+struct SLATECORE_API FSlateBorderBrush : public FSlateBrush
 {
 	FSlateBorderBrush(const FString& InImageName, const FMargin& InMargin, const FSlateColor& InTint = FLinearColor::White,
 		ESlateBrushImageType::Type InImageType = ESlateBrushImageType::FullColor)

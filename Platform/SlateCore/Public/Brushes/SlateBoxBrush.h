@@ -2,7 +2,7 @@
 #include "Styling/SlateBrush.h"
 
 // A nine-slice image: the margin, as fractions of the image, keeps the corners unscaled.
-struct FSlateBoxBrush : public FSlateBrush
+struct SLATECORE_API FSlateBoxBrush : public FSlateBrush
 {
 	FSlateBoxBrush(const FString& InImageName, const FMargin& InMargin, const FSlateColor& InTint = FLinearColor::White,
 		ESlateBrushImageType::Type InImageType = ESlateBrushImageType::FullColor)

@@ -2,7 +2,7 @@
 #include "Styling/SlateBrush.h"
 
 // A plain area of one colour, without an image.
-struct FSlateColorBrush : public FSlateBrush
+struct SLATECORE_API FSlateColorBrush : public FSlateBrush
 {
 	FSlateColorBrush(const FSlateColor& InColor)
 		: FSlateBrush(ESlateBrushDrawType::Image, NAME_None, FMargin(0.0f), ESlateBrushTileType::NoTile,

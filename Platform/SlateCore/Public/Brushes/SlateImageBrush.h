@@ -2,7 +2,7 @@
 #include "Styling/SlateBrush.h"
 
 // An image file drawn over the whole area, stretched or tiled.
-struct FSlateImageBrush : public FSlateBrush
+struct SLATECORE_API FSlateImageBrush : public FSlateBrush
 {
 	FSlateImageBrush(const FString& InImageName, const FVector2D& InImageSize, const FSlateColor& InTint = FLinearColor::White,
 		ESlateBrushTileType::Type InTiling = ESlateBrushTileType::NoTile,
@@ -13,7 +13,7 @@ struct FSlateImageBrush : public FSlateBrush
 };
 
 // A vector (SVG) image drawn over the whole area.
-struct FSlateVectorImageBrush : public FSlateBrush
+struct SLATECORE_API FSlateVectorImageBrush : public FSlateBrush
 {
 	FSlateVectorImageBrush(const FString& InImageName, const FVector2D& InImageSize, const FSlateColor& InTint = FLinearColor::White,
 		ESlateBrushTileType::Type InTiling = ESlateBrushTileType::NoTile)

@@ -10,7 +10,7 @@ class SWidget;
 // The key state of one widget or one slot for the tree dump: "Name=Value" fields in the
 // order they are added. Texts are quoted with \" \\ \n \r \t escaped; numbers are written
 // without trailing zeros; a margin with four equal sides is one number.
-class FWidgetDumpFields
+class SLATECORE_API FWidgetDumpFields
 {
 public:
 	void Add(const TCHAR* Name, const FString& Value);
@@ -52,7 +52,7 @@ private:
 // widget in its parent (left out when the slot has nothing to say, as the one slot of a
 // compound widget, whose padding and alignment are the owner's state); the state fields are the widget's key state (SWidget::DescribeState).
 // The shared null widget (an empty slot) is left out.
-class FWidgetTreeDump
+class SLATECORE_API FWidgetTreeDump
 {
 public:
 	DECLARE_DELEGATE_RetVal_OneParam(FString, FOnAnnotateWidget, const TSharedRef<SWidget>&);

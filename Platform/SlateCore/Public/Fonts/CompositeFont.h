@@ -2,7 +2,7 @@
 #include "CoreMinimal.h"
 
 // One font file of a typeface.
-struct FFontData
+struct SLATECORE_API FFontData
 {
 	FFontData() = default;
 	explicit FFontData(const FString& InFontFilename) : FontFilename(InFontFilename) {}
@@ -15,7 +15,7 @@ private:
 };
 
 // A named face of a typeface ("Regular", "Bold" ...) and the file that holds it.
-struct FTypefaceEntry
+struct SLATECORE_API FTypefaceEntry
 {
 	FTypefaceEntry() = default;
 	FTypefaceEntry(const FName& InName, const FString& InFontFilename) : Name(InName), Font(InFontFilename) {}
@@ -25,7 +25,7 @@ struct FTypefaceEntry
 };
 
 // The faces of one font family.
-struct FTypeface
+struct SLATECORE_API FTypeface
 {
 	FTypeface& AppendFont(const FName& InName, const FString& InFontFilename)
 	{
@@ -41,7 +41,7 @@ struct FTypeface
 };
 
 // A font made of typefaces; the stand-in keeps only the default typeface.
-struct FCompositeFont
+struct SLATECORE_API FCompositeFont
 {
 	FTypeface DefaultTypeface;
 };

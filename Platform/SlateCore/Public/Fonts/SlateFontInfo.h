@@ -5,7 +5,7 @@
 class UObject;
 
 // The outline drawn around the glyphs of a font.
-struct FFontOutlineSettings
+struct SLATECORE_API FFontOutlineSettings
 {
 	int32 OutlineSize = 0;
 	bool bSeparateFillAlpha = false;
@@ -25,7 +25,7 @@ struct FFontOutlineSettings
 };
 
 // A font to draw text with: a composite font (or a font asset), the face within it and a size.
-struct FSlateFontInfo
+struct SLATECORE_API FSlateFontInfo
 {
 	// No font; size 24, as the engine's default font info.
 	FSlateFontInfo() = default;

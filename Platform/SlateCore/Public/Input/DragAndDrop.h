@@ -8,7 +8,7 @@
 	virtual bool IsOfTypeImpl(const FString& Type) const override { return GetTypeId() == Type || BASE::IsOfTypeImpl(Type); }
 
 // Something being dragged. Subclasses say what they carry; drop targets ask IsOfType.
-class FDragDropOperation : public TSharedFromThis<FDragDropOperation>
+class SLATECORE_API FDragDropOperation : public TSharedFromThis<FDragDropOperation>
 {
 public:
 	FDragDropOperation() = default;
@@ -27,7 +27,7 @@ protected:
 };
 
 // A drag that started outside the application: text, files or both.
-class FExternalDragOperation : public FDragDropOperation
+class SLATECORE_API FExternalDragOperation : public FDragDropOperation
 {
 public:
 	DRAG_DROP_OPERATOR_TYPE(FExternalDragOperation, FDragDropOperation)
@@ -51,7 +51,7 @@ private:
 };
 
 // A pointer event that carries a drag operation (may be null).
-class FDragDropEvent : public FPointerEvent
+class SLATECORE_API FDragDropEvent : public FPointerEvent
 {
 public:
 	FDragDropEvent(const FPointerEvent& InMouseEvent, const TSharedPtr<FDragDropOperation> InContent)

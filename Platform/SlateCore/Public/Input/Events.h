@@ -5,7 +5,7 @@
 
 // Base of Slate's input events: the user, whether the event repeats a held key, and the
 // modifier keys held.
-class FInputEvent
+class SLATECORE_API FInputEvent
 {
 public:
 	FInputEvent() = default;
@@ -31,7 +31,7 @@ private:
 };
 
 // A key press or release.
-class FKeyEvent : public FInputEvent
+class SLATECORE_API FKeyEvent : public FInputEvent
 {
 public:
 	FKeyEvent() = default;
@@ -56,7 +56,7 @@ private:
 
 // A mouse event: where the cursor is and was (screen space), which buttons are held,
 // which button the event is about and how far the wheel turned.
-class FPointerEvent : public FInputEvent
+class SLATECORE_API FPointerEvent : public FInputEvent
 {
 public:
 	FPointerEvent() = default;

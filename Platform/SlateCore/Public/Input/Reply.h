@@ -5,7 +5,7 @@ class SWidget;
 
 // A widget's answer to an input event: handled stops the event from going on to the
 // widgets behind or above it. Focus and capture requests are recorded, not acted on.
-class FReply
+class SLATECORE_API FReply
 {
 public:
 	static FReply Handled() { return FReply(true); }

@@ -5,7 +5,7 @@
 #include "Types/SlateEnums.h"
 
 // A slot with padding and horizontal and vertical alignment.
-class FBasicLayoutWidgetSlot : public FSlotBase
+class SLATECORE_API FBasicLayoutWidgetSlot : public FSlotBase
 {
 public:
 	FBasicLayoutWidgetSlot(EHorizontalAlignment InHAlign = HAlign_Fill, EVerticalAlignment InVAlign = VAlign_Fill)

@@ -6,7 +6,7 @@
 #include "Widgets/SNullWidget.h"
 
 // The children of one widget, in order, each in a slot of the owner's kind.
-class FChildren
+class SLATECORE_API FChildren
 {
 public:
 	explicit FChildren(SWidget* InOwner) : Owner(InOwner) {}
@@ -37,7 +37,7 @@ protected:
 };
 
 // The children of a widget that has none.
-class FNoChildren : public FChildren
+class SLATECORE_API FNoChildren : public FChildren
 {
 public:
 	using FChildren::FChildren;
@@ -87,7 +87,7 @@ private:
 };
 
 // Stops at the first use: slotless children have no slot to hand out.
-const FSlotBase& NoSlotForSlotlessChildren();
+SLATECORE_API const FSlotBase& NoSlotForSlotlessChildren();
 
 template <typename ChildType>
 const FSlotBase& TSlotlessChildren<ChildType>::GetSlotAt(int32 ChildIndex) const
@@ -175,7 +175,7 @@ private:
 
 // One child in one basic layout slot: the child slot of a compound widget or a box.
 //   ChildSlot.HAlign(HAlign_Center).Padding(2.0f) [ Content ];
-class FSingleWidgetChildrenWithBasicLayoutSlot : public FChildren, public FBasicLayoutWidgetSlot
+class SLATECORE_API FSingleWidgetChildrenWithBasicLayoutSlot : public FChildren, public FBasicLayoutWidgetSlot
 {
 public:
 	explicit FSingleWidgetChildrenWithBasicLayoutSlot(SWidget* InOwner);

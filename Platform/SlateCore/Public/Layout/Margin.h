@@ -3,7 +3,7 @@
 #include "Types/SlateEnums.h"
 
 // Space around the four sides of a widget or a slot, in slate units.
-struct FMargin
+struct SLATECORE_API FMargin
 {
 	float Left = 0.0f;
 	float Top = 0.0f;

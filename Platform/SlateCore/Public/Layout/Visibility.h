@@ -3,7 +3,7 @@
 
 // Whether a widget is drawn, takes up space and receives the pointer; used through
 // its named constants only.
-struct EVisibility
+struct SLATECORE_API EVisibility
 {
 	static const EVisibility Visible;
 	static const EVisibility Collapsed;

@@ -2,7 +2,7 @@
 #include "CoreMinimal.h"
 
 // A uniform scale followed by a translation: how a widget's local space maps to its parent's.
-class FSlateLayoutTransform
+class SLATECORE_API FSlateLayoutTransform
 {
 public:
 	explicit FSlateLayoutTransform(float InScale = 1.0f, const FVector2D& InTranslation = FVector2D::ZeroVector)

@@ -6,7 +6,7 @@
 // draws its own widgets with. It is the registered set named by GetAppStyleSetName,
 // "EditorStyle" unless changed; the stand-in makes and registers that set on first use.
 // Without any such set the core style answers.
-class FAppStyle
+class SLATECORE_API FAppStyle
 {
 public:
 	static const ISlateStyle& Get();

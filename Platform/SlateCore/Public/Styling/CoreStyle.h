@@ -6,7 +6,7 @@
 
 // The engine's core style set "CoreStyle" and its default font. The set is made and
 // registered on first use.
-class FCoreStyle
+class SLATECORE_API FCoreStyle
 {
 public:
 	static const ISlateStyle& Get();

@@ -7,12 +7,12 @@
 #include "Styling/StyleDefaults.h"
 #include "Fonts/SlateFontInfo.h"
 
-DECLARE_LOG_CATEGORY_EXTERN(LogSlateStyle, Log, All);
+SLATECORE_API DECLARE_LOG_CATEGORY_EXTERN(LogSlateStyle, Log, All);
 
 // A named collection of style values (numbers, colours, margins, brushes, fonts and
 // widget styles), each looked up by name. A lookup may add a specifier to the name:
 // GetBrush("Icon", ".Small") looks up "Icon.Small".
-class ISlateStyle
+class SLATECORE_API ISlateStyle
 {
 public:
 	ISlateStyle() = default;

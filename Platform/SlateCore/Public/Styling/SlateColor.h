@@ -17,7 +17,7 @@ namespace ESlateColorStylingMode
 }
 
 // A colour that is either fixed or taken from the widget's inherited foreground.
-struct FSlateColor
+struct SLATECORE_API FSlateColor
 {
 	// The inherited foreground, with magenta kept as the specified colour so that a
 	// forgotten colour stands out.

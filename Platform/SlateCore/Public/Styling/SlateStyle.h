@@ -5,7 +5,7 @@
 
 // The engine's style set: values stored by name with Set and read through ISlateStyle.
 // The set owns the brushes handed to it and copies every other value.
-class FSlateStyleSet : public ISlateStyle
+class SLATECORE_API FSlateStyleSet : public ISlateStyle
 {
 public:
 	explicit FSlateStyleSet(const FName& InStyleSetName);

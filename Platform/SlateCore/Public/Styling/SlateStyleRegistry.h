@@ -6,7 +6,7 @@ struct FSlateBrush;
 
 // The process-wide list of registered style sets, by name. The registry refers to a set
 // without owning it; the owner unregisters it before freeing it.
-class FSlateStyleRegistry
+class SLATECORE_API FSlateStyleRegistry
 {
 public:
 	// Registers the set under its name. A second set of the same name is refused with an Error.

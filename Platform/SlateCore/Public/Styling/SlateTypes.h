@@ -14,7 +14,7 @@
 	auto& Set##Member(const MemberType& In##Member) { Member = In##Member; return *this; }
 
 // The look of the text of a text block.
-struct FTextBlockStyle : public FSlateWidgetStyle
+struct SLATECORE_API FTextBlockStyle : public FSlateWidgetStyle
 {
 	FTextBlockStyle();
 
@@ -47,7 +47,7 @@ struct FTextBlockStyle : public FSlateWidgetStyle
 };
 
 // The look of a button in each of its states.
-struct FButtonStyle : public FSlateWidgetStyle
+struct SLATECORE_API FButtonStyle : public FSlateWidgetStyle
 {
 	FButtonStyle();
 
@@ -91,7 +91,7 @@ namespace ESlateCheckBoxType
 }
 
 // The look of a check box in each of its states.
-struct FCheckBoxStyle : public FSlateWidgetStyle
+struct SLATECORE_API FCheckBoxStyle : public FSlateWidgetStyle
 {
 	FCheckBoxStyle();
 
@@ -130,7 +130,7 @@ struct FCheckBoxStyle : public FSlateWidgetStyle
 };
 
 // The look of a combo button: its button, its arrow and the menu it opens.
-struct FComboButtonStyle : public FSlateWidgetStyle
+struct SLATECORE_API FComboButtonStyle : public FSlateWidgetStyle
 {
 	FComboButtonStyle();
 
@@ -161,7 +161,7 @@ struct FComboButtonStyle : public FSlateWidgetStyle
 };
 
 // The look of an editable text box: its backgrounds per state, its font and colours.
-struct FEditableTextBoxStyle : public FSlateWidgetStyle
+struct SLATECORE_API FEditableTextBoxStyle : public FSlateWidgetStyle
 {
 	FEditableTextBoxStyle();
 
@@ -198,7 +198,7 @@ struct FEditableTextBoxStyle : public FSlateWidgetStyle
 };
 
 // The look of a hyperlink: its underline (a button style) and its text.
-struct FHyperlinkStyle : public FSlateWidgetStyle
+struct SLATECORE_API FHyperlinkStyle : public FSlateWidgetStyle
 {
 	FHyperlinkStyle() = default;
 
@@ -217,7 +217,7 @@ struct FHyperlinkStyle : public FSlateWidgetStyle
 };
 
 // The look of an image set inline in rich text: the image and how far it sits below the baseline.
-struct FInlineTextImageStyle : public FSlateWidgetStyle
+struct SLATECORE_API FInlineTextImageStyle : public FSlateWidgetStyle
 {
 	FInlineTextImageStyle() = default;
 

@@ -5,7 +5,7 @@ struct FSlateBrush;
 
 // Base of the style structs of widgets (button, check box, text ...). A style set keeps
 // them by name and hands them out by type, which GetTypeName tells apart.
-struct FSlateWidgetStyle
+struct SLATECORE_API FSlateWidgetStyle
 {
 	FSlateWidgetStyle() = default;
 	virtual ~FSlateWidgetStyle() = default;

@@ -5,7 +5,7 @@
 #include "Fonts/SlateFontInfo.h"
 
 // What a style set hands out for a name it does not hold.
-class FStyleDefaults
+class SLATECORE_API FStyleDefaults
 {
 public:
 	static float GetFloat() { return 0.0f; }

@@ -5,7 +5,7 @@ struct FSlateBrush;
 
 // An icon named by a style set and a style name; the brush is looked up when asked for, so an
 // icon may name a set that is registered later.
-struct FSlateIcon
+struct SLATECORE_API FSlateIcon
 {
 	FSlateIcon() = default;
 	FSlateIcon(const FName InStyleSetName, const FName InStyleName)

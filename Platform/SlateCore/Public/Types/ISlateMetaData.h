@@ -3,7 +3,7 @@
 
 // Data a widget carries for whoever built it. Types identify themselves by name, so a widget's
 // metadata is found by type without run-time type information, as the engine does.
-class ISlateMetaData
+class SLATECORE_API ISlateMetaData
 {
 public:
 	virtual ~ISlateMetaData() {}

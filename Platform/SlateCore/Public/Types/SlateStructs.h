@@ -2,7 +2,7 @@
 #include "CoreMinimal.h"
 
 // A size in slate units that may be left unspecified (SBox overrides and the like).
-struct FOptionalSize
+struct SLATECORE_API FOptionalSize
 {
 	FOptionalSize() = default;
 	FOptionalSize(const float SpecifiedSize) : Size(SpecifiedSize) {}
@@ -20,7 +20,7 @@ private:
 
 // How a box slot takes space along its box: as much as its content asks for (auto), or a
 // share of what is left (stretch, with a coefficient).
-struct FSizeParam
+struct SLATECORE_API FSizeParam
 {
 	enum ESizeRule
 	{
@@ -35,12 +35,12 @@ protected:
 	FSizeParam(ESizeRule InSizeRule, const TAttribute<float>& InValue) : SizeRule(InSizeRule), Value(InValue) {}
 };
 
-struct FAuto : public FSizeParam
+struct SLATECORE_API FAuto : public FSizeParam
 {
 	FAuto() : FSizeParam(SizeRule_Auto, 0.0f) {}
 };
 
-struct FStretch : public FSizeParam
+struct SLATECORE_API FStretch : public FSizeParam
 {
 	FStretch(const TAttribute<float>& StretchAmount) : FSizeParam(SizeRule_Stretch, StretchAmount) {}
 	FStretch() : FSizeParam(SizeRule_Stretch, 1.0f) {}

@@ -13,7 +13,7 @@ DECLARE_DELEGATE_RetVal_TwoParams(EActiveTimerReturnType, FWidgetActiveTimerDele
 
 // One active timer of a widget: its period, its function and when it is next due.
 // A period of 0 runs the timer on every frame.
-class FActiveTimerHandle
+class SLATECORE_API FActiveTimerHandle
 {
 public:
 	FActiveTimerHandle(float InExecutionPeriod, FWidgetActiveTimerDelegate InTimerFunction, double InNextExecutionTime);

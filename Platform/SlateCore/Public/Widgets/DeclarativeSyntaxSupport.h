@@ -24,7 +24,7 @@ class IToolTip;
 // FArguments declared between SLATE_BEGIN_ARGS and SLATE_END_ARGS.
 
 // The arguments every widget takes.
-struct FSlateBaseNamedArgs
+struct SLATECORE_API FSlateBaseNamedArgs
 {
 	TAttribute<FText> _ToolTipText;
 	TAttribute<TSharedPtr<IToolTip>> _ToolTip;
@@ -52,7 +52,7 @@ struct TSlateBaseNamedArgs : public FSlateBaseNamedArgs
 };
 
 // A widget slot of a declaration: never empty, the shared null widget until filled.
-struct TAlwaysValidWidget
+struct SLATECORE_API TAlwaysValidWidget
 {
 	TSharedRef<SWidget> Widget = SNullWidget::NullWidget;
 };
@@ -95,7 +95,7 @@ namespace SlateDeclarativeSyntax
 
 #define SLATE_BEGIN_ARGS(InWidgetType) \
 	public: \
-	struct FArguments : public TSlateBaseNamedArgs<FArguments> \
+	struct SLATECORE_API FArguments : public TSlateBaseNamedArgs<FArguments> \
 	{ \
 		typedef FArguments WidgetArgsType; \
 		typedef InWidgetType WidgetType; \

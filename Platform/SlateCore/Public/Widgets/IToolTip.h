@@ -4,7 +4,7 @@
 class SWidget;
 
 // A tool tip: a widget shown while the pointer rests on its owner.
-class IToolTip
+class SLATECORE_API IToolTip
 {
 public:
 	virtual ~IToolTip() = default;

@@ -6,7 +6,7 @@
 
 // A widget made of one child in its ChildSlot (padding and alignment included), with a
 // colour-and-opacity tint and a foreground colour that it passes on to its content.
-class SCompoundWidget : public SWidget
+class SLATECORE_API SCompoundWidget : public SWidget
 {
 public:
 	virtual FChildren* GetChildren() override { return &ChildSlot; }

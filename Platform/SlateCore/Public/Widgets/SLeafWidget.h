@@ -2,7 +2,7 @@
 #include "Widgets/SWidget.h"
 
 // A widget without children.
-class SLeafWidget : public SWidget
+class SLATECORE_API SLeafWidget : public SWidget
 {
 public:
 	virtual FChildren* GetChildren() override;

@@ -2,7 +2,7 @@
 #include "Widgets/SWidget.h"
 
 // A widget that arranges any number of children in slots of its own kind.
-class SPanel : public SWidget
+class SLATECORE_API SPanel : public SWidget
 {
 public:
 	virtual FChildren* GetChildren() override = 0;

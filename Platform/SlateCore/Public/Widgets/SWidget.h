@@ -29,7 +29,7 @@ DECLARE_DELEGATE_OneParam(FSimpleNoReplyPointerEventHandler, const FPointerEvent
 // cursor, and its active timers. A layout pass asks every widget for its desired size
 // (children first), then arranges children inside their parents and paints them into the
 // draw elements of their window; each widget keeps the geometry it was given.
-class SWidget : public TSharedFromThis<SWidget>
+class SLATECORE_API SWidget : public TSharedFromThis<SWidget>
 {
 public:
 	SWidget();

@@ -44,7 +44,7 @@ DECLARE_DELEGATE_OneParam(FOnWindowClosed, const TSharedRef<class SWindow>&);
 // it, both in slate units that its DPI scale turns into screen pixels; a window made without
 // one is all client area. The position is the top-left corner of the whole window; the client
 // size is in screen pixels, and the content is laid out in it at the window's DPI scale.
-class SWindow : public SCompoundWidget
+class SLATECORE_API SWindow : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SWindow)

@@ -3,7 +3,7 @@
 
 namespace
 {
-	TPathPickerAnswers<SDlgPickAssetPath::FShownPicker>& Answers()
+	TPathPickerAnswers<SDlgPickAssetPath::FShownPicker>& AssetPathPickerAnswers()
 	{
 		static TPathPickerAnswers<SDlgPickAssetPath::FShownPicker> Instance;
 		return Instance;
@@ -20,8 +20,8 @@ void SDlgPickAssetPath::Construct(const FArguments& InArgs)
 
 EAppReturnType::Type SDlgPickAssetPath::ShowModal()
 {
-	const TOptional<FString> Answer = Answers().Take(TEXT("asset path picker"), GetTitle().ToString());
-	Answers().Shown.Add({ GetTitle().ToString(), DefaultAssetPath, bAllowReadOnlyFolders, Answer });
+	const TOptional<FString> Answer = AssetPathPickerAnswers().Take(TEXT("asset path picker"), GetTitle().ToString());
+	AssetPathPickerAnswers().Shown.Add({ GetTitle().ToString(), DefaultAssetPath, bAllowReadOnlyFolders, Answer });
 	if (!Answer.IsSet())
 	{
 		return EAppReturnType::Cancel;
@@ -53,15 +53,15 @@ void SDlgPickAssetPath::SetFullAssetPath(const FString& FullAssetPath)
 
 void SDlgPickAssetPath::QueueAnswer(const TOptional<FString>& Answer)
 {
-	Answers().Queue.Add(Answer);
+	AssetPathPickerAnswers().Queue.Add(Answer);
 }
 
 const TArray<SDlgPickAssetPath::FShownPicker>& SDlgPickAssetPath::GetShownPickers()
 {
-	return Answers().Shown;
+	return AssetPathPickerAnswers().Shown;
 }
 
 void SDlgPickAssetPath::ResetStandIn()
 {
-	Answers().Reset();
+	AssetPathPickerAnswers().Reset();
 }

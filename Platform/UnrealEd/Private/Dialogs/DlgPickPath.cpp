@@ -3,7 +3,7 @@
 
 namespace
 {
-	TPathPickerAnswers<SDlgPickPath::FShownPicker>& Answers()
+	TPathPickerAnswers<SDlgPickPath::FShownPicker>& PathPickerAnswers()
 	{
 		static TPathPickerAnswers<SDlgPickPath::FShownPicker> Instance;
 		return Instance;
@@ -18,8 +18,8 @@ void SDlgPickPath::Construct(const FArguments& InArgs)
 
 EAppReturnType::Type SDlgPickPath::ShowModal()
 {
-	const TOptional<FString> Answer = Answers().Take(TEXT("path picker"), GetTitle().ToString());
-	Answers().Shown.Add({ GetTitle().ToString(), Path.ToString(), Answer });
+	const TOptional<FString> Answer = PathPickerAnswers().Take(TEXT("path picker"), GetTitle().ToString());
+	PathPickerAnswers().Shown.Add({ GetTitle().ToString(), Path.ToString(), Answer });
 	if (!Answer.IsSet())
 	{
 		return EAppReturnType::Cancel;
@@ -30,15 +30,15 @@ EAppReturnType::Type SDlgPickPath::ShowModal()
 
 void SDlgPickPath::QueueAnswer(const TOptional<FString>& Answer)
 {
-	Answers().Queue.Add(Answer);
+	PathPickerAnswers().Queue.Add(Answer);
 }
 
 const TArray<SDlgPickPath::FShownPicker>& SDlgPickPath::GetShownPickers()
 {
-	return Answers().Shown;
+	return PathPickerAnswers().Shown;
 }
 
 void SDlgPickPath::ResetStandIn()
 {
-	Answers().Reset();
+	PathPickerAnswers().Reset();
 }

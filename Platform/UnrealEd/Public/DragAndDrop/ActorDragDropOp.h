@@ -7,7 +7,7 @@ class AActor;
 
 // Actors dragged from the outliner or the viewport. An actor destroyed while it is dragged
 // leaves a stale entry, which readers skip.
-class FActorDragDropOp : public FDragDropOperation
+class UNREALED_API FActorDragDropOp : public FDragDropOperation
 {
 public:
 	DRAG_DROP_OPERATOR_TYPE(FActorDragDropOp, FDragDropOperation)

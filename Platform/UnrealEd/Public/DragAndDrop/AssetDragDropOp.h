@@ -6,7 +6,7 @@
 class UActorFactory;
 
 // Assets and content folders dragged from the content browser.
-class FAssetDragDropOp : public FDragDropOperation
+class UNREALED_API FAssetDragDropOp : public FDragDropOperation
 {
 public:
 	DRAG_DROP_OPERATOR_TYPE(FAssetDragDropOp, FDragDropOperation)

@@ -6,7 +6,7 @@
 class UClass;
 
 // Classes dragged from a class viewer.
-class FClassDragDropOp : public FDragDropOperation
+class UNREALED_API FClassDragDropOp : public FDragDropOperation
 {
 public:
 	DRAG_DROP_OPERATOR_TYPE(FClassDragDropOp, FDragDropOperation)

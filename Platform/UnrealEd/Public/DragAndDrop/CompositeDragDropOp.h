@@ -4,7 +4,7 @@
 
 // Several kinds dragged together as one operation, as the outliner drags actors and folders
 // selected at the same time: each kind is a sub-operation of its own.
-class FCompositeDragDropOp : public FDragDropOperation
+class UNREALED_API FCompositeDragDropOp : public FDragDropOperation
 {
 public:
 	DRAG_DROP_OPERATOR_TYPE(FCompositeDragDropOp, FDragDropOperation)

@@ -3,7 +3,7 @@
 #include "Input/DragAndDrop.h"
 
 // Folders of the world outliner dragged, by their paths ("Lights/Key").
-class FFolderDragDropOp : public FDragDropOperation
+class UNREALED_API FFolderDragDropOp : public FDragDropOperation
 {
 public:
 	DRAG_DROP_OPERATOR_TYPE(FFolderDragDropOp, FDragDropOperation)

@@ -9,7 +9,7 @@ class UUserDefinedEnum;
 // display, and the bit-flags state. Each edit that changes an enum marks its package dirty and
 // tells the listeners of OnEnumChanged. Indices count the visible enumerators only: the hidden
 // maximum entry at the end is never edited.
-class FEnumEditorUtils
+class UNREALED_API FEnumEditorUtils
 {
 public:
 	DECLARE_MULTICAST_DELEGATE_OneParam(FOnEnumChanged, UUserDefinedEnum*);

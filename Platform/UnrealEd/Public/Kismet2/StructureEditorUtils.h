@@ -1,6 +1,5 @@
 #pragma once
 #include "CoreMinimal.h"
-#include "UnrealEdApi.h"
 #include "UserDefinedStructure/UserDefinedStructEditorData.h"
 
 class UUserDefinedStruct;

@@ -1,6 +1,5 @@
 #pragma once
 #include "CoreMinimal.h"
-#include "UnrealEdApi.h"
 #include "EdGraph/EdGraphPin.h"
 #include "UObject/Object.h"
 #include "UObject/SoftObjectPtr.h"

@@ -8,7 +8,7 @@
 
 // What Python told the menus during one run of the module, which makes it at start-up and destroys
 // it at shut-down.
-struct FMenuItemAnswers
+struct KESTRIX_API FMenuItemAnswers
 {
 	// The can-execute answer that Python gave for each menu entry, by the entry's 32-bit id. Written
 	// by UMimicData::SetMenuItemCanExecute; an entry's answer is dropped just before it is asked again.
@@ -18,18 +18,18 @@ struct FMenuItemAnswers
 };
 
 // The menu answers of the running module; null while it is not started.
-FMenuItemAnswers* FindMenuItemAnswers();
+KESTRIX_API FMenuItemAnswers* FindMenuItemAnswers();
 
 // Asks Python whether the menu entry of the id may run: evaluates the expression (a plain expression,
 // or one that starts with "return ") and has Python hand the answer back through
 // UMimicData::SetMenuItemCanExecute. An id that Python does not answer now counts as executable.
-bool QueryMenuItemCanExecute(uint32 ID, FString Expression);
+KESTRIX_API bool QueryMenuItemCanExecute(uint32 ID, FString Expression);
 
 // The Python statement that evaluates the expression and passes the answer on under the id.
-FString MakeMenuItemCanExecuteCommand(uint32 ID, const FString& Expression);
+KESTRIX_API FString MakeMenuItemCanExecuteCommand(uint32 ID, const FString& Expression);
 
 // The stored answer for the id, or true with a warning when Python never answered it.
-bool IsMenuItemExecutable(uint32 ID);
+KESTRIX_API bool IsMenuItemExecutable(uint32 ID);
 
 // An item array that a list, tree or combo box shows in place. Each lives in a heap block of its own,
 // so adding entries to the map that holds it never moves it while a widget refers to it.
@@ -37,13 +37,13 @@ template <typename ItemType>
 using TItemArrayRef = TSharedRef<TArray<ItemType>>;
 
 // The item sources of views that have no items; always empty.
-extern const TArray<TSharedPtr<FString>> EmptyStringItems;
-extern const TArray<TSharedPtr<TArray<FString>>> EmptyRowItems;
+extern KESTRIX_API const TArray<TSharedPtr<FString>> EmptyStringItems;
+extern KESTRIX_API const TArray<TSharedPtr<TArray<FString>>> EmptyRowItems;
 
 // The parent of each of NumItems tree items (INDEX_NONE for a root) from the parent indices given
 // for the first ones: -1 makes a root; an index that names no item, or that would make an item its
 // own ancestor, is logged and makes the item a root, so that no tree loops or reads out of range.
-TArray<int32> ResolveTreeParents(int32 NumItems, const TArray<int32>& ParentIndices);
+KESTRIX_API TArray<int32> ResolveTreeParents(int32 NumItems, const TArray<int32>& ParentIndices);
 
 // How a function that addresses a widget by its Aka name reports a name that is not registered.
 enum class EAkaLookup : uint8
@@ -58,7 +58,7 @@ enum class EAkaLookup : uint8
 // window's widgets by the names that the tool file gives them under "Aka". One object per tool
 // path lives for the whole editor session; reopening the tool registers its names again.
 UCLASS(BlueprintType, Blueprintable)
-class UMimicData : public UObject
+class KESTRIX_API UMimicData : public UObject
 {
 	GENERATED_BODY()
 

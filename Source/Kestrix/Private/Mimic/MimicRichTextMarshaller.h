@@ -9,7 +9,7 @@ class FRichTextLayoutMarshaller;
 struct FRunInfo;
 
 // A font family that a "TextStyle" run may name with its "FontFamily" attribute.
-struct FRichTextFontFamily
+struct KESTRIX_API FRichTextFontFamily
 {
 	FRichTextFontFamily(FText InDisplayName, FName InFontFamily, const TSharedRef<const FCompositeFont>& InCompositeFont)
 		: DisplayName(MoveTemp(InDisplayName)), FontFamily(InFontFamily), CompositeFont(InCompositeFont)
@@ -34,7 +34,7 @@ namespace EFontStyle
 
 // Draws a run named "TextStyle" (any letter case) in the font family, size, face and colour its
 // attributes give: <TextStyle FontFamily="Roboto" FontSize="14" FontStyle="Bold" FontColor="(R=1,G=0,B=0,A=1)">text</>.
-class FTextStyleDecorator : public ITextDecorator
+class KESTRIX_API FTextStyleDecorator : public ITextDecorator
 {
 public:
 	explicit FTextStyleDecorator(const TArray<TSharedPtr<FRichTextFontFamily>>* InFontFamilies) : FontFamilies(InFontFamilies) {}
@@ -51,16 +51,16 @@ private:
 // "MimicRichTextStyle" by run name, "browser" links that open their "href", and "TextStyle" runs.
 // Only between the rich-text style set's start-up and shut-down; each call points the marshaller
 // at the set of the current start-up.
-TSharedRef<FRichTextLayoutMarshaller> GetRichTextMarshaller();
+KESTRIX_API TSharedRef<FRichTextLayoutMarshaller> GetRichTextMarshaller();
 
 // Opens the "href" of a clicked "browser" link in the web browser; logs an Error when it has none.
-void HandleBrowserLinkClicked(const FSlateHyperlinkRun::FMetadata& Metadata);
+KESTRIX_API void HandleBrowserLinkClicked(const FSlateHyperlinkRun::FMetadata& Metadata);
 
 // The font family, size, face and colour that a "TextStyle" run's attributes ask for, each
 // falling back to its default (the first family, 11, regular, opaque black).
-void ExplodeRunInfo(const TArray<TSharedPtr<FRichTextFontFamily>>& AvailableFontFamilies, const FRunInfo& InRunInfo,
+KESTRIX_API void ExplodeRunInfo(const TArray<TSharedPtr<FRichTextFontFamily>>& AvailableFontFamilies, const FRunInfo& InRunInfo,
 	TSharedPtr<FRichTextFontFamily>& OutFontFamily, uint16& OutFontSize, EFontStyle::Flags& OutFontStyle, FLinearColor& OutFontColor);
 
-FTextBlockStyle CreateTextBlockStyle(const TArray<TSharedPtr<FRichTextFontFamily>>& AvailableFontFamilies, const FRunInfo& InRunInfo);
-FTextBlockStyle CreateTextBlockStyle(const TSharedPtr<FRichTextFontFamily>& InFontFamily, uint16 InFontSize,
+KESTRIX_API FTextBlockStyle CreateTextBlockStyle(const TArray<TSharedPtr<FRichTextFontFamily>>& AvailableFontFamilies, const FRunInfo& InRunInfo);
+KESTRIX_API FTextBlockStyle CreateTextBlockStyle(const TSharedPtr<FRichTextFontFamily>& InFontFamily, uint16 InFontSize,
 	EFontStyle::Flags InFontStyle, const FLinearColor& InFontColor);

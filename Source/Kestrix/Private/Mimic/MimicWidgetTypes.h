@@ -3,6 +3,8 @@
 #include "Dom/JsonObject.h"
 #include "Misc/EnumClassFlags.h"
 #include "Widgets/SWidget.h"
+#include <typeindex>
+#include <typeinfo>
 
 class SMimicWidget;
 
@@ -13,7 +15,7 @@ class SMimicWidget;
 // be used as that class) is answered from these rows, through hash maps built once.
 
 // What Build hands a type builder when it meets a widget type key.
-struct FMimicBuildCall
+struct KESTRIX_API FMimicBuildCall
 {
 	const TSharedPtr<FJsonObject>& WidgetObject;
 	const TSharedRef<SWidget>& Parent;
@@ -38,18 +40,19 @@ enum class EMimicWidgetTraits : uint8
 };
 ENUM_CLASS_FLAGS(EMimicWidgetTraits)
 
-// The identity of a widget class, for the checked cast.
-using FMimicWidgetClassId = const void*;
+// The identity of a widget class, for the checked cast. Type identities compare equal across
+// modules (a class template instantiated in two libraries is one class), where the address of a
+// variable of the class's own would not be with symbols hidden.
+using FMimicWidgetClassId = std::type_index;
 
 template <typename WidgetType>
 FMimicWidgetClassId MimicWidgetClassId()
 {
-	static const uint8 Id = 0;
-	return &Id;
+	return std::type_index(typeid(WidgetType));
 }
 
 // A class that a type's widgets are created as, and the type name such a widget reports.
-struct FMimicWidgetClass
+struct KESTRIX_API FMimicWidgetClass
 {
 	FName ReportedName;
 	FMimicWidgetClassId Class;
@@ -65,7 +68,7 @@ FMimicWidgetClass MimicWidgetClass(const TCHAR* ReportedName, bool (*IsCreatedAs
 }
 
 // One widget type of the tool format.
-struct FMimicWidgetType
+struct KESTRIX_API FMimicWidgetType
 {
 	// The key that names the type in a tool file ("SButton", "SListView<MultiColumn>").
 	FString Key;
@@ -79,29 +82,29 @@ struct FMimicWidgetType
 };
 
 // Every widget type, in table order.
-const TArray<FMimicWidgetType>& GetMimicWidgetTypes();
+KESTRIX_API const TArray<FMimicWidgetType>& GetMimicWidgetTypes();
 
 // The type that a tool-file key names, ignoring case; null for any other key.
-const FMimicWidgetType* FindWidgetTypeByKey(const FString& Key);
+KESTRIX_API const FMimicWidgetType* FindWidgetTypeByKey(const FString& Key);
 
 // The type whose widgets report TypeName (ignoring case); null for a name that no row creates.
-const FMimicWidgetType* FindWidgetTypeByReportedName(FName TypeName);
-const FMimicWidgetType* FindWidgetTypeByReportedName(const FString& TypeName);
+KESTRIX_API const FMimicWidgetType* FindWidgetTypeByReportedName(FName TypeName);
+KESTRIX_API const FMimicWidgetType* FindWidgetTypeByReportedName(const FString& TypeName);
 
 // A name of a widget type key, ignoring case.
-bool IsSupportedWidget(const FString& Key);
+KESTRIX_API bool IsSupportedWidget(const FString& Key);
 
 // A reported type name whose widgets take a single child through "Content" (SBorder, SCheckBox,
 // SBox, SHeader, SButton), ignoring case.
-bool IsSupportContent(const FString& WidgetTypeName);
+KESTRIX_API bool IsSupportContent(const FString& WidgetTypeName);
 
 // A reported type name whose widgets take their colour and foreground colour through the
 // compound widget's setters, ignoring case.
-bool IsCompoundWidgetType(const FString& TypeName);
+KESTRIX_API bool IsCompoundWidgetType(const FString& TypeName);
 
 // Whether the widget may be used as the class: a row creates it as that class under the type name it
 // reports, or the class is the compound widget and the row is compound.
-bool IsWidgetOfClass(const SWidget& Widget, FMimicWidgetClassId Class);
+KESTRIX_API bool IsWidgetOfClass(const SWidget& Widget, FMimicWidgetClassId Class);
 
 // The one checked cast of the builder and the data object: the widget as WidgetType, or null when
 // IsWidgetOfClass says it is not one.
@@ -126,5 +129,5 @@ TSharedPtr<WidgetType> CastWidget(const TSharedPtr<SWidget>& Widget)
 // Calls the type builder that Key selects (ignoring case) with the widget object and what its row
 // takes. Returns the new widget, or null when the row builds nothing (the caller then keeps the
 // parent and visits none of the object's fields); an unknown key is an Error.
-TSharedPtr<SWidget> BuildWidgetOfType(const FString& Key, const TSharedPtr<FJsonObject>& WidgetObject, const TSharedRef<SWidget>& Parent,
+KESTRIX_API TSharedPtr<SWidget> BuildWidgetOfType(const FString& Key, const TSharedPtr<FJsonObject>& WidgetObject, const TSharedRef<SWidget>& Parent,
 	int32 Depth, const FString& ParentPath, SMimicWidget* Host);

@@ -19,9 +19,9 @@ namespace LandscapeImportSize
 
 	// False, with the reason, for a section size that is not 7, 15, 31, 63, 127 or 255, sections
 	// per component other than 1 or 2, or component counts below 1 or beyond MaxQuadsPerSide quads.
-	bool Make(int32 SectionSize, int32 SectionsPerComponent, int32 ComponentCountX, int32 ComponentCountY, FLandscapeImportSize& OutSize, FString& OutReason);
+	KESTRIX_API bool Make(int32 SectionSize, int32 SectionsPerComponent, int32 ComponentCountX, int32 ComponentCountY, FLandscapeImportSize& OutSize, FString& OutReason);
 	// (CeilLog2(VertexCount / 4194304 + 1) + 1) / 2: one level more for every factor of four beyond 2048 squared.
-	int32 StaticLightingLOD(int64 VertexCount);
+	KESTRIX_API int32 StaticLightingLOD(int64 VertexCount);
 	// The vertex counts per side in 32-bit arithmetic that wraps around, as scripts are promised.
-	int32 VertexCountPerSide(int32 SectionSize, int32 SectionsPerComponent, int32 ComponentCount);
+	KESTRIX_API int32 VertexCountPerSide(int32 SectionSize, int32 SectionsPerComponent, int32 ComponentCount);
 }

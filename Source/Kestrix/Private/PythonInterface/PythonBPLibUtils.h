@@ -6,4 +6,4 @@ DECLARE_LOG_CATEGORY_EXTERN(KestrixUtils, Log, All);
 
 // Whether a library function may touch editor state now: on the game thread, inside the editor,
 // with no play-in-editor world. Logs the first condition that fails.
-bool CheckIfInEditorAndPIE();
+KESTRIX_API bool CheckIfInEditorAndPIE();

@@ -23,7 +23,7 @@ class UObjectRedirector;
 // Script access to objects: reflected properties read and written by name, object flags,
 // resource sizes, soft object paths and GUIDs. Failures log one line and return a neutral value.
 UCLASS()
-class UPythonBPLib : public UBlueprintFunctionLibrary
+class KESTRIX_API UPythonBPLib : public UBlueprintFunctionLibrary
 {
 	GENERATED_BODY()
 

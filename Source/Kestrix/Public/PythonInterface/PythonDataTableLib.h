@@ -10,7 +10,7 @@ class UScriptStruct;
 // flat list or JSON, its shape, and the data-table editor's row operations. Indices are 0-based
 // and count neither the title row nor the row-name column.
 UCLASS()
-class UPythonDataTableLib : public UBlueprintFunctionLibrary
+class KESTRIX_API UPythonDataTableLib : public UBlueprintFunctionLibrary
 {
 	GENERATED_BODY()
 

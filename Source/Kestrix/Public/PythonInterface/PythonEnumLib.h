@@ -9,7 +9,7 @@ class UUserDefinedEnum;
 // declaration form and bit-flags state, and edits of them. Indices are positions in the
 // enumerator list and go to the engine unchecked; a null enum gives a neutral value.
 UCLASS()
-class UPythonEnumLib : public UBlueprintFunctionLibrary
+class KESTRIX_API UPythonEnumLib : public UBlueprintFunctionLibrary
 {
 	GENERATED_BODY()
 

@@ -13,7 +13,7 @@ class UWorld;
 
 // Script access to landscapes: creating landscapes and streaming proxies, heightmaps, components and grass.
 UCLASS()
-class UPythonLandscapeLib : public UBlueprintFunctionLibrary
+class KESTRIX_API UPythonLandscapeLib : public UBlueprintFunctionLibrary
 {
 	GENERATED_BODY()
 

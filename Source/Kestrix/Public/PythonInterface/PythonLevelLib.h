@@ -9,7 +9,7 @@ class UWorld;
 
 // Script access to the levels of a world.
 UCLASS()
-class UPythonLevelLib : public UBlueprintFunctionLibrary
+class KESTRIX_API UPythonLevelLib : public UBlueprintFunctionLibrary
 {
 	GENERATED_BODY()
 

@@ -19,7 +19,7 @@ struct FExpressionInput;
 /** One wire of a material graph: from an output of an expression to an input of an expression or
  * to a property input of the material. */
 USTRUCT(BlueprintType)
-struct FKestrixMaterialConnection
+struct KESTRIX_API FKestrixMaterialConnection
 {
 	GENERATED_BODY()
 
@@ -50,7 +50,7 @@ struct FKestrixMaterialConnection
 
 /** One static switch parameter as scripts see it. */
 USTRUCT(BlueprintType, meta = (IsBlueprintBase = "true"))
-struct FStaticSwitchInfo
+struct KESTRIX_API FStaticSwitchInfo
 {
 	GENERATED_BODY()
 
@@ -70,7 +70,7 @@ DECLARE_DYNAMIC_DELEGATE_OneParam(PythonMaterialInfosDelegate, FString, Infos);
 // reports and log trees, wiring and attribute pins, static switches and the shading model, the
 // generated HLSL and shader maps, and the selection of an open material editor.
 UCLASS()
-class UPythonMaterialLib : public UBlueprintFunctionLibrary
+class KESTRIX_API UPythonMaterialLib : public UBlueprintFunctionLibrary
 {
 	GENERATED_BODY()
 

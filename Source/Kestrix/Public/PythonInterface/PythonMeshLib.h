@@ -15,7 +15,7 @@ DEFINE_LOG_CATEGORY_STATIC(PythonMesh, All, All);
 // Script access to static meshes: import records, materials, sockets, sections, LODs, Nanite,
 // instance counts and the conversion of procedural meshes.
 UCLASS()
-class UPythonMeshLib : public UBlueprintFunctionLibrary
+class KESTRIX_API UPythonMeshLib : public UBlueprintFunctionLibrary
 {
 	GENERATED_BODY()
 

@@ -9,7 +9,7 @@ class UUserDefinedStruct;
 // array, set and map members with a friendly name, renames, removals and default values. Members
 // are found by friendly name (ignoring case), by property name or by GUID.
 UCLASS()
-class UPythonStructLib : public UBlueprintFunctionLibrary
+class KESTRIX_API UPythonStructLib : public UBlueprintFunctionLibrary
 {
 	GENERATED_BODY()
 

@@ -8,15 +8,15 @@ class FKestrixLogCapture;
 
 // The editor timer of each pending delayed call. Every single-shot call is kept under the zero
 // GUID, replacing the previous single-shot call's handle; a repeated call under its own GUID.
-extern TMap<FGuid, FTimerHandle> DelayCallTimerHandles;
+extern KESTRIX_API TMap<FGuid, FTimerHandle> DelayCallTimerHandles;
 // For repeated calls only: the number of runs requested, and the runs done so far.
-extern TMap<FGuid, int32> DelayCallRepeatLimits;
-extern TMap<FGuid, int32> DelayCallRepeatCounts;
+extern KESTRIX_API TMap<FGuid, int32> DelayCallRepeatLimits;
+extern KESTRIX_API TMap<FGuid, int32> DelayCallRepeatCounts;
 
 // Helps scripts drive and check the editor over time: Python commands run later or repeatedly
 // on the editor's timer, and the log lines that the plug-in's capture device has kept.
 UCLASS()
-class UPythonTestLib : public UBlueprintFunctionLibrary
+class KESTRIX_API UPythonTestLib : public UBlueprintFunctionLibrary
 {
 	GENERATED_BODY()
 

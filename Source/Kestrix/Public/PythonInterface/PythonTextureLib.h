@@ -12,7 +12,7 @@ class UTextureRenderTarget2D;
 // drawn over a render target, a render target's pixels read back, and colours compressed into
 // image files in memory.
 UCLASS()
-class UPythonTextureLib : public UBlueprintFunctionLibrary
+class KESTRIX_API UPythonTextureLib : public UBlueprintFunctionLibrary
 {
 	GENERATED_BODY()
 

@@ -6,8 +6,9 @@
 #include "ToolTreeDump.h"
 #include "Layout/Children.h"
 #include "Misc/FileHelper.h"
-#include <filesystem>
-#include <random>
+#include "TestTempFolder.h"
+#include <stdexcept>
+#include <string>
 
 namespace MimicBuilderTest
 {
@@ -30,7 +31,11 @@ namespace MimicBuilderTest
 		WidgetType& As(const TCHAR* AkaName) const
 		{
 			const TSharedPtr<SWidget> Widget = Named(AkaName);
-			EXPECT_TRUE(Widget.IsValid()) << "no widget named " << AkaName;
+			if (!Widget.IsValid())
+			{
+				// Ends the test as failed (GoogleTest reports the exception) rather than use a null widget.
+				throw std::runtime_error(std::string("no widget named ") + AkaName);
+			}
 			return static_cast<WidgetType&>(*Widget);
 		}
 	};
@@ -44,33 +49,18 @@ namespace MimicBuilderTest
 	}
 
 	// Tool files written for one test into a folder of their own, removed when the test ends.
-	class FToolFiles
+	class FToolFiles : public FTestTempFolder
 	{
 	public:
-		FToolFiles()
-		{
-			std::random_device Random;
-			Root = std::filesystem::temp_directory_path() / ("KestrixBuilder-" + std::to_string(Random()));
-			std::filesystem::create_directories(Root);
-		}
-		~FToolFiles()
-		{
-			std::error_code Error;
-			std::filesystem::remove_all(Root, Error);
-		}
 		FString Write(const std::string& Text, const std::string& Name = "Tool.json") const
 		{
-			const FString Path((Root / Name).string());
-			FFileHelper::SaveStringToFile(FString(Text), *Path);
-			return Path;
+			return FTestTempFolder::Write(Name, Text);
 		}
 		// A tool file whose "Root" object holds RootFields, built at once.
 		FBuiltTool Build(const std::string& RootFields) const
 		{
 			return BuildToolFile(Write("{\"Root\": {" + RootFields + "}}"));
 		}
-
-		std::filesystem::path Root;
 	};
 
 	// The builder's lines (category Mimic) and the plug-in's (VadadiDO), as MimicParserTest::Lines writes them.

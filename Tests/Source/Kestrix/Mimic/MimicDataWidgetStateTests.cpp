@@ -2,6 +2,7 @@
 #include "MimicBuilderTestSupport.h"
 #include "Mimic/MimicWidgetBuilders.h"
 #include "IDetailsView.h"
+#include "Modules/ModuleManager.h"
 #include "Widgets/Images/SImage.h"
 #include "Widgets/Input/SButton.h"
 #include "Widgets/Input/SCheckBox.h"
@@ -31,6 +32,8 @@ namespace
 			: Tool(BuildToolFile(FString(KESTRIX_FIXTURES_DIR) / TEXT("MimicData/WidgetState.json")))
 		{
 		}
+		// The fixture's details view loaded the property editor module; shut it down as the editor would.
+		virtual ~MimicDataWidgetState() override { FModuleManager::Get().UnloadModule(TEXT("PropertyEditor")); }
 
 		UMimicData& Data() const { return *Tool.Data; }
 

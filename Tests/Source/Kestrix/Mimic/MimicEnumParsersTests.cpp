@@ -29,11 +29,6 @@ namespace
 		}
 	}
 
-	std::string UsedAs(const char* Type, const char* As)
-	{
-		return std::string("LogJson Error: Json Value of type '") + Type + "' used as a '" + As + "'.";
-	}
-
 	const std::string HAlignError = "Mimic Error: ParseOrientation ParseHAlign Type Error, need String:  Fill/Left/Center/Right";
 	const std::string VAlignError = "Mimic Error: ParseVAlign Type Error, need String:  Fill/Top/Center/Bottom";
 	const std::string OrientationError = "Mimic Error: ParseOrientation JsonValue Type Error, need String:  Horizontal or Vertical";

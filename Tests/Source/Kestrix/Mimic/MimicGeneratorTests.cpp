@@ -50,7 +50,7 @@ TEST(MimicGenerator, TabIndentIsOneTabPerLevel)
 TEST(MimicGenerator, NothingToBuildShowsOneMessageLine)
 {
 	FToolFiles Files;
-	const FString Missing = FString((Files.Root / "Missing.json").string());
+	const FString Missing = Files / "Missing.json";
 	ExpectMessage(BuildToolFile(Missing), FString::Printf(TEXT("Json File: %s is Not exists"), *Missing));
 	const FString Broken = Files.Write("{\"Root\": ", "Broken.json");
 	FString LoadError;

@@ -423,7 +423,7 @@ TEST_F(MimicItemWidgetBuildersTest, AnImageShowsTheBrushOfItsNameAndResolvesItsF
 		FVector2D Size;
 		std::vector<std::string> Lines;
 	};
-	const FString Absolute = FString(Files.Root.string().c_str()) / TEXT("near.png");
+	const FString Absolute = Files / "near.png";
 	const std::vector<FCase> Cases = {
 		{ R"J("Aka": "I", "ImagePath": "near.png")J", true, FVector2D(150.0, 150.0), {} },
 		{ std::string(R"J("Aka": "I", "ImagePath": ")J") + Absolute.ToStd() + R"J(", "ImagePathInPlugin": "x.png")J", true, FVector2D(150.0, 150.0),
@@ -448,7 +448,7 @@ TEST_F(MimicItemWidgetBuildersTest, AnImageShowsTheBrushOfItsNameAndResolvesItsF
 		if (Case.bStored)
 		{
 			EXPECT_EQ(Image.GetImage(), Tool.Data->ImageBrushes.FindChecked(TEXT("I")).Get());
-			EXPECT_EQ(Image.GetImage()->GetResourceName(), FName(*(FString(Files.Root.string().c_str()) / TEXT("near.png"))));
+			EXPECT_EQ(Image.GetImage()->GetResourceName(), FName(*(Files / "near.png")));
 		}
 		EXPECT_EQ(BuilderLines(Log), Case.Lines);
 	}

@@ -3,41 +3,15 @@
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 #include "TestLogCapture.h"
+#include "TestTempFolder.h"
 #include <gtest/gtest.h>
 #include <filesystem>
-#include <random>
 
 namespace
 {
 	const FString FixturesDir = FString(KESTRIX_FIXTURES_DIR) / TEXT("ToolJson");
 
 	FString Fixture(const TCHAR* Relative) { return FixturesDir / Relative; }
-
-	// A folder of generated tool files, removed when the test ends.
-	class FToolFolder
-	{
-	public:
-		FToolFolder()
-		{
-			std::random_device Random;
-			Root = std::filesystem::temp_directory_path() / ("KestrixToolJson-" + std::to_string(Random()));
-			std::filesystem::create_directories(Root);
-		}
-		~FToolFolder()
-		{
-			std::error_code Error;
-			std::filesystem::remove_all(Root, Error);
-		}
-		FString Write(const std::string& Name, const std::string& Bytes) const
-		{
-			const FString Path = (*this)(Name);
-			FFileHelper::SaveStringToFile(FString(Bytes), *Path);
-			return Path;
-		}
-		FString operator()(const std::string& Name) const { return FString((Root / Name).string()); }
-
-		std::filesystem::path Root;
-	};
 
 	int32 CountLines(const FTestLogCapture& Log, ELogVerbosity::Type Verbosity, const TCHAR* Prefix)
 	{
@@ -174,7 +148,7 @@ TEST(LoadToolJsonTest, IncludeCyclesAreRefused)
 // Includes nest 32 levels deep below the tool file; the 33rd is refused with the cycle warning.
 TEST(LoadToolJsonTest, IncludeDepthIsBounded)
 {
-	FToolFolder Folder;
+	FTestTempFolder Folder;
 	Folder.Write("Level0.json", "{ \"Levels\": [\n\"ExternalJson\": \"Level1.json\"\n0 ] }\n");
 	for (int32 Level = 1; Level <= 40; ++Level)
 	{
@@ -182,7 +156,7 @@ TEST(LoadToolJsonTest, IncludeDepthIsBounded)
 	}
 	FTestLogCapture Log;
 	FString Error;
-	TSharedPtr<FJsonObject> Object = LoadToolJson(Folder("Level0.json"), Error);
+	TSharedPtr<FJsonObject> Object = LoadToolJson(Folder / "Level0.json", Error);
 	ASSERT_TRUE(Object.IsValid()) << Error.ToStd();
 	EXPECT_EQ(Object->GetArrayField(TEXT("Levels")).Num(), MaxToolJsonIncludeDepth + 1);
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, CycleWarning(TEXT("Level33.json"))));
@@ -192,15 +166,15 @@ TEST(LoadToolJsonTest, IncludeDepthIsBounded)
 // A folder link makes every level a new spelling of one file; the depth bound ends it.
 TEST(LoadToolJsonTest, LinkedFolderCycleEndsAtTheDepthBound)
 {
-	FToolFolder Folder;
+	FTestTempFolder Folder;
 	std::error_code LinkError;
-	std::filesystem::create_directory_symlink(Folder.Root, Folder.Root / "Loop", LinkError);
+	std::filesystem::create_directory_symlink(Folder.Path(), Folder.Path() / "Loop", LinkError);
 	ASSERT_FALSE(LinkError) << LinkError.message();
 	Folder.Write("Self.json", "1,\n\"ExternalJson\": \"Loop/Self.json\"\n");
 	Folder.Write("Tool.json", "{ \"Ones\": [\n\"ExternalJson\": \"Self.json\"\n0 ] }\n");
 	FTestLogCapture Log;
 	FString Error;
-	TSharedPtr<FJsonObject> Object = LoadToolJson(Folder("Tool.json"), Error);
+	TSharedPtr<FJsonObject> Object = LoadToolJson(Folder / "Tool.json", Error);
 	ASSERT_TRUE(Object.IsValid()) << Error.ToStd();
 	EXPECT_EQ(Object->GetArrayField(TEXT("Ones")).Num(), MaxToolJsonIncludeDepth + 1);
 	EXPECT_EQ(CountLines(Log, ELogVerbosity::Warning, TEXT("JsonFile Loop/Self.json has already import")), 1);
@@ -209,7 +183,7 @@ TEST(LoadToolJsonTest, LinkedFolderCycleEndsAtTheDepthBound)
 // Files that include each other side by side blow up exponentially; the load budget stops them.
 TEST(LoadToolJsonTest, SiblingFanOutIsBounded)
 {
-	FToolFolder Folder;
+	FTestTempFolder Folder;
 	Folder.Write("Fan0.json", "{ \"Ones\": [\n\"ExternalJson\": \"Fan1.json\"\n0 ] }\n");
 	for (int32 Level = 1; Level < 30; ++Level)
 	{
@@ -219,7 +193,7 @@ TEST(LoadToolJsonTest, SiblingFanOutIsBounded)
 	Folder.Write("Fan30.json", "1,\n");
 	FTestLogCapture Log;
 	FString Error;
-	TSharedPtr<FJsonObject> Object = LoadToolJson(Folder("Fan0.json"), Error);
+	TSharedPtr<FJsonObject> Object = LoadToolJson(Folder / "Fan0.json", Error);
 	ASSERT_TRUE(Object.IsValid()) << Error.ToStd();
 	const int32 Count = Object->GetArrayField(TEXT("Ones")).Num();
 	EXPECT_GT(Count, 1000);
@@ -248,23 +222,23 @@ TEST(LoadToolJsonTest, UnreadableIncludesAreSkipped)
 // file system reads the same file; such a path names no file.
 TEST(LoadToolJsonTest, PathsWithNulBytesNameNoFile)
 {
-	FToolFolder Folder;
+	FTestTempFolder Folder;
 	using namespace std::string_literals;
 	Folder.Write("Self.json", "1,\n\"ExternalJson\": \"Self.json\0a\"\n\"ExternalJson\": \"Self.json\0b\"\n"s);
 	Folder.Write("Tool.json", "{ \"Ones\": [\n\"ExternalJson\": \"Self.json\"\n0 ] }\n");
 	FTestLogCapture Log;
 	FString Error;
-	TSharedPtr<FJsonObject> Object = LoadToolJson(Folder("Tool.json"), Error);
+	TSharedPtr<FJsonObject> Object = LoadToolJson(Folder / "Tool.json", Error);
 	ASSERT_TRUE(Object.IsValid()) << Error.ToStd();
 	EXPECT_EQ(Object->GetArrayField(TEXT("Ones")).Num(), 2);
-	EXPECT_EQ(CountLines(Log, ELogVerbosity::Warning, *FString::Printf(TEXT("File: %s not exists."), *Folder("Self.json"))), 2);
+	EXPECT_EQ(CountLines(Log, ELogVerbosity::Warning, *FString::Printf(TEXT("File: %s not exists."), *(Folder / "Self.json"))), 2);
 	EXPECT_EQ(CountWarnings(Log), 2);
 }
 
 // A tool file that cannot become one object: the error text, logged as a Warning, and null.
 TEST(LoadToolJsonTest, ToolFileFailures)
 {
-	FToolFolder Folder;
+	FTestTempFolder Folder;
 	std::string Binary;
 	for (int32 Byte = 0; Byte < 256; ++Byte) { Binary.push_back((char)Byte); }
 	struct FCase { FString Path; const TCHAR* Format; };

@@ -11,19 +11,22 @@
 
 namespace MimicParserTest
 {
-	// Parses one JSON value; a syntax error fails the test and gives a null value.
+	// Parses one JSON value; a syntax error fails the test and gives a JSON null, never a null pointer.
 	inline TSharedPtr<FJsonValue> Json(const char* Text)
 	{
 		TSharedPtr<FJsonValue> Value;
-		EXPECT_TRUE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Text), Value)) << Text;
-		return Value;
+		const bool bParsed = FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Text), Value) && Value.IsValid();
+		EXPECT_TRUE(bParsed) << Text;
+		return bParsed ? Value : TSharedPtr<FJsonValue>(MakeShared<FJsonValueNull>());
 	}
 
+	// Parses one JSON object; a syntax error fails the test and gives an empty object.
 	inline TSharedPtr<FJsonObject> JsonObject(const char* Text)
 	{
 		TSharedPtr<FJsonObject> Object;
-		EXPECT_TRUE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Text), Object)) << Text;
-		return Object;
+		const bool bParsed = FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Text), Object) && Object.IsValid();
+		EXPECT_TRUE(bParsed) << Text;
+		return bParsed ? Object : TSharedPtr<FJsonObject>(MakeShared<FJsonObject>());
 	}
 
 	// The captured lines of the plug-in's and the JSON library's categories, each as
@@ -39,6 +42,12 @@ namespace MimicParserTest
 			}
 		}
 		return Result;
+	}
+
+	// The JSON library's error line for a value of one type read as another.
+	inline std::string UsedAs(const char* Type, const char* As)
+	{
+		return std::string("LogJson Error: Json Value of type '") + Type + "' used as a '" + As + "'.";
 	}
 
 	// Settings of the test project in use for the life of the object, with the start-up flag that

@@ -2,9 +2,8 @@
 #include "Dom/JsonObject.h"
 #include "Misc/FileHelper.h"
 #include "TestLogCapture.h"
+#include "TestTempFolder.h"
 #include <gtest/gtest.h>
-#include <filesystem>
-#include <random>
 
 namespace
 {
@@ -12,21 +11,9 @@ namespace
 	class FToolFile
 	{
 	public:
-		explicit FToolFile(const std::string& Json)
-		{
-			std::random_device Random;
-			Folder = std::filesystem::temp_directory_path() / ("KestrixToolHeader-" + std::to_string(Random()));
-			std::filesystem::create_directories(Folder);
-			Path = FString((Folder / "Tool.json").string());
-			FFileHelper::SaveStringToFile(FString(Json), *Path);
-		}
-		~FToolFile()
-		{
-			std::error_code Error;
-			std::filesystem::remove_all(Folder, Error);
-		}
+		explicit FToolFile(const std::string& Json) : Path(Folder.Write("Tool.json", Json)) {}
 
-		std::filesystem::path Folder;
+		FTestTempFolder Folder;
 		FString Path;
 	};
 

@@ -7,11 +7,6 @@ using namespace MimicParserTest;
 
 namespace
 {
-	std::string UsedAs(const char* Type, const char* As)
-	{
-		return std::string("LogJson Error: Json Value of type '") + Type + "' used as a '" + As + "'.";
-	}
-
 	std::vector<std::string> ToStd(const TArray<FString>& Items)
 	{
 		std::vector<std::string> Result;

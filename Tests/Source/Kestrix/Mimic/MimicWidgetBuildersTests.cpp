@@ -21,6 +21,8 @@
 #include "Widgets/Notifications/SProgressBar.h"
 #include "Widgets/Text/STextBlock.h"
 #include <map>
+#include <stdexcept>
+#include <string>
 
 using namespace MimicParserTest;
 
@@ -119,7 +121,11 @@ namespace
 		TSharedRef<WidgetType> BuildAs(const char* Key, const char* Object)
 		{
 			TSharedPtr<SWidget> Widget = BuildType(FString(Key), Object);
-			EXPECT_TRUE(Widget.IsValid()) << Key << " " << Object;
+			if (!Widget.IsValid())
+			{
+				// Ends the test as failed (GoogleTest reports the exception) rather than use a null widget.
+				throw std::runtime_error(std::string(Key) + " built nothing of " + Object);
+			}
 			return StaticCastSharedRef<WidgetType>(Widget.ToSharedRef());
 		}
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "TestEditor.h"
 #include "TestLogCapture.h"
+#include "TestPrinters.h"
 #include "TestWorld.h"
 #include <gtest/gtest.h>
 
@@ -33,7 +34,6 @@ protected:
 	FTestLogCapture Log;
 };
 
-inline void PrintTo(const FString& Text, std::ostream* Stream) { *Stream << '"' << Text.ToStd() << '"'; }
 inline void PrintTo(const TArray<FString>& Texts, std::ostream* Stream)
 {
 	*Stream << '{';

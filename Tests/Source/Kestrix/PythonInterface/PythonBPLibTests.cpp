@@ -1,4 +1,5 @@
 #include "PythonInterface/PythonBPLib.h"
+#include "TestStrings.h"
 #include "PythonBPLibFixture.h"
 #include "UObject/UnrealType.h"
 #include "TestLogCapture.h"
@@ -33,13 +34,6 @@ namespace
 				}
 			}
 			return Lines;
-		}
-
-		static TArray<FString> Strings(std::initializer_list<const TCHAR*> Texts)
-		{
-			TArray<FString> Result;
-			for (const TCHAR* Text : Texts) { Result.Add(Text); }
-			return Result;
 		}
 
 		UKestrixFixtureObject* Object = nullptr;

@@ -1,6 +1,7 @@
 #include "EditorWorldTestBase.h"
+#include "TestStrings.h"
 #include "PythonInterface/PythonBPLib.h"
-#include "PythonBPLibUtils.h"
+#include "PythonInterface/PythonBPLibUtils.h"
 #include "Animation/AnimBlueprint.h"
 #include "Animation/AnimInstance.h"
 #include "Camera/CameraActor.h"
@@ -17,13 +18,6 @@ namespace
 	class PythonBPLibWorldTest : public FEditorWorldTestBase
 	{
 	};
-
-	TArray<FString> Strings(std::initializer_list<const TCHAR*> Texts)
-	{
-		TArray<FString> Result;
-		for (const TCHAR* Text : Texts) { Result.Add(Text); }
-		return Result;
-	}
 }
 
 // The guard refuses calls off the game thread, outside the editor and during a play session; the

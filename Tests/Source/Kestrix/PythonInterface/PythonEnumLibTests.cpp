@@ -1,20 +1,13 @@
 #include "PythonInterface/PythonEnumLib.h"
+#include "TestStrings.h"
 #include "Engine/UserDefinedEnum.h"
 #include "Kismet2/EnumEditorUtils.h"
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const FString& Text, std::ostream* Stream) { *Stream << '"' << Text.ToStd() << '"'; }
+#include "TestPrinters.h"
 
 namespace
 {
-	TArray<FString> Strings(std::initializer_list<const TCHAR*> Texts)
-	{
-		TArray<FString> Result;
-		for (const TCHAR* Text : Texts) { Result.Add(Text); }
-		return Result;
-	}
-
 	// A user enum "E_Test" in a fresh package with the given short names (values 10, 11, ...),
 	// each shown as its short name, in the given form; package clean.
 	UUserDefinedEnum* MakeEnum(const TArray<FString>& ShortNames, UEnum::ECppForm CppForm = UEnum::ECppForm::Namespaced)

@@ -1,6 +1,6 @@
 #include "EditorWorldTestBase.h"
 #include "PythonInterface/PythonLandscapeLib.h"
-#include "LandscapeImportSize.h"
+#include "PythonInterface/LandscapeImportSize.h"
 #include "Components/HierarchicalInstancedStaticMeshComponent.h"
 #include "Landscape.h"
 #include "LandscapeComponent.h"

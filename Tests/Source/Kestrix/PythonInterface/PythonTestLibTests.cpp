@@ -5,12 +5,11 @@
 #include "TestProject.h"
 #include <gtest/gtest.h>
 #include <ostream>
+#include "TestPrinters.h"
 
 DEFINE_LOG_CATEGORY_STATIC(KxPython, Log, All);
 DEFINE_LOG_CATEGORY_STATIC(KxPythonEditor, Log, All);
 DEFINE_LOG_CATEGORY_STATIC(KxOther, Log, All);
-
-inline void PrintTo(const FString& Text, std::ostream* Stream) { *Stream << '"' << Text.ToStd() << '"'; }
 
 namespace
 {

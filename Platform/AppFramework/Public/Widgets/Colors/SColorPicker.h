@@ -6,7 +6,7 @@
 DECLARE_DELEGATE_OneParam(FOnColorPickerCancelled, FLinearColor);
 
 // A colour editor: a colour that the user changes and then commits or cancels.
-class SColorPicker : public SCompoundWidget
+class APPFRAMEWORK_API SColorPicker : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SColorPicker)

@@ -4,7 +4,7 @@
 #include "Framework/SlateDelegates.h"
 
 // A wheel of hue and saturation to pick a colour from.
-class SColorWheel : public SLeafWidget
+class APPFRAMEWORK_API SColorWheel : public SLeafWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SColorWheel)

@@ -2,7 +2,7 @@
 #include "Containers/UnrealString.h"
 
 // A half-open range [BeginIndex, EndIndex) of characters in a text.
-struct FTextRange
+struct CORE_API FTextRange
 {
 	int32 BeginIndex = INDEX_NONE;
 	int32 EndIndex = INDEX_NONE;

@@ -8,7 +8,7 @@
 namespace
 {
 	const FVector2D ArrowSize(12.0, 12.0);
-	constexpr double ArrowSpacing = 4.0;
+	constexpr double ExpanderArrowSpacing = 4.0;
 	const FLinearColor DefaultHeaderColor(FColor(45, 45, 45));
 	const FLinearColor DefaultBodyColor(FColor(36, 36, 36));
 }
@@ -64,7 +64,7 @@ void SExpandableArea::OnArrangeChildren(const FGeometry& AllottedGeometry, FArra
 	const FVector2D Allotted = AllottedGeometry.GetLocalSize();
 	const FMargin HeaderPad = GetHeaderPadding();
 	const double HeaderHeight = GetHeaderHeight();
-	const double HeaderLeft = HeaderPad.Left + ArrowSize.X + ArrowSpacing;
+	const double HeaderLeft = HeaderPad.Left + ArrowSize.X + ExpanderArrowSpacing;
 	ArrangedChildren.AddWidget(AllottedGeometry.MakeChild(HeaderContent, FVector2D(HeaderLeft, HeaderPad.Top),
 		FVector2D(FMath::Max(Allotted.X - HeaderLeft - HeaderPad.Right, 0.0), FMath::Max(HeaderHeight - HeaderPad.GetDesiredSize().Y, 0.0))));
 	const FMargin BodyPad = GetBodyPadding();
@@ -112,7 +112,7 @@ int32 SExpandableArea::OnPaint(const FPaintArgs& Args, const FGeometry& Allotted
 
 FVector2D SExpandableArea::ComputeDesiredSize(float LayoutScaleMultiplier) const
 {
-	const FVector2D Header(HeaderContent->GetDesiredSize().X + ArrowSize.X + ArrowSpacing + GetHeaderPadding().GetDesiredSize().X, GetHeaderHeight());
+	const FVector2D Header(HeaderContent->GetDesiredSize().X + ArrowSize.X + ExpanderArrowSpacing + GetHeaderPadding().GetDesiredSize().X, GetHeaderHeight());
 	const FVector2D Body = bAreaCollapsed ? FVector2D::ZeroVector : BodyContent->GetDesiredSize() + GetBodyPadding().GetDesiredSize();
 	double Height = Header.Y + Body.Y;
 	if (MaxHeight > 0.0f)

@@ -2,13 +2,12 @@
 #include "Debugging/WidgetTreeDump.h"
 #include "Layout/ArrangedChildren.h"
 #include "Styling/WidgetStyle.h"
+#include "Widgets/OrientationAxes.h"
 #include "Widgets/WidgetPaintUtils.h"
 
 namespace
 {
 	const FLinearColor HandleColor(FColor(58, 58, 58));
-
-	double AlongAxis(const FVector2D& Vector, EOrientation Orientation) { return Orientation == Orient_Horizontal ? Vector.X : Vector.Y; }
 }
 
 void SSplitter::FSlot::DescribeSlot(FWidgetDumpFields& OutFields) const

@@ -25,7 +25,7 @@ enum class EUIActionRepeatMode
 };
 
 // What a menu entry or button does when chosen, and whether it may be chosen now.
-struct FUIAction
+struct SLATE_API FUIAction
 {
 	FUIAction() = default;
 	FUIAction(FExecuteAction InExecuteAction, EUIActionRepeatMode InRepeatMode = EUIActionRepeatMode::RepeatDisabled)

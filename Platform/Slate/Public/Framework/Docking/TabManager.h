@@ -7,7 +7,7 @@ class SWidget;
 class SWindow;
 class SDockingTabStack;
 
-DECLARE_LOG_CATEGORY_EXTERN(LogTabManager, Log, All);
+SLATE_API DECLARE_LOG_CATEGORY_EXTERN(LogTabManager, Log, All);
 
 namespace ETabState
 {
@@ -32,7 +32,7 @@ namespace ETabSpawnerMenuType
 }
 
 // Which tab: its type (the spawner's id) and, for tabs of which several may exist, an instance.
-struct FTabId
+struct SLATE_API FTabId
 {
 	FTabId() = default;
 	FTabId(const FName InTabType, const int32 InInstanceId = INDEX_NONE)
@@ -55,7 +55,7 @@ struct FTabId
 
 // What a spawn delegate is told: the window that will hold the tab (null when the tab goes into
 // a new window) and the id asked for.
-class FSpawnTabArgs
+class SLATE_API FSpawnTabArgs
 {
 public:
 	FSpawnTabArgs(const TSharedPtr<SWindow>& InOwnerWindow, const FTabId& InTabBeingSpawnedId)
@@ -75,7 +75,7 @@ DECLARE_DELEGATE_RetVal_OneParam(bool, FCanSpawnTab, const FSpawnTabArgs&);
 DECLARE_MULTICAST_DELEGATE_TwoParams(FOnActiveTabChanged, TSharedPtr<SDockTab>, TSharedPtr<SDockTab>);
 
 // One registered spawner: the delegate that makes the tab and what menus and the spawned tab show.
-class FTabSpawnerEntry
+class SLATE_API FTabSpawnerEntry
 {
 public:
 	FTabSpawnerEntry(const FName& InTabType, const FOnSpawnTab& InSpawnTabMethod, const FCanSpawnTab& InCanSpawnTab)
@@ -117,7 +117,7 @@ enum class EOutputCanBeNullptr
 // Keeps the tab spawners and the live tabs. Headless: a tab that is invoked without a place of
 // its own opens in a new window, one stack of tabs per window; the windows are handed to the
 // Slate application when one exists. A tab is live while it sits in a window the manager keeps.
-class FTabManager : public TSharedFromThis<FTabManager>
+class SLATE_API FTabManager : public TSharedFromThis<FTabManager>
 {
 public:
 	// The size of a new window for a tab that comes with no size of its own.
@@ -260,7 +260,7 @@ private:
 };
 
 // The editor's one tab manager, home of the nomad tab spawners and of the active tab.
-class FGlobalTabmanager : public FTabManager
+class SLATE_API FGlobalTabmanager : public FTabManager
 {
 public:
 	static const TSharedRef<FGlobalTabmanager>& Get();

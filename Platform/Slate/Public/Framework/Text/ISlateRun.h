@@ -2,6 +2,6 @@
 #include "Framework/Text/IRun.h"
 
 // A run that Slate draws. Headless: nothing is drawn, so it adds nothing to IRun.
-class ISlateRun : public IRun
+class SLATE_API ISlateRun : public IRun
 {
 };

@@ -8,7 +8,7 @@ class ISlateStyle;
 
 // One run found by a markup parser: the element's name (empty for plain text), the range of the
 // whole element in the parsed text, the range of its content, and the range of each attribute's value.
-struct FTextRunParseResults
+struct SLATE_API FTextRunParseResults
 {
 	FTextRunParseResults(FString InName, const FTextRange& InOriginalRange)
 		: Name(MoveTemp(InName)), OriginalRange(InOriginalRange), ContentRange(InOriginalRange)
@@ -26,7 +26,7 @@ struct FTextRunParseResults
 };
 
 // The runs of one line of parsed text.
-struct FTextLineParseResults
+struct SLATE_API FTextLineParseResults
 {
 	FTextLineParseResults() = default;
 	explicit FTextLineParseResults(const FTextRange& InRange) : Range(InRange) {}
@@ -36,7 +36,7 @@ struct FTextLineParseResults
 };
 
 // Makes the runs of the markup elements it supports.
-class ITextDecorator
+class SLATE_API ITextDecorator
 {
 public:
 	virtual ~ITextDecorator() = default;

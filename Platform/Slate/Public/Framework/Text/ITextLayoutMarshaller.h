@@ -4,7 +4,7 @@
 // Turns the source string of a text widget into laid-out runs (rich text, syntax colouring ...)
 // and back. The headless stand-in lays no text out: widgets only keep the marshaller they
 // were given, and a marshaller implementation adds what its users need.
-class ITextLayoutMarshaller
+class SLATE_API ITextLayoutMarshaller
 {
 public:
 	virtual ~ITextLayoutMarshaller() = default;

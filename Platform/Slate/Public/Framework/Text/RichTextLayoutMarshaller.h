@@ -12,7 +12,7 @@ class ISlateStyle;
 // that supports it; otherwise, when the decorator style set holds a text style of the element's
 // name, its content is drawn in that style; any other element is drawn as written, markup
 // included, in the layout's default style, as is plain text.
-class FRichTextLayoutMarshaller : public ITextLayoutMarshaller
+class SLATE_API FRichTextLayoutMarshaller : public ITextLayoutMarshaller
 {
 public:
 	static TSharedRef<FRichTextLayoutMarshaller> Create(TArray<TSharedRef<ITextDecorator>> InDecorators, const ISlateStyle* const InDecoratorStyleSet);

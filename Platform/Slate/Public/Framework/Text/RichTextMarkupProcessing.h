@@ -3,7 +3,7 @@
 #include "Framework/Text/ITextDecorator.h"
 
 // Splits rich-text markup into lines and runs.
-class IRichTextMarkupParser
+class SLATE_API IRichTextMarkupParser
 {
 public:
 	virtual ~IRichTextMarkupParser() = default;
@@ -15,7 +15,7 @@ public:
 // The engine's markup: <Name attr="value">content</> and <Name attr="value"/> on one line;
 // everything else is plain text. &quot; &lt; &gt; and &amp; stand for " < > and &.
 // An element that is not closed on its line stays plain text.
-class FDefaultRichTextMarkupParser : public IRichTextMarkupParser
+class SLATE_API FDefaultRichTextMarkupParser : public IRichTextMarkupParser
 {
 public:
 	static TSharedRef<FDefaultRichTextMarkupParser> Create();

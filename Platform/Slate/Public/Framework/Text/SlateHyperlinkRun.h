@@ -5,7 +5,7 @@
 #include "Widgets/IToolTip.h"
 
 // A run drawn as a link; clicking it hands the run's attributes to the navigate delegate.
-class FSlateHyperlinkRun : public ISlateRun, public TSharedFromThis<FSlateHyperlinkRun>
+class SLATE_API FSlateHyperlinkRun : public ISlateRun, public TSharedFromThis<FSlateHyperlinkRun>
 {
 public:
 	typedef TMap<FString, FString> FMetadata;

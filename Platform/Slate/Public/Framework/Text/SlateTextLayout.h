@@ -6,7 +6,7 @@
 class SWidget;
 
 // The text layout of a Slate text widget: its lines, and the style of text that names no style.
-class FSlateTextLayout : public FTextLayout, public TSharedFromThis<FSlateTextLayout>
+class SLATE_API FSlateTextLayout : public FTextLayout, public TSharedFromThis<FSlateTextLayout>
 {
 public:
 	static TSharedRef<FSlateTextLayout> Create(SWidget* InOwner, FTextBlockStyle InDefaultTextStyle);

@@ -4,7 +4,7 @@
 #include "Styling/SlateTypes.h"
 
 // A run of plain text in one text style, over a range of its line's text.
-class FSlateTextRun : public ISlateRun, public TSharedFromThis<FSlateTextRun>
+class SLATE_API FSlateTextRun : public ISlateRun, public TSharedFromThis<FSlateTextRun>
 {
 public:
 	static TSharedRef<FSlateTextRun> Create(const FRunInfo& InRunInfo, const TSharedRef<const FString>& InText,

@@ -5,7 +5,7 @@
 
 // Draws <a id="Id" ...>content</> as a link in the set's hyperlink style named by the "style"
 // attribute ("Hyperlink" when absent; the core style's when the set has none of that name).
-class FHyperlinkDecorator : public ITextDecorator
+class SLATE_API FHyperlinkDecorator : public ITextDecorator
 {
 public:
 	static TSharedRef<FHyperlinkDecorator> Create(FString Id, const FSlateHyperlinkRun::FOnClick& NavigateDelegate,

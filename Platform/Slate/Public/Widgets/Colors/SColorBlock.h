@@ -10,7 +10,7 @@ enum class EColorBlockAlphaDisplayMode : uint8
 };
 
 // A block filled with one colour, given as RGB or as hue, saturation and value.
-class SColorBlock : public SLeafWidget
+class SLATE_API SColorBlock : public SLeafWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SColorBlock)

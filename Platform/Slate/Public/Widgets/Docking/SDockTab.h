@@ -25,7 +25,7 @@ enum class ETabActivationCause : uint8
 // One tab: a label, an icon and the content it shows while it is in the foreground of its stack.
 // Stand-in drivers: RequestCloseTab closes it as the close button would, ActivateInParent
 // activates it as a click would, ExtendContextMenu fills a menu as its title's menu would.
-class SDockTab : public SCompoundWidget
+class SLATE_API SDockTab : public SCompoundWidget
 {
 public:
 	DECLARE_DELEGATE_OneParam(FOnTabClosedCallback, TSharedRef<SDockTab>);

@@ -6,7 +6,7 @@
 
 // A brush, tinted by a colour. The brush may be bound to a getter, read at every use.
 // It asks for the brush's image size unless a desired size override is set.
-class SImage : public SLeafWidget
+class SLATE_API SImage : public SLeafWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SImage)

@@ -4,7 +4,7 @@
 #include "Styling/SlateBrush.h"
 
 // A row of pieces that bounce and fade to show that work is going on.
-class SThrobber : public SCompoundWidget
+class SLATE_API SThrobber : public SCompoundWidget
 {
 public:
 	enum EAnimation

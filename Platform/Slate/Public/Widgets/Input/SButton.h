@@ -14,7 +14,7 @@ enum class EButtonClickMethod : uint8
 
 // A clickable border. When it is given a text and no content it makes a text block of its
 // own for the text. A left press and release over it (or SimulateClick) runs OnClicked.
-class SButton : public SBorder
+class SLATE_API SButton : public SBorder
 {
 public:
 	SLATE_BEGIN_ARGS(SButton)

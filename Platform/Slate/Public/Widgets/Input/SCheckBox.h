@@ -10,7 +10,7 @@
 // box of the toggle-button type draws the state's image behind its content instead.
 // A left click (or ToggleCheckedState) moves checked and undetermined to unchecked and
 // unchecked to checked, and reports the new state to OnCheckStateChanged.
-class SCheckBox : public SCompoundWidget
+class SLATE_API SCheckBox : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SCheckBox)

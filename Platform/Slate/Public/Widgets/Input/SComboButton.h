@@ -10,7 +10,7 @@
 // menu is kept (GetMenuContent) instead of shown in a pop-up window. It is drawn as a button
 // (its button style, tinted by ButtonColorAndOpacity) with its content and, when it has one,
 // the down arrow at its right.
-class SComboButton : public SCompoundWidget
+class SLATE_API SComboButton : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SComboButton)

@@ -23,7 +23,7 @@ int32 PaintEditableText(const FEditableTextLook& Look, const FGeometry& Allotted
 	const FLinearColor& TextColor, const FWidgetStyle& InWidgetStyle, bool bEnabled);
 
 // A one-line text the user can edit, without a box around it.
-class SEditableText : public SLeafWidget
+class SLATE_API SEditableText : public SLeafWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SEditableText)
@@ -106,5 +106,5 @@ private:
 };
 
 // The dump fields that the editable texts share: text, hint, read-only, justification.
-void DescribeEditableText(FWidgetDumpFields& OutFields, const FEditableTextModel& Model, ETextJustify::Type Justification);
+SLATE_API void DescribeEditableText(FWidgetDumpFields& OutFields, const FEditableTextModel& Model, ETextJustify::Type Justification);
 

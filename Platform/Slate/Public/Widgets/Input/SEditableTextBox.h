@@ -6,7 +6,7 @@
 
 // A one-line editable text inside a box. The box's text widget is an SEditableText child;
 // the box's setters and drivers act on it.
-class SEditableTextBox : public SBorder
+class SLATE_API SEditableTextBox : public SBorder
 {
 public:
 	SLATE_BEGIN_ARGS(SEditableTextBox)

@@ -3,7 +3,7 @@
 #include "Styling/SlateTypes.h"
 
 // A text that looks like a link; clicking it runs OnNavigate.
-class SHyperlink : public SButton
+class SLATE_API SHyperlink : public SButton
 {
 public:
 	SLATE_BEGIN_ARGS(SHyperlink)

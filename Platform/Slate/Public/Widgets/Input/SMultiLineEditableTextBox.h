@@ -6,7 +6,7 @@
 
 // A multi-line editable text inside a box with scroll bars. The box's text widget is an
 // SMultiLineEditableText child; the box's setters and drivers act on it.
-class SMultiLineEditableTextBox : public SBorder
+class SLATE_API SMultiLineEditableTextBox : public SBorder
 {
 public:
 	SLATE_BEGIN_ARGS(SMultiLineEditableTextBox)

@@ -4,7 +4,7 @@
 // An editable text box for search terms. While the user types, change notifications can
 // wait until typing pauses (DelayChangeNotificationsWhileTyping): each keystroke restarts a
 // 0.25 s active timer, and a commit sends a waiting change at once.
-class SSearchBox : public SEditableTextBox
+class SLATE_API SSearchBox : public SEditableTextBox
 {
 public:
 	SLATE_BEGIN_ARGS(SSearchBox)

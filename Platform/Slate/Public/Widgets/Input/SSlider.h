@@ -4,7 +4,7 @@
 #include "Framework/SlateDelegates.h"
 
 // A handle moved along a bar between a minimum and a maximum value.
-class SSlider : public SLeafWidget
+class SLATE_API SSlider : public SLeafWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SSlider)

@@ -11,7 +11,7 @@
 
 // The dump fields of a spin box, shared by its numeric kinds: the value (or BoundValue when a
 // getter gives it), the limits that are set and a Delta that is not zero.
-void DescribeSpinBoxState(FWidgetDumpFields& OutFields, double Value, bool bBound, const TOptional<double>& MinValue, const TOptional<double>& MaxValue,
+SLATE_API void DescribeSpinBoxState(FWidgetDumpFields& OutFields, double Value, bool bBound, const TOptional<double>& MinValue, const TOptional<double>& MaxValue,
 	const TOptional<double>& MinSliderValue, const TOptional<double>& MaxSliderValue, double Delta);
 
 // The look of a spin box, shared by its numeric kinds: its value as text (whole numbers for the

@@ -6,7 +6,7 @@
 
 // One child drawn over a brush (the border image), tinted by the border background colour.
 // The brush fills the whole border; the child sits inside the padding.
-class SBorder : public SCompoundWidget
+class SLATE_API SBorder : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SBorder)

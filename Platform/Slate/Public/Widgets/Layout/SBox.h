@@ -5,7 +5,7 @@
 #include "Types/SlateStructs.h"
 
 // One child with padding and alignment, whose size can be overridden or bounded.
-class SBox : public SPanel
+class SLATE_API SBox : public SPanel
 {
 public:
 	SLATE_BEGIN_ARGS(SBox)

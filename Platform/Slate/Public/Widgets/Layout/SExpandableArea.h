@@ -9,7 +9,7 @@
 // is a child while collapsed too, but is not drawn then. The header row holds the expander
 // arrow (pointing down while expanded) and the header content, inside the header padding, over
 // the border image; the body fills the rest inside the body padding, over the body image.
-class SExpandableArea : public SCompoundWidget
+class SLATE_API SExpandableArea : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SExpandableArea)

@@ -5,7 +5,7 @@
 
 // Children in the cells of a grid: each slot names its column, row, spans and layer.
 // Columns and rows may take a fill coefficient for the space left over.
-class SGridPanel : public SPanel
+class SLATE_API SGridPanel : public SPanel
 {
 public:
 	// The drawing layer of a slot; higher layers draw above lower ones.

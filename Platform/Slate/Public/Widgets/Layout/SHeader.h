@@ -2,7 +2,7 @@
 #include "Widgets/SBoxPanel.h"
 
 // A title between two separator lines: a horizontal box of three slots (line, content, line).
-class SHeader : public SHorizontalBox
+class SLATE_API SHeader : public SHorizontalBox
 {
 public:
 	SLATE_BEGIN_ARGS(SHeader)

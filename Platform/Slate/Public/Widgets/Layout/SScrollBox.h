@@ -9,7 +9,7 @@
 // is the sum of the children's desired sizes and paddings along the axis. Children are laid out
 // one after the other, moved back by the scroll offset and clipped to the box; a scroll bar
 // shows along the far edge while the content is longer than the box.
-class SScrollBox : public SCompoundWidget
+class SLATE_API SScrollBox : public SCompoundWidget
 {
 public:
 	class FSlot : public FBasicLayoutWidgetSlot

@@ -2,7 +2,7 @@
 #include "Widgets/Layout/SBorder.h"
 
 // A horizontal or vertical line of a given thickness.
-class SSeparator : public SBorder
+class SLATE_API SSeparator : public SBorder
 {
 public:
 	SLATE_BEGIN_ARGS(SSeparator)

@@ -3,7 +3,7 @@
 #include "Widgets/DeclarativeSyntaxSupport.h"
 
 // Empty space of a given size.
-class SSpacer : public SLeafWidget
+class SLATE_API SSpacer : public SLeafWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SSpacer)

@@ -21,7 +21,7 @@ DECLARE_DELEGATE_OneParam(FOnSlotResized, float);
 
 // Children side by side (or one above the other) with a handle between each two, each
 // child taking a share of the space given by its slot's size value.
-class SSplitter : public SPanel
+class SLATE_API SSplitter : public SPanel
 {
 public:
 	enum ESizeRule

@@ -4,7 +4,7 @@
 #include "Layout/Children.h"
 
 // Children in a grid of equally sized cells, each slot naming its column and row.
-class SUniformGridPanel : public SPanel
+class SLATE_API SUniformGridPanel : public SPanel
 {
 public:
 	class FSlot : public FBasicLayoutWidgetSlot

@@ -4,7 +4,7 @@
 #include "Layout/Children.h"
 
 // Children in equally sized cells that wrap into as many rows as the width needs.
-class SUniformWrapPanel : public SPanel
+class SLATE_API SUniformWrapPanel : public SPanel
 {
 public:
 	class FSlot : public FBasicLayoutWidgetSlot

@@ -4,7 +4,7 @@
 #include "Styling/SlateTypes.h"
 
 // The dump fields of a breadcrumb trail: the crumb texts in order.
-void DescribeBreadcrumbs(FWidgetDumpFields& OutFields, const TArray<FText>& CrumbTexts);
+SLATE_API void DescribeBreadcrumbs(FWidgetDumpFields& OutFields, const TArray<FText>& CrumbTexts);
 
 // The look of a trail, shared by its item types: each crumb's text inside the button padding,
 // a delimiter arrow between two crumbs.

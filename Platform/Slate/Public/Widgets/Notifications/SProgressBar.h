@@ -21,7 +21,7 @@ namespace EProgressBarFillType
 
 // A bar filled to a fraction from 0 to 1; without a fraction it shows that progress is
 // undetermined (a moving marquee).
-class SProgressBar : public SLeafWidget
+class SLATE_API SProgressBar : public SLeafWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SProgressBar)

@@ -8,7 +8,7 @@ class SWidget;
 // the read-only switch, and the text-changed, text-committed and context-menu events.
 // User actions are the stand-in's drivers: typing and commits raise the events as the
 // engine's text editing does; code that sets the text raises none.
-class FEditableTextModel
+class SLATE_API FEditableTextModel
 {
 public:
 	FText GetText() const { return Text.Get(FText()); }

@@ -10,7 +10,7 @@
 
 // A text of several lines the user can edit. A marshaller, when given, lays the text out
 // (rich text). Headless: nothing scrolls on screen; the last location scrolled to is kept.
-class SMultiLineEditableText : public SLeafWidget
+class SLATE_API SMultiLineEditableText : public SLeafWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SMultiLineEditableText)

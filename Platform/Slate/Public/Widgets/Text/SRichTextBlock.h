@@ -12,7 +12,7 @@ class FRichTextLayoutMarshaller;
 // the markup; the decorator style set holds the named text styles the markup refers to.
 // It is drawn as the text its marshaller (or the default rich-text marshaller) makes of the
 // markup, in its text style.
-class SRichTextBlock : public SLeafWidget
+class SLATE_API SRichTextBlock : public SLeafWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SRichTextBlock)

@@ -8,7 +8,7 @@
 // A text that is shown and not edited. Its font and colours come from its text style
 // unless set on their own. It asks for the size of its text (wrapped at WrapTextAt, or with
 // AutoWrapText at the width the last layout gave it) plus its margin.
-class STextBlock : public SLeafWidget
+class SLATE_API STextBlock : public SLeafWidget
 {
 public:
 	SLATE_BEGIN_ARGS(STextBlock)
@@ -109,6 +109,6 @@ private:
 // The dump names of the text enumerations, shared by the text widgets.
 namespace TextDumpNames
 {
-	const TCHAR* Justification(ETextJustify::Type Value);
-	const TCHAR* WrappingPolicy(ETextWrappingPolicy Value);
+	SLATE_API const TCHAR* Justification(ETextJustify::Type Value);
+	SLATE_API const TCHAR* WrappingPolicy(ETextWrappingPolicy Value);
 }

@@ -4,7 +4,7 @@
 class SWidget;
 
 // A row widget of a list or tree view.
-class ITableRow
+class SLATE_API ITableRow
 {
 public:
 	virtual ~ITableRow() = default;

@@ -6,7 +6,7 @@
 // width (a fill coefficient, or a fixed width). Rows ask it for the column ids. It is drawn as a
 // strip with the columns' labels, the columns sharing its width as the rows' cells do (each
 // column's width taken as its share).
-class SHeaderRow : public SBorder
+class SLATE_API SHeaderRow : public SBorder
 {
 public:
 	class FColumn

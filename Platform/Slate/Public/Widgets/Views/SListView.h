@@ -5,9 +5,9 @@
 
 // The dump fields of an item view: the number of items and of selected items, and the
 // selection mode when it is not Multi.
-void DescribeItemCounts(FWidgetDumpFields& OutFields, int32 NumItems, int32 NumSelected, ESelectionMode::Type SelectionMode);
+SLATE_API void DescribeItemCounts(FWidgetDumpFields& OutFields, int32 NumItems, int32 NumSelected, ESelectionMode::Type SelectionMode);
 // The number of expanded items of a tree, when any.
-void DescribeExpandedCount(FWidgetDumpFields& OutFields, int32 NumExpanded);
+SLATE_API void DescribeExpandedCount(FWidgetDumpFields& OutFields, int32 NumExpanded);
 
 // A list of items, one row widget per item, made by OnGenerateRow. The view does not own
 // its items: it reads the array it was given (ListItemsSource) whenever it refreshes.

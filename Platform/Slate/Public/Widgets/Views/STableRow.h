@@ -9,7 +9,7 @@
 #include "Layout/ArrangedChildren.h"
 
 // The dump fields of a row: whether its item is selected or expanded, and its tree depth.
-void DescribeRowState(FWidgetDumpFields& OutFields, bool bSelected, bool bExpanded, int32 IndentLevel);
+SLATE_API void DescribeRowState(FWidgetDumpFields& OutFields, bool bSelected, bool bExpanded, int32 IndentLevel);
 
 // The look of a row, shared by its item types: a tree row starts its content after an indent
 // for its depth and the expander arrow; a selected row is drawn on the selection colour; a tree

@@ -13,7 +13,7 @@ class SHeaderRow;
 // the rows are looked at (children, row lookups, the tree dump, a layout pass). The header row
 // sits at the top; the rows follow one under the other, each as high as it asks, moved up by
 // the scroll offset (counted in items) and clipped to the view.
-class STableViewBase : public SCompoundWidget
+class SLATE_API STableViewBase : public SCompoundWidget
 {
 public:
 	virtual FChildren* GetChildren() override;

@@ -15,7 +15,7 @@ class FSlateWindowElementList;
 // Create subscribes it to the frame driver, so every FFrameDriver::AdvanceFrame ticks it:
 // windows whose destruction was requested are destroyed, then every due active timer of a
 // widget drawn in a live window runs, in the order the widgets first registered a timer.
-class FSlateApplication : public FSlateApplicationBase
+class SLATECORE_API FSlateApplication : public FSlateApplicationBase
 {
 public:
 	static void Create();

@@ -4,7 +4,7 @@
 
 // What a run of text is: the name of the markup element it came from and that element's
 // attributes, keyed without regard to case.
-struct FRunInfo
+struct SLATECORE_API FRunInfo
 {
 	FRunInfo() = default;
 	explicit FRunInfo(FString InName) : Name(MoveTemp(InName)) {}
@@ -14,7 +14,7 @@ struct FRunInfo
 };
 
 // One run of a line of a text layout: a range of the line's text drawn one way.
-class IRun
+class SLATECORE_API IRun
 {
 public:
 	virtual ~IRun() = default;

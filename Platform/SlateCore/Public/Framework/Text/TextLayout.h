@@ -35,7 +35,7 @@ struct FSlateTextElementLayout
 };
 
 // A position in a text: a line and a character offset within it.
-struct FTextLocation
+struct SLATECORE_API FTextLocation
 {
 	FTextLocation(const int32 InLineIndex = 0, const int32 InOffset = 0) : LineIndex(InLineIndex), Offset(InOffset) {}
 
@@ -52,7 +52,7 @@ private:
 
 // The lines of a text and the runs each is made of. Headless: lines are kept as given and
 // never measured or wrapped; a marshaller fills them and tests read them back.
-class FTextLayout
+class SLATECORE_API FTextLayout
 {
 public:
 	// One line to add: its text and the runs over it.

@@ -9,8 +9,8 @@ class UMimicData;
 // data object registered them.
 
 // The annotated dump of a built tree.
-FString DumpNamedWidgetTree(const TSharedRef<SWidget>& Root, const UMimicData& Data);
+KESTRIXTOOLDUMP_API FString DumpNamedWidgetTree(const TSharedRef<SWidget>& Root, const UMimicData& Data);
 
 // Builds the tool file in a new host widget with a new data object, as a tool window does,
 // and returns the annotated dump of what the host shows.
-FString BuildAndDumpTool(const FString& ToolPath);
+KESTRIXTOOLDUMP_API FString BuildAndDumpTool(const FString& ToolPath);

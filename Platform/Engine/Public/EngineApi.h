@@ -1,5 +1,0 @@
-#pragma once
-// What the Engine module exports to other modules.
-#ifndef ENGINE_API
-#define ENGINE_API
-#endif
