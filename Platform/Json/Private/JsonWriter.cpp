@@ -3,6 +3,32 @@
 #include <cmath>
 #include <cstdio>
 
+namespace
+{
+	bool NeedsJsonEscape(char Char)
+	{
+		return Char == '"' || Char == '\\' || (unsigned char)Char < 0x20;
+	}
+
+	void AppendJsonEscape(FString& Stream, char Char)
+	{
+		switch (Char)
+		{
+		case '"': Stream.Append(TEXT("\\\""), 2); break;
+		case '\\': Stream.Append(TEXT("\\\\"), 2); break;
+		case '\b': Stream.Append(TEXT("\\b"), 2); break;
+		case '\f': Stream.Append(TEXT("\\f"), 2); break;
+		case '\n': Stream.Append(TEXT("\\n"), 2); break;
+		case '\r': Stream.Append(TEXT("\\r"), 2); break;
+		case '\t': Stream.Append(TEXT("\\t"), 2); break;
+		default:
+			char Escape[8];
+			std::snprintf(Escape, sizeof(Escape), "\\u%04x", (unsigned)(unsigned char)Char);
+			Stream.Append(Escape, 6);
+		}
+	}
+}
+
 namespace UE::Json::Private
 {
 	FString FormatNumber(double Value)
@@ -20,33 +46,20 @@ namespace UE::Json::Private
 		return FString(std::string_view(Buffer, (size_t)(Result.ptr - Buffer)));
 	}
 
+	// Copies the runs between characters that need escaping whole.
 	void AppendQuoted(FString& Stream, const FString& Value)
 	{
+		const std::string_view Text = Value.View();
 		Stream.AppendChar('"');
-		for (TCHAR Char : Value)
+		size_t RunStart = 0;
+		for (size_t Index = 0; Index < Text.size(); ++Index)
 		{
-			switch (Char)
-			{
-			case '"': Stream.Append(TEXT("\\\""), 2); break;
-			case '\\': Stream.Append(TEXT("\\\\"), 2); break;
-			case '\b': Stream.Append(TEXT("\\b"), 2); break;
-			case '\f': Stream.Append(TEXT("\\f"), 2); break;
-			case '\n': Stream.Append(TEXT("\\n"), 2); break;
-			case '\r': Stream.Append(TEXT("\\r"), 2); break;
-			case '\t': Stream.Append(TEXT("\\t"), 2); break;
-			default:
-				if ((unsigned char)Char < 0x20)
-				{
-					char Escape[8];
-					std::snprintf(Escape, sizeof(Escape), "\\u%04x", (unsigned)(unsigned char)Char);
-					Stream.Append(Escape, 6);
-				}
-				else
-				{
-					Stream.AppendChar(Char);
-				}
-			}
+			if (!NeedsJsonEscape(Text[Index])) { continue; }
+			Stream.Append(Text.data() + RunStart, (int32)(Index - RunStart));
+			AppendJsonEscape(Stream, Text[Index]);
+			RunStart = Index + 1;
 		}
+		Stream.Append(Text.data() + RunStart, (int32)(Text.size() - RunStart));
 		Stream.AppendChar('"');
 	}
 

@@ -97,7 +97,7 @@ TEST(MapTest, KeepsInsertionOrderThroughReplaceRemoveAndReAdd)
 // map grows past the switch and shrinks below it again.
 TEST(MapTest, BehavesAlikeAtEverySize)
 {
-	for (int32 Count : { 1, 7, 8, 9, 40 })
+	for (int32 Count : { 1, 8, 15, 16, 17, 40 })
 	{
 		TMap<FString, int32> Map;
 		std::vector<std::string> Expected;

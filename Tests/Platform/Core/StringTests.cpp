@@ -115,6 +115,12 @@ TEST(StringTest, ReplaceRunsOnePassOverTheOriginalText)
 		{ "", "a", "x", ESearchCase::IgnoreCase, "", 0 },
 		{ "abc", "abc", "", ESearchCase::IgnoreCase, "", 1 },
 		{ "abc", "abcd", "x", ESearchCase::IgnoreCase, "abc", 0 },
+		{ "aaa", "a", "aa", ESearchCase::CaseSensitive, "aaaaaa", 3 },
+		{ "aaaa", "aa", "a", ESearchCase::CaseSensitive, "aa", 2 },
+		{ "aaa", "aa", "b", ESearchCase::CaseSensitive, "ba", 1 },
+		{ "abc", "abc", "", ESearchCase::CaseSensitive, "", 1 },
+		{ "abc", "abcd", "x", ESearchCase::CaseSensitive, "abc", 0 },
+		{ "\r\n\tx\r\n\r", "\r", "", ESearchCase::CaseSensitive, "\n\tx\n", 3 },
 	};
 	for (const FCase& Case : Cases)
 	{

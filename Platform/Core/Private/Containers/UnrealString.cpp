@@ -181,6 +181,7 @@ FString FString::Replace(const FString& From, const FString& To, ESearchCase::Ty
 int32 FString::ReplaceInline(const FString& From, const FString& To, ESearchCase::Type SearchCase)
 {
 	if (From.IsEmpty() || IsEmpty()) { return 0; }
+	if (SearchCase == ESearchCase::CaseSensitive) { return ReplaceExactInline(From.Data, To.Data); }
 	std::string Result;
 	Result.reserve(Data.size());
 	int32 Count = 0;
@@ -198,6 +199,26 @@ int32 FString::ReplaceInline(const FString& From, const FString& To, ESearchCase
 			Result += Data[Position++];
 		}
 	}
+	Data = std::move(Result);
+	return Count;
+}
+
+// Copies the runs between matches whole, and leaves a text without a match untouched.
+int32 FString::ReplaceExactInline(const std::string& From, const std::string& To)
+{
+	size_t Found = Data.find(From);
+	if (Found == std::string::npos) { return 0; }
+	std::string Result;
+	Result.reserve(Data.size());
+	int32 Count = 0;
+	size_t Position = 0;
+	for (; Found != std::string::npos; Found = Data.find(From, Position))
+	{
+		Result.append(Data, Position, Found - Position).append(To);
+		Position = Found + From.size();
+		++Count;
+	}
+	Result.append(Data, Position, std::string::npos);
 	Data = std::move(Result);
 	return Count;
 }

@@ -156,8 +156,9 @@ public:
 
 private:
 	// A small map finds a key by comparing it with each of its keys; from IndexThreshold pairs on,
-	// the index maps every key to its position. Index is empty exactly while the map is small.
-	static constexpr int32 IndexThreshold = 8;
+	// the index maps every key to its position. Index is empty exactly while the map is small. Up to
+	// this many keys, comparing costs less than hashing and copying every key into the index.
+	static constexpr int32 IndexThreshold = 16;
 
 	struct FKeyEqual { bool operator()(const KeyType& A, const KeyType& B) const { return A == B; } };
 

@@ -121,6 +121,8 @@ public:
 	auto end() const { return Data.end(); }
 
 private:
+	int32 ReplaceExactInline(const std::string& From, const std::string& To);
+
 	std::string Data;
 };
 

@@ -8,6 +8,8 @@
 #include "Materials/MaterialExpressionMaterialFunctionCall.h"
 #include "Materials/MaterialExpressionReroute.h"
 #include <cstdarg>
+#include <string>
+#include <unordered_set>
 
 namespace
 {
@@ -259,7 +261,7 @@ namespace
 			FString Key = FString::Printf(TEXT("%p:%d"), (void*)Expression, OutputIndex);
 			for (const UMaterialExpressionMaterialFunctionCall* Call : CallStack) { Key += FString::Printf(TEXT(":%p"), (const void*)Call); }
 			if (const int32* Known = Stage->Compiled.Find(Key)) { return *Known; }
-			if (InProgress.Contains(Key))
+			if (InProgress.count(Key.ToStd()) > 0)
 			{
 				return Errorf(TEXT("The graph loops back into %s"), *Expression->GetName());
 			}
@@ -268,9 +270,9 @@ namespace
 			{
 				return Errorf(TEXT("%s has no output %d"), *Expression->GetName(), OutputIndex);
 			}
-			InProgress.Add(Key);
+			InProgress.insert(Key.ToStd());
 			int32 Code = Expression->Compile(this, OutputIndex);
-			InProgress.Remove(Key);
+			InProgress.erase(Key.ToStd());
 			NoteReached(Expression);
 			if (Code != INDEX_NONE && Outputs.IsValidIndex(OutputIndex) && Outputs[OutputIndex].Mask && ComponentCount(GetType(Code)) > 0)
 			{
@@ -281,7 +283,12 @@ namespace
 			return Code;
 		}
 
-		void NoteReached(UMaterialExpression* Expression) { Reached.AddUnique(Expression); }
+		void NoteReached(UMaterialExpression* Expression)
+		{
+			bool bAlreadyReached = false;
+			ReachedSet.Add(Expression, &bAlreadyReached);
+			if (!bAlreadyReached) { Reached.Add(Expression); }
+		}
 
 		int32 AddChunk(EMaterialValueType Type, const FString& Code)
 		{
@@ -345,8 +352,11 @@ namespace
 		TArray<FString> Errors;
 		TArray<UTexture*> Textures;
 		TArray<UMaterialExpression*> Reached;
+		// Reached again, for membership tests that do not grow with the graph.
+		TSet<const UMaterialExpression*> ReachedSet;
 		TArray<UMaterialExpressionMaterialFunctionCall*> CallStack;
-		TArray<FString> InProgress;
+		// The keys of the expressions being compiled, to find a loop in the graph.
+		std::unordered_set<std::string> InProgress;
 		int32 NextLocal = 0;
 	};
 }

@@ -54,9 +54,11 @@ namespace
 	TArray<TSharedPtr<FJsonValue>> ConnectionsToJson(const TArray<FKestrixMaterialConnection>& Connections)
 	{
 		TArray<TSharedPtr<FJsonValue>> Values;
+		Values.Reserve(Connections.Num());
 		for (const FKestrixMaterialConnection& Connection : Connections)
 		{
 			TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
+			Object->Values.Reserve(6);
 			Object->SetNumberField(TEXT("LeftExpressionIndex"), Connection.LeftExpressionIndex);
 			Object->SetNumberField(TEXT("LeftOutputIndex"), Connection.LeftOutputIndex);
 			Object->SetStringField(TEXT("LeftOutputName"), Connection.LeftOutputName);
@@ -73,6 +75,8 @@ namespace
 	TSharedPtr<FJsonObject> ExpressionHeader(const UMaterialExpression* Expression, int32 Index)
 	{
 		TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
+		// Room for the fields of a material report's expression, the larger of the two.
+		Object->Values.Reserve(8);
 		Object->SetNumberField(TEXT("Index"), Index);
 		if (Expression)
 		{
@@ -108,6 +112,7 @@ TArray<TSharedPtr<FJsonValue>> UPythonMaterialLib::PropertiesToJson(UObject* Obj
 	{
 		if (!IsSelectedProperty(*It, bOnlyEditable)) { continue; }
 		TSharedPtr<FJsonObject> Entry = MakeShared<FJsonObject>();
+		Entry->Values.Reserve(3 + (AttributeTypes ? AttributeTypes->Num() : 0));
 		Entry->SetStringField(TEXT("Name"), It->GetName());
 		Entry->SetStringField(TEXT("Value"), ExportFirstElement(*It, Object));
 		Entry->SetStringField(TEXT("CppType"), It->GetCPPType(nullptr, 0));
@@ -141,6 +146,7 @@ FString UPythonMaterialLib::GetMaterialContent(UMaterial* Material, bool bOnlyEd
 	Root->SetStringField(TEXT("PathName"), Material->GetPathName());
 
 	TArray<TSharedPtr<FJsonValue>> ExpressionValues;
+	ExpressionValues.Reserve(Expressions.Num());
 	for (int32 Index = 0; Index < Expressions.Num(); ++Index)
 	{
 		UMaterialExpression* Expression = Expressions[Index];
