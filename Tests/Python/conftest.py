@@ -1,4 +1,5 @@
 """Shared helpers of the end-to-end suite, which runs inside kestrix-editor."""
+import json
 import os
 import subprocess
 
@@ -34,5 +35,19 @@ def run_editor(tmp_path):
         env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0", **(env or {}))
         done = subprocess.run([editor, str(project_dir), *arguments], capture_output=True, text=True, env=env, timeout=300)
         return done.returncode, done.stdout, done.stderr
+
+    return run
+
+
+@pytest.fixture
+def editor_report(run_editor):
+    """Runs a script in a second editor on the given project; returns the JSON it printed after "REPORT "."""
+
+    def run(project, script):
+        code, out, _ = run_editor("-ExecutePythonScript=" + script, project=project)
+        assert code == 0, out
+        printed = [line for line in out.splitlines() if line.startswith("LogPython: REPORT ")]
+        assert len(printed) == 1, out
+        return json.loads(printed[0][len("LogPython: REPORT "):])
 
     return run

@@ -1,6 +1,4 @@
 """A user-defined struct and a data table of it saved by one editor and loaded by the next ones."""
-import json
-
 import pytest
 
 import unreal
@@ -53,17 +51,9 @@ assert unreal.EditorAssetLibrary.save_asset("/Game/Data/DT_Items", False)
 '''
 
 
-def report(run_editor, project, script):
-    code, out, _ = run_editor("-ExecutePythonScript=" + script, project=project)
-    assert code == 0, out
-    printed = [line for line in out.splitlines() if line.startswith("LogPython: REPORT ")]
-    assert len(printed) == 1, out
-    return json.loads(printed[0][len("LogPython: REPORT "):])
-
-
-def test_a_struct_and_its_table_come_back_in_the_next_editor(run_editor, tmp_path):
+def test_a_struct_and_its_table_come_back_in_the_next_editor(editor_report, tmp_path):
     project = tmp_path / "Project"
-    saved = report(run_editor, project, BUILD + REPORT)
+    saved = editor_report(project, BUILD + REPORT)
     assert (project / "Content" / "Data" / "S_Item.uasset").is_file()
     assert (project / "Content" / "Data" / "DT_Items.uasset").is_file()
     assert saved["struct"] == "/Game/Data/S_Item"
@@ -74,9 +64,9 @@ def test_a_struct_and_its_table_come_back_in_the_next_editor(run_editor, tmp_pat
     assert saved["rows"][1]["Name"] == 'Odd, "row"'
     assert saved["rows"][2]["Count"] == 12
 
-    assert report(run_editor, project, REPORT) == saved
+    assert editor_report(project, REPORT) == saved
 
-    edited = report(run_editor, project, EDIT + REPORT)
+    edited = editor_report(project, EDIT + REPORT)
     assert [row["Name"] for row in edited["rows"]] == ['Odd, "row"', "Fresh"]
     assert edited["rows"][1]["Count"] == 99
-    assert report(run_editor, project, REPORT) == edited
+    assert editor_report(project, REPORT) == edited

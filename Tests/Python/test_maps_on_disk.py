@@ -1,6 +1,4 @@
 """A map made and saved by one editor, opened by the next ones with its actors and their properties."""
-import json
-
 import pytest
 
 import unreal
@@ -42,22 +40,14 @@ print("REPORT " + json.dumps(report, sort_keys=True))
 '''
 
 
-def report(run_editor, project, script):
-    code, out, _ = run_editor("-ExecutePythonScript=" + script, project=project)
-    assert code == 0, out
-    printed = [line for line in out.splitlines() if line.startswith("LogPython: REPORT ")]
-    assert len(printed) == 1, out
-    return json.loads(printed[0][len("LogPython: REPORT "):])
-
-
-def test_a_map_and_its_actors_come_back_in_the_next_editor(run_editor, tmp_path):
+def test_a_map_and_its_actors_come_back_in_the_next_editor(editor_report, tmp_path):
     project = tmp_path / "Project"
-    saved = report(run_editor, project, BUILD + REPORT)
+    saved = editor_report(project, BUILD + REPORT)
     assert (project / "Content" / "Maps" / "Yard.umap").is_file()
     assert not (project / "Content" / "Maps" / "Yard.uasset").exists()
     assert saved == {"world": "/Game/Maps/Yard.Yard", "crate": [500, 0, 50, 30, 2], "folder": "Props",
                      "mesh": "/Engine/BasicShapes/Cube.Cube", "intensity": 42}
-    assert report(run_editor, project, REPORT) == saved
+    assert editor_report(project, REPORT) == saved
 
 
 def test_a_map_path_that_is_not_a_package_or_names_no_map_is_refused():

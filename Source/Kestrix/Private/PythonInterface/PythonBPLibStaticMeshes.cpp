@@ -5,6 +5,7 @@
 #include "Engine/StaticMesh.h"
 #include "Kestrix.h"
 #include "Misc/SecureHash.h"
+#include "PythonInterface/StaticMeshSectionEdit.h"
 
 namespace
 {
@@ -28,24 +29,6 @@ namespace
 			Bytes.Add((uint8)(Wide.Get()[Unit] >> 8));
 		}
 		Sha.Update(Bytes.GetData(), Bytes.Num());
-	}
-
-	// The section's material slot index changed as an editor edit of the mesh's section settings.
-	void EditSectionMaterialIndex(UStaticMesh* Mesh, int32 LodLevel, int32 SectionIndex, int32 MaterialIndex)
-	{
-		FProperty* SectionInfoMapProperty = UStaticMesh::StaticClass()->FindPropertyByName(TEXT("SectionInfoMap"));
-		Mesh->PreEditChange(SectionInfoMapProperty);
-		Mesh->Modify();
-		FMeshSectionInfo Info = Mesh->GetSectionInfoMap().Get(LodLevel, SectionIndex);
-		Info.MaterialIndex = MaterialIndex;
-		Mesh->GetSectionInfoMap().Set(LodLevel, SectionIndex, Info);
-		if (SectionInfoMapProperty)
-		{
-			FPropertyChangedEvent Event(SectionInfoMapProperty);
-			Mesh->PostEditChangeProperty(Event);
-		}
-		Mesh->Modify();
-		Mesh->PostEditChange();
 	}
 }
 
@@ -95,7 +78,9 @@ void UPythonBPLib::SetStaticMeshLODMaterialID(UStaticMesh* Mesh, int32 LodLevel,
 	}
 	if (bModifyImmediately)
 	{
-		EditSectionMaterialIndex(Mesh, LodLevel, SectionIndex, IDInMeshStaticMaterial);
+		StaticMeshSectionEdit::SetSectionMaterialIndex(Mesh, LodLevel, SectionIndex, IDInMeshStaticMaterial);
+		Mesh->Modify();
+		Mesh->PostEditChange();
 		return;
 	}
 	FMeshSectionInfo Info = Mesh->GetSectionInfoMap().Get(LodLevel, SectionIndex);

@@ -1,4 +1,5 @@
 #include "PythonInterface/PythonMeshLib.h"
+#include "PythonInterface/StaticMeshSectionEdit.h"
 #include "Kestrix.h"
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "Components/HierarchicalInstancedStaticMeshComponent.h"
@@ -241,20 +242,7 @@ void UPythonMeshLib::SetLODSectionMaterialSlotIndex(UStaticMesh* StaticMesh, int
 		UE_LOG(VadadiDO, Warning, TEXT("SetLODSectionMaterialSlotIndex: %s has no section %d in LOD %d."), *StaticMesh->GetName(), SectionIndex, LODIndex);
 		return;
 	}
-	FProperty* ChangedProperty = UStaticMesh::StaticClass()->FindPropertyByName(FName(TEXT("SectionInfoMap")));
-	StaticMesh->PreEditChange(ChangedProperty);
-	StaticMesh->Modify(true);
-	FMeshSectionInfo Info = StaticMesh->GetSectionInfoMap().Get(LODIndex, SectionIndex);
-	Info.MaterialIndex = NewMaterialSlotIndex;
-	StaticMesh->GetSectionInfoMap().Set(LODIndex, SectionIndex, Info);
-	if (ChangedProperty)
-	{
-		FPropertyChangedEvent Event(ChangedProperty);
-		StaticMesh->PostEditChangeProperty(Event);
-		return;
-	}
-	StaticMesh->Modify(true);
-	StaticMesh->PostEditChange();
+	StaticMeshSectionEdit::SetSectionMaterialIndex(StaticMesh, LODIndex, SectionIndex, NewMaterialSlotIndex);
 }
 
 void UPythonMeshLib::SetStaticMeshMaterials(UStaticMesh* Mesh, const TArray<FStaticMaterial>& Materials, const TArray<FName>& SlotNames)
