@@ -120,6 +120,26 @@ def test_a_map_change_runs_the_commands_of_the_open_tools_and_reports_tools_with
     MimicData.request_close("E2E/NoMapCommand.json")
 
 
+def test_a_script_making_saving_and_opening_a_map_runs_the_open_tools_map_commands(log):
+    assert MimicData.launch_mimic_tool("Example/ExampleTool.json") is True
+    untitled = editor_host.new_map()
+    editor_host.clear_log()
+    assert unreal.EditorLevelLibrary.new_level("/Game/Maps/HookedHarbour")
+    harbour = "/Game/Maps/HookedHarbour.HookedHarbour"
+    assert python_lines(log) == ["Example tool heard TearDownWorld of " + untitled, "Example tool heard NewMap of " + harbour,
+                                 "Example tool heard SaveMap of " + harbour]
+    untitled = editor_host.new_map()
+    editor_host.clear_log()
+    assert unreal.EditorLevelLibrary.load_level("/Game/Maps/HookedHarbour")
+    assert python_lines(log) == ["Example tool heard TearDownWorld of " + untitled, "Example tool heard LoadMap of " + harbour]
+    editor_host.clear_log()
+    assert unreal.EditorLevelLibrary.save_current_level()
+    assert not unreal.EditorLevelLibrary.load_level("/Game/Maps/NoSuchMap")
+    assert python_lines(log) == ["Example tool heard SaveMap of " + harbour]
+    MimicData.request_close("Example/ExampleTool.json")
+    editor_host.new_map()
+
+
 def test_the_command_line_shows_a_menu_chooses_in_it_presses_hotkeys_and_changes_the_map(run_editor):
     def prepare(project):
         bindings = os.path.join(str(project), "Saved", "Config")

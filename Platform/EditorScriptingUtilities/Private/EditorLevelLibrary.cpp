@@ -31,6 +31,7 @@ bool UEditorLevelLibrary::NewLevel(const FString& AssetPath)
 	}
 	UWorld* World = UWorld::CreateWorld(EWorldType::Editor, false, NAME_None, CreatePackage(*PackageName));
 	GEditor->ReplaceEditorWorld(World);
+	FEditorDelegates::MapChanged.Broadcast(World, EMapChangeType::NewMap);
 	return FEditorFileUtils::SaveCurrentLevel();
 }
 

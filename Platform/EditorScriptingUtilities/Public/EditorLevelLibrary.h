@@ -11,8 +11,9 @@ class EDITORSCRIPTINGUTILITIES_API UEditorLevelLibrary : public UBlueprintFuncti
 	GENERATED_BODY()
 
 public:
-	/** Makes a new empty map at the asset path, saves it as a ".umap" and opens it in the editor;
-	 * false when the path is not valid or an asset is there already. */
+	/** Makes a new empty map at the asset path, opens it in the editor and saves it as a ".umap",
+	 * raising the editor's map changes TearDownWorld, NewMap and SaveMap; false when the path is
+	 * not valid or an asset is there already. */
 	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | Level Utility")
 	static bool NewLevel(const FString& AssetPath);
 

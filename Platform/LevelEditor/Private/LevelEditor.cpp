@@ -56,9 +56,12 @@ IMPLEMENT_MODULE(FLevelEditorModule, LevelEditor)
 void FLevelEditorModule::StartupModule()
 {
 	CreateDefaultViewports();
+	EditorMapChangedHandle = FEditorDelegates::MapChanged.AddRaw(this, &FLevelEditorModule::BroadcastMapChanged);
 }
 
 void FLevelEditorModule::ShutdownModule()
 {
+	FEditorDelegates::MapChanged.Remove(EditorMapChangedHandle);
+	EditorMapChangedHandle.Reset();
 	RemoveViewports();
 }

@@ -45,6 +45,8 @@ public:
 	// The commands of the level editor, the command list of its viewport's context menu.
 	const TSharedRef<FUICommandList>& GetGlobalLevelEditorActions() const { return GlobalLevelEditorActions; }
 
+	// Raised when the editor's map changes (opened, made, saved or torn down), from the start of the
+	// module to its shut-down.
 	FMapChangedEvent& OnMapChanged() { return MapChangedEvent; }
 	void BroadcastMapChanged(UWorld* World, EMapChangeType MapChangeType) { MapChangedEvent.Broadcast(World, MapChangeType); }
 
@@ -71,6 +73,7 @@ private:
 	TArray<FLevelViewportMenuExtender_SelectedActors> LevelViewportContextMenuExtenders;
 	TSharedRef<FUICommandList> GlobalLevelEditorActions;
 	FMapChangedEvent MapChangedEvent;
+	FDelegateHandle EditorMapChangedHandle;
 	TSharedPtr<FMenuBuilder> MainMenu;
 	TSharedPtr<FToolBarBuilder> ToolBar;
 };

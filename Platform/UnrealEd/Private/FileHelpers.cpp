@@ -53,6 +53,7 @@ bool FEditorFileUtils::LoadMap(const FString& Filename)
 	World->InitWorld();
 	World->UpdateWorldComponents(false, false);
 	GEditor->ReplaceEditorWorld(World);
+	FEditorDelegates::MapChanged.Broadcast(World, EMapChangeType::LoadMap);
 	return true;
 }
 
@@ -66,7 +67,9 @@ bool FEditorFileUtils::SaveLevel(ULevel* Level)
 		UE_LOG(LogFileHelpers, Warning, TEXT("Cannot save the level %s: its world is in no content folder; give it a map name first"), Level ? *Level->GetPathName() : TEXT("None"));
 		return false;
 	}
-	return FPackageName::GetPackageSaveFilename(Package, Filename) && UPackage::SavePackage(Package, World, RF_Standalone, *Filename);
+	if (!FPackageName::GetPackageSaveFilename(Package, Filename) || !UPackage::SavePackage(Package, World, RF_Standalone, *Filename)) { return false; }
+	FEditorDelegates::MapChanged.Broadcast(World, EMapChangeType::SaveMap);
+	return true;
 }
 
 bool FEditorFileUtils::SaveCurrentLevel()

@@ -12,6 +12,7 @@
 #include "UObject/Class.h"
 
 UEditorEngine* GEditor = nullptr;
+FEditorDelegates::FOnMapChanged FEditorDelegates::MapChanged;
 
 UEditorEngine::UEditorEngine()
 	: TimerManager(MakeShared<FTimerManager>())
@@ -81,6 +82,7 @@ UWorld* UEditorEngine::NewMap(bool bIsPartitionedWorld)
 {
 	UWorld* World = UWorld::CreateWorld(EWorldType::Editor, false);
 	ReplaceEditorWorld(World);
+	FEditorDelegates::MapChanged.Broadcast(World, EMapChangeType::NewMap);
 	return World;
 }
 
@@ -89,6 +91,7 @@ void UEditorEngine::ReplaceEditorWorld(UWorld* World)
 	if (SelectedActors) { SelectNone(false, true, false); }
 	FWorldContext& Context = GetEditorWorldContext();
 	UWorld* OldWorld = Context.World();
+	if (OldWorld && OldWorld != World) { FEditorDelegates::MapChanged.Broadcast(OldWorld, EMapChangeType::TearDownWorld); }
 	Context.SetCurrentWorld(World);
 	GWorld = World;
 	if (OldWorld && OldWorld != World) { OldWorld->DestroyWorld(false); }

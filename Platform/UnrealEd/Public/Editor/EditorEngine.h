@@ -45,10 +45,12 @@ public:
 
 	// The context of the world the editor edits.
 	FWorldContext& GetEditorWorldContext(bool bEnsureIsGWorld = false);
-	// Replaces the editor world by a new untitled one, as File > New Level does; the old world goes away.
+	// Replaces the editor world by a new untitled one, as File > New Level does; the old world goes
+	// away. Raises the editor's map change NewMap with the new world.
 	UWorld* NewMap(bool bIsPartitionedWorld = false);
 	// Makes a ready world (a new or a loaded one) the world the editor edits: the selection is
-	// dropped, the old editor world goes away and the viewports draw the new one.
+	// dropped, the old editor world goes away (raising the editor's map change TearDownWorld with it
+	// first) and the viewports draw the new one.
 	void ReplaceEditorWorld(UWorld* World);
 
 	// The world of the running play-in-editor session; null while none runs.
