@@ -4,6 +4,7 @@
 // mix expressions of several assets. Then drops what it loaded from memory again.
 #include "PythonInterface/PythonMaterialLib.h"
 #include "CoreMinimal.h"
+#include "FuzzAssetPackages.h"
 #include "HAL/FileManager.h"
 #include "Materials/Material.h"
 #include "Materials/MaterialFunction.h"
@@ -13,25 +14,11 @@
 #include "Misc/Paths.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UObjectHash.h"
 #include <cstddef>
 #include <cstdint>
 
 namespace
 {
-	void UnloadAssetPackages()
-	{
-		TArray<UObject*> Packages;
-		GetObjectsOfClass(UPackage::StaticClass(), Packages);
-		for (UObject* Package : Packages)
-		{
-			if (!Package->GetName().StartsWith(TEXT("/Game/"))) { continue; }
-			ForEachObjectWithOuter(Package, [](UObject* Object) { Object->MarkAsGarbage(); });
-			Package->MarkAsGarbage();
-		}
-		CollectGarbage();
-	}
-
 	void ExerciseMaterial(UMaterialInterface* Interface)
 	{
 		UPythonMaterialLib::GetMaterialConnections(Interface);
@@ -83,6 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 			else if (UMaterialFunction* Function = Cast<UMaterialFunction>(Object)) { ExerciseFunction(Function); }
 		}
 	}
-	UnloadAssetPackages();
+	FuzzAssetPackages::UnloadAssetPackages();
 	return 0;
 }

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the package loader as the file of "/Game/Fuzz/Input", makes a world it
 // holds ready as the editor does an opened map, then drops whatever it loaded from memory again.
 #include "CoreMinimal.h"
+#include "FuzzAssetPackages.h"
 #include "Engine/World.h"
 #include "HAL/FileManager.h"
 #include "Misc/FileHelper.h"
@@ -8,25 +9,8 @@
 #include "Misc/Paths.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UObjectHash.h"
 #include <cstddef>
 #include <cstdint>
-
-namespace
-{
-	void UnloadAssetPackages()
-	{
-		TArray<UObject*> Packages;
-		GetObjectsOfClass(UPackage::StaticClass(), Packages);
-		for (UObject* Package : Packages)
-		{
-			if (!Package->GetName().StartsWith(TEXT("/Game/"))) { continue; }
-			ForEachObjectWithOuter(Package, [](UObject* Object) { Object->MarkAsGarbage(); });
-			Package->MarkAsGarbage();
-		}
-		CollectGarbage();
-	}
-}
 
 extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv)
 {
@@ -46,6 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 		World->InitWorld();
 		World->UpdateWorldComponents(false, false);
 	}
-	UnloadAssetPackages();
+	FuzzAssetPackages::UnloadAssetPackages();
 	return 0;
 }
