@@ -2,7 +2,10 @@
 // byte chooses the format (FBX, OBJ, glTF or binary glTF); the rest is the file.
 //
 // What it takes as a mesh must be consistent: every triangle names vertices and a polygon group
-// it has, one material name per group, and it must build into a static mesh of as many triangles.
+// it has, every vertex has a finite position, at least one triangle covers an area, one material
+// name per group, and it must build into a static mesh of as many triangles. Binary and text glTF
+// inputs pass the importer's own checks of declared lengths before they reach Assimp, which the
+// sanitizers watch.
 #include "Engine/StaticMesh.h"
 #include "Factories/StaticMeshImport.h"
 #include "UObject/UObjectGlobals.h"
@@ -39,6 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	const FMeshDescription& Description = File.Description;
 	Check(Description.IsConsistent(), "triangles name vertices or groups that are not there");
 	Check(Description.GetPolygonCount() > 0, "a mesh without triangles was taken");
+	bool bHasArea = false;
+	for (int32 Triangle = 0; Triangle < Description.GetPolygonCount() && !bHasArea; ++Triangle) { bHasArea = !Description.IsTriangleDegenerate(Triangle); }
+	Check(bHasArea, "a mesh of degenerate triangles only was taken");
+	for (const FVector& Position : Description.VertexPositions)
+	{
+		Check(FMath::IsFinite(Position.X) && FMath::IsFinite(Position.Y) && FMath::IsFinite(Position.Z), "a vertex without a finite position was taken");
+	}
 	Check(File.SectionMaterialNames.Num() == Description.GetPolygonGroupCount(), "not one material name per section");
 	// Meshes of many triangles take long to build; their parsing is what is fuzzed here.
 	if (Description.GetPolygonCount() > 1 << 14) { return 0; }

@@ -1,6 +1,8 @@
-// Feeds arbitrary bytes to the package loader as the file of "/Game/Fuzz/Input", makes a world it
-// holds ready as the editor does an opened map, then drops whatever it loaded from memory again.
+// Feeds arbitrary bytes to the package loader as the file of "/Game/Fuzz/Input", after the asset
+// registry's scan has read the file, makes a world it holds ready as the editor does an opened
+// map, then drops whatever it loaded from memory again.
 #include "CoreMinimal.h"
+#include "AssetRegistry/AssetRegistryModule.h"
 #include "FuzzAssetPackages.h"
 #include "Engine/World.h"
 #include "HAL/FileManager.h"
@@ -24,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 	FString Filename;
 	FPackageName::TryConvertLongPackageNameToFilename(TEXT("/Game/Fuzz/Input"), Filename, FPackageName::GetAssetPackageExtension());
 	FFileHelper::SaveStringToFile(FString((int32)Size, reinterpret_cast<const char*>(Bytes)), *Filename);
+	FAssetRegistryModule::GetRegistry().ScanPathsSynchronous({ TEXT("/Game/Fuzz") }, true);
 	UPackage* Package = LoadPackage(nullptr, TEXT("/Game/Fuzz/Input"), 0);
 	if (UWorld* World = Package ? FindObject<UWorld>(Package, TEXT("Input")) : nullptr)
 	{

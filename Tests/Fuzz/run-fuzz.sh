@@ -5,8 +5,10 @@
 #
 # Usage: Tests/Fuzz/run-fuzz.sh [seconds per target, default 60] [target name ...]
 # The build goes to build-fuzz at the repository root (KESTRIX_FUZZ_BUILD overrides it). Each
-# target keeps what it finds in <build>/Corpus/<target>; its seeds are Tests/Fuzz/<Base>Corpus and,
-# for ToolJsonFuzz, the tool JSON fixtures, for ToolBuildFuzz the builder fixtures; a <target>.dict beside the source is its dictionary.
+# target keeps what it finds in <build>/Corpus/<target>; its seeds are the folders FuzzTargets.cmake
+# names for it (Tests/Fuzz/<Base>Corpus and, for some, test fixtures), listed in <build>/bin/<target>.seeds;
+# a <target>.dict beside the source is its dictionary. The regular sanitized build replays the same
+# seeds at every test run (FuzzReplay.<target>).
 # A crash, hang or sanitizer report stops the script with the failing input in <build>/Findings.
 set -eu
 Fuzz=$(cd "$(dirname "$0")" && pwd)
@@ -23,11 +25,7 @@ ninja -C "$Build" $Targets
 
 Seeds()
 {
-	Base=${1%Fuzz}
-	[ -d "$Fuzz/${Base}Corpus" ] && echo "$Fuzz/${Base}Corpus"
-	[ "$1" = ToolJsonFuzz ] && echo "$Repo/Tests/Fixtures/ToolJson"
-	[ "$1" = ToolBuildFuzz ] && echo "$Repo/Tests/Fixtures/Builder"
-	return 0
+	cat "$Build/bin/$1.seeds"
 }
 
 # The plug-in's library reads the project folder when it loads; give it one of its own.

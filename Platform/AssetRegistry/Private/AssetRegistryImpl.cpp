@@ -179,10 +179,16 @@ void FAssetRegistryImpl::GatherEdges(const FDependencyMap& Edges, FName PackageN
 {
 	const TArray<FDependency>* Found = Edges.Find(PackageName);
 	if (!Found || !EnumHasAnyFlags(Category, EDependencyCategory::Package)) { return; }
+	TSet<FName> Listed;
+	for (FName Package : Out) { Listed.Add(Package); }
 	for (const FDependency& Edge : *Found)
 	{
 		const EDependencyProperty Properties = Edge.bHard ? EDependencyProperty::Hard : EDependencyProperty::None;
-		if (EnumHasAllFlags(Properties, Flags.Required) && !EnumHasAnyFlags(Properties, Flags.Excluded)) { Out.AddUnique(Edge.Package); }
+		if (EnumHasAllFlags(Properties, Flags.Required) && !EnumHasAnyFlags(Properties, Flags.Excluded) && !Listed.Contains(Edge.Package))
+		{
+			Listed.Add(Edge.Package);
+			Out.Add(Edge.Package);
+		}
 	}
 }
 
@@ -268,10 +274,15 @@ void FAssetRegistryImpl::UpdatePackage(const FPackageFileContents& Contents)
 		}
 	}
 	TArray<FDependency> NewDependencies;
-	for (const FString& Import : Contents.Imports) { NewDependencies.Add({ FName(*Import), true }); }
+	TSet<FString> HardImports;
+	for (const FString& Import : Contents.Imports)
+	{
+		HardImports.Add(Import);
+		NewDependencies.Add({ FName(*Import), true });
+	}
 	for (const FString& Import : Contents.SoftImports)
 	{
-		if (!Contents.Imports.Contains(Import)) { NewDependencies.Add({ FName(*Import), false }); }
+		if (!HardImports.Contains(Import)) { NewDependencies.Add({ FName(*Import), false }); }
 	}
 	SetDependencies(PackageName, NewDependencies);
 }

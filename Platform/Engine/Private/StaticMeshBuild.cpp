@@ -23,41 +23,45 @@ namespace
 		TArray<FStaticMeshSection> Sections;
 	};
 
-	bool IsDegenerate(const FMeshDescription& Description, int32 A, int32 B, int32 C)
-	{
-		const FVector& PA = Description.VertexPositions[A];
-		const FVector& PB = Description.VertexPositions[B];
-		const FVector& PC = Description.VertexPositions[C];
-		return A == B || B == C || A == C || FVector::CrossProduct(PB - PA, PC - PA).SizeSquared() <= 0.0;
-	}
-
-	// The triangles of the description, grouped by polygon group; a group without triangles makes no section.
+	// The triangles of the description, grouped by polygon group in one pass; a group without
+	// triangles makes no section.
 	FBuiltLOD SplitIntoSections(const FMeshDescription& Description, bool bRemoveDegenerates)
 	{
 		FBuiltLOD Built;
 		Built.Positions.Reserve(Description.GetVertexCount());
 		for (const FVector& Position : Description.VertexPositions) { Built.Positions.Add(FVector3f(Position)); }
-		for (int32 Group = 0; Group < Description.GetPolygonGroupCount(); ++Group)
+		TArray<TArray<int32>> TrianglesOfGroup;
+		TrianglesOfGroup.SetNum(Description.GetPolygonGroupCount());
+		for (int32 Triangle = 0; Triangle < Description.GetPolygonCount(); ++Triangle)
 		{
+			if (bRemoveDegenerates && Description.IsTriangleDegenerate(Triangle)) { continue; }
+			TrianglesOfGroup[Description.TrianglePolygonGroups[Triangle]].Add(Triangle);
+		}
+		for (int32 Group = 0; Group < TrianglesOfGroup.Num(); ++Group)
+		{
+			if (TrianglesOfGroup[Group].Num() == 0) { continue; }
 			FStaticMeshSection Section;
 			Section.FirstIndex = (uint32)Built.Indices.Num();
-			for (int32 Triangle = 0; Triangle < Description.GetPolygonCount(); ++Triangle)
+			Section.NumTriangles = (uint32)TrianglesOfGroup[Group].Num();
+			for (const int32 Triangle : TrianglesOfGroup[Group])
 			{
-				if (Description.TrianglePolygonGroups[Triangle] != Group) { continue; }
-				const int32 A = Description.TriangleVertices[Triangle * 3];
-				const int32 B = Description.TriangleVertices[Triangle * 3 + 1];
-				const int32 C = Description.TriangleVertices[Triangle * 3 + 2];
-				if (bRemoveDegenerates && IsDegenerate(Description, A, B, C)) { continue; }
-				Built.Indices.Add((uint32)A);
-				Built.Indices.Add((uint32)B);
-				Built.Indices.Add((uint32)C);
-				++Section.NumTriangles;
+				for (int32 Corner = 0; Corner < 3; ++Corner) { Built.Indices.Add((uint32)Description.TriangleVertices[Triangle * 3 + Corner]); }
 			}
-			if (Section.NumTriangles == 0) { continue; }
 			Built.Sections.Add(Section);
 			Built.SectionGroups.Add(Group);
 		}
 		return Built;
+	}
+
+	// The first material slot of each imported slot name.
+	TMap<FName, int32> SlotsByImportedName(const TArray<FStaticMaterial>& StaticMaterials)
+	{
+		TMap<FName, int32> Slots;
+		for (int32 Slot = 0; Slot < StaticMaterials.Num(); ++Slot)
+		{
+			if (!Slots.Contains(StaticMaterials[Slot].ImportedMaterialSlotName)) { Slots.Add(StaticMaterials[Slot].ImportedMaterialSlotName, Slot); }
+		}
+		return Slots;
 	}
 
 	// Reduces every section on its own to the share of triangles the settings keep.
@@ -223,13 +227,13 @@ void UStaticMesh::BuildLOD(int32 LODIndex)
 	{
 		UE_LOG(LogStaticMesh, Warning, TEXT("%s: the source data of LOD %d names vertices or groups it does not have; the LOD is left empty"), *GetPathName(), LODIndex);
 	}
+	const TMap<FName, int32> Slots = SlotsByImportedName(StaticMaterials);
 	for (int32 Section = 0; Section < Built.Sections.Num(); ++Section)
 	{
 		if (!SectionInfoMap.IsValidSection(LODIndex, Section))
 		{
-			const FName SlotName = Description.PolygonGroupMaterialSlotNames[Built.SectionGroups[Section]];
-			const int32 Slot = StaticMaterials.IndexOfByPredicate([&SlotName](const FStaticMaterial& Material) { return Material.ImportedMaterialSlotName == SlotName; });
-			SectionInfoMap.Set(LODIndex, Section, FMeshSectionInfo(Slot != INDEX_NONE ? Slot : Section));
+			const int32* Slot = Slots.Find(Description.PolygonGroupMaterialSlotNames[Built.SectionGroups[Section]]);
+			SectionInfoMap.Set(LODIndex, Section, FMeshSectionInfo(Slot ? *Slot : Section));
 		}
 		const FMeshSectionInfo Info = SectionInfoMap.Get(LODIndex, Section);
 		Built.Sections[Section].MaterialIndex = Info.MaterialIndex;

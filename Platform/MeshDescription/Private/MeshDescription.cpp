@@ -29,6 +29,15 @@ int64 FMeshDescription::GetDataSize() const
 		+ (int64)TrianglePolygonGroups.Num() * (int64)sizeof(int32) + (int64)PolygonGroupMaterialSlotNames.Num() * (int64)sizeof(FName);
 }
 
+bool FMeshDescription::IsTriangleDegenerate(int32 Triangle) const
+{
+	const int32 A = TriangleVertices[Triangle * 3];
+	const int32 B = TriangleVertices[Triangle * 3 + 1];
+	const int32 C = TriangleVertices[Triangle * 3 + 2];
+	const FVector& PA = VertexPositions[A];
+	return A == B || B == C || A == C || FVector::CrossProduct(VertexPositions[B] - PA, VertexPositions[C] - PA).SizeSquared() <= 0.0;
+}
+
 bool FMeshDescription::IsConsistent() const
 {
 	if (TriangleVertices.Num() != TrianglePolygonGroups.Num() * 3) { return false; }

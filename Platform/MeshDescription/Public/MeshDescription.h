@@ -40,6 +40,9 @@ struct MESHDESCRIPTION_API FMeshDescription
 	bool IsEmpty() const { return VertexPositions.Num() == 0 && TrianglePolygonGroups.Num() == 0; }
 	// The bytes the description's data takes.
 	int64 GetDataSize() const;
+	// Whether a triangle covers no area: two corners share a vertex or a place, or all three lie
+	// on one line. The triangle must name existing vertices.
+	bool IsTriangleDegenerate(int32 Triangle) const;
 	// Whether every triangle names existing vertices and an existing group: data read back from a
 	// file is checked before anything is built from it.
 	bool IsConsistent() const;

@@ -35,3 +35,27 @@ TEST(FileTest, LoadFileToStringArraySplitsAtLineBreaks)
 	EXPECT_FALSE(FFileHelper::LoadFileToStringWithLineVisitor(*Temp.Dir(), [&Visits](FStringView) { ++Visits; }));
 	EXPECT_EQ(Visits, 0);
 }
+
+// A file's text is UTF-8 without its byte-order mark, or UTF-16 of either byte order when its
+// byte-order mark says so; a UTF-16 file's odd last byte is left out.
+TEST(FileTest, LoadFileToStringReadsUtf8AndUtf16ByTheirByteOrderMarks)
+{
+	struct FCase { std::string Bytes; std::string Text; };
+	const FCase Cases[] = {
+		{ "v 1\n", "v 1\n" },
+		{ "\xEF\xBB\xBF" "v 1\n", "v 1\n" },
+		{ std::string("\xFF\xFE" "v\0 \0\xE9\0\n\0", 10), "v \xC3\xA9\n" },
+		{ std::string("\xFE\xFF\0v\0 \0\xE9\0\n", 10), "v \xC3\xA9\n" },
+		{ std::string("\xFF\xFE\x3D\xD8\x00\xDE" "a", 7), "\xF0\x9F\x98\x80" },
+		{ "\xFF\xFE", "" },
+	};
+	FTestTempFolder Temp;
+	for (const FCase& Case : Cases)
+	{
+		const FString Filename = Temp / TEXT("Text.txt");
+		WriteRawFile(Filename, Case.Bytes);
+		FString Text;
+		ASSERT_TRUE(FFileHelper::LoadFileToString(Text, *Filename));
+		EXPECT_EQ(std::string(*Text, Text.Len()), Case.Text) << ::testing::PrintToString(Case.Bytes);
+	}
+}

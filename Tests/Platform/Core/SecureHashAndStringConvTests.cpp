@@ -59,3 +59,27 @@ TEST(StringConvTest, Utf8BecomesUtf16CodeUnitsWithATerminatingZero)
 		EXPECT_EQ(Converted.Get()[Converted.Length()], u'\0');
 	}
 }
+
+TEST(StringConvTest, Utf16BecomesUtf8WithATerminatingZero)
+{
+	const struct
+	{
+		std::u16string Utf16;
+		std::string Utf8;
+	} Cases[] = {
+		{ u"", "" },
+		{ u"v 1 2 3", "v 1 2 3" },
+		{ u"\u00E9t\u20AC", "\xC3\xA9t\xE2\x82\xAC" },
+		{ u"\U0001F600", "\xF0\x9F\x98\x80" },
+		// Unpaired surrogates: a lone high one (also at the end), a lone low one.
+		{ u"a\xD83D" "b", "a\xEF\xBF\xBD" "b" },
+		{ u"a\xD83D", "a\xEF\xBF\xBD" },
+		{ u"\xDE00x", "\xEF\xBF\xBDx" },
+	};
+	for (const auto& Case : Cases)
+	{
+		const FUTF16ToTCHAR Converted(Case.Utf16.data(), (int32)Case.Utf16.size());
+		EXPECT_EQ(std::string(Converted.Get(), Converted.Length()), Case.Utf8) << ::testing::PrintToString(Case.Utf8);
+		EXPECT_EQ(Converted.Get()[Converted.Length()], '\0');
+	}
+}

@@ -247,3 +247,22 @@ TEST_F(PackageStore, LongPackageNamesFollowTheEngineRules)
 	EXPECT_EQ(PackageName, TEXT("/Game/Maps/Start"));
 	EXPECT_FALSE(FPackageName::TryConvertFilenameToLongPackageName(FPaths::ProjectDir() + TEXT("Config/Start.uasset"), PackageName));
 }
+
+// The reader takes a file line by line: blank lines, with or without carriage returns, are
+// skipped and still count in the line number of a fault.
+TEST_F(PackageStore, BlankLinesAreSkippedAndCountInLineNumbers)
+{
+	const FString Blank = TEXT("\n\r\n\n");
+	const FString Object = TEXT("Begin Object Class=\"/Script/ReflectionFixture.ReflectionFixture\" Name=\"Asset\" Outer=\"/Game/Blank/Asset\"\r\n\tIntValue=\"3\"\r\nEnd Object\r\n");
+	const FString Head = TEXT("KestrixPackage 2\r\nPackage \"/Game/Blank/Asset\"\r\n");
+	FPackageFileContents Contents;
+	FString Error;
+	ASSERT_TRUE(PackageFile::Parse(Head + Blank + Object + Blank + Blank, Contents, Error)) << *Error;
+	ASSERT_EQ(Contents.Objects.Num(), 1);
+	ASSERT_EQ(Contents.Objects[0].Properties.Num(), 1);
+	EXPECT_EQ(Contents.Objects[0].Properties[0].Value, TEXT("3"));
+	EXPECT_FALSE(PackageFile::Parse(Head + Blank + Object.Replace(TEXT("\"3\""), TEXT("3")), Contents, Error));
+	EXPECT_EQ(Error, TEXT("line 7 cannot be read"));
+	EXPECT_FALSE(PackageFile::Parse(Head + Blank + TEXT("Stray\n"), Contents, Error));
+	EXPECT_EQ(Error, TEXT("line 6 cannot be read"));
+}

@@ -15,6 +15,7 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectHash.h"
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -197,4 +198,101 @@ TEST_F(StaticMeshImportTest, ImportTasksSaveAndTheMeshLoadsBack)
 	const UFbxStaticMeshImportData* Record = Cast<UFbxStaticMeshImportData>(Loaded->GetAssetImportData());
 	ASSERT_NE(Record, nullptr);
 	EXPECT_EQ(Record->ImportMeshLodData[0].SectionOriginalMaterialName, (TArray<FName>{ TEXT("Wood"), TEXT("Metal") }));
+}
+
+namespace
+{
+	// Writes a file into the test project's folder and gives its full name.
+	FString WriteProjectFile(const TCHAR* Name, const std::string& Bytes)
+	{
+		const FString Filename = FPaths::ProjectDir() / TEXT("Sources") / Name;
+		EXPECT_TRUE(FFileHelper::SaveArrayToFile(TArray<uint8>(reinterpret_cast<const uint8*>(Bytes.data()), (int32)Bytes.size()), *Filename));
+		return Filename;
+	}
+
+	std::string ToUtf16(const std::string& Ascii, bool bLittleEndian)
+	{
+		std::string Bytes = bLittleEndian ? "\xFF\xFE" : "\xFE\xFF";
+		for (const char Character : Ascii)
+		{
+			Bytes += bLittleEndian ? std::string{ Character, '\0' } : std::string{ '\0', Character };
+		}
+		return Bytes;
+	}
+}
+
+// Files that declare more than they hold, or name elements they do not have, are refused before
+// Assimp reads them; so are files whose every triangle lacks a finite corner, is degenerate, or
+// names a vertex the file does not have. Each says why in one Warning and makes nothing.
+TEST_F(StaticMeshImportTest, FilesWithoutUsableTrianglesOrWithFalseLengthsAreRefused)
+{
+	struct FCase { FString Filename; const TCHAR* Reason; };
+	const FCase Cases[] = {
+		{ MeshFixture(TEXT("HugeChunk.glb")), TEXT("its JSON chunk does not lie within the file") },
+		{ MeshFixture(TEXT("SparseOutOfRange.gltf")), TEXT("sparse accessor 0 names element 40000 of 3") },
+		{ MeshFixture(TEXT("NonFinite.gltf")), TEXT("the file holds no usable triangles (1 left out for naming vertices it does not have or vertices without a finite position)") },
+		{ WriteProjectFile(TEXT("Flat.obj"), "v 0 0 0\nv 1 0 0\nv 2 0 0\nf 1 2 3\nf 1 1 2\n"), TEXT("every triangle of the file is degenerate") },
+		{ WriteProjectFile(TEXT("NoFaces.obj"), "v 0 0 0\nv 1 0 0\nv 0 1 0\n"), TEXT("the file holds no triangles") },
+		{ WriteProjectFile(TEXT("Missing.obj"), "v 0 0 0\nv 1 0 0\nv nan 1 0\nf 1 2 3\nf 1 2 4\n"), TEXT("the file holds no usable triangles (2 left out for naming vertices it does not have or vertices without a finite position)") },
+	};
+	for (const FCase& Case : Cases)
+	{
+		Log.Lines.Empty();
+		EXPECT_EQ(StaticMeshImport::ImportStaticMesh(Case.Filename, TEXT("/Game/BadMeshes"), TEXT("Bad"), true), nullptr) << *Case.Filename;
+		ASSERT_EQ(Log.Lines.Num(), 1) << *Case.Filename;
+		EXPECT_EQ(Log.Lines[0].Verbosity, ELogVerbosity::Warning);
+		EXPECT_EQ(Log.Lines[0].Text, FString::Printf(TEXT("Cannot import %s: %s"), *Case.Filename, Case.Reason));
+		EXPECT_EQ(FindPackage(nullptr, TEXT("/Game/BadMeshes/Bad")), nullptr) << *Case.Filename;
+	}
+}
+
+// Triangles that name a vertex the file does not have, or one without a finite position, are
+// left out and counted in one Warning; the rest import.
+TEST_F(StaticMeshImportTest, DroppedTrianglesAreCountedInOneWarning)
+{
+	struct FCase { FString Filename; int32 Kept; int32 Dropped; };
+	const FCase Cases[] = {
+		{ MeshFixture(TEXT("BadIndex.gltf")), 1, 2 },
+		{ WriteProjectFile(TEXT("Partly.obj"), "v 0 0 0\nv 1 0 0\nv 0 1 0\nv inf 0 1\nf 1 2 3\nf 1 2 4\nf 1 2 9\nf 3 2 -7\n"), 1, 3 },
+	};
+	for (const FCase& Case : Cases)
+	{
+		Log.Lines.Empty();
+		UStaticMesh* Mesh = StaticMeshImport::ImportStaticMesh(Case.Filename, TEXT("/Game/Meshes"), FString(), true);
+		ASSERT_NE(Mesh, nullptr) << *Case.Filename;
+		EXPECT_EQ(Mesh->GetNumTriangles(0), Case.Kept) << *Case.Filename;
+		ASSERT_EQ(Log.Lines.Num(), 1) << *Case.Filename;
+		EXPECT_EQ(Log.Lines[0].Verbosity, ELogVerbosity::Warning);
+		EXPECT_EQ(Log.Lines[0].Text, FString::Printf(TEXT("Imported %s without %d of its triangles: they name vertices the file does not have or vertices without a finite position"),
+			*Case.Filename, Case.Dropped));
+	}
+}
+
+// A sparse accessor whose indices name elements of its accessor replaces those elements.
+TEST_F(StaticMeshImportTest, SparseAccessorsReplaceTheElementsTheyName)
+{
+	UStaticMesh* Mesh = StaticMeshImport::ImportStaticMesh(MeshFixture(TEXT("SparseMovesVertex.gltf")), TEXT("/Game/Meshes"), TEXT("Sparse"), true);
+	ASSERT_NE(Mesh, nullptr);
+	EXPECT_EQ(Mesh->GetBoundingBox(), FBox(FVector(0.0), FVector(200.0, 0.0, 100.0)));
+	EXPECT_EQ(Log.Lines.Num(), 0);
+}
+
+// OBJ text in UTF-16 of either byte order, with its byte-order mark, reads as its UTF-8 form.
+TEST_F(StaticMeshImportTest, ObjFilesInUtf16WithAByteOrderMarkImport)
+{
+	TArray<uint8> Crate;
+	ASSERT_TRUE(FFileHelper::LoadFileToArray(Crate, *MeshFixture(TEXT("Crate.obj"))));
+	const std::string Text(reinterpret_cast<const char*>(Crate.GetData()), Crate.Num());
+	for (const bool bLittleEndian : { true, false })
+	{
+		const std::string Bytes = ToUtf16(Text, bLittleEndian);
+		UStaticMesh* Mesh = StaticMeshImport::ImportStaticMesh(WriteProjectFile(TEXT("Crate16.obj"), Bytes), TEXT("/Game/Meshes"), FString(), true);
+		ASSERT_NE(Mesh, nullptr) << bLittleEndian;
+		EXPECT_EQ(Mesh->GetNumTriangles(0), 12);
+		EXPECT_EQ(SlotNames(Mesh), (TArray<FName>{ TEXT("Wood"), TEXT("Metal") }));
+		StaticMeshImport::FImportedMeshFile File;
+		FString Error;
+		EXPECT_TRUE(StaticMeshImport::ReadMeshFile(reinterpret_cast<const uint8*>(Bytes.data()), (int64)Bytes.size(), TEXT("obj"), File, Error)) << *Error;
+		EXPECT_EQ(File.Description.GetPolygonCount(), 12);
+	}
 }

@@ -42,6 +42,36 @@ namespace
 		Index += Extra + 1;
 		return CodePoint;
 	}
+
+	// The code point that starts at Units[Index] and the index after it; an unpaired surrogate
+	// gives the replacement character and skips one unit.
+	uint32 DecodeUtf16(const UTF16CHAR* Units, int32 Length, int32& Index)
+	{
+		const uint32 First = Units[Index++];
+		if (First < 0xD800 || First > 0xDFFF) { return First; }
+		if (First > 0xDBFF || Index >= Length || Units[Index] < 0xDC00 || Units[Index] > 0xDFFF) { return ReplacementCharacter; }
+		const uint32 Second = Units[Index++];
+		return 0x10000 + ((First - 0xD800) << 10) + (Second - 0xDC00);
+	}
+
+	void AppendUtf8(TArray<TCHAR>& Bytes, uint32 CodePoint)
+	{
+		if (CodePoint < 0x80)
+		{
+			Bytes.Add((TCHAR)CodePoint);
+			return;
+		}
+		const int32 Extra = CodePoint < 0x800 ? 1 : CodePoint < 0x10000 ? 2 : 3;
+		static const uint8 LeadMarks[] = { 0, 0xC0, 0xE0, 0xF0 };
+		Bytes.Add((TCHAR)(LeadMarks[Extra] | (CodePoint >> (6 * Extra))));
+		for (int32 Step = Extra - 1; Step >= 0; --Step) { Bytes.Add((TCHAR)(0x80 | ((CodePoint >> (6 * Step)) & 0x3F))); }
+	}
+}
+
+FUTF16ToTCHAR::FUTF16ToTCHAR(const UTF16CHAR* Source, int32 SourceLength)
+{
+	for (int32 Index = 0; Index < SourceLength;) { AppendUtf8(Bytes, DecodeUtf16(Source, SourceLength, Index)); }
+	Bytes.Add(0);
 }
 
 FTCHARToUTF16::FTCHARToUTF16(const TCHAR* Source)

@@ -1,6 +1,7 @@
 #include "HAL/FileManager.h"
 #include "HAL/PlatformFileManager.h"
 #include "Misc/FileHelper.h"
+#include "Containers/StringConv.h"
 #include "Misc/Paths.h"
 #include <filesystem>
 #include <fstream>
@@ -168,17 +169,36 @@ bool IPlatformFile::CopyDirectoryTree(const TCHAR* DestinationDirectory, const T
 
 // ---------------------------------------------------------------------------
 
+void FFileHelper::BufferToString(FString& Result, const uint8* Buffer, int32 Size)
+{
+	const bool bLittleEndian = Size >= 2 && Buffer[0] == 0xFF && Buffer[1] == 0xFE;
+	const bool bBigEndian = Size >= 2 && Buffer[0] == 0xFE && Buffer[1] == 0xFF;
+	if (bLittleEndian || bBigEndian)
+	{
+		TArray<UTF16CHAR> Units;
+		Units.Reserve((Size - 2) / 2);
+		for (int32 Index = 2; Index + 1 < Size; Index += 2)
+		{
+			Units.Add(bLittleEndian ? (UTF16CHAR)(Buffer[Index] | (Buffer[Index + 1] << 8)) : (UTF16CHAR)((Buffer[Index] << 8) | Buffer[Index + 1]));
+		}
+		const FUTF16ToTCHAR Text(Units.GetData(), Units.Num());
+		Result = FString(Text.Length(), Text.Get());
+		return;
+	}
+	const int32 Skip = Size >= 3 && Buffer[0] == 0xEF && Buffer[1] == 0xBB && Buffer[2] == 0xBF ? 3 : 0;
+	Result = FString(Size - Skip, reinterpret_cast<const TCHAR*>(Buffer) + Skip);
+}
+
 bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename)
 {
 	std::error_code Error;
 	if (!fs::is_regular_file(ToPath(Filename), Error)) { return false; }
+	const uintmax_t Size = fs::file_size(ToPath(Filename), Error);
 	std::ifstream Stream(ToPath(Filename), std::ios::binary);
-	if (!Stream) { return false; }
-	std::ostringstream Buffer;
-	Buffer << Stream.rdbuf();
-	std::string Text = Buffer.str();
-	if (Text.size() >= 3 && (uint8)Text[0] == 0xEF && (uint8)Text[1] == 0xBB && (uint8)Text[2] == 0xBF) { Text.erase(0, 3); }
-	Result = FString(std::move(Text));
+	if (Error || Size > (uintmax_t)MAX_int32 || !Stream) { return false; }
+	std::string Bytes((size_t)Size, '\0');
+	Stream.read(Bytes.data(), (std::streamsize)Size);
+	BufferToString(Result, reinterpret_cast<const uint8*>(Bytes.data()), (int32)Stream.gcount());
 	return !Stream.bad();
 }
 

@@ -19,3 +19,18 @@ public:
 private:
 	TArray<UTF16CHAR> Units;
 };
+
+// The text (UTF-8, as TCHAR text is) of UTF-16 code units, zero-terminated. An unpaired
+// surrogate becomes U+FFFD.
+class CORE_API FUTF16ToTCHAR
+{
+public:
+	FUTF16ToTCHAR(const UTF16CHAR* Source, int32 SourceLength);
+
+	const TCHAR* Get() const { return Bytes.GetData(); }
+	// The number of bytes, without the terminating zero.
+	int32 Length() const { return Bytes.Num() - 1; }
+
+private:
+	TArray<TCHAR> Bytes;
+};

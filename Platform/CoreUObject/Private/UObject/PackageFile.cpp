@@ -35,34 +35,41 @@ namespace
 		return PackageName.StartsWith(TEXT("/")) && !PackageName.StartsWith(TEXT("/Script/")) && !PackageName.StartsWith(TEXT("/Engine/Transient"));
 	}
 
-	void AddDependency(TArray<FString>& Dependencies, const UPackage* Package, const FString& PackageName)
+	// The packages a package depends on, each once, in the order first met.
+	struct FGatheredDependencies
+	{
+		TSet<FString> Imports;
+		TSet<FString> SoftImports;
+	};
+
+	void AddDependency(TSet<FString>& Dependencies, const UPackage* Package, const FString& PackageName)
 	{
 		if (IsAssetPackageName(PackageName) && PackageName != Package->GetName())
 		{
-			Dependencies.AddUnique(PackageName);
+			Dependencies.Add(PackageName);
 		}
 	}
 
 	class FHardReferenceCollector : public FReferenceCollector
 	{
 	public:
-		explicit FHardReferenceCollector(TArray<UObject*>& InFound) : Found(InFound) {}
+		explicit FHardReferenceCollector(TSet<UObject*>& InFound) : Found(InFound) {}
 		void HandleObjectReference(UObject*& InObject, const UObject*, const FProperty*) override
 		{
-			if (InObject) { Found.AddUnique(InObject); }
+			if (InObject) { Found.Add(InObject); }
 		}
 
 	private:
-		TArray<UObject*>& Found;
+		TSet<UObject*>& Found;
 	};
 
-	FPackageFileObject GatherObject(UObject* Object, const UPackage* Package, FPackageFileContents& Contents)
+	FPackageFileObject GatherObject(UObject* Object, const UPackage* Package, FGatheredDependencies& Contents)
 	{
 		FPackageFileObject Saved;
 		Saved.ClassPath = Object->GetClass()->GetPathName();
 		Saved.Name = Object->GetName();
 		Saved.OuterPath = Object->GetOuter()->GetPathName();
-		TArray<UObject*> HardReferences;
+		TSet<UObject*> HardReferences;
 		FHardReferenceCollector Collector(HardReferences);
 		for (TFieldIterator<FProperty> It(Object->GetClass()); It; ++It)
 		{
@@ -89,25 +96,36 @@ namespace
 		return Saved;
 	}
 
-	// Splits at line breaks; a carriage return before one belongs to the break.
-	TArray<FString> SplitLines(const FString& Text)
+	// Hands out the lines of a text one at a time, so that reading a file holds one line beside
+	// the text, whatever the number of its lines. A carriage return before a line break belongs
+	// to the break; a last line without a break counts when it is not empty.
+	class FLineReader
 	{
-		TArray<FString> Lines;
-		FString Line;
-		for (int32 Index = 0; Index < Text.Len(); ++Index)
+	public:
+		explicit FLineReader(const FString& InText) : Text(InText) {}
+
+		bool Next(FString& OutLine)
 		{
-			const TCHAR Character = Text[Index];
-			if (Character == '\n')
-			{
-				if (Line.EndsWith(TEXT("\r"))) { Line.LeftChopInline(1); }
-				Lines.Add(MoveTemp(Line));
-				Line.Reset();
-			}
-			else { Line.AppendChar(Character); }
+			const int32 Length = Text.Len();
+			if (Start >= Length) { return false; }
+			const TCHAR* Chars = *Text;
+			const void* Break = std::memchr(Chars + Start, '\n', (size_t)(Length - Start));
+			const int32 BreakAt = Break ? (int32)(static_cast<const TCHAR*>(Break) - Chars) : Length;
+			const int32 End = Break && BreakAt > Start && Chars[BreakAt - 1] == '\r' ? BreakAt - 1 : BreakAt;
+			OutLine = FString(End - Start, Chars + Start);
+			Start = BreakAt + 1;
+			++LineNumber;
+			return true;
 		}
-		if (!Line.IsEmpty()) { Lines.Add(MoveTemp(Line)); }
-		return Lines;
-	}
+
+		// The 1-based number of the line Next handed out last.
+		int32 GetLineNumber() const { return LineNumber; }
+
+	private:
+		const FString& Text;
+		int32 Start = 0;
+		int32 LineNumber = 0;
+	};
 
 	// Reads "Key=" and a quoted value at Cursor; null when it is not there.
 	const TCHAR* ReadQuotedField(const TCHAR* Cursor, const TCHAR* Key, FString& Out)
@@ -188,10 +206,13 @@ namespace PackageFile
 		Objects.RemoveAll([](const UObject* Object) { return !IsSavedObject(Object); });
 		// Outers first, so that a reader can make each object inside one it already made.
 		Objects.StableSort([](const UObject* A, const UObject* B) { return OuterDepth(A) < OuterDepth(B); });
+		FGatheredDependencies Dependencies;
 		for (UObject* Object : Objects)
 		{
-			Contents.Objects.Add(GatherObject(Object, Package, Contents));
+			Contents.Objects.Add(GatherObject(Object, Package, Dependencies));
 		}
+		Contents.Imports = Dependencies.Imports.Array();
+		Contents.SoftImports = Dependencies.SoftImports.Array();
 		return Contents;
 	}
 
@@ -240,21 +261,21 @@ namespace PackageFile
 	bool Parse(const FString& Text, FPackageFileContents& OutContents, FString& OutError)
 	{
 		OutContents = FPackageFileContents();
-		const TArray<FString> Lines = SplitLines(Text);
-		if (Lines.Num() == 0 || !ParseVersion(Lines[0], OutContents.Version, OutError))
+		FLineReader Lines(Text);
+		FString Line;
+		if (!Lines.Next(Line) || !ParseVersion(Line, OutContents.Version, OutError))
 		{
 			if (OutError.IsEmpty()) { OutError = TEXT("empty file"); }
 			return false;
 		}
-		if (Lines.Num() < 2 || !ParseKeyword(Lines[1], TEXT("Package"), OutContents.PackageName))
+		if (!Lines.Next(Line) || !ParseKeyword(Line, TEXT("Package"), OutContents.PackageName))
 		{
 			OutError = TEXT("line 2: no package name");
 			return false;
 		}
 		FPackageFileObject* Open = nullptr;
-		for (int32 LineIndex = 2; LineIndex < Lines.Num(); ++LineIndex)
+		while (Lines.Next(Line))
 		{
-			const FString& Line = Lines[LineIndex];
 			FString Value;
 			FPackageFileProperty Property;
 			bool bRead = true;
@@ -278,7 +299,7 @@ namespace PackageFile
 			else { bRead = Line.IsEmpty(); }
 			if (!bRead)
 			{
-				OutError = FString::Printf(TEXT("line %d cannot be read"), LineIndex + 1);
+				OutError = FString::Printf(TEXT("line %d cannot be read"), Lines.GetLineNumber());
 				return false;
 			}
 		}

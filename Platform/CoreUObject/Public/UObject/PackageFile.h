@@ -64,6 +64,7 @@ namespace PackageFile
 	COREUOBJECT_API FPackageFileContents Gather(const UPackage* Package);
 	COREUOBJECT_API FString Write(const FPackageFileContents& Contents);
 	// False with the reason (and the line it was found on) when the text is not a package file
-	// of this or an earlier version.
+	// of this or an earlier version. The text is read one line at a time: beside the text, the
+	// reading holds only what it keeps, whatever the number of lines (blank ones included).
 	COREUOBJECT_API bool Parse(const FString& Text, FPackageFileContents& OutContents, FString& OutError);
 }

@@ -2,6 +2,7 @@
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "Engine/StaticMesh.h"
 #include "Factories/FbxStaticMeshImportData.h"
+#include "GltfFileCheck.h"
 #include "HAL/FileManager.h"
 #include "Misc/FileHelper.h"
 #include "Misc/PackageName.h"
@@ -29,13 +30,16 @@ namespace
 		// Read by the importer's own OBJ reader rather than Assimp, whose OBJ loader crashes on
 		// some malformed files.
 		bool bOwnObjReader;
+		// Checked as glTF before Assimp reads it, and whether as the binary form.
+		bool bGltf;
+		bool bBinary;
 	};
 
 	constexpr FMeshFormat MeshFormats[] = {
-		{ TEXT("fbx"), true, 1.0, false },
-		{ TEXT("obj"), true, 1.0, true },
-		{ TEXT("gltf"), false, 100.0, false },
-		{ TEXT("glb"), false, 100.0, false },
+		{ TEXT("fbx"), true, 1.0, false, false, false },
+		{ TEXT("obj"), true, 1.0, true, false, false },
+		{ TEXT("gltf"), false, 100.0, false, true, false },
+		{ TEXT("glb"), false, 100.0, false, true, true },
 	};
 
 	const FMeshFormat* FindFormat(const FString& Extension)
@@ -47,8 +51,9 @@ namespace
 		return nullptr;
 	}
 
-	constexpr unsigned int ReadFlags = aiProcess_Triangulate | aiProcess_JoinIdenticalVertices | aiProcess_PreTransformVertices
-		| aiProcess_SortByPType | aiProcess_ValidateDataStructure;
+	// Vertices are welded by the importer (FMeshFileBuilder) rather than by Assimp, whose joining
+	// merges a vertex without a finite position into another one.
+	constexpr unsigned int ReadFlags = aiProcess_Triangulate | aiProcess_PreTransformVertices | aiProcess_SortByPType | aiProcess_ValidateDataStructure;
 
 	// Leaves the importer only the loader of the one format, so data is never probed as another.
 	void KeepOnlyLoaderOf(Assimp::Importer& Importer, const FMeshFormat& Format)
@@ -84,56 +89,140 @@ namespace
 		return FName(Name.C_Str());
 	}
 
+	// A position as a map key; positions that compare equal give equal keys (0 and -0 alike).
+	struct FPositionKey
+	{
+		FVector Position;
+		bool operator==(const FPositionKey& Other) const { return Position == Other.Position; }
+	};
+
+	uint32 GetTypeHash(const FPositionKey& Key)
+	{
+		return HashCombine(HashCombine(::GetTypeHash(Key.Position.X), ::GetTypeHash(Key.Position.Y)), ::GetTypeHash(Key.Position.Z));
+	}
+
+	// Fills an imported file from the vertices and triangles a reader finds, numbered as the
+	// file numbers them. A vertex without a finite position is left out, and so is every triangle
+	// that names it or a vertex the file does not have; such triangles are counted. Welding makes
+	// vertices of one position one vertex, for readers whose meshes repeat them.
+	class FMeshFileBuilder
+	{
+	public:
+		FMeshFileBuilder(StaticMeshImport::FImportedMeshFile& InFile, bool bInWeld) : File(InFile), bWeld(bInWeld) {}
+
+		int32 GetFileVertexCount() const { return DescriptionVertexOf.Num(); }
+
+		void AddVertex(const FVector& Position)
+		{
+			const bool bFinite = FMath::IsFinite(Position.X) && FMath::IsFinite(Position.Y) && FMath::IsFinite(Position.Z);
+			if (!bFinite) { DescriptionVertexOf.Add(INDEX_NONE); return; }
+			if (!bWeld) { DescriptionVertexOf.Add(File.Description.AddVertex(Position)); return; }
+			const FPositionKey Key{ Position };
+			const int32* Welded = VertexAt.Find(Key);
+			DescriptionVertexOf.Add(Welded ? *Welded : VertexAt.Add(Key, File.Description.AddVertex(Position)));
+		}
+
+		// The polygon group of a material, made when the material is first used.
+		template <typename KeyType>
+		int32 GroupOf(TMap<KeyType, int32>& Groups, const KeyType& Key, FName Material)
+		{
+			if (const int32* Known = Groups.Find(Key)) { return *Known; }
+			return Groups.Add(Key, File.Description.CreatePolygonGroup(Material));
+		}
+
+		void AddTriangle(int32 Group, int64 A, int64 B, int64 C)
+		{
+			const int32 Corners[] = { DescriptionVertex(A), DescriptionVertex(B), DescriptionVertex(C) };
+			if (Corners[0] == INDEX_NONE || Corners[1] == INDEX_NONE || Corners[2] == INDEX_NONE)
+			{
+				++File.DroppedTriangles;
+				return;
+			}
+			File.Description.CreateTriangle(Group, Corners[0], Corners[1], Corners[2]);
+		}
+
+		// Names the sections after their materials; false with the reason when no triangle
+		// covers an area.
+		bool Finish(FString& OutError)
+		{
+			const FMeshDescription& Description = File.Description;
+			bool bHasArea = false;
+			for (int32 Triangle = 0; Triangle < Description.GetPolygonCount() && !bHasArea; ++Triangle)
+			{
+				bHasArea = !Description.IsTriangleDegenerate(Triangle);
+			}
+			if (!bHasArea)
+			{
+				OutError = File.DroppedTriangles > 0
+					? FString::Printf(TEXT("the file holds no usable triangles (%d left out for naming vertices it does not have or vertices without a finite position)"), File.DroppedTriangles)
+					: Description.GetPolygonCount() > 0 ? FString(TEXT("every triangle of the file is degenerate")) : FString(TEXT("the file holds no triangles"));
+				return false;
+			}
+			File.MaterialNames = Description.PolygonGroupMaterialSlotNames;
+			File.SectionMaterialNames = Description.PolygonGroupMaterialSlotNames;
+			return true;
+		}
+
+	private:
+		int32 DescriptionVertex(int64 FileVertex) const
+		{
+			return FileVertex >= 0 && FileVertex < DescriptionVertexOf.Num() ? DescriptionVertexOf[(int32)FileVertex] : INDEX_NONE;
+		}
+
+		StaticMeshImport::FImportedMeshFile& File;
+		bool bWeld;
+		TArray<int32> DescriptionVertexOf;
+		TMap<FPositionKey, int32> VertexAt;
+	};
+
 	// The triangles of every mesh of the scene (placed by their nodes), one polygon group per
 	// material in the order the meshes first use it.
 	bool ConvertScene(const aiScene* Scene, const FMeshFormat& Format, StaticMeshImport::FImportedMeshFile& OutFile, FString& OutError)
 	{
 		if (!Scene || !Scene->mRootNode || (Scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) { OutError = TEXT("the file holds no scene"); return false; }
-		FMeshDescription& Description = OutFile.Description;
+		FMeshFileBuilder Builder(OutFile, true);
 		TMap<unsigned int, int32> GroupOfMaterial;
 		for (unsigned int MeshIndex = 0; MeshIndex < Scene->mNumMeshes; ++MeshIndex)
 		{
 			const aiMesh* Mesh = Scene->mMeshes[MeshIndex];
 			if (!Mesh || !(Mesh->mPrimitiveTypes & aiPrimitiveType_TRIANGLE) || Mesh->mNumFaces == 0) { continue; }
-			int32* Known = GroupOfMaterial.Find(Mesh->mMaterialIndex);
-			const int32 Group = Known ? *Known : GroupOfMaterial.Add(Mesh->mMaterialIndex, Description.CreatePolygonGroup(MaterialName(*Scene, Mesh->mMaterialIndex)));
-			const int32 FirstVertex = Description.GetVertexCount();
+			const int32 Group = Builder.GroupOf(GroupOfMaterial, Mesh->mMaterialIndex, MaterialName(*Scene, Mesh->mMaterialIndex));
+			const int64 FirstVertex = Builder.GetFileVertexCount();
 			for (unsigned int Vertex = 0; Vertex < Mesh->mNumVertices; ++Vertex)
 			{
 				const aiVector3D& P = Mesh->mVertices[Vertex];
-				Description.AddVertex(ToEngineAxes(P.x, P.y, P.z, Format.Scale));
+				Builder.AddVertex(ToEngineAxes(P.x, P.y, P.z, Format.Scale));
 			}
 			for (unsigned int Face = 0; Face < Mesh->mNumFaces; ++Face)
 			{
 				const aiFace& Corners = Mesh->mFaces[Face];
 				if (Corners.mNumIndices != 3) { continue; }
-				Description.CreateTriangle(Group, FirstVertex + (int32)Corners.mIndices[0], FirstVertex + (int32)Corners.mIndices[1], FirstVertex + (int32)Corners.mIndices[2]);
+				Builder.AddTriangle(Group, FirstVertex + Corners.mIndices[0], FirstVertex + Corners.mIndices[1], FirstVertex + Corners.mIndices[2]);
 			}
 		}
-		if (Description.GetPolygonCount() == 0) { OutError = TEXT("the file holds no triangles"); return false; }
-		OutFile.MaterialNames = Description.PolygonGroupMaterialSlotNames;
-		OutFile.SectionMaterialNames = Description.PolygonGroupMaterialSlotNames;
-		return true;
+		return Builder.Finish(OutError);
 	}
 
-	// A whole word as a finite number (exponents allowed).
+	// A whole word as a number (exponents, infinities and NaN allowed: the vertex then has no
+	// finite position).
 	bool ParseNumber(const FString& Word, double& OutValue)
 	{
 		char* End = nullptr;
 		OutValue = std::strtod(*Word, &End);
-		return End && End != *Word && *End == '\0' && std::isfinite(OutValue);
+		return End && End != *Word && *End == '\0';
 	}
 
-	// One vertex reference of an OBJ face ("7", "7/2", "7//3", "-1/2/3"): the position index, 0-based.
-	bool ParseObjCorner(const FString& Token, int32 VertexCount, int32& OutVertex)
+	// One vertex reference of an OBJ face ("7", "7/2", "7//3", "-1/2/3"): the position index,
+	// 0-based, counting back from the vertices read so far when negative. False when it is not a
+	// number; a number naming no vertex gives an index outside them.
+	bool ParseObjCorner(const FString& Token, int32 VertexCount, int64& OutVertex)
 	{
 		int32 Slash = INDEX_NONE;
 		const FString Index = Token.FindChar('/', Slash) ? Token.Left(Slash) : Token;
-		if (Index.IsEmpty() || !Index.IsNumeric()) { return false; }
+		const FString Digits = Index.StartsWith(TEXT("-")) ? Index.Mid(1) : Index;
+		if (Digits.IsEmpty() || Digits.Len() > 12 || !Digits.IsNumeric() || Digits.Contains(TEXT(".")) || Digits.Contains(TEXT("-"))) { return false; }
 		const int64 Value = FCString::Atoi64(*Index);
-		const int64 Vertex = Value > 0 ? Value - 1 : VertexCount + Value;
-		if (Value == 0 || Vertex < 0 || Vertex >= VertexCount) { return false; }
-		OutVertex = (int32)Vertex;
+		OutVertex = Value > 0 ? Value - 1 : Value < 0 ? VertexCount + Value : INDEX_NONE;
 		return true;
 	}
 
@@ -141,7 +230,7 @@ namespace
 	// per material in the order faces first use it; other statements are skipped.
 	bool ReadObjText(const FString& Text, const FMeshFormat& Format, StaticMeshImport::FImportedMeshFile& OutFile, FString& OutError)
 	{
-		FMeshDescription& Description = OutFile.Description;
+		FMeshFileBuilder Builder(OutFile, false);
 		TMap<FName, int32> GroupOfMaterial;
 		FName Material(TEXT("DefaultMaterial"));
 		TArray<FString> Lines;
@@ -159,7 +248,7 @@ namespace
 					OutError = FString::Printf(TEXT("line %d: a vertex needs three numbers"), LineIndex + 1);
 					return false;
 				}
-				Description.AddVertex(ToEngineAxes(X, Y, Z, Format.Scale));
+				Builder.AddVertex(ToEngineAxes(X, Y, Z, Format.Scale));
 			}
 			else if (Words[0] == TEXT("usemtl") && Words.Num() > 1)
 			{
@@ -167,30 +256,26 @@ namespace
 			}
 			else if (Words[0] == TEXT("f"))
 			{
-				TArray<int32> Corners;
+				TArray<int64> Corners;
 				for (int32 Word = 1; Word < Words.Num(); ++Word)
 				{
-					int32 Vertex = INDEX_NONE;
-					if (!ParseObjCorner(Words[Word], Description.GetVertexCount(), Vertex))
+					int64 Vertex = INDEX_NONE;
+					if (!ParseObjCorner(Words[Word], Builder.GetFileVertexCount(), Vertex))
 					{
-						OutError = FString::Printf(TEXT("line %d: \"%s\" names no vertex"), LineIndex + 1, *Words[Word]);
+						OutError = FString::Printf(TEXT("line %d: \"%s\" is not a vertex number"), LineIndex + 1, *Words[Word]);
 						return false;
 					}
 					Corners.Add(Vertex);
 				}
 				if (Corners.Num() < 3) { continue; }
-				const int32* Known = GroupOfMaterial.Find(Material);
-				const int32 Group = Known ? *Known : GroupOfMaterial.Add(Material, Description.CreatePolygonGroup(Material));
+				const int32 Group = Builder.GroupOf(GroupOfMaterial, Material, Material);
 				for (int32 Corner = 1; Corner + 1 < Corners.Num(); ++Corner)
 				{
-					Description.CreateTriangle(Group, Corners[0], Corners[Corner], Corners[Corner + 1]);
+					Builder.AddTriangle(Group, Corners[0], Corners[Corner], Corners[Corner + 1]);
 				}
 			}
 		}
-		if (Description.GetPolygonCount() == 0) { OutError = TEXT("the file holds no triangles"); return false; }
-		OutFile.MaterialNames = Description.PolygonGroupMaterialSlotNames;
-		OutFile.SectionMaterialNames = Description.PolygonGroupMaterialSlotNames;
-		return true;
+		return Builder.Finish(OutError);
 	}
 
 	bool ReadMeshFileFromDisk(const FString& Filename, const FMeshFormat& Format, StaticMeshImport::FImportedMeshFile& OutFile, FString& OutError)
@@ -200,6 +285,12 @@ namespace
 			FString Text;
 			if (!FFileHelper::LoadFileToString(Text, *Filename)) { OutError = TEXT("the file cannot be read"); return false; }
 			return ReadObjText(Text, Format, OutFile, OutError);
+		}
+		if (Format.bGltf)
+		{
+			TArray<uint8> Bytes;
+			if (!FFileHelper::LoadFileToArray(Bytes, *Filename)) { OutError = TEXT("the file cannot be read"); return false; }
+			if (!GltfFileCheck::CheckFile(Bytes.GetData(), Bytes.Num(), Format.bBinary, FPaths::GetPath(Filename), OutFile.DroppedTriangles, OutError)) { return false; }
 		}
 		Assimp::Importer Importer;
 		KeepOnlyLoaderOf(Importer, Format);
@@ -281,8 +372,11 @@ bool StaticMeshImport::ReadMeshFile(const uint8* Data, int64 Size, const FString
 	if (Format->bOwnObjReader)
 	{
 		if (Size > MAX_int32) { OutError = TEXT("the file is too large"); return false; }
-		return ReadObjText(FString((int32)Size, (const char*)Data), *Format, OutFile, OutError);
+		FString Text;
+		FFileHelper::BufferToString(Text, Data, (int32)Size);
+		return ReadObjText(Text, *Format, OutFile, OutError);
 	}
+	if (Format->bGltf && !GltfFileCheck::CheckFile(Data, Size, Format->bBinary, FString(), OutFile.DroppedTriangles, OutError)) { return false; }
 	Assimp::Importer Importer;
 	KeepOnlyLoaderOf(Importer, *Format);
 	const aiScene* Scene = Importer.ReadFileFromMemory(Data, (size_t)Size, ReadFlags, *FString(Format->Extension));
@@ -317,6 +411,11 @@ UStaticMesh* StaticMeshImport::ImportStaticMesh(const FString& Filename, const F
 	{
 		UE_LOG(LogStaticMeshImport, Warning, TEXT("Cannot import %s: %s"), *Filename, *Error);
 		return nullptr;
+	}
+	if (File.DroppedTriangles > 0)
+	{
+		UE_LOG(LogStaticMeshImport, Warning, TEXT("Imported %s without %d of its triangles: they name vertices the file does not have or vertices without a finite position"),
+			*Filename, File.DroppedTriangles);
 	}
 	bool bIsNew = false;
 	UStaticMesh* Mesh = FindOrMakeMesh(PackageName, Name, bReplaceExisting, bIsNew);

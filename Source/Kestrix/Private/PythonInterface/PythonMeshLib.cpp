@@ -58,10 +58,10 @@ namespace
 	// One material slot per distinct material of the sections, in order of first use.
 	void AddSectionMaterials(UStaticMesh* StaticMesh, UProceduralMeshComponent* ProcMeshComp)
 	{
-		TArray<UMaterialInterface*> Materials;
+		TSet<UMaterialInterface*> Materials;
 		for (int32 SectionIndex = 0; SectionIndex < ProcMeshComp->GetNumSections(); ++SectionIndex)
 		{
-			Materials.AddUnique(ProcMeshComp->GetMaterial(SectionIndex));
+			Materials.Add(ProcMeshComp->GetMaterial(SectionIndex));
 		}
 		for (UMaterialInterface* Material : Materials)
 		{
