@@ -9,15 +9,19 @@
 #include "Misc/FileHelper.h"
 #include "Misc/PackageName.h"
 #include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv)
 {
 	GLog->EnableBacklog(false);
 	IFileManager::Get().MakeDirectory(*(FPaths::ProjectContentDir() + TEXT("Fuzz")), true);
+	// The asset registry's module loads on first use; it unloads at exit, as in the editor.
+	std::atexit([] { FModuleManager::Get().UnloadModulesAtShutdown(); });
 	return 0;
 }
 
