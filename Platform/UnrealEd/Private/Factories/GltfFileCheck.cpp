@@ -87,8 +87,10 @@ namespace
 			}
 			return !bTooDeep;
 		};
+		// Assimp reads the JSON as a zero-terminated text: what follows a zero does not count.
 		const char* Text = reinterpret_cast<const char*>(Parts.Json);
-		OutJson = FGltfJson::parse(Text, Text + Parts.JsonSize, Watch, false);
+		const char* End = static_cast<const char*>(std::memchr(Text, '\0', (size_t)Parts.JsonSize));
+		OutJson = FGltfJson::parse(Text, End ? End : Text + Parts.JsonSize, Watch, false);
 		if (bTooDeep) { OutError = FString::Printf(TEXT("its JSON nests deeper than %d levels"), MaxJsonDepth); return false; }
 		if (OutJson.is_discarded() || !OutJson.is_object()) { OutError = TEXT("its JSON cannot be read"); return false; }
 		if (bRepeatedKey) { OutError = TEXT("its JSON repeats a key within an object"); return false; }
