@@ -20,7 +20,9 @@ extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv)
 {
 	GLog->EnableBacklog(false);
 	IFileManager::Get().MakeDirectory(*(FPaths::ProjectContentDir() + TEXT("Fuzz")), true);
-	// The asset registry's module loads on first use; it unloads at exit, as in the editor.
+	// The asset registry's module loads now (and the module manager with it) and unloads at
+	// exit, as in the editor.
+	FAssetRegistryModule::GetRegistry();
 	std::atexit([] { FModuleManager::Get().UnloadModulesAtShutdown(); });
 	return 0;
 }
