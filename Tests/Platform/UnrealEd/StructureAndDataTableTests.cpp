@@ -85,6 +85,22 @@ TEST(StructureEditorUtils, RefusesWhatAMemberCannotBe)
 	EXPECT_FALSE(FStructureEditorUtils::RemoveVariable(Single, LastGuid(Single)));
 }
 
+// A new spelling of a member's own name renames it, and the table's column and cells follow;
+// the present spelling and another member's name in any case are refused.
+TEST(StructureEditorUtils, AMemberIsRenamedToANewSpellingOfItsOwnName)
+{
+	UUserDefinedStruct* Struct = MakeStruct();
+	UDataTable* Table = MakeTable(Struct);
+	ASSERT_TRUE(Table->CreateTableFromCSVString(TEXT("---,Count,Label,Weight\r\nA,1,one,0.5\r\n")).IsEmpty());
+	const FGuid Label = FStructureEditorUtils::GetVarDesc(Struct)[1].VarGuid;
+	EXPECT_FALSE(FStructureEditorUtils::RenameVariable(Struct, Label, TEXT("Label")));
+	EXPECT_FALSE(FStructureEditorUtils::RenameVariable(Struct, Label, TEXT("COUNT")));
+	ASSERT_TRUE(FStructureEditorUtils::RenameVariable(Struct, Label, TEXT("label")));
+	EXPECT_TRUE(FStructureEditorUtils::GetVarDesc(Struct)[1].VarName.ToString().StartsWith(TEXT("label_"), ESearchCase::CaseSensitive));
+	EXPECT_EQ(Table->GetColumnTitles()[2].ToStd(), "label");
+	EXPECT_EQ(Cell(Table, 0, 1), TEXT("one"));
+}
+
 TEST(StructureEditorUtils, ContainerMembersTakeDefaultsAndTablesFollowEveryEdit)
 {
 	UUserDefinedStruct* Struct = MakeStruct();

@@ -175,15 +175,14 @@ TEST(PythonMaterialLibLogs, TheMaterialTreeMatchesItsGoldenLines)
 	FTestLogCapture Log;
 	UPythonMaterialLib::LogMat(Demo.Material);
 	EXPECT_EQ(Texts(Log, ELogVerbosity::Warning), TArray<FString>({ TEXT("Material: /Game/MaterialTests/M_Tree.M_Tree") }));
-	// Names keep the spelling they were first made with in the process ("RGB" may read "Rgb").
 	const FString Tree = FString::Join(Texts(Log), TEXT("\n")) + TEXT("\n");
-	EXPECT_TRUE(Tree.Equals(Fixture(TEXT("MaterialTree.txt")), ESearchCase::IgnoreCase)) << *Tree;
+	EXPECT_TRUE(Tree.Equals(Fixture(TEXT("MaterialTree.txt")), ESearchCase::CaseSensitive)) << *Tree;
 
 	Log.Lines.Reset();
 	Demo.Sample->Texture = nullptr;
 	Wire(Demo.Material->Roughness, Demo.Sample, 0);
 	UPythonMaterialLib::LogMat(Demo.Material);
-	EXPECT_TRUE(Texts(Log).ContainsByPredicate([](const FString& Line) { return Line.Equals(TEXT(" [0]   MP_Roughness <--  ") TEXT("     ") TEXT("Texture Sample.RGB : Null"), ESearchCase::IgnoreCase); }));
+	EXPECT_TRUE(Texts(Log).ContainsByPredicate([](const FString& Line) { return Line.Equals(TEXT(" [0]   MP_Roughness <--  ") TEXT("     ") TEXT("Texture Sample.RGB : Null"), ESearchCase::CaseSensitive); }));
 }
 
 TEST(PythonMaterialLibLogs, IndentsAndChainsFollowTheTreesRules)
