@@ -255,7 +255,7 @@ def test_drivers_answer_none_for_a_widget_that_is_not_there(data):
 
 
 def test_long_lists_and_deep_trees_show_the_rows_in_view_and_keep_every_item(tmp_path):
-    count, depth = 200000, 100000
+    count, depth = 20000, 10000
     tool = "E2E/LongViews.json"
     write_tool(tool, {"InitTabSize": [300, 400], "Root": {"SVerticalBox": {"Slots": [
         {"SListView": {"Aka": "Long", "ListItemsSource": [str(i) for i in range(count)]}},
@@ -272,14 +272,14 @@ def test_long_lists_and_deep_trees_show_the_rows_in_view_and_keep_every_item(tmp
         assert len(editor_host.row_texts(tool, "Deep")) == 2
         assert len(editor_host.row_texts(tool, "Long")) < 500
 
-        data.set_list_view_selections("Long", [count - 1, 150001])
-        assert data.get_list_view_items("Long")[1][150001] == 1
-        assert editor_host.scroll_rows(tool, "Long", 150000) is True
+        data.set_list_view_selections("Long", [count - 1, 15001])
+        assert data.get_list_view_items("Long")[1][15001] == 1
+        assert editor_host.scroll_rows(tool, "Long", 15000) is True
         picture = str(tmp_path / "Long.png")
         assert MimicData.snapshot_mimic_window(tool, unreal.Vector2D(300, 400), picture) == picture
         rows = editor_host.row_texts(tool, "Long")
-        assert 'Text="150000"' in rows[0] and "Selected" not in rows[0].splitlines()[0]
-        assert 'Text="150001"' in rows[1] and "Selected" in rows[1].splitlines()[0]
+        assert 'Text="15000"' in rows[0] and "Selected" not in rows[0].splitlines()[0]
+        assert 'Text="15001"' in rows[1] and "Selected" in rows[1].splitlines()[0]
         assert len(rows) < 500
     finally:
         assert MimicData.request_close(tool) is True

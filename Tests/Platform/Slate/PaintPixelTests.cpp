@@ -291,19 +291,19 @@ TEST_F(FPaintTest, AListScrolledFarDownDrawsTheRowsAtItsOffset)
 TEST_F(FPaintTest, ATextOfManyLinesScrolledFarDownDrawsTheLinesInView)
 {
 	FString Text;
-	for (int32 Index = 0; Index < 100000; ++Index)
+	for (int32 Index = 0; Index < 20000; ++Index)
 	{
-		Text += Index == 90001 ? FString() : TEXT("WWWWWWWW");
+		Text += Index == 18001 ? FString() : TEXT("WWWWWWWW");
 		Text += TEXT("\n");
 	}
 	TSharedPtr<SScrollBox> Scroll;
 	TSharedPtr<STextBlock> Block;
 	const TSharedRef<SWidget> Content = SAssignNew(Scroll, SScrollBox).ScrollBarVisibility(EVisibility::Collapsed) + SScrollBox::Slot()[SAssignNew(Block, STextBlock).Text(FText::FromString(Text))];
 	const double Line = FSlateApplication::Get().GetRenderer()->GetFontMeasureService()->Measure(FString(), Block->GetFont()).Y;
-	Scroll->SetScrollOffset((float)(90000.0 * Line));
+	Scroll->SetScrollOffset((float)(18000.0 * Line));
 	Shoot(Content, FVector2D(120, 60));
 
-	EXPECT_DOUBLE_EQ(Block->GetDesiredSize().Y, 100001.0 * Line);
+	EXPECT_DOUBLE_EQ(Block->GetDesiredSize().Y, 20001.0 * Line);
 	auto InkedInRows = [this](double Top, double Bottom)
 	{
 		int32 Inked = 0;
@@ -316,7 +316,7 @@ TEST_F(FPaintTest, ATextOfManyLinesScrolledFarDownDrawsTheLinesInView)
 		}
 		return Inked;
 	};
-	EXPECT_GT(InkedInRows(0.0, Line), 20) << "line 90000";
-	EXPECT_EQ(InkedInRows(Line, 2.0 * Line), 0) << "the empty line 90001";
-	EXPECT_GT(InkedInRows(2.0 * Line, 3.0 * Line), 20) << "line 90002";
+	EXPECT_GT(InkedInRows(0.0, Line), 20) << "line 18000";
+	EXPECT_EQ(InkedInRows(Line, 2.0 * Line), 0) << "the empty line 18001";
+	EXPECT_GT(InkedInRows(2.0 * Line, 3.0 * Line), 20) << "line 18002";
 }

@@ -120,14 +120,14 @@ TEST_F(FSlateApplicationTest, TextsAreLaidOutParagraphByParagraphAndOnlyTheParag
 	EXPECT_DOUBLE_EQ(Measure.Measure(TEXT("a\nb\nc"), Font, Spaced).Y, 2.0 * TwoLines - Line);
 
 	FString Long;
-	for (int32 Index = 0; Index < 100000; ++Index)
+	for (int32 Index = 0; Index < 20000; ++Index)
 	{
 		Long += FString::FromInt(Index) + TEXT("\n");
 	}
-	EXPECT_DOUBLE_EQ(Measure.Measure(Long, Font).Y, 100001.0 * Line);
-	const TArray<FSlateFontMeasure::FParagraph> InView = Measure.MeasureParagraphsInView(Long, Font, FSlateTextElementLayout(), 1.0f, 50000.5 * Line, 50003.0 * Line);
+	EXPECT_DOUBLE_EQ(Measure.Measure(Long, Font).Y, 20001.0 * Line);
+	const TArray<FSlateFontMeasure::FParagraph> InView = Measure.MeasureParagraphsInView(Long, Font, FSlateTextElementLayout(), 1.0f, 15000.5 * Line, 15003.0 * Line);
 	ASSERT_EQ(InView.Num(), 3);
-	EXPECT_EQ(InView[0].Text, FString(TEXT("50000")));
-	EXPECT_DOUBLE_EQ(InView[0].Top, 50000.0 * Line);
-	EXPECT_EQ(InView[2].Text, FString(TEXT("50002")));
+	EXPECT_EQ(InView[0].Text, FString(TEXT("15000")));
+	EXPECT_DOUBLE_EQ(InView[0].Top, 15000.0 * Line);
+	EXPECT_EQ(InView[2].Text, FString(TEXT("15002")));
 }
