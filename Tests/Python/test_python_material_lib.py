@@ -108,3 +108,17 @@ def test_the_selection_of_an_open_material_editor(demo, log):
     assert len(editing) == 2 and editing[0].get_path_name() == material.get_path_name()
     editor_host.close_asset_editor(material.get_path_name())
     assert lib.get_selected_nodes_in_material_editor(material) == []
+
+
+def test_functions_that_call_each_other_give_each_expression_and_switch_once():
+    first, second = (unreal.new_object(unreal.MaterialFunction, name=f"MF_PyCalling{next(_numbers)}") for _ in range(2))
+    for function in (first, second):
+        switch = mel.create_material_expression_in_function(function, unreal.MaterialExpressionStaticSwitchParameter)
+        switch.set_editor_property("parameter_name", "Use" + function.get_name())
+    for caller, called in ((first, second), (second, first)):
+        call = mel.create_material_expression_in_function(caller, unreal.MaterialExpressionMaterialFunctionCall)
+        call.set_editor_property("material_function", called)
+    expressions = lib.get_material_function_expressions(first, True)
+    assert [e.get_outer().get_name() for e in expressions] == [second.get_name()] * 2 + [first.get_name()] * 2
+    switches = lib.get_mf_static_switch_parameter(first)
+    assert sorted(s.name for s in switches) == sorted("Use" + f.get_name() for f in (first, second))

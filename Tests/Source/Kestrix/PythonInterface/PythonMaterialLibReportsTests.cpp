@@ -203,6 +203,20 @@ TEST(PythonMaterialLibLogs, IndentsAndChainsFollowTheTreesRules)
 	EXPECT_TRUE(UPythonMaterialLib::GetParentIndexChain({ -1, 2, 1 }, 2).Num() == 1) << "a parent after its child ends the chain";
 }
 
+TEST(PythonMaterialLibLogs, EachLevelOfADeepChainIndentsByTwo)
+{
+	constexpr int32 Count = 2000;
+	UMaterial* Material = NewMaterial(TEXT("M_DeepTree"));
+	Wire(Material->BaseColor, AddChain(Material, nullptr, Count));
+	FTestLogCapture Log;
+	UPythonMaterialLib::LogMat(Material);
+	const TArray<FString> Lines = Texts(Log);
+	ASSERT_EQ(Lines.Num(), Count + 1);
+	EXPECT_EQ(Lines[0], TEXT("MP_BaseColor  <=="));
+	const FString Last = FString::Printf(TEXT(" [%d]%s[%d] Add.A <--  "), Count - 1, *UPythonMaterialLib::MakeIndentString(2 * (Count - 1)), Count - 2);
+	EXPECT_TRUE(Lines.Last().StartsWith(Last)) << *Lines.Last().Left(80);
+}
+
 TEST(PythonMaterialLibLogs, FunctionsAndExpressionsAreDescribed)
 {
 	UMaterialFunction* Function = NewFunction(TEXT("MF_Logged"));
@@ -266,6 +280,22 @@ TEST(PythonMaterialLibShaders, TheShaderMapReportListsEveryMapOfTheKeyWithItsSha
 	EXPECT_TRUE(Texts(Log).Contains(TEXT("Outs 1")));
 	EXPECT_TRUE(Texts(Log).Contains(TEXT("\t\t1 shaderNum: 3")));
 	EXPECT_EQ(Text, UPythonMaterialLib::GetShaderMapInfo(Demo.Material, TEXT("PCD3D_SM5"), true)) << "the detail flag only adds log lines";
+}
+
+TEST(PythonMaterialLibShaders, AChainOfFiftyThousandExpressionsGivesItsHlslShaderMapsAndExpressions)
+{
+	constexpr int32 Count = 50000;
+	UMaterial* Material = NewMaterial(TEXT("M_DeepReport"));
+	Wire(Material->BaseColor, AddChain(Material, nullptr, Count));
+	FString Source;
+	EXPECT_TRUE(UPythonMaterialLib::GetHLSLCode(Material, Source));
+	EXPECT_TRUE(Source.Contains(TEXT("\tPixelMaterialInputs.BaseColor = ")));
+	const TSharedPtr<FJsonObject> Report = ParseJson(UPythonMaterialLib::GetShaderMapInfo(Material, TEXT("PCD3D_SM5")));
+	ASSERT_TRUE(Report.IsValid());
+	EXPECT_EQ(Report->GetObjectField(TEXT("Material"))->GetArrayField(TEXT("ShaderMaps")).Num(), 1);
+	TArray<UMaterialExpression*> Referenced;
+	UPythonMaterialLib::GetAllReferencedExpressions(Material, Referenced);
+	EXPECT_EQ(Referenced.Num(), Count);
 }
 
 TEST(PythonMaterialLibShaders, UnknownPlatformsMissingTargetsAndNullMaterialsGiveNoReport)
