@@ -283,9 +283,18 @@ const TCHAR* FArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data
 	}
 }
 
+FString GetFullCPPType(const FProperty* Property)
+{
+	FString ExtendedTypeText;
+	const FString TypeText = Property->GetCPPType(&ExtendedTypeText);
+	return TypeText + ExtendedTypeText;
+}
+
+// A container gives its bare name; its element types go to the extended type text when asked for.
 FString FArrayProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
 {
-	return FString::Printf(TEXT("TArray<%s>"), Inner ? *Inner->GetCPPType() : TEXT(""));
+	if (ExtendedTypeText) { *ExtendedTypeText = FString::Printf(TEXT("<%s>"), Inner ? *GetFullCPPType(Inner) : TEXT("")); }
+	return TEXT("TArray");
 }
 
 bool FArrayProperty::SameType(const FProperty* Other) const
@@ -490,7 +499,8 @@ const TCHAR* FMapProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 
 FString FMapProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
 {
-	return FString::Printf(TEXT("TMap<%s, %s>"), *KeyProp->GetCPPType(), *ValueProp->GetCPPType());
+	if (ExtendedTypeText) { *ExtendedTypeText = FString::Printf(TEXT("<%s, %s>"), *GetFullCPPType(KeyProp), *GetFullCPPType(ValueProp)); }
+	return TEXT("TMap");
 }
 
 bool FMapProperty::SameType(const FProperty* Other) const
@@ -716,7 +726,8 @@ const TCHAR* FSetProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 
 FString FSetProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
 {
-	return FString::Printf(TEXT("TSet<%s>"), *ElementProp->GetCPPType());
+	if (ExtendedTypeText) { *ExtendedTypeText = FString::Printf(TEXT("<%s>"), *GetFullCPPType(ElementProp)); }
+	return TEXT("TSet");
 }
 
 bool FSetProperty::SameType(const FProperty* Other) const

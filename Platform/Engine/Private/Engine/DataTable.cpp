@@ -173,7 +173,7 @@ FString UDataTable::AssignStringToProperty(const FString& InString, const FPrope
 	if (bRead) { Property->CopyCompleteValue(Property->ContainerPtrToValuePtr<void>(RowData), Scratch); }
 	Property->DestroyValue(Scratch);
 	::operator delete(Scratch, RowAlignment);
-	return bRead ? FString() : FString::Printf(TEXT("The text '%s' is not a value of type %s."), *InString, *Property->GetCPPType());
+	return bRead ? FString() : FString::Printf(TEXT("The text '%s' is not a value of type %s."), *InString, *GetFullCPPType(Property));
 }
 
 FString UDataTable::AssignCellString(const FString& InString, const FProperty* Property, uint8* RowData, const FString& RowName)

@@ -69,7 +69,7 @@ namespace
 	FString ReadText(const FProperty* Property, const FString& Text, void* Value)
 	{
 		const TCHAR* End = Property->ImportText(*Text, Value, PPF_None, nullptr);
-		return End && *End == 0 ? FString() : FString::Printf(TEXT("The text '%s' is not a value of type %s."), *Text, *Property->GetCPPType());
+		return End && *End == 0 ? FString() : FString::Printf(TEXT("The text '%s' is not a value of type %s."), *Text, *GetFullCPPType(Property));
 	}
 
 	// A scratch element value of a property, destroyed with the holder.
@@ -161,7 +161,7 @@ namespace
 		FString Text;
 		if (Json.Type == EJson::Array || Json.Type == EJson::Object || Json.IsNull() || !Json.TryGetString(Text))
 		{
-			return FString::Printf(TEXT("A JSON value of the wrong kind for type %s."), *Property->GetCPPType());
+			return FString::Printf(TEXT("A JSON value of the wrong kind for type %s."), *GetFullCPPType(Property));
 		}
 		return ReadText(Property, Text, Value);
 	}

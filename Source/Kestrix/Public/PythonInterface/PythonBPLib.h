@@ -21,8 +21,12 @@ class UMimicData;
 class UObjectRedirector;
 class UStaticMesh;
 
-// Script access to objects: reflected properties read and written by name, object flags,
-// resource sizes, soft object paths and GUIDs. Failures log one line and return a neutral value.
+// The general editor library for scripts: reflected properties read and written by name, object
+// flags, resource sizes, soft object paths and GUIDs; the level viewport, its camera and traces;
+// actors, worlds, outliner folders and selection; assets in the content browser and the registry,
+// their dependencies, redirectors, thumbnails and static-mesh sections; editor and console commands,
+// the clipboard, dialogs and notifications, and the data objects of tool windows. Failures log one
+// line and return a neutral value.
 UCLASS()
 class KESTRIX_API UPythonBPLib : public UBlueprintFunctionLibrary
 {

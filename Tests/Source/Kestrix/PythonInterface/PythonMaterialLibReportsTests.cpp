@@ -139,13 +139,20 @@ TEST(PythonMaterialLibReports, AttributeGuidsJoinEveryPropertyObjectAndIndicesMa
 	EXPECT_EQ(Keys(Report), TArray<FString>({ TEXT("MaterialRoot"), TEXT("PathName"), TEXT("Expressions"), TEXT("Connections") }));
 	const TSharedPtr<FJsonObject> SetObject = Report->GetArrayField(TEXT("Expressions"))[0]->AsObject();
 	EXPECT_EQ(SetObject->GetStringField(TEXT("Class")), TEXT("MaterialExpressionSetMaterialAttributes"));
+	bool bSawContainer = false;
 	for (const TSharedPtr<FJsonValue>& Property : SetObject->GetArrayField(TEXT("Properties")))
 	{
 		const TSharedPtr<FJsonObject> Entry = Property->AsObject();
 		EXPECT_EQ(Keys(Entry).Num(), 5) << "Name, Value, CppType and one key per distinct GUID";
 		EXPECT_EQ(Entry->GetStringField(FMaterialAttributeDefinitionMap::GetID(MP_Normal).ToString(EGuidFormats::Digits)), TEXT("MP_Normal"));
 		EXPECT_EQ(Entry->GetStringField(FMaterialAttributeDefinitionMap::GetID(MP_BaseColor).ToString(EGuidFormats::Digits)), TEXT("MP_BaseColor"));
+		if (Entry->GetStringField(TEXT("Name")) == TEXT("AttributeSetTypes"))
+		{
+			bSawContainer = true;
+			EXPECT_EQ(Entry->GetStringField(TEXT("CppType")), TEXT("TArray")) << "a container's bare name";
+		}
 	}
+	EXPECT_TRUE(bSawContainer);
 	const TArray<TSharedPtr<FJsonValue>> Connections = Report->GetArrayField(TEXT("Connections"));
 	ASSERT_EQ(Connections.Num(), 2);
 	EXPECT_EQ(Connections[1]->AsObject()->GetNumberField(TEXT("LeftExpressionIndex")), 1);
