@@ -56,6 +56,7 @@ const TCHAR* UScriptStruct::ImportText(const TCHAR* Buffer, void* Value, UObject
 		Cursor = PropertyText::Expect(Cursor, '=');
 		if (!Cursor) { return nullptr; }
 		FProperty* Member = FindPropertyByName(FName(*MemberName));
+		if (!Member) { Member = CustomFindProperty(FName(*MemberName)); }
 		if (!Member || Index < 0 || Index >= Member->ArrayDim)
 		{
 			UE_LOG(LogProperty, Warning, TEXT("Importing %s: %s has no member %s"), *StructName, *GetName(), *MemberName);

@@ -414,10 +414,12 @@ void FStructureEditorUtils::OnStructureChanged(UUserDefinedStruct* Struct)
 	// Values of the old layouts go before any layout changes.
 	for (UUserDefinedStruct* Changed : Structs) { Changed->ReleaseDefaultInstance(); }
 	for (UUserDefinedStruct* Changed : Structs) { RebuildProperties(Changed); }
+	// What the tables and structs hold changed with the layout, so each of their packages needs saving.
 	for (UDataTable* Table : Tables)
 	{
 		Table->RestoreAfterStructChange(MemberKey);
+		Table->Modify();
 		FDataTableEditorUtils::BroadcastPostChange(Table);
 	}
-	for (UUserDefinedStruct* Changed : Structs) { Changed->MarkPackageDirty(); }
+	for (UUserDefinedStruct* Changed : Structs) { Changed->Modify(); }
 }
