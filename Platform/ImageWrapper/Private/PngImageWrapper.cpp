@@ -59,15 +59,19 @@ namespace
 		return false;
 	}
 
-	// The PNG file with only its pixel chunks; the fault (with a Warning) for bytes that are not a
-	// whole PNG file (a chunk longer than what is left or whose type is not four letters, no
-	// IEND), a size outside 1 to the largest side, or image data too short to unpack to the rows
-	// the size needs (at least one bit a pixel).
+	// The PNG file with only its pixel chunks. False for bytes without the PNG signature, and with
+	// a Warning naming the fault for a file that is not a whole PNG file (a chunk longer than what
+	// is left or whose type is not four letters, no IEND), a size outside 1 to the largest side,
+	// or image data too short to unpack to the rows the size needs (at least one bit a pixel).
 	bool KeepPixelChunks(const uint8* Data, int64 Size, TArray<uint8>& OutFile)
 	{
-		if (!IsPngSignature(Data, Size) || Size > MAX_int32)
+		if (!IsPngSignature(Data, Size))
 		{
-			return Refuse(TEXT("the bytes are not a PNG file"));
+			return false;
+		}
+		if (Size > MAX_int32)
+		{
+			return Refuse(TEXT("the file is larger than 2 GiB"));
 		}
 		OutFile.Empty();
 		OutFile.Append(Data, 8);
