@@ -6,9 +6,9 @@
 #include <cstring>
 
 // PNG files are read with libpng's full reader, told exactly which transformations to make:
-// palettes (checked index by index), low bit depths and tRNS are expanded, 16-bit samples are scaled to 8 bits (rounded)
-// when 8 bits are asked for and 8-bit samples widened (v * 257) when 16 bits are, grey becomes
-// three equal channels for RGBA and BGRA. No gamma is applied: gAMA, sRGB and cHRM are read and
+// palettes (checked index by index), low bit depths and tRNS are expanded, 16-bit samples are
+// scaled to 8 bits (rounded) when 8 bits are asked for and 8-bit samples widened (v * 257) when
+// 16 bits are, grey becomes three equal channels for RGBA and BGRA. No gamma is applied: gAMA, sRGB and cHRM are read and
 // left alone, so the pixels are the samples the file holds, as the engine's importer takes them.
 // 16-bit pixels are native (little-endian) 16-bit words.
 
