@@ -3,8 +3,9 @@
 // "Rgba8/Bgra": a 2,048 x 2,048 8-bit RGBA file read as 8-bit B, G, R, A pixels;
 // "Rgb16Interlaced/Rgba16": a 1,024 x 1,024 interlaced 16-bit RGB file read as 16-bit R, G, B, A;
 // "Palette4/Bgra": a 2,048 x 2,048 4-bit palette file with 12 colours read as 8-bit B, G, R, A.
-// The baseline is libpng's full reader with no transformation at all, into rows of the file's
-// own layout: what any decode of the file has to do.
+// The baseline is libpng's full reader into rows of the file's own layout (no transformation):
+// what any decode of the file has to do; for the palette file, libpng's own expansion to the same
+// B, G, R, A pixels, as no decode can skip the expansion.
 #include "IImageWrapperModule.h"
 #include "Modules/ModuleManager.h"
 #include "ThreadTime.h"
@@ -81,7 +82,8 @@ namespace
 		Source->At += Count;
 	}
 
-	// libpng's full reader with no transformation, into rows of the file's layout.
+	// libpng's full reader into rows of the file's layout; a palette file expanded by libpng to
+	// B, G, R, A.
 	void PlainDecode(const std::vector<uint8>& File, std::vector<uint8>& Pixels)
 	{
 		FMemorySource Source{ &File, 0 };
@@ -89,6 +91,12 @@ namespace
 		png_infop Info = png_create_info_struct(Png);
 		png_set_read_fn(Png, &Source, &ReadBytes);
 		png_read_info(Png, Info);
+		if (png_get_color_type(Png, Info) == PNG_COLOR_TYPE_PALETTE)
+		{
+			png_set_expand(Png);
+			png_set_add_alpha(Png, 0xff, PNG_FILLER_AFTER);
+			png_set_bgr(Png);
+		}
 		png_set_interlace_handling(Png);
 		png_read_update_info(Png, Info);
 		const size_t RowBytes = png_get_rowbytes(Png, Info);

@@ -280,22 +280,23 @@ namespace
 		png_bytep Alphas = nullptr;
 		int NumAlphas = 0;
 		if (png_get_tRNS(Png, Info, &Alphas, &NumAlphas, nullptr) == 0) { NumAlphas = 0; }
-		uint8 Entries[256][4] = {};
+		// Every entry as a pixel of the target, so that expanding is one copy a pixel.
+		uint8 Entries[256][8] = {};
 		for (int Index = 0; Index < NumPalette && Index < 256; ++Index)
 		{
 			const uint8 Entry[4] = { Palette[Index].red, Palette[Index].green, Palette[Index].blue, Index < NumAlphas ? Alphas[Index] : (uint8)255 };
-			memcpy(Entries[Index], Entry, 4);
+			WritePixel(Entry, Target, Entries[Index]);
 		}
 		const size_t PixelBytes = Target.RowBytes / Header.Width;
-		int LargestIndex = 0;
+		uint8 LargestIndex = 0;
 		for (png_uint_32 Row = 0; Row < Header.Height; ++Row)
 		{
 			uint8* Pixels = Target.Rows[Row];
 			for (png_uint_32 Column = Header.Width; Column-- > 0;)
 			{
 				const uint8 Index = Pixels[Column];
-				LargestIndex = FMath::Max<int>(LargestIndex, Index);
-				WritePixel(Entries[Index], Target, Pixels + Column * PixelBytes);
+				LargestIndex = Index > LargestIndex ? Index : LargestIndex;
+				memcpy(Pixels + Column * PixelBytes, Entries[Index], PixelBytes);
 			}
 		}
 		if (LargestIndex >= NumPalette)
