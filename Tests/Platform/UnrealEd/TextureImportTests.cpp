@@ -11,6 +11,7 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectHash.h"
 #include <gtest/gtest.h>
+#include <cstring>
 
 namespace
 {
@@ -124,4 +125,21 @@ TEST(TextureImport, GreyAndSixteenBitPicturesKeepTheirSamplesInTheSource)
 		EXPECT_EQ(Loaded->GetSizeX(), 2);
 	}
 	FlushRenderingCommands();
+}
+
+// A picture whose data fails its checksum is not imported, and the Warning names the fault.
+TEST(TextureImport, ADamagedPictureIsRefusedWithItsFaultNamed)
+{
+	TestProject::Reset();
+	const FString Path = WritePicture(TEXT("Damaged"), TArray<uint8>({ 0, 127, 128, 255 }), ERGBFormat::Gray, 8);
+	TArray<uint8> File;
+	ASSERT_TRUE(FFileHelper::LoadFileToArray(File, *Path));
+	const int32 DataAt = 33;
+	ASSERT_EQ(memcmp(File.GetData() + DataAt + 4, "IDAT", 4), 0);
+	const int32 Length = (File[DataAt] << 24) | (File[DataAt + 1] << 16) | (File[DataAt + 2] << 8) | File[DataAt + 3];
+	File[DataAt + 8 + Length] ^= 0x5A;
+	ASSERT_TRUE(FFileHelper::SaveArrayToFile(File, *Path));
+	FTestLogCapture Log;
+	EXPECT_EQ(TextureImport::ImportTexture(Path, TEXT("/Game/Textures"), FString(), false), nullptr);
+	EXPECT_TRUE(Log.Contains(TEXT("LogImageWrapper"), ELogVerbosity::Warning, TEXT("Cannot read the PNG picture: IDAT: CRC error")));
 }
