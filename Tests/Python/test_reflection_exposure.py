@@ -210,6 +210,23 @@ def test_classes_are_passed_as_python_types_or_class_objects(lib):
     assert lib.any_class_name(unreal.Package) == "Package"
 
 
+def test_a_cpp_exception_becomes_a_python_exception_and_finally_blocks_run(lib):
+    assert lib.grow_labels("a", 3, False) == (3, ["a"])
+    finished = []
+    with pytest.raises(RuntimeError, match="^grow_labels: C\\+\\+ exception: .*vector::reserve"):
+        try:
+            lib.grow_labels("label", 2**62, False)
+        finally:
+            finished.append("length")
+    with pytest.raises(MemoryError, match="^grow_labels: out of memory in C\\+\\+ \\(std::bad_alloc\\)$"):
+        try:
+            lib.grow_labels("label", 1, True)
+        finally:
+            finished.append("memory")
+    assert finished == ["length", "memory"]
+    assert lib.add_numbers(1, 2) == 3
+
+
 # -- Editor properties --------------------------------------------------------------------------
 
 @pytest.mark.parametrize("name, initial, new_value", [
