@@ -1,7 +1,9 @@
 """Shared helpers of the end-to-end suite, which runs inside kestrix-editor."""
+import errno
 import json
 import os
 import subprocess
+import warnings
 
 import pytest
 
@@ -51,3 +53,64 @@ def editor_report(run_editor):
         return json.loads(printed[0][len("LogPython: REPORT "):])
 
     return run
+
+
+class FaultyFolder:
+    """A folder whose file system fails on demand, as a full or a read-only disk.
+
+    A tmpfs of its own is mounted there where this process may mount one, so that the editor
+    meets the real failures (filled up, or remounted read-only); otherwise, and always for the
+    "injected" kind, the editor's file layer injects the fault for that folder, for which every
+    editor session that must see it starts with `prefix`."""
+
+    def __init__(self, path, kind):
+        self.path = path
+        self.fault = "none"
+        path.mkdir(parents=True)
+        self.mounted = kind == "tmpfs" and self._mount()
+
+    def _mount(self):
+        done = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", str(self.path)], capture_output=True, text=True)
+        if done.returncode != 0:
+            warnings.warn(f"no tmpfs can be mounted here ({done.stderr.strip()}); the editor's injected file fault stands in")
+        return done.returncode == 0
+
+    def fail(self, fault):
+        """From now on the folder fails as a full ("full") or a read-only ("read_only") disk."""
+        self.fault = fault
+        if self.mounted and fault == "full":
+            self._fill()
+        elif self.mounted:
+            subprocess.run(["mount", "-o", "remount,ro", str(self.path)], check=True)
+
+    def _fill(self):
+        filler = os.open(self.path / "filler", os.O_WRONLY | os.O_CREAT)
+        try:
+            while True:
+                os.write(filler, bytes(4096))
+        except OSError as error:
+            if error.errno != errno.ENOSPC:
+                raise
+        finally:
+            os.close(filler)
+
+    @property
+    def prefix(self):
+        """The script lines that give an editor session the injected fault (none with a mount)."""
+        if self.mounted or self.fault == "none":
+            return ""
+        return f"import editor_host\neditor_host.set_file_fault({str(self.path)!r}, {self.fault!r})\n"
+
+    def close(self):
+        # A mount still in use is detached lazily rather than left behind.
+        if self.mounted and subprocess.run(["umount", str(self.path)]).returncode != 0:
+            subprocess.run(["umount", "-l", str(self.path)], check=True)
+
+
+@pytest.fixture(params=["tmpfs", "injected"])
+def faulty_folder(request, tmp_path):
+    """The folder Content/Disk of the project at tmp_path/Project, as a FaultyFolder; the mount,
+    if any, is undone after the test."""
+    folder = FaultyFolder(tmp_path / "Project" / "Content" / "Disk", request.param)
+    yield folder
+    folder.close()
