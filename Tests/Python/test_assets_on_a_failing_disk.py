@@ -36,32 +36,43 @@ def session(editor_report, project, body, prefix=""):
 
 
 def files_of(folder):
-    """Every file below the folder with its bytes."""
-    return {path.relative_to(folder).as_posix(): path.read_bytes() for path in sorted(folder.rglob("*")) if path.is_file()}
+    """Every file below the folder with its bytes, but the filler that fills a full disk."""
+    return {path.relative_to(folder).as_posix(): path.read_bytes() for path in sorted(folder.rglob("*"))
+            if path.is_file() and path.name != "filler"}
+
+
+def try_on_failing_disk(faulty_folder, editor_report, project, fault, body):
+    """Runs the body in an editor whose folder fails as the fault says; checks that no file of the
+    project changed and returns the session's report."""
+    before = files_of(project / "Content")
+    faulty_folder.fail(fault)
+    tried = session(editor_report, project, body, faulty_folder.prefix)
+    assert files_of(project / "Content") == before
+    return tried
+
+
+def state(report):
+    """What must come back after a restart: the assets, and the wood with its values."""
+    return {key: report[key] for key in ("assets", "wood", "label", "count")}
 
 
 def test_a_full_disk_fails_saves_and_renames_and_keeps_the_files(faulty_folder, editor_report, tmp_path):
     project = tmp_path / "Project"
     saved = session(editor_report, project, BUILD)
-    before = files_of(project / "Content")
-    faulty_folder.fail("full")
-
-    tried = session(editor_report, project, (
+    tried = try_on_failing_disk(faulty_folder, editor_report, project, "full", (
         "wood = assets.load_asset('/Game/Disk/Wood')\n"
         "wood.set_editor_property('label', 'changed')\n"
         "report['saved'] = [assets.save_asset('/Game/Disk/Wood', False), assets.save_loaded_asset(wood, False)]\n"
         "report['renamed'] = assets.rename_asset('/Game/Disk/Wood', '/Game/Disk/Oak')\n"
-    ), faulty_folder.prefix)
+    ))
     assert tried["saved"] == [False, False]
     assert tried["renamed"] is False
     assert any("Cannot save package /Game/Disk/Wood" in text for text in tried["warnings"])
     assert any("Cannot rename /Game/Disk/Wood.Wood to /Game/Disk/Oak" in text for text in tried["warnings"])
     assert tried["assets"] == saved["assets"] and tried["wood"] == "/Game/Disk/Wood.Wood"
-    after = {name: data for name, data in files_of(project / "Content").items() if name != "Disk/filler"}
-    assert after == before
 
     restarted = session(editor_report, project, "")
-    assert {key: restarted[key] for key in ("assets", "wood", "label", "count")} == {key: saved[key] for key in ("assets", "wood", "label", "count")}
+    assert state(restarted) == state(saved)
     assert restarted["warnings"] == []
 
 
@@ -81,8 +92,7 @@ def test_a_rename_that_cannot_be_saved_is_undone_and_a_fix_up_then_keeps_the_ass
     assert not (project / "Content" / "Disk" / "Wood.uasset").exists()
 
     restarted = session(editor_report, project, "")
-    assert restarted["assets"] == ["/Game/Disk/Crate.Crate", "/Game/Moved/Oak.Oak"]
-    assert (restarted["wood"], restarted["label"], restarted["count"]) == ("/Game/Moved/Oak.Oak", "oak grain", 17)
+    assert state(restarted) == dict(state(saved), assets=["/Game/Disk/Crate.Crate", "/Game/Moved/Oak.Oak"], wood="/Game/Moved/Oak.Oak")
 
 
 def test_a_read_only_folder_fails_deletes_renames_and_fix_ups(faulty_folder, editor_report, tmp_path):
@@ -91,21 +101,16 @@ def test_a_read_only_folder_fails_deletes_renames_and_fix_ups(faulty_folder, edi
         "lamp = tools.create_asset('Lamp', '/Game/Disk', unreal.KestrixFixtureObject, None)\n"
         "assert assets.save_asset('/Game/Disk/Lamp') and assets.rename_asset('/Game/Disk/Lamp', '/Game/Disk/Moved/Lamp')\n"
     ))
-    before = files_of(project / "Content")
-    faulty_folder.fail("read_only")
-
-    tried = session(editor_report, project, (
+    tried = try_on_failing_disk(faulty_folder, editor_report, project, "read_only", (
         "report['deleted'] = [lib.delete_asset('/Game/Disk/Crate', False), assets.delete_asset('/Game/Disk/Crate')]\n"
         "report['renamed'] = assets.rename_asset('/Game/Disk/Wood', '/Game/Disk/Oak')\n"
         "report['fixed'] = [lib.fix_up_redirectors_in_folder(['/Game/Disk']),\n"
         "    lib.fix_up_redirectors([unreal.find_object(None, '/Game/Disk/Lamp.Lamp')])]\n"
-    ), faulty_folder.prefix)
+    ))
     assert tried["deleted"] == [False, False]
     assert tried["renamed"] is False
     assert tried["fixed"] == [False, False]
     assert tried["assets"] == saved["assets"]
     assert any("Cannot delete the assets of package /Game/Disk/Crate" in text for text in tried["warnings"])
-    assert files_of(project / "Content") == before
 
-    restarted = session(editor_report, project, "")
-    assert {key: restarted[key] for key in ("assets", "wood", "label", "count")} == {key: saved[key] for key in ("assets", "wood", "label", "count")}
+    assert state(session(editor_report, project, "")) == state(saved)

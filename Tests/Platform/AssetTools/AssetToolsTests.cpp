@@ -310,17 +310,21 @@ TEST_F(AssetTools, FixupKeepsAFileThatHoldsNoRedirector)
 	EXPECT_EQ(TestProject::ReadFile("Content/Materials/Wood.uasset"), Former);
 }
 
-// In a read-only folder nothing is deleted: the delete and the fix-up leave the asset and the
-// redirector in memory, in the registry and on disk, and say so.
+// In a read-only folder nothing is deleted: the delete and the fix-up (whose referencer cannot be
+// saved) leave the asset and the redirector in memory, in the registry and on disk, and say so;
+// the referencer that could not be saved is left dirty, so that a later save writes it.
 TEST_F(AssetTools, NothingIsDeletedFromAReadOnlyFolder)
 {
 	UReflectionFixture* Wood = Create(TEXT("/Game/Materials"), TEXT("Wood"));
 	UReflectionFixture* Lamp = Create(TEXT("/Game/Materials"), TEXT("Lamp"));
+	UReflectionFixture* Shade = Create(TEXT("/Game/Materials"), TEXT("Shade"), Lamp);
 	Save(Wood);
 	Save(Lamp);
+	Save(Shade);
 	ASSERT_TRUE(Tools().RenameAssets({ FAssetRenameData(Lamp, TEXT("/Game/Moved"), TEXT("Lamp")) }));
 	UObjectRedirector* Redirector = FindObject<UObjectRedirector>(nullptr, TEXT("/Game/Materials/Lamp.Lamp"));
 	ASSERT_NE(Redirector, nullptr);
+	const FString ShadeFile = TestProject::ReadFile("Content/Materials/Shade.uasset");
 	const FTestFileFault ReadOnly(ContentFolder("Materials"), EFileSystemFault::ReadOnly);
 	FTestLogCapture Log;
 
@@ -334,6 +338,8 @@ TEST_F(AssetTools, NothingIsDeletedFromAReadOnlyFolder)
 	EXPECT_TRUE(IsValid(Redirector));
 	EXPECT_TRUE(Registry().GetAssetByObjectPath(TEXT("/Game/Materials/Lamp.Lamp")).IsRedirector());
 	EXPECT_TRUE(OnDisk(TEXT("/Game/Materials/Lamp")));
+	EXPECT_TRUE(Shade->GetOutermost()->IsDirty());
+	EXPECT_EQ(TestProject::ReadFile("Content/Materials/Shade.uasset"), ShadeFile);
 }
 
 // Deleting one asset of a package that holds two saves the package without it, for good.
