@@ -1,4 +1,5 @@
 """Shared helpers of the end-to-end suite, which runs inside kestrix-editor."""
+import ctypes
 import errno
 import json
 import os
@@ -55,6 +56,15 @@ def editor_report(run_editor):
     return run
 
 
+CLONE_NEWNS = 0x00020000
+
+
+def run_command(*command):
+    """Runs the command; its error text when it fails, else None."""
+    done = subprocess.run(command, capture_output=True, text=True)
+    return (done.stderr.strip() or f"exit code {done.returncode}") if done.returncode else None
+
+
 class FaultyFolder:
     """A folder whose file system fails on demand, as a full or a read-only disk.
 
@@ -70,10 +80,18 @@ class FaultyFolder:
         self.mounted = kind == "tmpfs" and self._mount()
 
     def _mount(self):
-        done = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", str(self.path)], capture_output=True, text=True)
-        if done.returncode != 0:
-            warnings.warn(f"no tmpfs can be mounted here ({done.stderr.strip()}); the editor's injected file fault stands in")
-        return done.returncode == 0
+        error = self._own_mounts() or run_command("mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", str(self.path))
+        if error:
+            warnings.warn(f"no tmpfs can be mounted here ({error}); the editor's injected file fault stands in")
+        return not error
+
+    @staticmethod
+    def _own_mounts():
+        """Gives this process mounts of its own, so that a mount made here goes with the process and
+        its editors even when it is killed; the reason when it cannot."""
+        if ctypes.CDLL(None, use_errno=True).unshare(CLONE_NEWNS) != 0:
+            return os.strerror(ctypes.get_errno())
+        return run_command("mount", "--make-rprivate", "/")
 
     def fail(self, fault):
         """From now on the folder fails as a full ("full") or a read-only ("read_only") disk."""
@@ -81,7 +99,7 @@ class FaultyFolder:
         if self.mounted and fault == "full":
             self._fill()
         elif self.mounted:
-            subprocess.run(["mount", "-o", "remount,ro", str(self.path)], check=True)
+            assert run_command("mount", "-o", "remount,ro", str(self.path)) is None
 
     def _fill(self):
         filler = os.open(self.path / "filler", os.O_WRONLY | os.O_CREAT)
@@ -103,8 +121,8 @@ class FaultyFolder:
 
     def close(self):
         # A mount still in use is detached lazily rather than left behind.
-        if self.mounted and subprocess.run(["umount", str(self.path)]).returncode != 0:
-            subprocess.run(["umount", "-l", str(self.path)], check=True)
+        if self.mounted and run_command("umount", str(self.path)):
+            assert run_command("umount", "-l", str(self.path)) is None
 
 
 @pytest.fixture(params=["tmpfs", "injected"])
