@@ -1,5 +1,6 @@
 #include "ReflectionFixture.h"
 #include "Misc/PackageName.h"
+#include "TestFileFault.h"
 #include "TestLogCapture.h"
 #include "TestProject.h"
 #include "UObject/ObjectRedirector.h"
@@ -149,17 +150,31 @@ TEST_F(PackageStore, SavingWritesTheVersionedFileWholeAndClearsTheDirtyFlag)
 	EXPECT_EQ(Lines[4], TEXT("Begin Object Class=\"/Script/ReflectionFixture.ReflectionFixture\" Name=\"Lamp\" Outer=\"/Game/Props/Lamp\""));
 }
 
+// A save that cannot write its temporary file whole (a folder in its way, a full disk that
+// refuses the data only when the file is closed, a read-only folder) fails with a Warning and
+// leaves the former file byte for byte, and no temporary file behind.
 TEST_F(PackageStore, AFailedSaveKeepsTheFormerFile)
 {
-	UReflectionFixture* Asset = MakeAsset(TEXT("/Game/Props/Safe"));
-	ASSERT_TRUE(Save(Asset));
-	const FString Former = TestProject::ReadFile("Content/Props/Safe.uasset");
-	std::filesystem::create_directories(TestProject::Root() / "Content/Props/Safe.uasset.saving/blocked");
-	Asset->IntValue = 1234;
-	FTestLogCapture Log;
-	EXPECT_FALSE(Save(Asset));
-	EXPECT_EQ(TestProject::ReadFile("Content/Props/Safe.uasset"), Former);
-	EXPECT_EQ(Log.CountInCategory(TEXT("LogPackageStore")), 1);
+	const EFileSystemFault Cases[] = { EFileSystemFault::None, EFileSystemFault::Full, EFileSystemFault::ReadOnly };
+	for (const EFileSystemFault Fault : Cases)
+	{
+		TestProject::Reset();
+		UReflectionFixture* Asset = MakeAsset(TEXT("/Game/Props/Safe"));
+		Asset->IntValue = 7;
+		ASSERT_TRUE(Save(Asset));
+		const FString Former = TestProject::ReadFile("Content/Props/Safe.uasset");
+		if (Fault == EFileSystemFault::None) { std::filesystem::create_directories(TestProject::Root() / "Content/Props/Safe.uasset.saving/blocked"); }
+		const FTestFileFault Faulty(FString((TestProject::Root() / "Content/Props").string()), Fault);
+		Asset->IntValue = 1234;
+		FTestLogCapture Log;
+		EXPECT_FALSE(Save(Asset)) << (int32)Fault;
+		EXPECT_EQ(TestProject::ReadFile("Content/Props/Safe.uasset"), Former) << (int32)Fault;
+		EXPECT_EQ(Fault == EFileSystemFault::None, TestProject::Exists("Content/Props/Safe.uasset.saving")) << (int32)Fault;
+		EXPECT_EQ(Log.CountInCategory(TEXT("LogPackageStore")), 1) << (int32)Fault;
+		Asset->MarkAsGarbage();
+		Asset->GetOutermost()->MarkAsGarbage();
+		CollectGarbage();
+	}
 }
 
 TEST_F(PackageStore, BadFilesGiveAWarningAndLeaveNothingInMemory)

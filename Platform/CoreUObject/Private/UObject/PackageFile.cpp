@@ -13,7 +13,7 @@ namespace
 
 	bool IsSavedObject(const UObject* Object)
 	{
-		return !Object->HasAnyFlags(RF_Transient | RF_ClassDefaultObject) && !Object->IsUnreachable();
+		return !Object->HasAnyFlags(RF_Transient | RF_ClassDefaultObject) && !Object->IsUnreachable() && !Object->IsPendingKill();
 	}
 
 	bool IsSavedProperty(const FProperty* Property)

@@ -59,8 +59,9 @@ namespace PackageFile
 {
 	constexpr int32 CurrentVersion = 2;
 
-	// The contents of a package in memory: every object it holds that is not transient, with
-	// every reflected property that is not transient, and the packages they refer to.
+	// The contents of a package in memory: every object it holds that is neither transient nor
+	// garbage (a deleted asset waiting for collection), with every reflected property that is not
+	// transient, and the packages they refer to.
 	COREUOBJECT_API FPackageFileContents Gather(const UPackage* Package);
 	COREUOBJECT_API FString Write(const FPackageFileContents& Contents);
 	// False with the reason (and the line it was found on) when the text is not a package file
