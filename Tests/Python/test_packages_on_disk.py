@@ -79,6 +79,7 @@ assert structs.add_variable(struct, "int", "", None, 0, False, "Count")
 table = unreal.new_object(unreal.DataTable, unreal.new_object(unreal.Package, name="/Game/Data/DT_Kinds"), "DT_Kinds")
 table.set_editor_property("row_struct", struct)
 assert unreal.DataTableFunctionLibrary.fill_data_table_from_csv_string(table, "---,Kind,Count\r\nA,NewEnumerator2,1\r\nB,NewEnumerator0,2\r\n")
+assert not assets.save_loaded_asset(table), "a table whose struct no file holds could not be read back"
 assert assets.save_loaded_asset(struct)
 assert assets.save_loaded_asset(table)
 '''
