@@ -274,7 +274,7 @@ const TCHAR* FArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data
 	for (;;)
 	{
 		const int32 Index = Helper.AddValue();
-		Cursor = Inner->ImportText(Cursor, Helper.GetRawPtr(Index), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+		Cursor = PropertyText::ImportElement(Inner, Cursor, Helper.GetRawPtr(Index), PortFlags, OwnerObject, ErrorText);
 		if (!Cursor) { return nullptr; }
 		Cursor = PropertyText::SkipWhitespace(Cursor);
 		if (*Cursor == ')') { return Cursor + 1; }
@@ -484,9 +484,9 @@ const TCHAR* FMapProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 		FScratchValue Key(KeyProp);
 		FScratchValue Value(ValueProp);
 		Cursor = PropertyText::Expect(Cursor, '(');
-		Cursor = Cursor ? KeyProp->ImportText(Cursor, Key.Get(), PortFlags | PPF_Delimited, OwnerObject, ErrorText) : nullptr;
+		Cursor = Cursor ? PropertyText::ImportElement(KeyProp, Cursor, Key.Get(), PortFlags, OwnerObject, ErrorText) : nullptr;
 		Cursor = Cursor ? PropertyText::Expect(Cursor, ',') : nullptr;
-		Cursor = Cursor ? ValueProp->ImportText(Cursor, Value.Get(), PortFlags | PPF_Delimited, OwnerObject, ErrorText) : nullptr;
+		Cursor = Cursor ? PropertyText::ImportElement(ValueProp, Cursor, Value.Get(), PortFlags, OwnerObject, ErrorText) : nullptr;
 		Cursor = Cursor ? PropertyText::Expect(Cursor, ')') : nullptr;
 		if (!Cursor) { return nullptr; }
 		Helper.AddPair(Key.Get(), Value.Get());
@@ -714,7 +714,7 @@ const TCHAR* FSetProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 	for (;;)
 	{
 		FScratchValue Element(ElementProp);
-		Cursor = ElementProp->ImportText(Cursor, Element.Get(), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+		Cursor = PropertyText::ImportElement(ElementProp, Cursor, Element.Get(), PortFlags, OwnerObject, ErrorText);
 		if (!Cursor) { return nullptr; }
 		Helper.AddElement(Element.Get());
 		Cursor = PropertyText::SkipWhitespace(Cursor);

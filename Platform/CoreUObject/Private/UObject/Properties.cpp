@@ -542,7 +542,7 @@ FString FObjectPropertyBase::GetExportPath(const UObject* Object)
 void FObjectPropertyBase::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
 {
 	const UObject* Value = GetObjectPropertyValue(PropertyValue);
-	ValueStr += Value ? GetExportPath(Value) : FString(TEXT("None"));
+	ValueStr += Value && PropertyText::FReferenceExportScope::Accepts(Value) ? GetExportPath(Value) : FString(TEXT("None"));
 }
 
 namespace

@@ -64,7 +64,7 @@ const TCHAR* UScriptStruct::ImportText(const TCHAR* Buffer, void* Value, UObject
 		}
 		else
 		{
-			Cursor = Member->ImportText(Cursor, Member->ContainerPtrToValuePtr<void>(Value, Index), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+			Cursor = PropertyText::ImportElement(Member, Cursor, Member->ContainerPtrToValuePtr<void>(Value, Index), PortFlags, OwnerObject, ErrorText, true);
 		}
 		if (!Cursor) { return nullptr; }
 		Cursor = PropertyText::SkipWhitespace(Cursor);
