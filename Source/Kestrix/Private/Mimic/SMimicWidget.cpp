@@ -12,3 +12,9 @@ void SMimicWidget::Construct(const FArguments& InArgs)
 		BuildRootWidget(JsonPath, TEXT("Root"), this)
 	];
 }
+
+UMimicData* DataOfWeakHost(const TWeakPtr<SWidget>& Host)
+{
+	const TSharedPtr<SWidget> PinnedHost = Host.Pin();
+	return PinnedHost ? static_cast<SMimicWidget&>(*PinnedHost).DataObj.Get() : nullptr;
+}
