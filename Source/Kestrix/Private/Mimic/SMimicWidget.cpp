@@ -1,4 +1,5 @@
 #include "Mimic/SMimicWidget.h"
+#include "Mimic/MimicData.h"
 #include "Mimic/MimicGenerator.h"
 
 SMimicWidget::~SMimicWidget() = default;
