@@ -1,7 +1,7 @@
-// A table of 10,000 rows and 20 members (ints, floats, strings in turn): one cell write against
-// one full CSV import of the same table (of the benchmark's own CSV text, and of the table's CSV
-// export, which is the text a cell write imports), and the full import against splitting the same
-// CSV text with the CSV parser alone. The "...Against..." rows run both sides in interleaved rounds and
+// A table of 10,000 rows and 20 members (ints, floats, strings in turn): one cell write, which
+// writes its cell in place, against one full CSV import of the same table (of the benchmark's own
+// CSV text, and of the table's CSV export), and the full import against splitting the same CSV
+// text with the CSV parser alone. The "...Against..." rows run both sides in interleaved rounds and
 // report the ratio of their medians.
 #include "PythonInterface/PythonDataTableLib.h"
 #include "Kismet2/StructureEditorUtils.h"

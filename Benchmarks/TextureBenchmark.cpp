@@ -14,6 +14,7 @@
 #include "Modules/ModuleManager.h"
 #include "RenderingThread.h"
 #include "UObject/UObjectGlobals.h"
+#include "ThreadTime.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cmath>
@@ -60,26 +61,7 @@ def plain_copy():
 		return py::module_::import("__main__").attr(Name);
 	}
 
-	double Median(std::vector<double> Values)
-	{
-		std::sort(Values.begin(), Values.end());
-		return Values[Values.size() / 2];
-	}
-
-	// The thread's processor time in milliseconds, so that other processes on the machine count less.
-	double ThreadMilliseconds()
-	{
-		timespec Time;
-		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Time);
-		return (double)Time.tv_sec * 1e3 + (double)Time.tv_nsec * 1e-6;
-	}
-
-	template <typename FunctionType> double Milliseconds(FunctionType&& Function)
-	{
-		const double Start = ThreadMilliseconds();
-		Function();
-		return ThreadMilliseconds() - Start;
-	}
+	using namespace ThreadTime;
 
 	// Lets the textures of a round go before the next one.
 	void DropGarbage()

@@ -46,6 +46,7 @@ def Tokenize(Text):
     Position = 0
     Comment = None
     AtLineStart = True
+    LineBlank = True
     while Position < len(Text):
         Match = TokenPattern.match(Text, Position)
         if not Match:
@@ -56,9 +57,15 @@ def Tokenize(Text):
         if Kind == 'ws':
             continue
         if Kind == 'nl':
+            # A blank line parts a comment from what follows: only the comment directly above a
+            # declaration documents it, so section banners stay out of the next item's text.
+            if LineBlank:
+                Comment = None
             Line += 1
             AtLineStart = True
+            LineBlank = True
             continue
+        LineBlank = False
         if Kind in ('linecomment', 'blockcomment'):
             Comment = Value if Comment is None else Comment + '\n' + Value
             Line += Value.count('\n')

@@ -1,4 +1,4 @@
-// Feeds arbitrary text to a data table's CSV import (and the cell write's CSV building), on a
+// Feeds arbitrary text to a data table's CSV import (and to the cell write), on a
 // user struct with a single value, an array, a set and a map member, then exports the result.
 #include "PythonInterface/PythonDataTableLib.h"
 #include "Kismet2/StructureEditorUtils.h"

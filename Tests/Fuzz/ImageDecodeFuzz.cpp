@@ -4,7 +4,8 @@
 //
 // Bytes that a wrapper takes as a picture must give pixels in every channel order, of the size it
 // reports. PNG pixels, compressed again and read back, must come back the same; JPEG pixels,
-// compressed again, must read back at the same size.
+// compressed again, must read back at the same size. A PNG file's 8-bit pixels are its 16-bit
+// pixels rounded to 8 bits.
 #include "IImageWrapperModule.h"
 #include "Modules/ModuleManager.h"
 #include <cstddef>
@@ -62,6 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	Check(Rgba.Num() == Pixels * 4, "colour pixels of the wrong count");
 	TArray<uint8> Bgra;
 	Check(Reader->GetRaw(ERGBFormat::BGRA, 8, Bgra) && Bgra.Num() == Rgba.Num(), "the picture reads in one order and not in the other");
+	TArray<uint8> Wide;
+	if (Format == EImageFormat::PNG)
+	{
+		Check(Reader->GetRaw(ERGBFormat::RGBA, 16, Wide) && Wide.Num() == Rgba.Num() * 2, "the picture reads at 8 bits and not at 16");
+		for (int32 Index = 0; Index < Rgba.Num(); ++Index)
+		{
+			const uint16 Word = (uint16)(Wide[Index * 2] | (Wide[Index * 2 + 1] << 8));
+			Check(Rgba[Index] == (Word * 255 + 32767) / 65535, "8-bit pixels are not the 16-bit pixels rounded");
+		}
+	}
 
 	const TSharedPtr<IImageWrapper> Writer = ImageWrappers().CreateImageWrapper(Format);
 	Check(Writer->SetRaw(Rgba.GetData(), Rgba.Num(), Reader->GetWidth(), Reader->GetHeight(), ERGBFormat::RGBA, 8), "its own pixels are refused");

@@ -1,7 +1,10 @@
 """Shared helpers of the end-to-end suite, which runs inside kestrix-editor."""
+import ctypes
+import errno
 import json
 import os
 import subprocess
+import warnings
 
 import pytest
 
@@ -51,3 +54,81 @@ def editor_report(run_editor):
         return json.loads(printed[0][len("LogPython: REPORT "):])
 
     return run
+
+
+CLONE_NEWNS = 0x00020000
+
+
+def run_command(*command):
+    """Runs the command; its error text when it fails, else None."""
+    done = subprocess.run(command, capture_output=True, text=True)
+    return (done.stderr.strip() or f"exit code {done.returncode}") if done.returncode else None
+
+
+class FaultyFolder:
+    """A folder whose file system fails on demand, as a full or a read-only disk.
+
+    A tmpfs of its own is mounted there where this process may mount one, so that the editor
+    meets the real failures (filled up, or remounted read-only); otherwise, and always for the
+    "injected" kind, the editor's file layer injects the fault for that folder, for which every
+    editor session that must see it starts with `prefix`."""
+
+    def __init__(self, path, kind):
+        self.path = path
+        self.fault = "none"
+        path.mkdir(parents=True)
+        self.mounted = kind == "tmpfs" and self._mount()
+
+    def _mount(self):
+        error = self._own_mounts() or run_command("mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", str(self.path))
+        if error:
+            warnings.warn(f"no tmpfs can be mounted here ({error}); the editor's injected file fault stands in")
+        return not error
+
+    @staticmethod
+    def _own_mounts():
+        """Gives this process mounts of its own, so that a mount made here goes with the process and
+        its editors even when it is killed; the reason when it cannot."""
+        if ctypes.CDLL(None, use_errno=True).unshare(CLONE_NEWNS) != 0:
+            return os.strerror(ctypes.get_errno())
+        return run_command("mount", "--make-rprivate", "/")
+
+    def fail(self, fault):
+        """From now on the folder fails as a full ("full") or a read-only ("read_only") disk."""
+        self.fault = fault
+        if self.mounted and fault == "full":
+            self._fill()
+        elif self.mounted:
+            assert run_command("mount", "-o", "remount,ro", str(self.path)) is None
+
+    def _fill(self):
+        filler = os.open(self.path / "filler", os.O_WRONLY | os.O_CREAT)
+        try:
+            while True:
+                os.write(filler, bytes(4096))
+        except OSError as error:
+            if error.errno != errno.ENOSPC:
+                raise
+        finally:
+            os.close(filler)
+
+    @property
+    def prefix(self):
+        """The script lines that give an editor session the injected fault (none with a mount)."""
+        if self.mounted or self.fault == "none":
+            return ""
+        return f"import editor_host\neditor_host.set_file_fault({str(self.path)!r}, {self.fault!r})\n"
+
+    def close(self):
+        # A mount still in use is detached lazily rather than left behind.
+        if self.mounted and run_command("umount", str(self.path)):
+            assert run_command("umount", "-l", str(self.path)) is None
+
+
+@pytest.fixture(params=["tmpfs", "injected"])
+def faulty_folder(request, tmp_path):
+    """The folder Content/Disk of the project at tmp_path/Project, as a FaultyFolder; the mount,
+    if any, is undone after the test."""
+    folder = FaultyFolder(tmp_path / "Project" / "Content" / "Disk", request.param)
+    yield folder
+    folder.close()

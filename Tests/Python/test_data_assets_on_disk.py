@@ -70,3 +70,62 @@ def test_a_struct_and_its_table_come_back_in_the_next_editor(editor_report, tmp_
     assert [row["Name"] for row in edited["rows"]] == ['Odd, "row"', "Fresh"]
     assert edited["rows"][1]["Count"] == 99
     assert editor_report(project, REPORT) == edited
+
+
+EXACT_BUILD = r'''
+import unreal
+structs, tables = unreal.PythonStructLib, unreal.PythonDataTableLib
+struct = unreal.new_object(unreal.UserDefinedStruct, unreal.new_object(unreal.Package, name="/Game/Data/S_Exact"), "S_Exact")
+for category, name in [("int", "Count"), ("string", "Label"), ("float", "Weight"), ("double", "Precise"), ("string", "Notes")]:
+    assert structs.add_variable(struct, category, "", None, 0, False, name)
+table = unreal.new_object(unreal.DataTable, unreal.new_object(unreal.Package, name="/Game/Data/DT_Exact"), "DT_Exact")
+table.set_editor_property("row_struct", struct)
+assert unreal.DataTableFunctionLibrary.fill_data_table_from_csv_string(table, "---,Count,Label,Weight,Precise,Notes\r\n"
+    'A,1,"  lead",1e-07,0.123456789012,""""""\r\n'
+    'B,2,"\t",-0.1,1e-300," "\r\n')
+assert unreal.EditorAssetLibrary.save_loaded_asset(struct)
+assert unreal.EditorAssetLibrary.save_loaded_asset(table)
+'''
+
+# Every cell as the table's JSON gives it (numbers in their shortest exact form) and as its text.
+EXACT_REPORT = r'''
+import json, unreal
+tables = unreal.PythonDataTableLib
+table = unreal.EditorAssetLibrary.load_asset("/Game/Data/DT_Exact")
+print("REPORT " + json.dumps({"rows": json.loads(tables.get_table_as_json(table)), "cells": tables.get_flatten_data_table(table, True)}))
+'''
+
+# A struct edit, then cell writes; each save only if the asset is dirty.
+EXACT_EDIT = r'''
+import unreal
+structs, tables = unreal.PythonStructLib, unreal.PythonDataTableLib
+table = unreal.EditorAssetLibrary.load_asset("/Game/Data/DT_Exact")
+struct = tables.get_data_table_struct(table)
+assert structs.rename_variable(struct, structs.get_guid_from_friendly_name(struct, "Label"), "Title")
+assert unreal.EditorAssetLibrary.save_loaded_asset(struct)
+assert unreal.EditorAssetLibrary.save_loaded_asset(table)
+assert tables.set_property_by_string(table, "B", "Notes", "\r\n")
+assert tables.set_property_by_string(table, "A", "Count", "99999999999") is False
+assert tables.set_property_by_string(table, "B", "Count", "-2147483648")
+assert unreal.EditorAssetLibrary.save_loaded_asset(table)
+'''
+
+
+def test_struct_edits_and_cell_writes_reach_the_next_editor_exactly(editor_report, tmp_path):
+    project = tmp_path / "Project"
+    saved = editor_report(project, EXACT_BUILD + EXACT_REPORT)
+    assert saved["rows"] == [
+        {"Name": "A", "Count": 1, "Label": "  lead", "Weight": 1e-07, "Precise": 0.123456789012, "Notes": '""'},
+        {"Name": "B", "Count": 2, "Label": "\t", "Weight": -0.1, "Precise": 1e-300, "Notes": " "},
+    ]
+    assert saved["cells"][6:12] == ["A", "1", "  lead", "1e-07", "0.123456789012", '""']
+    assert editor_report(project, EXACT_REPORT) == saved
+
+    edited = editor_report(project, EXACT_EDIT + EXACT_REPORT)
+    assert edited["cells"][:6] == ["Name", "Count", "Title", "Weight", "Precise", "Notes"]
+    expected = [dict(row) for row in saved["rows"]]
+    for row in expected:
+        row["Title"] = row.pop("Label")
+    expected[1].update(Notes="\r\n", Count=-2147483648)
+    assert edited["rows"] == expected
+    assert editor_report(project, EXACT_REPORT) == edited

@@ -16,6 +16,16 @@ def test_print_goes_to_the_log_and_main_persists(log):
     assert log.has("LogPython", "Error", "123")
 
 
+def test_python_warnings_are_logged_as_warnings(run_editor):
+    script = "import warnings\nwarnings.simplefilter('always')\nwarnings.warn('use the new call', DeprecationWarning)\n"
+    code, out, _ = run_editor("-ExecutePythonScript=" + script)
+    assert code == 0, out
+    lines = out.splitlines()
+    assert any(line.startswith("LogPython: Warning: ") and line.endswith("DeprecationWarning: use the new call")
+               for line in lines), out
+    assert not any(line.startswith("LogPython: Error: ") for line in lines), out
+
+
 def test_first_start_copied_the_default_content_and_wrote_the_settings():
     project = editor_host.project_dir()
     config = os.path.join(project, "KX", "Kestrix", "Config", "Config.ini")

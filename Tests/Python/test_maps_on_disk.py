@@ -1,4 +1,6 @@
 """A map made and saved by one editor, opened by the next ones with its actors and their properties."""
+import json
+
 import pytest
 
 import unreal
@@ -53,3 +55,51 @@ def test_a_map_and_its_actors_come_back_in_the_next_editor(editor_report, tmp_pa
 def test_a_map_path_that_is_not_a_package_or_names_no_map_is_refused():
     assert not unreal.EditorLevelLibrary.new_level("/Game/Maps/Bad:Name")
     assert not unreal.EditorLevelLibrary.load_level("/Game/Maps/NoSuchMap")
+
+
+BUILD_LIDDED = r'''
+import unreal
+lib = unreal.PythonBPLib
+assert unreal.EditorLevelLibrary.new_level("/Game/Maps/Lidded")
+crate = lib.spawn_actor_from_object(unreal.load_object(None, "/Engine/BasicShapes/Cube.Cube"), unreal.Vector(0, 0, 50), unreal.Rotator())
+crate.set_actor_label("Crate")
+lib.add_component(unreal.SceneComponent, crate, None, "Lid").set_relative_location(unreal.Vector(0, 0, 100))
+assert unreal.EditorLevelLibrary.save_current_level()
+'''
+
+REPORT_LIDDED = r'''
+import json, unreal
+lib = unreal.PythonBPLib
+assert unreal.EditorLevelLibrary.load_level("/Game/Maps/Lidded")
+crate = lib.find_actors_by_label_name("Crate", lib.get_all_worlds()[0])[0]
+root = crate.get_root_component()
+lid = [c for c in crate.get_components_by_class(unreal.SceneComponent) if c.get_name() == "Lid"][0]
+parents = [c.get_attach_parent().get_name() if c.get_attach_parent() else None for c in (root, lid)]
+print("REPORT " + json.dumps({"parents": parents, "lid": lid.get_world_location().z}))
+'''
+
+
+def attach_root_to_lid(umap):
+    """Rewrites the saved map so that the crate's root component is attached to its own child."""
+    lines = umap.read_text().splitlines()
+    begins = {line.split('Name="')[1].split('"')[0]: index for index, line in enumerate(lines) if line.startswith("Begin Object ")}
+    lid = begins["Lid"]
+    parent_line = next(line for line in lines[lid:] if line.startswith("\tAttachParent="))
+    root_path = parent_line.split("'")[1]
+    cut = max(root_path.rfind("."), root_path.rfind(":")) + 1
+    lid_class = lines[lid].split('Class="')[1].split('"')[0].rsplit(".", 1)[1]
+    root_parent = next(index for index in range(begins[root_path[cut:]], len(lines)) if lines[index].startswith("\tAttachParent="))
+    lines[root_parent] = "\tAttachParent=\"{}'{}Lid'\"".format(lid_class, root_path[:cut])
+    umap.write_text("\n".join(lines) + "\n")
+
+
+def test_a_map_whose_components_are_attached_in_a_loop_loads_with_the_loop_refused(editor_report, run_editor, tmp_path):
+    project = tmp_path / "Project"
+    assert editor_report(project, BUILD_LIDDED + REPORT_LIDDED) == {"parents": [None, "StaticMeshComponent0"], "lid": 150}
+    attach_root_to_lid(project / "Content" / "Maps" / "Lidded.umap")
+    code, out, _ = run_editor("-ExecutePythonScript=" + REPORT_LIDDED, project=project)
+    assert code == 0, out
+    refused = [line for line in out.splitlines() if "is attached to itself through a loop of attachments" in line]
+    assert len(refused) == 1, out
+    report = json.loads(next(line for line in out.splitlines() if line.startswith("LogPython: REPORT "))[len("LogPython: REPORT "):])
+    assert report["parents"].count(None) == 1, "one attachment of the loop is refused, the other kept"

@@ -69,6 +69,52 @@ def test_rejected_value_leaves_the_table_unchanged(table, log):
     assert lines(log) == [("Warning", "Problem assigning string 'many' to property 'Count' on row 'A' : The text 'many' is not a value of type int32.")]
 
 
+@pytest.mark.parametrize("text", ["   ", "\t", "\r\n", '""', "  lead", '"quoted', 'ends "open'])
+def test_string_cells_keep_the_exact_text_written(table, log, text):
+    assert lib.set_property_by_string(table, "B", "Label", text) is True
+    assert lib.get_property_as_string(table, "B", "Label") == text
+    assert json.loads(lib.get_table_as_json(table))[1]["Label"] == text
+    assert lines(log) == []
+
+
+@pytest.mark.parametrize("text", ["99999999999", "2147483648", "-2147483649", "1e10"])
+def test_an_integer_that_does_not_fit_is_refused_not_wrapped(table, log, text):
+    assert lib.set_property_by_string_at(table, 0, 0, text) is False
+    assert lib.get_property_as_string_at(table, 0, 0) == "1"
+    assert lines(log) == [("Warning", f"Problem assigning string '{text}' to property 'Count' on row 'A' : The text '{text}' is not a value of type int32.")]
+
+
+def test_fills_and_writes_that_would_lose_text_are_refused_with_a_warning(table, log):
+    before = lib.get_flatten_data_table(table)
+    fill = unreal.DataTableFunctionLibrary.fill_data_table_from_csv_string
+    assert fill(table, '---,Count,Label,Tags\r\nA,1,"open,()\r\nB,2,x,()\r\nC,3,y,()\r\n') is False
+    assert lib.get_flatten_data_table(table) == before
+    assert lib.set_property_by_string(table, "A", "Label", "cut\0off") is False
+    assert lib.get_flatten_data_table(table) == before
+    assert unreal.DataTableFunctionLibrary.fill_data_table_from_json_string(table, '[{"Name":"A","Count":99999999999,"Label":"x","Tags":[]}]') is False
+    assert lib.get_property_as_string(table, "A", "Count") == "0"
+    assert [(category, verbosity, text) for category, verbosity, text in log.all() if verbosity == "Warning"] == [
+        ("LogDataTable", "Warning", "Line 2 opens a quote that is never closed; the table is left as it was."),
+        ("VadadiDO", "Warning", "Problem assigning string 'cut' to property 'Label' on row 'A' : The text holds a NUL character."),
+        ("LogDataTable", "Warning", "Problem reading 'Count' on row 'A' : The number 99999999999 does not fit type int32."),
+    ]
+
+
+def test_a_cell_write_keeps_every_other_number_bit_for_bit(log):
+    struct = unreal.new_object(unreal.UserDefinedStruct, name=f"S_KxPyExact{next(_numbers)}")
+    assert structs.add_variable(struct, "float", "", None, 0, False, "Weight")
+    assert structs.add_variable(struct, "double", "", None, 0, False, "Precise")
+    made = unreal.new_object(unreal.DataTable, name=f"DT_KxPyExact{next(_numbers)}")
+    made.set_editor_property("row_struct", struct)
+    assert unreal.DataTableFunctionLibrary.fill_data_table_from_csv_string(made, "---,Weight,Precise\r\nA,1e-07,0.123456789012\r\nB,0.1,2.5\r\n")
+    assert lib.set_property_by_string(made, "B", "Weight", "3")
+    assert json.loads(lib.get_table_as_json(made)) == [
+        {"Name": "A", "Weight": 1e-07, "Precise": 0.123456789012},
+        {"Name": "B", "Weight": 3, "Precise": 2.5},
+    ]
+    assert lib.get_flatten_data_table(made) == ["1e-07", "0.123456789012", "3.000000", "2.500000"]
+
+
 def test_out_of_range_and_missing_names_log_the_lines(table, log):
     assert lib.set_property_by_string_at(table, 3, 9, "x") is False
     assert lib.set_property_by_string_at(table, 0, -1, "x") is False

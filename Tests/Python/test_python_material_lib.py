@@ -16,9 +16,8 @@ _numbers = itertools.count()
 
 
 def records(connections):
-    # Names keep the spelling they were first made with in the process ("RGB" may read "Rgb").
-    return [(c.left_expression_index, c.left_output_index, c.left_output_name.upper(),
-             c.right_expression_index, c.right_expression_input_index, c.right_expression_input_name.upper()) for c in connections]
+    return [(c.left_expression_index, c.left_output_index, c.left_output_name,
+             c.right_expression_index, c.right_expression_input_index, c.right_expression_input_name) for c in connections]
 
 
 @pytest.fixture
@@ -47,8 +46,8 @@ def demo():
 def test_a_script_builds_a_material_and_reads_its_connections_and_report(demo):
     material, sample, tint, multiply, switch = demo
     assert records(lib.get_material_connections(material)) == [
-        (3, 0, "NONE", -1, -1, "MP_BASECOLOR"), (2, 0, "NONE", 3, 0, "TRUE"), (0, 0, "RGB", 3, 1, "FALSE"),
-        (0, 0, "RGB", 2, 0, "A"), (1, 0, "NONE", 2, 1, "B"), (0, 1, "R", -1, -1, "MP_ROUGHNESS")]
+        (3, 0, "None", -1, -1, "MP_BaseColor"), (2, 0, "None", 3, 0, "True"), (0, 0, "RGB", 3, 1, "False"),
+        (0, 0, "RGB", 2, 0, "A"), (1, 0, "None", 2, 1, "B"), (0, 1, "R", -1, -1, "MP_Roughness")]
     report = json.loads(lib.get_material_content(material))
     assert list(report) == ["MaterialRoot", "PathName", "Expressions", "Connections"]
     assert [e["Class"] for e in report["Expressions"]] == [
@@ -60,7 +59,7 @@ def test_a_script_builds_a_material_and_reads_its_connections_and_report(demo):
     # The editing library's own functions wire the graph as well.
     constant = mel.create_material_expression(material, unreal.MaterialExpressionConstant)
     assert mel.connect_material_property(constant, "", 6)  # MP_Metallic
-    assert records(lib.get_material_connections(material))[-2] == (4, 0, "NONE", -1, -1, "MP_METALLIC")
+    assert records(lib.get_material_connections(material))[-2] == (4, 0, "None", -1, -1, "MP_Metallic")
     assert lib.disconnect_material_property(material, "MP_Metallic")
 
 
@@ -109,3 +108,17 @@ def test_the_selection_of_an_open_material_editor(demo, log):
     assert len(editing) == 2 and editing[0].get_path_name() == material.get_path_name()
     editor_host.close_asset_editor(material.get_path_name())
     assert lib.get_selected_nodes_in_material_editor(material) == []
+
+
+def test_functions_that_call_each_other_give_each_expression_and_switch_once():
+    first, second = (unreal.new_object(unreal.MaterialFunction, name=f"MF_PyCalling{next(_numbers)}") for _ in range(2))
+    for function in (first, second):
+        switch = mel.create_material_expression_in_function(function, unreal.MaterialExpressionStaticSwitchParameter)
+        switch.set_editor_property("parameter_name", "Use" + function.get_name())
+    for caller, called in ((first, second), (second, first)):
+        call = mel.create_material_expression_in_function(caller, unreal.MaterialExpressionMaterialFunctionCall)
+        call.set_editor_property("material_function", called)
+    expressions = lib.get_material_function_expressions(first, True)
+    assert [e.get_outer().get_name() for e in expressions] == [second.get_name()] * 2 + [first.get_name()] * 2
+    switches = lib.get_mf_static_switch_parameter(first)
+    assert sorted(s.name for s in switches) == sorted("Use" + f.get_name() for f in (first, second))

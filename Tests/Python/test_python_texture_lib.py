@@ -23,8 +23,14 @@ def test_textures_from_bytes_and_lists(log):
     assert lib.create_texture2d_from_raw(bytearray(4), 0, 4, 1) is None
     assert lib.create_texture2d_from_raw(b"\x01\x02\x03", 2, 2, 1) is None
     assert lib.create_texture2d_from_raw(bytes(5), 1, 1, 5) is None
-    assert lines(log) == [("Warning", "RawData.Num(3) != Width(2) * Height(2) * ChannelNum(1)"),
-                          ("Warning", "ChannelNum(5) should be 1, 2, 3 or 4.")]
+    assert lib.create_texture2d_from_raw(b"", 0, 0, 4) is None
+    # Sides whose product times the channels passes 64 bits are compared without overflowing.
+    assert lib.create_texture2d_from_raw(bytes(4), 2**31 - 1, 2**31 - 1, 4) is None
+    assert lines(log) == [("Warning", "Width(0) and Height(4) should be at least 1."),
+                          ("Warning", "RawData.Num(3) != Width(2) * Height(2) * ChannelNum(1)"),
+                          ("Warning", "ChannelNum(5) should be 1, 2, 3 or 4."),
+                          ("Warning", "Width(0) and Height(0) should be at least 1."),
+                          ("Warning", "RawData.Num(4) != Width(2147483647) * Height(2147483647) * ChannelNum(4)")]
 
 
 def test_bytes_drawn_into_a_render_target_read_back_and_compressed(log):

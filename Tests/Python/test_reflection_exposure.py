@@ -100,6 +100,9 @@ def test_containers_become_lists_dicts_and_sets_and_back(lib):
     assert lib.doubled([]) == []
     assert lib.invert({1: "one", 2: "two"}) == {"one": 1, "two": 2}
     assert lib.unique(["Red", "Green", "Red"]) == {"Red", "Green"}
+    # Any sequence is an array: a string hands over its characters.
+    assert lib.unique("éàé") == {"é", "à"}
+    assert lib.doubled(range(3)) == [0, 2, 4]
     moved = lib.offsets([unreal.Vector(1, 2, 3), unreal.Vector()], unreal.Vector(1, 1, 1))
     assert moved == [unreal.Vector(2, 3, 4), unreal.Vector(1, 1, 1)]
 
@@ -136,7 +139,8 @@ def test_structs_and_enums_pass_by_value(lib):
     (lambda l: l.scale_vector(unreal.Rotator()), TypeError, "scale_vector: argument 'value' must be Vector, not Rotator"),
     (lambda l: l.next_mode(unreal.EPyFixtureMode), TypeError, "next_mode: argument 'mode' must be EPyFixtureMode"),
     (lambda l: l.doubled([1, "2"]), TypeError, "doubled: argument 'values' item 1 must be int, not str"),
-    (lambda l: l.doubled("12"), TypeError, "doubled: argument 'values' must be list, not str"),
+    (lambda l: l.doubled(12), TypeError, "doubled: argument 'values' must be list, not int"),
+    (lambda l: l.doubled("12"), TypeError, "doubled: argument 'values' item 0 must be int, not str"),
     (lambda l: l.invert({"1": "one"}), TypeError, "invert: argument 'map' key must be int, not str"),
     (lambda l: l.invert({1: 1}), TypeError, "invert: argument 'map' value must be str, not int"),
     (lambda l: l.unique({"a": 1}), TypeError, "unique: argument 'names' must be list, not dict"),
@@ -204,6 +208,23 @@ def test_classes_are_passed_as_python_types_or_class_objects(lib):
     assert lib.fixture_class_name(unreal.PyFixtureBase.static_class()) == "PyFixtureBase"
     assert lib.fixture_class_name(None) == "None"
     assert lib.any_class_name(unreal.Package) == "Package"
+
+
+def test_a_cpp_exception_becomes_a_python_exception_and_finally_blocks_run(lib):
+    assert lib.grow_labels("a", 3, False) == (3, ["a"])
+    finished = []
+    with pytest.raises(RuntimeError, match="^grow_labels: C\\+\\+ exception: .*vector::reserve"):
+        try:
+            lib.grow_labels("label", 2**62, False)
+        finally:
+            finished.append("length")
+    with pytest.raises(MemoryError, match="^grow_labels: out of memory in C\\+\\+ \\(std::bad_alloc\\)$"):
+        try:
+            lib.grow_labels("label", 1, True)
+        finally:
+            finished.append("memory")
+    assert finished == ["length", "memory"]
+    assert lib.add_numbers(1, 2) == 3
 
 
 # -- Editor properties --------------------------------------------------------------------------
@@ -347,3 +368,23 @@ def test_garbage_and_destroyed_objects_raise_instead_of_crashing(lib):
     assert repr(doomed) == "<Object '/Engine/Transient.ExposureDoomed' (destroyed) Class 'PyFixtureObject'>"
     replacement = unreal.new_object(unreal.PyFixtureObject, name="ExposureDoomed")
     assert replacement is not doomed and replacement.get_name() == "ExposureDoomed"
+
+
+# The plug-in's script libraries, whose headers group their functions under section banners.
+PLUGIN_LIBRARIES = ["PythonBPLib", "PythonLevelLib", "PythonTestLib", "PythonDataTableLib", "PythonEnumLib",
+                    "PythonStructLib", "PythonTextureLib", "PythonMeshLib", "PythonLandscapeLib", "PythonMaterialLib",
+                    "MimicData"]
+
+
+def test_help_of_a_library_function_shows_only_its_own_comment():
+    for library in PLUGIN_LIBRARIES:
+        owner = getattr(unreal, library)
+        for name, function in vars(owner).items():
+            if name.startswith("_") or not callable(function):
+                continue
+            doc = function.__doc__ or ""
+            assert "----" not in doc and "-- " not in doc and ".cpp)" not in doc, f"{library}.{name}: {doc}"
+    # The first function after a banner starts with its own text.
+    doc = unreal.PythonBPLib.add_component.__doc__
+    assert "Actors, worlds" not in doc
+    assert "Adds a component of the class to the actor" in doc

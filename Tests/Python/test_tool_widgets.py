@@ -252,3 +252,34 @@ def test_drivers_answer_none_for_a_widget_that_is_not_there(data):
     assert editor_host.drop_assets(TOOL, "NoSuchWidget", ["/Game/A"]) is None
     assert editor_host.click_row(TOOL, "Combo", 0) is None
     assert editor_host.right_click(TOOL, "Picture") is None
+
+
+def test_long_lists_and_deep_trees_show_the_rows_in_view_and_keep_every_item(tmp_path):
+    count, depth = 20000, 10000
+    tool = "E2E/LongViews.json"
+    write_tool(tool, {"InitTabSize": [300, 400], "Root": {"SVerticalBox": {"Slots": [
+        {"SListView": {"Aka": "Long", "ListItemsSource": [str(i) for i in range(count)]}},
+        {"STreeView": {"Aka": "Deep", "TreeItemSource": [str(i) for i in range(depth)], "TreeItemParentIndices": list(range(-1, depth - 1))}},
+    ]}}})
+    assert MimicData.launch_mimic_tool(tool) is True
+    try:
+        data = mimic_data(tool)
+        items, stats = data.get_list_view_items("Long")
+        assert len(items) == count and items[-1] == str(count - 1) and stats == [0] * count
+        found, tree_items, _ = data.get_tree_view_items("Deep")
+        assert found and len(tree_items) == depth
+        # The first root is expanded: it and its one child are the tree's rows.
+        assert len(editor_host.row_texts(tool, "Deep")) == 2
+        assert len(editor_host.row_texts(tool, "Long")) < 500
+
+        data.set_list_view_selections("Long", [count - 1, 15001])
+        assert data.get_list_view_items("Long")[1][15001] == 1
+        assert editor_host.scroll_rows(tool, "Long", 15000) is True
+        picture = str(tmp_path / "Long.png")
+        assert MimicData.snapshot_mimic_window(tool, unreal.Vector2D(300, 400), picture) == picture
+        rows = editor_host.row_texts(tool, "Long")
+        assert 'Text="15000"' in rows[0] and "Selected" not in rows[0].splitlines()[0]
+        assert 'Text="15001"' in rows[1] and "Selected" in rows[1].splitlines()[0]
+        assert len(rows) < 500
+    finally:
+        assert MimicData.request_close(tool) is True

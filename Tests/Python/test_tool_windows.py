@@ -99,6 +99,31 @@ def test_a_script_moves_resizes_flashes_and_pictures_a_tool_window(tmp_path):
     assert MimicData.snapshot_mimic_window("E2E/Window.json") == ""
 
 
+def test_window_values_that_are_not_finite_and_paths_with_a_nul_are_refused(tmp_path, log):
+    write_tool("E2E/Refusing.json", {"InitTabSize": [300, 200], "InitTabPosition": [40, 50], "Root": {"STextBlock": {"Text": "x"}}})
+    assert MimicData.launch_mimic_tool("E2E/Refusing.json") is True
+    nan, inf = float("nan"), float("inf")
+    for size in (unreal.Vector2D(nan, 100), unreal.Vector2D(100, inf), unreal.Vector2D(inf, inf)):
+        assert MimicData.set_mimic_window_size("E2E/Refusing.json", size) is False
+    for position in (unreal.Vector2D(nan, 0), unreal.Vector2D(0, -inf)):
+        assert MimicData.set_mimic_window_position("E2E/Refusing.json", position) is False
+    assert MimicData.get_mimic_window_size("E2E/Refusing.json", True) == unreal.Vector2D(300, 200)
+    assert MimicData.get_mimic_window_position("E2E/Refusing.json") == unreal.Vector2D(40, 50)
+    for size in (unreal.Vector2D(nan, nan), unreal.Vector2D(inf, 100)):
+        assert MimicData.snapshot_mimic_window("E2E/Refusing.json", size, str(tmp_path / "never.png")) == ""
+
+    picture = str(tmp_path / "short")
+    assert MimicData.snapshot_mimic_window("E2E/Refusing.json", unreal.Vector2D(0, 0), picture + "\0.png") == ""
+    assert os.listdir(tmp_path) == []
+    assert MimicData.request_close("E2E/Refusing.json") is True
+
+    warnings = [text for category, verbosity, text in log.all() if category == "VadadiDO" and verbosity == "Warning"]
+    assert warnings[:5] == ["Do not Set a non-finite Value to Window. nan, 100.000000 ", "Do not Set a non-finite Value to Window. 100.000000, inf ",
+                            "Do not Set a non-finite Value to Window. inf, inf ", "Do not Move Window to a non-finite Position. nan, 0.000000 ",
+                            "Do not Move Window to a non-finite Position. 0.000000, -inf "]
+    assert "Snapshot path refused, it holds a NUL character after: " + picture in warnings
+
+
 def test_the_editor_pictures_a_tool_from_the_command_line(run_editor, tmp_path):
     project = tmp_path / "Snapshot"
     sketch = project / "KX" / "Kestrix" / "Python" / "MimicSketch" / "MimicSketch.json"

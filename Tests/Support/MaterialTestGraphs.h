@@ -2,6 +2,7 @@
 #include "CoreMinimal.h"
 #include "Engine/Texture2D.h"
 #include "Materials/Material.h"
+#include "Materials/MaterialExpressionAdd.h"
 #include "Materials/MaterialExpressionConstant.h"
 #include "Materials/MaterialExpressionMultiply.h"
 #include "Materials/MaterialExpressionStaticSwitchParameter.h"
@@ -50,6 +51,21 @@ namespace MaterialTestGraphs
 	inline void Wire(FExpressionInput& Input, UMaterialExpression* From, int32 OutputIndex = 0)
 	{
 		Input.Connect(OutputIndex, From);
+	}
+
+	// A chain of Count additions in the graph, each adding its B constant (one) to the one before;
+	// the first adds it to Start (to zero without one). Gives the last.
+	template <typename OwnerType>
+	UMaterialExpressionAdd* AddChain(OwnerType* Owner, UMaterialExpression* Start, int32 Count)
+	{
+		UMaterialExpressionAdd* Link = nullptr;
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			UMaterialExpressionAdd* Next = Add<UMaterialExpressionAdd>(Owner);
+			if (Link || Start) { Wire(Next->A, Link ? Link : Start); }
+			Link = Next;
+		}
+		return Link;
 	}
 
 	// The demo graph: a texture sample times a constant, chosen or not by the static switch

@@ -8,6 +8,7 @@
 #include "UObject/PackageFile.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UObjectHash.h"
+#include "UObject/UObjectIterator.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogAssetRegistry, Log, All);
 
@@ -56,7 +57,37 @@ bool FAssetRegistryImpl::GetAssets(const FARFilter& Filter, TArray<FAssetData>& 
 	{
 		if (NumLists <= 1 || Matches(*Asset, Filter, Classes)) { OutAssetData.Add(*Asset); }
 	}
+	if (!Filter.bIncludeOnlyOnDiskAssets) { AddInMemoryAssets(Filter, Classes, OutAssetData); }
 	return true;
+}
+
+void FAssetRegistryImpl::AddInMemoryAssets(const FARFilter& Filter, const TSet<FName>& Classes, TArray<FAssetData>& OutAssetData) const
+{
+	const auto AddIfUnlisted = [this, &Filter, &Classes, &OutAssetData](UObject* Object)
+	{
+		if (!Object->IsAsset()) { return; }
+		const FAssetData Asset(Object);
+		if (!Assets.Contains(Asset.ObjectPath) && Matches(Asset, Filter, Classes)) { OutAssetData.Add(Asset); }
+	};
+	// Named objects and packages are looked up; other filters look through every package.
+	if (Filter.ObjectPaths.Num() > 0)
+	{
+		for (FName ObjectPath : Filter.ObjectPaths)
+		{
+			if (UObject* Object = StaticFindObject(nullptr, nullptr, *ObjectPath.ToString())) { AddIfUnlisted(Object); }
+		}
+		return;
+	}
+	TArray<UPackage*> Packages;
+	for (FName PackageName : Filter.PackageNames)
+	{
+		if (UPackage* Package = FindPackage(nullptr, *PackageName.ToString())) { Packages.Add(Package); }
+	}
+	if (Filter.PackageNames.Num() == 0)
+	{
+		for (TObjectIterator<UPackage> It; It; ++It) { Packages.Add(*It); }
+	}
+	for (UPackage* Package : Packages) { ForEachObjectWithOuter(Package, AddIfUnlisted, false); }
 }
 
 TArray<const FAssetData*> FAssetRegistryImpl::CandidatesOf(const FARFilter& Filter, const TSet<FName>& Classes) const
@@ -145,6 +176,7 @@ bool FAssetRegistryImpl::GetAssetsByPackageName(FName PackageName, TArray<FAsset
 {
 	FARFilter Filter;
 	Filter.PackageNames.Add(PackageName);
+	Filter.bIncludeOnlyOnDiskAssets = bIncludeOnlyOnDiskAssets;
 	return GetAssets(Filter, OutAssetData);
 }
 
@@ -153,6 +185,7 @@ bool FAssetRegistryImpl::GetAssetsByPath(FName PackagePath, TArray<FAssetData>& 
 	FARFilter Filter;
 	Filter.PackagePaths.Add(PackagePath);
 	Filter.bRecursivePaths = bRecursive;
+	Filter.bIncludeOnlyOnDiskAssets = bIncludeOnlyOnDiskAssets;
 	return GetAssets(Filter, OutAssetData);
 }
 
@@ -166,13 +199,19 @@ bool FAssetRegistryImpl::GetAssetsByClass(FName ClassName, TArray<FAssetData>& O
 
 bool FAssetRegistryImpl::GetAllAssets(TArray<FAssetData>& OutAssetData, bool bIncludeOnlyOnDiskAssets) const
 {
-	return GetAssets(FARFilter(), OutAssetData);
+	FARFilter Filter;
+	Filter.bIncludeOnlyOnDiskAssets = bIncludeOnlyOnDiskAssets;
+	return GetAssets(Filter, OutAssetData);
 }
 
 FAssetData FAssetRegistryImpl::GetAssetByObjectPath(const FName ObjectPath, bool bIncludeOnlyOnDiskAssets) const
 {
-	const FAssetData* Found = Assets.Find(ObjectPath);
-	return Found ? *Found : FAssetData();
+	if (const FAssetData* Found = Assets.Find(ObjectPath)) { return *Found; }
+	FARFilter Filter;
+	Filter.ObjectPaths.Add(ObjectPath);
+	TArray<FAssetData> InMemory;
+	if (!bIncludeOnlyOnDiskAssets) { AddInMemoryAssets(Filter, {}, InMemory); }
+	return InMemory.Num() > 0 ? InMemory[0] : FAssetData();
 }
 
 void FAssetRegistryImpl::GatherEdges(const FDependencyMap& Edges, FName PackageName, TArray<FName>& Out, EDependencyCategory Category, const FDependencyQuery& Flags)
@@ -309,11 +348,13 @@ void FAssetRegistryImpl::ReadPackageFile(const FString& Filename)
 		UE_LOG(LogAssetRegistry, Warning, TEXT("%s is left out: its name is not a valid package name"), *Filename);
 		return;
 	}
-	if (!FFileHelper::LoadFileToString(Text, *Filename) || !PackageFile::Parse(Text, Contents, Error) || !(Contents.PackageName == PackageName))
+	TArray<FString> Warnings;
+	if (!FFileHelper::LoadFileToString(Text, *Filename) || !PackageFile::Parse(Text, Contents, Error, &Warnings) || !(Contents.PackageName == PackageName))
 	{
 		UE_LOG(LogAssetRegistry, Warning, TEXT("%s is left out: %s"), *Filename, Error.IsEmpty() ? TEXT("it does not hold its package") : *Error);
 		return;
 	}
+	for (const FString& Problem : Warnings) { UE_LOG(LogAssetRegistry, Warning, TEXT("%s: %s"), *Filename, *Problem); }
 	UpdatePackage(Contents);
 }
 

@@ -49,6 +49,9 @@ private:
 	// for a filter without such lists.
 	TArray<const FAssetData*> CandidatesOf(const FARFilter& Filter, const TSet<FName>& Classes) const;
 	bool Matches(const FAssetData& Asset, const FARFilter& Filter, const TSet<FName>& Classes) const;
+	// Assets in memory that the filter matches and no row holds yet (engine content, assets not
+	// saved): the engine lists them too unless a query asks for what is on disk only.
+	void AddInMemoryAssets(const FARFilter& Filter, const TSet<FName>& Classes, TArray<FAssetData>& OutAssetData) const;
 	TSet<FName> ClassNamesOf(const FARFilter& Filter) const;
 
 	TMap<FName, FAssetData> Assets;

@@ -1,12 +1,15 @@
 #include "AssetToolsModule.h"
 #include "UObject/SoftObjectPath.h"
 #include "AssetRegistry/AssetRegistryModule.h"
+#include "HAL/FileManager.h"
+#include "Misc/FileHelper.h"
 #include "Misc/MessageDialog.h"
 #include "Misc/PackageName.h"
 #include "Modules/ModuleManager.h"
 #include "ObjectTools.h"
 #include "UObject/ObjectRedirector.h"
 #include "UObject/Package.h"
+#include "UObject/PackageFile.h"
 #include "UObject/UObjectHash.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogAssetTools, Log, All);
@@ -59,6 +62,20 @@ namespace
 	{
 		FString Filename;
 		return FPackageName::GetPackageSaveFilename(Package, Filename) && UPackage::SavePackage(Package, nullptr, RF_Standalone, *Filename);
+	}
+
+	// What leaves memory gives up its name at once, so that it can be taken again.
+	void DiscardRedirector(UObjectRedirector* Redirector)
+	{
+		Redirector->ClearFlags(RF_Public | RF_Standalone);
+		Redirector->Rename(nullptr, GetTransientPackage());
+		Redirector->MarkAsGarbage();
+	}
+
+	void DiscardPackage(UPackage* Package)
+	{
+		Package->Rename(*MakeUniqueObjectName(nullptr, UPackage::StaticClass(), FName(TEXT("/Temp/DiscardedPackage"))).ToString());
+		Package->MarkAsGarbage();
 	}
 
 	// The object at the end of the redirector's chain; null for a chain that returns to itself.
@@ -124,10 +141,28 @@ namespace
 			UPackage* Referencer = LoadPackage(nullptr, *ReferencerName.ToString());
 			if (!Referencer) { continue; }
 			Replacer.ReplaceIn(Referencer);
+			// A referencer that cannot be saved keeps naming the redirector on disk, and so keeps it.
 			FString Filename;
-			if (FPackageName::FindPackageFile(Referencer->GetName(), Filename)) { UPackage::SavePackage(Referencer, nullptr, RF_Standalone, *Filename); }
-			else { Referencer->SetDirtyFlag(true); }
+			const bool bSaved = FPackageName::FindPackageFile(Referencer->GetName(), Filename) && UPackage::SavePackage(Referencer, nullptr, RF_Standalone, *Filename);
+			if (!bSaved) { Referencer->SetDirtyFlag(true); }
 		}
+	}
+
+	// Whether the redirector's package file, where it has one, holds the redirector. A file that
+	// holds something else (the asset itself, after a move whose save failed) is not deleted.
+	bool IsRedirectorOnDisk(const UObjectRedirector* Redirector)
+	{
+		FString Filename;
+		if (!FPackageName::FindPackageFile(Redirector->GetOutermost()->GetName(), Filename)) { return true; }
+		FString Text;
+		FString Error;
+		FPackageFileContents Contents;
+		if (!FFileHelper::LoadFileToString(Text, *Filename) || !PackageFile::Parse(Text, Contents, Error)) { return false; }
+		const FString ClassPath = UObjectRedirector::StaticClass()->GetPathName();
+		return Contents.Objects.ContainsByPredicate([Redirector, &ClassPath](const FPackageFileObject& Object)
+		{
+			return Object.ClassPath == ClassPath && Object.Name == Redirector->GetName();
+		});
 	}
 
 	bool UserWantsRedirectorsDeleted()
@@ -156,8 +191,10 @@ namespace
 		{
 			const FString PackageName = JoinPackageName(PackagePath, AssetName);
 			if (!OriginalObject || !CanMakeAssetAt(PackageName, TEXT("duplicate"), OriginalObject ? OriginalObject->GetPathName() : FString())) { return nullptr; }
-			UObject* Copy = StaticDuplicateObject(OriginalObject, CreatePackage(*PackageName), FName(*AssetName));
-			return Copy ? Announce(Copy) : nullptr;
+			UPackage* Package = CreatePackage(*PackageName);
+			if (UObject* Copy = StaticDuplicateObject(OriginalObject, Package, FName(*AssetName))) { return Announce(Copy); }
+			DiscardPackage(Package);
+			return nullptr;
 		}
 
 		bool RenameAssets(const TArray<FAssetRenameData>& AssetsAndNames) override
@@ -179,8 +216,10 @@ namespace
 					continue;
 				}
 				FixupReferencersOf(Redirector, Destination);
-				// A package that still names the redirector (one that could not be loaded) keeps it.
-				if (ReferencersOf(Redirector).Num() == 0) { Fixed.Add(Redirector); }
+				// A package that still names the redirector (one that could not be loaded or saved) keeps it.
+				if (ReferencersOf(Redirector).Num() > 0) { continue; }
+				if (IsRedirectorOnDisk(Redirector)) { Fixed.Add(Redirector); }
+				else { UE_LOG(LogAssetTools, Warning, TEXT("Redirector %s is kept: its file on disk does not hold a redirector"), *Redirector->GetPathName()); }
 			}
 			const bool bDelete = FixupMode == ERedirectFixupMode::DeleteFixedUpRedirectors || (FixupMode == ERedirectFixupMode::PromptForDeletingRedirectors && Fixed.Num() > 0 && UserWantsRedirectorsDeleted());
 			if (bDelete) { ObjectTools::ForceDeleteObjects(Fixed); }
@@ -206,27 +245,58 @@ namespace
 			UPackage* OldPackage = Asset->GetOutermost();
 			if (OldPackage->GetName() == NewPackageName && Asset->GetName() == Entry.NewName) { return true; }
 			if (!CanMakeAssetAt(NewPackageName, TEXT("rename"), Asset->GetPathName())) { return false; }
+			FString OldFile;
+			if (!FPackageName::FindPackageFile(OldPackage->GetName(), OldFile))
+			{
+				MoveInMemory(Asset, NewPackageName, Entry.NewName);
+				Asset->GetOutermost()->SetDirtyFlag(true);
+				OldPackage->SetDirtyFlag(true);
+				return true;
+			}
+			const FString OldObjectPath = Asset->GetPathName();
+			const bool bOldWasDirty = OldPackage->IsDirty();
+			UObjectRedirector* Redirector = MoveInMemory(Asset, NewPackageName, Entry.NewName);
+			// The asset's new file first: a failure after it leaves the asset on disk twice, never lost.
+			if (SaveToItsFile(Asset->GetOutermost()) && UPackage::SavePackage(OldPackage, nullptr, RF_Standalone, *OldFile)) { return true; }
+			UE_LOG(LogAssetTools, Warning, TEXT("Cannot rename %s to %s: its files cannot be written; it stays where it was"), *OldObjectPath, *NewPackageName);
+			UndoMove(Asset, Redirector);
+			OldPackage->SetDirtyFlag(bOldWasDirty);
+			return false;
+		}
+
+		// Moves the asset into a new package under its new name and leaves a redirector to it at
+		// its former path; the registry follows both.
+		static UObjectRedirector* MoveInMemory(UObject* Asset, const FString& NewPackageName, const FString& NewName)
+		{
+			UPackage* OldPackage = Asset->GetOutermost();
 			const FString OldObjectPath = Asset->GetPathName();
 			const FName OldName = Asset->GetFName();
-			FString OldFile;
-			const bool bOnDisk = FPackageName::FindPackageFile(OldPackage->GetName(), OldFile);
-
 			UPackage* NewPackage = CreatePackage(*NewPackageName);
 			// A world moving out takes its map with it.
 			NewPackage->SetPackageFlags(OldPackage->GetPackageFlags() & PKG_ContainsMap);
-			Asset->Rename(*Entry.NewName, NewPackage);
+			Asset->Rename(*NewName, NewPackage);
 			UObjectRedirector* Redirector = NewObject<UObjectRedirector>(OldPackage, UObjectRedirector::StaticClass(), OldName, RF_Public | RF_Standalone);
 			Redirector->DestinationObject = Asset;
 			Registry().AssetRenamed(Asset, OldObjectPath);
 			Registry().AssetCreated(Redirector);
-			if (!bOnDisk)
-			{
-				NewPackage->SetDirtyFlag(true);
-				OldPackage->SetDirtyFlag(true);
-				return true;
-			}
-			// The asset's new file first: a failure after it leaves the asset on disk twice, never lost.
-			return SaveToItsFile(NewPackage) && UPackage::SavePackage(OldPackage, nullptr, RF_Standalone, *OldFile);
+			return Redirector;
+		}
+
+		// Takes a move back: the redirector goes, the asset returns to its former package and name,
+		// and the new package leaves memory and disk (the move made it, so nothing else is lost).
+		static void UndoMove(UObject* Asset, UObjectRedirector* Redirector)
+		{
+			UPackage* NewPackage = Asset->GetOutermost();
+			const FString NewObjectPath = Asset->GetPathName();
+			FString NewFile;
+			if (FPackageName::FindPackageFile(NewPackage->GetName(), NewFile)) { IFileManager::Get().Delete(*NewFile, false, true, true); }
+			Registry().AssetDeleted(Redirector);
+			UPackage* OldPackage = Redirector->GetOutermost();
+			const FName OldName = Redirector->GetFName();
+			DiscardRedirector(Redirector);
+			Asset->Rename(*OldName.ToString(), OldPackage);
+			Registry().AssetRenamed(Asset, NewObjectPath);
+			DiscardPackage(NewPackage);
 		}
 
 		mutable TArray<TPair<FString, FString>> OpenedDiffs;

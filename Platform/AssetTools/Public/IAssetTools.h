@@ -54,11 +54,14 @@ public:
 	// Moves each asset to its new package and name and leaves a redirector at its former path;
 	// both packages are saved when the former one was on disk. An entry whose target is not valid
 	// or taken, or whose asset is not in a package of its own, is refused with a Warning and the
-	// others go on. Whether every entry was done.
+	// others go on; an entry whose files cannot be written is undone (the asset is back at its
+	// former path, in memory and on disk) with a Warning. Whether every entry was done.
 	virtual bool RenameAssets(const TArray<FAssetRenameData>& AssetsAndNames) = 0;
 	// Saves every package that names one of the redirectors with the redirector's final target in
 	// its place, then deletes the redirectors (in the mode that asks for it). A redirector chain
-	// that returns to itself is left alone with a Warning. No source control: no checkout prompt.
+	// that returns to itself is left alone with a Warning. A redirector is kept while a package on
+	// disk still names it (one that could not be loaded or saved), and, with a Warning, when its
+	// file on disk does not hold it. No source control: no checkout prompt.
 	virtual void FixupReferencers(const TArray<UObjectRedirector*>& Objects, bool bCheckoutDialogPrompt = true,
 		ERedirectFixupMode FixupMode = ERedirectFixupMode::DeleteFixedUpRedirectors) const = 0;
 	// Opens the diff of two assets (the stand-in records it: GetOpenedDiffs).

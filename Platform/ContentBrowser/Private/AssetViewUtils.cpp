@@ -1,15 +1,43 @@
 #include "AssetViewUtils.h"
 #include "AssetRegistry/AssetRegistryModule.h"
+#include "Misc/ConfigCacheIni.h"
+#include "Misc/Paths.h"
 #include "Misc/MessageDialog.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/Object.h"
+#include <cstdlib>
+
+DEFINE_LOG_CATEGORY_STATIC(LogContentBrowser, Log, All);
 
 namespace
 {
-	TMap<FString, FLinearColor>& FolderColors()
+	const TCHAR* const PathColorSection = TEXT("PathColor");
+
+	// The project's per-user editor settings, where the content browser keeps folder colours.
+	FString EditorPerProjectIni()
 	{
-		static TMap<FString, FLinearColor> Colors;
-		return Colors;
+		return FPaths::ProjectSavedDir() + TEXT("Config/WindowsEditor/EditorPerProjectUserSettings.ini");
+	}
+
+	// "(R=0.5,G=0.25,B=1,A=1)", with as many digits as it takes to read each float back exactly.
+	FString ColorToText(const FLinearColor& Color)
+	{
+		return FString::Printf(TEXT("(R=%.9g,G=%.9g,B=%.9g,A=%.9g)"), Color.R, Color.G, Color.B, Color.A);
+	}
+
+	bool ParseColorChannel(const FString& Text, const TCHAR* Key, float& OutChannel)
+	{
+		const int32 At = Text.Find(Key, ESearchCase::CaseSensitive);
+		if (At == INDEX_NONE) { return false; }
+		char* End = nullptr;
+		OutChannel = std::strtof(*Text + At + FCString::Strlen(Key), &End);
+		return *End == ',' || *End == ')';
+	}
+
+	bool ParseColor(const FString& Text, FLinearColor& OutColor)
+	{
+		return ParseColorChannel(Text, TEXT("(R="), OutColor.R) && ParseColorChannel(Text, TEXT(",G="), OutColor.G)
+			&& ParseColorChannel(Text, TEXT(",B="), OutColor.B) && ParseColorChannel(Text, TEXT(",A="), OutColor.A);
 	}
 
 	bool IsRedirectorPath(const FString& ObjectPath)
@@ -26,18 +54,29 @@ namespace
 
 TSharedPtr<FLinearColor> AssetViewUtils::LoadColor(const FString& FolderPath)
 {
-	const FLinearColor* Found = FolderColors().Find(FolderPath);
-	return Found ? TSharedPtr<FLinearColor>(MakeShared<FLinearColor>(*Found)) : TSharedPtr<FLinearColor>();
+	FString Text;
+	FLinearColor Color;
+	if (!GConfig->GetString(PathColorSection, *FolderPath, Text, EditorPerProjectIni())) { return TSharedPtr<FLinearColor>(); }
+	if (!ParseColor(Text, Color))
+	{
+		UE_LOG(LogContentBrowser, Warning, TEXT("%s: the colour of %s cannot be read: %s"), *EditorPerProjectIni(), *FolderPath, *Text);
+		return TSharedPtr<FLinearColor>();
+	}
+	return MakeShared<FLinearColor>(Color);
 }
 
 void AssetViewUtils::SaveColor(const FString& FolderPath, const TSharedPtr<FLinearColor>& FolderColor, bool bForceAdd)
 {
 	if (!FolderColor.IsValid() || (!bForceAdd && *FolderColor == GetDefaultColor()))
 	{
-		FolderColors().Remove(FolderPath);
-		return;
+		GConfig->RemoveKey(PathColorSection, *FolderPath, EditorPerProjectIni());
 	}
-	FolderColors().Add(FolderPath, *FolderColor);
+	else
+	{
+		GConfig->SetString(PathColorSection, *FolderPath, *ColorToText(*FolderColor), EditorPerProjectIni());
+	}
+	// Written at once, so the colour outlives a session that does not end cleanly.
+	GConfig->Flush(false, EditorPerProjectIni());
 }
 
 FLinearColor AssetViewUtils::GetDefaultColor()

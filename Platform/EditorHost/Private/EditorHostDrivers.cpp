@@ -386,6 +386,17 @@ void RegisterEditorHostDrivers(py::module_& Module)
 			});
 		},
 		py::arg("tool"), py::arg("widget"), "The shown rows of a list or tree view, each as its widget tree dump.");
+	Module.def("scroll_rows", [](const std::string& Tool, const std::string& Widget, float Offset)
+		{
+			return WithWidget(Tool, Widget, [Offset](SWidget& Target)
+			{
+				STableViewBase* View = dynamic_cast<STableViewBase*>(&Target);
+				if (!View) { return py::object(py::none()); }
+				View->SetScrollOffset(Offset);
+				return py::object(py::bool_(true));
+			});
+		},
+		py::arg("tool"), py::arg("widget"), py::arg("offset"), "Scrolls a list or tree view to the item at the offset (fractions scroll into an item).");
 	Module.def("expand_row", [](const std::string& Tool, const std::string& Widget, int Index)
 		{
 			return WithWidget(Tool, Widget, [Index](SWidget& Target)

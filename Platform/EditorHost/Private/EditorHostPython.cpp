@@ -4,6 +4,7 @@
 #include "EditorHostDrivers.h"
 #include "EditorHostMaterialEditor.h"
 #include "PythonScriptPlugin.h"
+#include "HAL/FileManager.h"
 #include "HAL/IConsoleManager.h"
 #include "HAL/PlatformTime.h"
 #include "Misc/Paths.h"
@@ -20,6 +21,20 @@ namespace
 	{
 		const std::string Bytes = Text.ToStd();
 		return py::reinterpret_steal<py::str>(PyUnicode_DecodeUTF8(Bytes.data(), (Py_ssize_t)Bytes.size(), "backslashreplace"));
+	}
+
+	// The file-system faults a script may name, as the file manager's kinds.
+	const TMap<FString, EFileSystemFault> FileFaults = {
+		{ TEXT("none"), EFileSystemFault::None },
+		{ TEXT("full"), EFileSystemFault::Full },
+		{ TEXT("read_only"), EFileSystemFault::ReadOnly },
+	};
+
+	void SetFileFault(const std::string& Folder, const std::string& Kind)
+	{
+		const EFileSystemFault* Fault = FileFaults.Find(FString(Kind));
+		if (!Fault) { throw py::value_error("unknown file-system fault '" + Kind + "': none, full or read_only"); }
+		IFileManager::Get().SetFaultForTesting(FString(Folder), *Fault);
 	}
 
 	py::list LogLines()
@@ -132,6 +147,8 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 	}, py::arg("context"), py::arg("command"), py::arg("chord"), "Gives a command its primary chord, as the keyboard-shortcut settings do.");
 	Module.def("map_change", &MapChange, py::arg("change_type"), py::arg("world") = std::string(),
 		"Has the level editor report a map change (LoadMap, SaveMap, NewMap, TearDownWorld) for the world at that path, or the editor's world.");
+	Module.def("set_file_fault", &SetFileFault, py::arg("folder"), py::arg("kind"),
+		"Makes the file system under the folder fail as a full ('full') or read-only ('read_only') one, or work again ('none').");
 	RegisterEditorHostDialogDrivers(Module);
 	RegisterEditorHostDrivers(Module);
 	RegisterEditorHostWorldFunctions(Module);

@@ -127,6 +127,9 @@ namespace
 	{
 		const FString PackageName = FString(TEXT("/Engine/BasicShapes/")) + Name;
 		UPackage* Package = CreatePackage(*PackageName);
+		// Engine content comes with every editor, as if loaded from the engine's files: saved
+		// assets may refer to it.
+		Package->ClearPackageFlags(PKG_NewlyCreated);
 		UStaticMesh* Mesh = NewObject<UStaticMesh>(Package, FName(Name), RF_Public | RF_Standalone | RF_MarkAsRootSet);
 		Mesh->SetLODGeometry(0, Shape.Positions, Shape.Indices, {});
 		Mesh->InitResources();

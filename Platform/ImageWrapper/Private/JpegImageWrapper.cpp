@@ -77,7 +77,7 @@ namespace
 		Info.err = &Error.Manager;
 		InstallErrorHandler(Error);
 		uint8* Pixels = nullptr;
-		const int64 RowBytes = (int64)Width * BytesPerPixel(Format);
+		const int64 RowBytes = (int64)Width * BytesPerPixel(Format, 8);
 		OutPixels.SetNumUninitialized((int32)(RowBytes * Height));
 		Pixels = OutPixels.GetData();
 		if (setjmp(Error.Return))
@@ -128,12 +128,12 @@ namespace
 		jpeg_mem_dest(&Info, &Buffer, &BufferSize);
 		Info.image_width = (JDIMENSION)Width;
 		Info.image_height = (JDIMENSION)Height;
-		Info.input_components = BytesPerPixel(Format);
+		Info.input_components = BytesPerPixel(Format, 8);
 		Info.in_color_space = ColorSpaceOf(Format);
 		jpeg_set_defaults(&Info);
 		jpeg_set_quality(&Info, Quality > 0 ? FMath::Min(Quality, 100) : DefaultQuality, TRUE);
 		jpeg_start_compress(&Info, TRUE);
-		const int64 RowBytes = (int64)Width * BytesPerPixel(Format);
+		const int64 RowBytes = (int64)Width * BytesPerPixel(Format, 8);
 		while (Info.next_scanline < Info.image_height)
 		{
 			JSAMPROW Row = const_cast<uint8*>(Pixels.GetData()) + (int64)Info.next_scanline * RowBytes;
@@ -169,29 +169,29 @@ namespace
 		virtual bool SetRaw(const void* InRawData, int64 InRawSize, const int32 InWidth, const int32 InHeight, const ERGBFormat InFormat, const int32 InBitDepth) override
 		{
 			Reset();
-			if (!IsHandledRawFormat(InFormat, InBitDepth) || InWidth <= 0 || InHeight <= 0 || InWidth > ImageWrapperMaxSide || InHeight > ImageWrapperMaxSide || !InRawData
-				|| InRawSize != (int64)InWidth * (int64)InHeight * BytesPerPixel(InFormat))
+			if (!IsHandled8BitFormat(InFormat, InBitDepth) || InWidth <= 0 || InHeight <= 0 || InWidth > ImageWrapperMaxSide || InHeight > ImageWrapperMaxSide || !InRawData
+				|| InRawSize != (int64)InWidth * (int64)InHeight * BytesPerPixel(InFormat, 8))
 			{
 				return false;
 			}
 			Raw = TArray<uint8>(static_cast<const uint8*>(InRawData), (int32)InRawSize);
 			Width = InWidth;
 			Height = InHeight;
-			RawFormat = InFormat;
+			Format = InFormat;
 			return true;
 		}
 
 		virtual TArray<uint8> GetCompressed(int32 Quality) override
 		{
 			if (!Compressed.IsEmpty() || Raw.IsEmpty()) { return Compressed; }
-			return Encode(Raw, RawFormat, Width, Height, Quality);
+			return Encode(Raw, Format, Width, Height, Quality);
 		}
 
 		virtual bool GetRaw(const ERGBFormat InFormat, int32 InBitDepth, TArray<uint8>& OutRawData) override
 		{
 			OutRawData.Empty();
-			if (!IsHandledRawFormat(InFormat, InBitDepth) || (Raw.IsEmpty() && Compressed.IsEmpty())) { return false; }
-			if (!Raw.IsEmpty() && InFormat == RawFormat)
+			if (!IsHandled8BitFormat(InFormat, InBitDepth) || (Raw.IsEmpty() && Compressed.IsEmpty())) { return false; }
+			if (!Raw.IsEmpty() && InFormat == Format)
 			{
 				OutRawData = Raw;
 				return true;

@@ -26,8 +26,8 @@ enum class ERGBFormat : int8
 	Gray = 2,
 };
 
-// One picture between its compressed form (a file's bytes) and its raw pixels, 8 bits per
-// channel: give it one form, ask it for the other.
+// One picture between its compressed form (a file's bytes) and its raw pixels: give it one form,
+// ask it for the other. Raw pixels have 8 bits a channel, or (PNG only) 16 bits in native words.
 class IMAGEWRAPPER_API IImageWrapper
 {
 public:
@@ -44,6 +44,9 @@ public:
 
 	virtual int32 GetWidth() const = 0;
 	virtual int32 GetHeight() const = 0;
+	// The bits a channel of the raw pixels given, or of the file's samples (1 to 16 for PNG).
 	virtual int32 GetBitDepth() const = 0;
+	// The channel order of the raw pixels given; for a file, Gray when it holds grey samples
+	// without transparency, RGBA otherwise.
 	virtual ERGBFormat GetFormat() const = 0;
 };

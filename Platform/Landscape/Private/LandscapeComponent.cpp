@@ -46,10 +46,13 @@ FIntPoint ULandscapeComponent::GetSectionKey() const
 
 void ULandscapeComponent::GetComponentExtent(int32& MinX, int32& MinY, int32& MaxX, int32& MaxY) const
 {
+	// A base read from a file may lie at the end of the 32-bit range: the far edge stops there
+	// rather than wrapping around.
+	const auto FarEdge = [this](int32 Base) { return (int32)FMath::Min<int64>((int64)Base + ComponentSizeQuads, MAX_int32); };
 	MinX = SectionBaseX;
 	MinY = SectionBaseY;
-	MaxX = SectionBaseX + ComponentSizeQuads;
-	MaxY = SectionBaseY + ComponentSizeQuads;
+	MaxX = FarEdge(SectionBaseX);
+	MaxY = FarEdge(SectionBaseY);
 }
 
 ALandscapeProxy* ULandscapeComponent::GetLandscapeProxy() const

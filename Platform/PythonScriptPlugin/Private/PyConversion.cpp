@@ -207,7 +207,8 @@ namespace
 	bool PyToArray(const FArrayProperty* Property, PyObject* Value, void* Dest, const FPyConversionContext& Context)
 	{
 		if (IsPlainByteArray(Property) && PyObject_CheckBuffer(Value)) { return PyBufferToByteArray(Property, Value, Dest, Context); }
-		if (!PyList_Check(Value) && !PyTuple_Check(Value)) { return SetConversionTypeError(Context, TEXT("list"), Value); }
+		// Any sequence converts, as in the editor: a string hands over its characters one by one.
+		if (!PySequence_Check(Value)) { return SetConversionTypeError(Context, TEXT("list"), Value); }
 		FPyRef Items = SnapshotItems(Value);
 		if (!Items) { return false; }
 		const Py_ssize_t Count = PyTuple_GET_SIZE(Items.Get());
@@ -276,7 +277,7 @@ namespace
 
 	bool SetUnsupportedError(const FProperty* Property)
 	{
-		PyErr_Format(PyExc_TypeError, "values of type %s are not supported in Python", *Property->GetCPPType());
+		PyErr_Format(PyExc_TypeError, "values of type %s are not supported in Python", *GetFullCPPType(Property));
 		return false;
 	}
 

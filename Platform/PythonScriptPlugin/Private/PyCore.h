@@ -160,3 +160,24 @@ bool InitializeFunctionWrappers();
 bool AddClassFunctions(PyObject* TypeDict, UClass* Class);
 // Leaves the method made for a function that is being destroyed dead.
 void ForgetFunction(const UFunction* Function);
+// Sets the Python exception for the C++ exception being handled, the caller's name first.
+void RaiseCaughtCppException(const char* Caller);
+// Runs a call from Python into engine or plug-in code. Neither throws, but the standard library
+// they use may (std::length_error for a size out of range, std::bad_alloc under a memory limit),
+// and an exception must not unwind through the interpreter's frames: it stops here and becomes a
+// Python exception carrying its message, MemoryError or RuntimeError. The caller frees what it
+// allocated as on any other failure. False when the call threw.
+template <typename CallType>
+bool CallCatchingCppExceptions(const char* Caller, CallType&& Call)
+{
+	try
+	{
+		Call();
+		return true;
+	}
+	catch (...)
+	{
+		RaiseCaughtCppException(Caller);
+		return false;
+	}
+}

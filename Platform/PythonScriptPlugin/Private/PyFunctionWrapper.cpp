@@ -3,6 +3,7 @@
 #include "PythonScriptPlugin.h"
 #include "UObject/UnrealType.h"
 #include <structmember.h>
+#include <exception>
 #include <new>
 #include <unordered_map>
 
@@ -312,9 +313,12 @@ namespace
 		{
 			// Converting the arguments may have run Python code, so the target is looked at last.
 			UObject* Target = Self ? TargetOf(Info, Self) : nullptr;
-			if (!Self) { Function->Invoke(nullptr, Buffer); }
-			else if (Target) { Target->ProcessEvent(Function, Buffer); }
-			if (!Self || Target) { Result = BuildResult(Info, Buffer); }
+			const bool bRan = (!Self || Target) && CallCatchingCppExceptions(*Info.PythonName, [Function, Target, Buffer]()
+			{
+				if (Target) { Target->ProcessEvent(Function, Buffer); }
+				else { Function->Invoke(nullptr, Buffer); }
+			});
+			if (bRan) { Result = BuildResult(Info, Buffer); }
 		}
 		Function->DestroyStruct(Buffer);
 		if (Buffer != InlineBuffer) { FreeBuffer(Buffer); }
@@ -460,6 +464,26 @@ bool AddClassFunctions(PyObject* TypeDict, UClass* Class)
 		if (!Entry || PyDict_SetDefault(TypeDict, Name, Entry.Get()) == nullptr) { return false; }
 	}
 	return true;
+}
+
+void RaiseCaughtCppException(const char* Caller)
+{
+	try
+	{
+		throw;
+	}
+	catch (const std::bad_alloc& Error)
+	{
+		PyErr_Format(PyExc_MemoryError, "%s: out of memory in C++ (%s)", Caller, Error.what());
+	}
+	catch (const std::exception& Error)
+	{
+		PyErr_Format(PyExc_RuntimeError, "%s: C++ exception: %s", Caller, Error.what());
+	}
+	catch (...)
+	{
+		PyErr_Format(PyExc_RuntimeError, "%s: unknown C++ exception", Caller);
+	}
 }
 
 void ForgetFunction(const UFunction* Function)

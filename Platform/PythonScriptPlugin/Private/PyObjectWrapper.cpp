@@ -235,10 +235,15 @@ namespace
 		}
 		const FString PythonName = PythonizePropertyName(Property);
 		const FPyConversionContext Context{ "set_editor_property", "value for", *PythonName };
-		Object->PreEditChange(Property);
-		if (!SetEditorPropertyValue(Property, Object, Args[1], Context)) { return nullptr; }
-		FPropertyChangedEvent Event(Property);
-		Object->PostEditChangeProperty(Event);
+		bool bSet = false;
+		const bool bRan = CallCatchingCppExceptions("set_editor_property", [Object, Property, &Args, &Context, &bSet]()
+		{
+			Object->PreEditChange(Property);
+			bSet = SetEditorPropertyValue(Property, Object, Args[1], Context);
+			FPropertyChangedEvent Event(Property);
+			if (bSet) { Object->PostEditChangeProperty(Event); }
+		});
+		if (!bRan || !bSet) { return nullptr; }
 		Py_RETURN_NONE;
 	}
 

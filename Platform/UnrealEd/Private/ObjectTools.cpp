@@ -51,10 +51,11 @@ namespace
 		if (UAssetEditorSubsystem* Editors = GEditor ? GEditor->GetEditorSubsystem<UAssetEditorSubsystem>() : nullptr) { Editors->CloseAllEditorsForAsset(Object); }
 	}
 
-	bool HoldsOtherAssets(const UPackage* Package)
+	// Whether public objects other than the given ones stay in the package.
+	bool HoldsOtherAssets(const UPackage* Package, const TArray<UObject*>& Leaving)
 	{
 		bool bHolds = false;
-		ForEachObjectWithOuter(Package, [&bHolds](UObject* Inner) { bHolds |= !Inner->IsPendingKill() && Inner->HasAnyFlags(RF_Public); }, false);
+		ForEachObjectWithOuter(Package, [&bHolds, &Leaving](UObject* Inner) { bHolds |= !Inner->IsPendingKill() && Inner->HasAnyFlags(RF_Public) && !Leaving.Contains(Inner); }, false);
 		return bHolds;
 	}
 
@@ -66,39 +67,61 @@ namespace
 		Object->MarkAsGarbage();
 	}
 
-	// Removes the package's file, or saves it again when other assets stay in it.
-	void UpdatePackageOnDisk(UPackage* Package)
+	// Saves the package without the objects: they wait in the transient package during the save
+	// and come back after it, whether it worked or not.
+	bool SaveWithout(UPackage* Package, const TArray<UObject*>& Leaving, const FString& Filename)
+	{
+		TArray<FName> Names;
+		for (UObject* Object : Leaving)
+		{
+			Names.Add(Object->GetFName());
+			Object->Rename(nullptr, GetTransientPackage());
+		}
+		const bool bSaved = UPackage::SavePackage(Package, nullptr, RF_Standalone, *Filename);
+		for (int32 Index = 0; Index < Leaving.Num(); ++Index) { Leaving[Index]->Rename(*Names[Index].ToString(), Package); }
+		return bSaved;
+	}
+
+	// Takes the objects out of their package's file: the file is deleted, or saved again without
+	// them when other assets stay in it. False with a Warning when the disk refused; the file is
+	// then as it was.
+	bool RemoveFromDisk(UPackage* Package, const TArray<UObject*>& Leaving)
 	{
 		FString Filename;
-		const bool bOnDisk = FPackageName::FindPackageFile(Package->GetName(), Filename);
-		if (HoldsOtherAssets(Package))
-		{
-			if (bOnDisk) { UPackage::SavePackage(Package, nullptr, RF_Standalone, *Filename); }
-			return;
-		}
-		if (bOnDisk && !IFileManager::Get().Delete(*Filename, false, true, true))
-		{
-			UE_LOG(LogObjectTools, Warning, TEXT("Cannot delete the file %s of package %s"), *Filename, *Package->GetName());
-			return;
-		}
+		if (!FPackageName::FindPackageFile(Package->GetName(), Filename)) { return true; }
+		const bool bDone = HoldsOtherAssets(Package, Leaving) ? SaveWithout(Package, Leaving, Filename) : IFileManager::Get().Delete(*Filename, false, true, true);
+		if (!bDone) { UE_LOG(LogObjectTools, Warning, TEXT("Cannot delete the assets of package %s: its file %s cannot be changed"), *Package->GetName(), *Filename); }
+		return bDone;
+	}
+
+	// The package leaves the registry and gives up its name at once, so that a new asset can take it.
+	void ForgetPackage(UPackage* Package)
+	{
 		Registry().PackageDeleted(Package->GetFName());
-		// The dying package gives up its name at once, so that a new asset can take it.
 		Package->Rename(*MakeUniqueObjectName(nullptr, UPackage::StaticClass(), FName(TEXT("/Temp/DeletedPackage"))).ToString());
 		Package->MarkAsGarbage();
 	}
 
+	// Deletes package by package, each only once its file is changed; the number of objects deleted.
 	int32 DeleteUnchecked(const TArray<UObject*>& Objects)
 	{
 		TArray<UPackage*> Packages;
-		for (UObject* Object : Objects)
+		for (UObject* Object : Objects) { Packages.AddUnique(Object->GetOutermost()); }
+		int32 Deleted = 0;
+		for (UPackage* Package : Packages)
 		{
-			CloseEditors(Object);
-			Registry().AssetDeleted(Object);
-			Packages.AddUnique(Object->GetOutermost());
-			DiscardObject(Object);
+			const TArray<UObject*> Leaving = Objects.FilterByPredicate([Package](const UObject* Object) { return Object->GetOutermost() == Package; });
+			if (!RemoveFromDisk(Package, Leaving)) { continue; }
+			for (UObject* Object : Leaving)
+			{
+				CloseEditors(Object);
+				Registry().AssetDeleted(Object);
+				DiscardObject(Object);
+			}
+			if (!HoldsOtherAssets(Package, Leaving)) { ForgetPackage(Package); }
+			Deleted += Leaving.Num();
 		}
-		for (UPackage* Package : Packages) { UpdatePackageOnDisk(Package); }
-		return Objects.Num();
+		return Deleted;
 	}
 
 	TArray<UObject*> LiveObjects(const TArray<UObject*>& Objects)

@@ -12,7 +12,8 @@ namespace ObjectTools
 	// package that keeps other assets is saved without them) and the registry forgets them.
 	// With bShowConfirmation a Yes/No dialog lists the assets and the packages that refer to them
 	// and deletes all of them on Yes; without it an asset that other packages refer to is kept,
-	// with a Warning naming them. The number of objects deleted.
+	// with a Warning naming them. An asset whose package file cannot be deleted or saved again is
+	// kept too, in memory and in the registry, with a Warning. The number of objects deleted.
 	UNREALED_API int32 DeleteAssets(const TArray<FAssetData>& AssetsToDelete, bool bShowConfirmation = true);
 	UNREALED_API int32 DeleteObjects(const TArray<UObject*>& ObjectsToDelete, bool bShowConfirmation = true);
 	// Deletes without asking and whoever refers to them.

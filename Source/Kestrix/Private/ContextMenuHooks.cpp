@@ -165,3 +165,12 @@ void FKestrixModule::OnCreateMateiralEditorMenu(FMenuBuilder& MenuBuilder, TArra
 	}
 	FillMenuSection(MenuBuilder, PythonToolsSection(TEXT("OnMaterialEditorMenu")), Paths);
 }
+
+void FKestrixModule::OnCreateMaterialEditorMenu(FMenuBuilder& MenuBuilder)
+{
+	if (!FToolsSettings::Get().bMenuConfigFileExists)
+	{
+		return;
+	}
+	FillMenuSection(MenuBuilder, PythonToolsSection(TEXT("OnMaterialEditorMenu")), TArray<FString>());
+}

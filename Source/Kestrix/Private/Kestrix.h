@@ -95,6 +95,9 @@ public:
 	void OnCreateOutlineMenu(FMenuBuilder& MenuBuilder, TArray<AActor*> SelectedActors);
 	void OnCreateMainMenu(FMenuBuilder& MenuBuilder);
 	void OnCreateMateiralEditorMenu(FMenuBuilder& MenuBuilder, TArray<FName> PackageNames);
+	// The material editor's section in the main menu's shape: no payload, no log lines. Kept for
+	// a menu that wants the material entries without a selection; no extension binds it.
+	void OnCreateMaterialEditorMenu(FMenuBuilder& MenuBuilder);
 
 	// The "Python Tools" section of the level editor's toolbar and its two drop-down menus.
 	void OnCreateToolBar(FToolBarBuilder& ToolBarBuilder);

@@ -1,6 +1,9 @@
 #include "PyExposureFixture.h"
 #include "IPythonScriptPlugin.h"
 #include "Modules/ModuleManager.h"
+#include <new>
+#include <string>
+#include <vector>
 
 IMPLEMENT_MODULE(FDefaultModuleImpl, KestrixPyExposureFixture)
 
@@ -128,6 +131,16 @@ FString UPyFixtureLibrary::AnyClassName(UClass* Class)
 UObject* UPyFixtureLibrary::ReturnSame(UObject* Object)
 {
 	return Object;
+}
+
+int64 UPyFixtureLibrary::GrowLabels(const FString& Label, int64 Count, bool bOutOfMemory, TArray<FString>& OutLabels)
+{
+	OutLabels.Add(Label);
+	if (bOutOfMemory) { throw std::bad_alloc(); }
+	std::vector<std::string> Labels;
+	Labels.reserve((size_t)Count);
+	Labels.assign((size_t)Count, Label.ToStd());
+	return (int64)Labels.size();
 }
 
 void UPyFixtureLibrary::MarkAsGarbage(UObject* Object)

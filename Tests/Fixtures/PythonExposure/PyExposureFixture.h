@@ -198,6 +198,14 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "PythonEditor")
 	static UObject* ReturnSame(UObject* Object);
 
+	/**
+	 * Grows a list of the labels through the standard library, as engine code does: a count
+	 * beyond what a vector holds throws std::length_error; bOutOfMemory throws std::bad_alloc, as
+	 * an allocation under a memory limit does. OutLabels holds the label until then.
+	 */
+	UFUNCTION(BlueprintCallable, Category = "PythonEditor")
+	static int64 GrowLabels(const FString& Label, int64 Count, bool bOutOfMemory, TArray<FString>& OutLabels);
+
 	UFUNCTION(BlueprintCallable, Category = "PythonEditor")
 	static void MarkAsGarbage(UObject* Object);
 

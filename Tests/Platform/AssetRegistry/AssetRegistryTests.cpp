@@ -188,6 +188,8 @@ TEST_F(AssetRegistry, FollowsCreateSaveRenameAndDelete)
 	Registry.GetAssetsByPath(TEXT("/Game/Parts"), InParts);
 	EXPECT_EQ(ObjectPaths(InParts), (TArray<FString>{ TEXT("/Game/Parts/Bulb.Bulb") }));
 
+	// A deleted asset leaves memory too; the registry is told as it goes.
+	Lamp->MarkAsGarbage();
 	Registry.AssetDeleted(Lamp);
 	TArray<FAssetData> All;
 	Registry.GetAllAssets(All);

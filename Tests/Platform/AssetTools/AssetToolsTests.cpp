@@ -6,6 +6,7 @@
 #include "Misc/PackageName.h"
 #include "Modules/ModuleManager.h"
 #include "ObjectTools.h"
+#include "TestFileFault.h"
 #include "TestLogCapture.h"
 #include "TestProject.h"
 #include "UObject/ObjectRedirector.h"
@@ -59,6 +60,8 @@ namespace
 		}
 
 		static bool OnDisk(const TCHAR* PackageName) { FString Filename; return FPackageName::FindPackageFile(PackageName, Filename); }
+
+		static FString ContentFolder(const char* Relative) { return FString((TestProject::Root() / "Content" / Relative).string()); }
 
 		static TArray<FString> Referencers(const TCHAR* PackageName)
 		{
@@ -233,6 +236,129 @@ TEST_F(AssetTools, DeleteAsksFirstWhenToldAndKeepsReferencedAssetsWhenNotAsked)
 
 	EXPECT_EQ(ObjectTools::DeleteAssets({ FAssetData(Crate) }, false), 1);
 	EXPECT_FALSE(OnDisk(TEXT("/Game/Props/Crate")));
+}
+
+// A rename whose files cannot be written is taken back whole: the asset is at its former path in
+// memory, in the registry and on disk, nothing is left at the new path, and the rename can be
+// done again once the disk allows it.
+TEST_F(AssetTools, ARenameWhoseFilesCannotBeWrittenIsUndone)
+{
+	struct FCase { const char* What; const TCHAR* NewName; const char* FaultyFolder; EFileSystemFault Fault; };
+	const FString TooLong = FString::ChrN(300, TEXT('L'));
+	const FCase Cases[] = {
+		{ "a name too long for the file system", *TooLong, "", EFileSystemFault::None },
+		{ "a full disk at the new path", TEXT("Oak"), "Moved", EFileSystemFault::Full },
+		{ "a read-only former folder", TEXT("Oak"), "Materials", EFileSystemFault::ReadOnly },
+	};
+	for (const FCase& Case : Cases)
+	{
+		TestProject::Reset();
+		FModuleManager::Get().UnloadModule(TEXT("AssetRegistry"));
+		UReflectionFixture* Wood = Create(TEXT("/Game/Materials"), TEXT("Wood"));
+		UReflectionFixture* Crate = Create(TEXT("/Game/Props"), TEXT("Crate"), Wood);
+		Wood->IntValue = 17;
+		Save(Wood);
+		Save(Crate);
+		const FString Former = TestProject::ReadFile("Content/Materials/Wood.uasset");
+		const FString NewPackage = FString(TEXT("/Game/Moved/")) + Case.NewName;
+		{
+			const FTestFileFault Faulty(ContentFolder(Case.FaultyFolder), Case.Fault);
+			FTestLogCapture Log;
+			EXPECT_FALSE(Tools().RenameAssets({ FAssetRenameData(Wood, TEXT("/Game/Moved"), Case.NewName) })) << Case.What;
+			EXPECT_TRUE(HasWarning(Log, TEXT("LogAssetTools"))) << Case.What;
+		}
+		EXPECT_EQ(Wood->GetPathName(), TEXT("/Game/Materials/Wood.Wood")) << Case.What;
+		EXPECT_EQ(FindObject<UObjectRedirector>(nullptr, TEXT("/Game/Materials/Wood.Wood")), nullptr) << Case.What;
+		EXPECT_EQ(FindPackage(nullptr, *NewPackage), nullptr) << Case.What;
+		EXPECT_FALSE(Registry().GetAssetByObjectPath(FName(*(NewPackage + TEXT(".") + Case.NewName))).IsValid()) << Case.What;
+		const FAssetData Kept = Registry().GetAssetByObjectPath(TEXT("/Game/Materials/Wood.Wood"));
+		EXPECT_TRUE(Kept.IsValid() && !Kept.IsRedirector()) << Case.What;
+		EXPECT_EQ(Referencers(TEXT("/Game/Materials/Wood")), TArray<FString>{ TEXT("/Game/Props/Crate") }) << Case.What;
+		EXPECT_EQ(TestProject::ReadFile("Content/Materials/Wood.uasset"), Former) << Case.What;
+		EXPECT_FALSE(TestProject::Exists("Content/Moved/Oak.uasset")) << Case.What;
+
+		ASSERT_TRUE(Tools().RenameAssets({ FAssetRenameData(Wood, TEXT("/Game/Moved"), TEXT("Oak")) })) << Case.What;
+		EXPECT_TRUE(OnDisk(TEXT("/Game/Moved/Oak"))) << Case.What;
+		EXPECT_TRUE(Registry().GetAssetByObjectPath(TEXT("/Game/Materials/Wood.Wood")).IsRedirector()) << Case.What;
+		ForgetPackages({ TEXT("/Game/Props/Crate"), TEXT("/Game/Materials/Wood"), TEXT("/Game/Moved/Oak") });
+		UReflectionFixture* Loaded = LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Props/Crate.Crate"));
+		ASSERT_NE(Loaded, nullptr) << Case.What;
+		ASSERT_NE(Loaded->ObjectValue, nullptr) << Case.What;
+		EXPECT_EQ(Loaded->ObjectValue->GetPathName(), TEXT("/Game/Moved/Oak.Oak")) << Case.What;
+		EXPECT_EQ(Cast<UReflectionFixture>(Loaded->ObjectValue)->IntValue, 17) << Case.What;
+		ForgetPackages({ TEXT("/Game/Props/Crate"), TEXT("/Game/Materials/Wood"), TEXT("/Game/Moved/Oak") });
+	}
+}
+
+// A redirector in memory whose package file still holds the asset itself (as a move whose save
+// failed once left it) is kept by the fix-up, and so is the file.
+TEST_F(AssetTools, FixupKeepsAFileThatHoldsNoRedirector)
+{
+	UReflectionFixture* Wood = Create(TEXT("/Game/Materials"), TEXT("Wood"));
+	Wood->IntValue = 17;
+	Save(Wood);
+	const FString Former = TestProject::ReadFile("Content/Materials/Wood.uasset");
+	UPackage* Moved = CreatePackage(TEXT("/Game/Moved/Oak"));
+	Wood->Rename(TEXT("Oak"), Moved);
+	UObjectRedirector* Stale = NewObject<UObjectRedirector>(FindPackage(nullptr, TEXT("/Game/Materials/Wood")), TEXT("Wood"), RF_Public | RF_Standalone);
+	Stale->DestinationObject = Wood;
+	FTestLogCapture Log;
+
+	Tools().FixupReferencers({ Stale });
+	EXPECT_TRUE(HasWarning(Log, TEXT("LogAssetTools")));
+	EXPECT_TRUE(IsValid(Stale));
+	EXPECT_EQ(TestProject::ReadFile("Content/Materials/Wood.uasset"), Former);
+}
+
+// In a read-only folder nothing is deleted: the delete and the fix-up (whose referencer cannot be
+// saved) leave the asset and the redirector in memory, in the registry and on disk, and say so;
+// the referencer that could not be saved is left dirty, so that a later save writes it.
+TEST_F(AssetTools, NothingIsDeletedFromAReadOnlyFolder)
+{
+	UReflectionFixture* Wood = Create(TEXT("/Game/Materials"), TEXT("Wood"));
+	UReflectionFixture* Lamp = Create(TEXT("/Game/Materials"), TEXT("Lamp"));
+	UReflectionFixture* Shade = Create(TEXT("/Game/Materials"), TEXT("Shade"), Lamp);
+	Save(Wood);
+	Save(Lamp);
+	Save(Shade);
+	ASSERT_TRUE(Tools().RenameAssets({ FAssetRenameData(Lamp, TEXT("/Game/Moved"), TEXT("Lamp")) }));
+	UObjectRedirector* Redirector = FindObject<UObjectRedirector>(nullptr, TEXT("/Game/Materials/Lamp.Lamp"));
+	ASSERT_NE(Redirector, nullptr);
+	const FString ShadeFile = TestProject::ReadFile("Content/Materials/Shade.uasset");
+	const FTestFileFault ReadOnly(ContentFolder("Materials"), EFileSystemFault::ReadOnly);
+	FTestLogCapture Log;
+
+	EXPECT_EQ(ObjectTools::DeleteObjects({ Wood }, false), 0);
+	EXPECT_TRUE(HasWarning(Log, TEXT("LogObjectTools")));
+	EXPECT_TRUE(IsValid(Wood));
+	EXPECT_TRUE(Registry().GetAssetByObjectPath(TEXT("/Game/Materials/Wood.Wood")).IsValid());
+	EXPECT_TRUE(OnDisk(TEXT("/Game/Materials/Wood")));
+
+	Tools().FixupReferencers({ Redirector });
+	EXPECT_TRUE(IsValid(Redirector));
+	EXPECT_TRUE(Registry().GetAssetByObjectPath(TEXT("/Game/Materials/Lamp.Lamp")).IsRedirector());
+	EXPECT_TRUE(OnDisk(TEXT("/Game/Materials/Lamp")));
+	EXPECT_TRUE(Shade->GetOutermost()->IsDirty());
+	EXPECT_EQ(TestProject::ReadFile("Content/Materials/Shade.uasset"), ShadeFile);
+}
+
+// Deleting one asset of a package that holds two saves the package without it, for good.
+TEST_F(AssetTools, DeletingOneOfTwoAssetsOfAPackageSavesThePackageWithoutIt)
+{
+	UReflectionFixture* Wood = Create(TEXT("/Game/Materials"), TEXT("Wood"));
+	UReflectionFixture* Bark = NewObject<UReflectionFixture>(Wood->GetOutermost(), TEXT("Bark"), RF_Public | RF_Standalone);
+	Registry().AssetCreated(Bark);
+	Wood->IntValue = 17;
+	Save(Wood);
+
+	EXPECT_EQ(ObjectTools::DeleteObjects({ Bark }, false), 1);
+	EXPECT_FALSE(Registry().GetAssetByObjectPath(TEXT("/Game/Materials/Wood.Bark")).IsValid());
+	EXPECT_FALSE(TestProject::ReadFile("Content/Materials/Wood.uasset").Contains(TEXT("Bark")));
+	ForgetPackages({ TEXT("/Game/Materials/Wood") });
+	UReflectionFixture* Loaded = LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Materials/Wood.Wood"));
+	ASSERT_NE(Loaded, nullptr);
+	EXPECT_EQ(Loaded->IntValue, 17);
+	EXPECT_EQ(FindObject<UObject>(nullptr, TEXT("/Game/Materials/Wood.Bark")), nullptr);
 }
 
 TEST_F(AssetTools, LoadingManyAssetsAsksFirstWhenAllowed)

@@ -2,7 +2,12 @@
 #include "IContentBrowserSingleton.h"
 #include "AssetViewUtils.h"
 #include "Framework/MultiBox/MultiBoxDump.h"
+#include "Misc/ConfigCacheIni.h"
+#include "Misc/FileHelper.h"
 #include "Modules/ModuleManager.h"
+#include "../Core/CoreTestHelpers.h"
+#include "TestLogCapture.h"
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace
@@ -111,6 +116,8 @@ TEST(ContentBrowser, SyncingShowsTheFolderOfTheAssetsOrTheFirstFolderAndDropsThe
 
 TEST(ContentBrowser, FolderColoursAreKeptPerFolderAndTheDefaultIsForgottenUnlessForced)
 {
+	FTestTempFolder Project;
+	FScopedProjectDir ProjectDir(Project.Dir() + TEXT("/"));
 	AssetViewUtils::SaveColor(TEXT("/Game/Red"), MakeShared<FLinearColor>(FLinearColor(1.0f, 0.0f, 0.0f)), true);
 	ASSERT_TRUE(AssetViewUtils::LoadColor(TEXT("/Game/Red")).IsValid());
 	EXPECT_EQ(*AssetViewUtils::LoadColor(TEXT("/Game/Red")), FLinearColor(1.0f, 0.0f, 0.0f));
@@ -118,4 +125,27 @@ TEST(ContentBrowser, FolderColoursAreKeptPerFolderAndTheDefaultIsForgottenUnless
 	EXPECT_FALSE(AssetViewUtils::LoadColor(TEXT("/Game/Red")).IsValid());
 	AssetViewUtils::SaveColor(TEXT("/Game/Plain"), MakeShared<FLinearColor>(AssetViewUtils::GetDefaultColor()), true);
 	EXPECT_EQ(*AssetViewUtils::LoadColor(TEXT("/Game/Plain")), AssetViewUtils::GetDefaultColor());
+}
+
+TEST(ContentBrowser, FolderColoursAreKeptExactlyInTheProjectsPerUserEditorSettings)
+{
+	FTestTempFolder Project;
+	FScopedProjectDir ProjectDir(Project.Dir() + TEXT("/"));
+	const FLinearColor Exact(1e-7f, 0.123456789f, 1.0f, 0.5f);
+	AssetViewUtils::SaveColor(TEXT("/Game/Exact"), MakeShared<FLinearColor>(Exact), true);
+	const FString Ini = Project / "Saved/Config/WindowsEditor/EditorPerProjectUserSettings.ini";
+	// A new session reads the file again.
+	GConfig->Flush(true, Ini);
+	const TSharedPtr<FLinearColor> Loaded = AssetViewUtils::LoadColor(TEXT("/Game/Exact"));
+	ASSERT_TRUE(Loaded.IsValid());
+	EXPECT_EQ(std::memcmp(&*Loaded, &Exact, sizeof(FLinearColor)), 0) << "every channel reads back bit for bit";
+
+	FString Text;
+	ASSERT_TRUE(FFileHelper::LoadFileToString(Text, *Ini));
+	EXPECT_TRUE(Text.Contains(TEXT("[PathColor]")));
+	EXPECT_TRUE(Text.Contains(TEXT("/Game/Exact=(R=")));
+	GConfig->SetString(TEXT("PathColor"), TEXT("/Game/Broken"), TEXT("(R=x)"), Ini);
+	FTestLogCapture Log;
+	EXPECT_FALSE(AssetViewUtils::LoadColor(TEXT("/Game/Broken")).IsValid());
+	EXPECT_EQ(Log.CountInCategory(TEXT("LogContentBrowser")), 1);
 }

@@ -45,3 +45,17 @@ TEST(CsvParser, SplitsCellsAndLinesAsTheEngineReadsThem)
 		EXPECT_EQ(Parse(Case.Text), Case.Rows) << Case.Label;
 	}
 }
+
+TEST(CsvParser, ReportsTheLineOfAQuoteThatIsNeverClosed)
+{
+	const struct { const char* Label; const char* Text; int32 Line; } Cases[] = {
+		{ "every quote closed", "a,\"b\r\nc\"\r\nd\r\n", INDEX_NONE },
+		{ "open on the first line", "\"a,b\r\nc\r\n", 1 },
+		{ "open after a quoted line break, CR LF counted once", "---,x\r\n\"one\r\ntwo\",1\r\nB,\"open\r\nC,3\r\n", 4 },
+		{ "a quote inside a bare cell opens nothing", "ab\"c,d\r\n", INDEX_NONE },
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(FCsvParser(FString(Case.Text)).GetUnclosedQuoteLine(), Case.Line) << Case.Label;
+	}
+}

@@ -18,18 +18,43 @@ namespace
 	}
 }
 
-// Names ignore case and keep the spelling they were first made with (the table is process-wide,
-// so these names are used nowhere else).
-TEST(NameTest, ComparesWithoutCaseAndKeepsTheFirstSpelling)
+// Each row is two spellings of one text, the second made after the first: they are one name to
+// equality, hashing and case-insensitive comparison, and each shows the spelling it was made with.
+TEST(NameTest, SpellingsOfOneTextAreEqualAndEachKeepsItsOwn)
 {
-	const FName First(TEXT("CoreTestsFirstSpelling"));
-	const FName Second(TEXT("coretestsFIRSTspelling"));
-	EXPECT_EQ(First, Second);
-	EXPECT_EQ(GetTypeHash(First), GetTypeHash(Second));
-	EXPECT_EQ(Second.ToString().ToStd(), "CoreTestsFirstSpelling");
-	EXPECT_TRUE(First == TEXT("CORETESTSFIRSTSPELLING"));
-	EXPECT_NE(First, FName(TEXT("CoreTestsFirstSpellingX")));
-	EXPECT_EQ(FName(FString(TEXT("CoreTestsFirstSpelling"))), First);
+	const std::pair<const char*, const char*> Cases[] = {
+		{ "CHAIR", "chair" },
+		{ "x", "X" },
+		{ "Row_2", "ROW_2" },
+		{ "MemberVar_0", "membervar_0" },
+		{ "Grüße", "GRüßE" },
+	};
+	for (const auto& [FirstText, SecondText] : Cases)
+	{
+		SCOPED_TRACE(SecondText);
+		const FName First(FirstText);
+		const FName Second(SecondText);
+		EXPECT_EQ(First, Second);
+		EXPECT_TRUE(First == SecondText);
+		EXPECT_EQ(GetTypeHash(First), GetTypeHash(Second));
+		EXPECT_EQ(First.Compare(Second), 0);
+		EXPECT_TRUE(First.IsEqual(Second));
+		EXPECT_FALSE(First.IsEqual(Second, ESearchCase::CaseSensitive));
+		EXPECT_TRUE(Second.IsEqual(FName(FString(SecondText)), ESearchCase::CaseSensitive));
+		EXPECT_EQ(First.ToString().ToStd(), FirstText);
+		EXPECT_EQ(Second.ToString().ToStd(), SecondText);
+		EXPECT_EQ(FName(FirstText).ToString().ToStd(), FirstText);
+	}
+}
+
+// Numbered names are whole texts: a different number or a zero-padded one is another name.
+TEST(NameTest, NumberedNamesDifferByTheirNumber)
+{
+	EXPECT_EQ(FName(TEXT("Row_2")), FName(TEXT("row_2")));
+	EXPECT_NE(FName(TEXT("Row_2")), FName(TEXT("Row_3")));
+	EXPECT_NE(FName(TEXT("Row_2")), FName(TEXT("Row_02")));
+	EXPECT_NE(FName(TEXT("Row_2")), FName(TEXT("Row")));
+	EXPECT_EQ(FName(TEXT("Row_02")).ToString().ToStd(), "Row_02");
 }
 
 TEST(NameTest, EmptyTextAndNoneAreTheNoneName)
@@ -158,7 +183,7 @@ TEST(MapTest, NameKeysIgnoreCaseAndKeepOrder)
 	Map.Add(FName(TEXT("CoreTestsKeyA")), 2);
 	Map.Add(FName(TEXT("coretestskeyb")), 3);
 	ASSERT_EQ(Map.Num(), 2);
-	EXPECT_EQ(KeysOf(Map), (std::vector<std::string>{ "CoreTestsKeyB", "CoreTestsKeyA" }));
+	EXPECT_EQ(KeysOf(Map), (std::vector<std::string>{ "coretestskeyb", "CoreTestsKeyA" }));
 	EXPECT_EQ(Map.FindRef(FName(TEXT("CORETESTSKEYB"))), 3);
 
 	// Removing from the middle of many keys keeps every remaining key findable and in order.

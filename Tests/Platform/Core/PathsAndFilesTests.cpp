@@ -2,6 +2,7 @@
 #include "HAL/FileManager.h"
 #include "HAL/PlatformFileManager.h"
 #include "Misc/FileHelper.h"
+#include "TestFileFault.h"
 
 TEST(PathsTest, ConvertRelativePathToFullCollapsesDotsAndSlashes)
 {
@@ -148,6 +149,41 @@ TEST(FileManagerTest, MakesFindsMovesCopiesAndDeletes)
 	EXPECT_FALSE(Files.DirectoryExists(*(Temp / TEXT("a"))));
 }
 
+// A file system under a folder that fails as a full or a read-only one; the files outside it and
+// the folder once the fault has gone work as before.
+TEST(FileManagerTest, AFaultFailsWritesMovesAndDeletesUnderItsFolderOnly)
+{
+	FTestTempFolder Temp;
+	IFileManager& Files = IFileManager::Get();
+	const FString Kept = Temp / TEXT("Faulty/Kept.txt");
+	WriteRawFile(Kept, "old");
+	WriteRawFile(Temp / TEXT("Outside.txt"), "out");
+	{
+		const FTestFileFault Full(Temp / TEXT("Faulty"), EFileSystemFault::Full);
+		EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("new"), *Kept));
+		// As on a full disk, the file was opened for writing and lost what it held.
+		EXPECT_EQ(ReadRawFile(Kept), "");
+		EXPECT_TRUE(FFileHelper::SaveStringToFile(TEXT("beside"), *(Temp / TEXT("FaultyNot/Beside.txt"))));
+		EXPECT_TRUE(Files.Move(*(Temp / TEXT("Faulty/Moved.txt")), *(Temp / TEXT("Outside.txt"))));
+		EXPECT_TRUE(Files.Move(*(Temp / TEXT("Outside.txt")), *(Temp / TEXT("Faulty/Moved.txt"))));
+	}
+	WriteRawFile(Kept, "old");
+	{
+		const FTestFileFault ReadOnly(Temp / TEXT("Faulty/"), EFileSystemFault::ReadOnly);
+		EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("new"), *Kept));
+		EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("new"), *(Temp / TEXT("Faulty/Deep/../New.txt"))));
+		EXPECT_FALSE(Files.Delete(*Kept));
+		EXPECT_FALSE(Files.Move(*(Temp / TEXT("Moved.txt")), *Kept));
+		EXPECT_FALSE(Files.Move(*(Temp / TEXT("Faulty/Moved.txt")), *(Temp / TEXT("Outside.txt"))));
+		EXPECT_EQ(ReadRawFile(Kept), "old");
+		EXPECT_EQ(ReadRawFile(Temp / TEXT("Outside.txt")), "out");
+		EXPECT_FALSE(Files.FileExists(*(Temp / TEXT("Faulty/New.txt"))));
+	}
+	EXPECT_TRUE(FFileHelper::SaveStringToFile(TEXT("new"), *Kept));
+	EXPECT_EQ(ReadRawFile(Kept), "new");
+	EXPECT_TRUE(Files.Delete(*Kept));
+}
+
 // CopyDirectoryTree makes the target, copies every file below the source and replaces
 // existing files only when asked.
 TEST(FileManagerTest, CopyDirectoryTreeCreatesTheTargetAndOverwritesWhenAsked)
@@ -179,6 +215,16 @@ TEST(FileManagerTest, CopyDirectoryTreeCreatesTheTargetAndOverwritesWhenAsked)
 
 	EXPECT_FALSE(PlatformFile.CopyDirectoryTree(*(Temp / TEXT("Other")), *(Temp / TEXT("NoSource")), true));
 	EXPECT_FALSE(PlatformFile.DirectoryExists(*(Temp / TEXT("Other"))));
+}
+
+// /dev/full takes every write and refuses the data when it is flushed, as a full disk does: the
+// failure comes when the file is closed, after every write call has succeeded.
+TEST(FileHelperTest, AWriteThatAFullDeviceRefusesOnlyAtCloseFails)
+{
+	ASSERT_TRUE(std::filesystem::exists("/dev/full")) << "this test needs the full device /dev/full";
+	EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("a few bytes"), TEXT("/dev/full")));
+	EXPECT_FALSE(FFileHelper::SaveArrayToFile(TArray<uint8>{ 1, 2, 3 }, TEXT("/dev/full")));
+	EXPECT_FALSE(FFileHelper::SaveStringArrayToFile({ TEXT("line") }, TEXT("/dev/full")));
 }
 
 TEST(FileHelperTest, SavesWithoutAndLoadsPastAByteOrderMark)

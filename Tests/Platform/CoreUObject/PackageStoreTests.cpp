@@ -1,5 +1,6 @@
 #include "ReflectionFixture.h"
 #include "Misc/PackageName.h"
+#include "TestFileFault.h"
 #include "TestLogCapture.h"
 #include "TestProject.h"
 #include "UObject/ObjectRedirector.h"
@@ -87,8 +88,8 @@ TEST_F(PackageStore, EveryPropertyKindAndReferenceSurvivesARestart)
 	Asset->SoftPath = FSoftObjectPath(TEXT("/Game/Props/Other.Other"));
 	Asset->Guid = FGuid(1, 2, 3, 4);
 	Asset->Triple[2] = 8;
-	const FString Before = SavedText(TEXT("/Game/Props/Crate"));
 	ASSERT_TRUE(Save(Other));
+	const FString Before = SavedText(TEXT("/Game/Props/Crate"));
 	ASSERT_TRUE(Save(Asset));
 	Unload({ TEXT("/Game/Props/Crate"), TEXT("/Game/Props/Other") });
 
@@ -104,6 +105,120 @@ TEST_F(PackageStore, EveryPropertyKindAndReferenceSurvivesARestart)
 	EXPECT_EQ(Loaded->StringValue, TEXT("two\nlines, \"quoted\" \\ and\ttab"));
 	EXPECT_EQ(Loaded->FloatValue, 1.5f) << "transient values are not saved";
 	EXPECT_FALSE(Loaded->GetOutermost()->IsDirty());
+}
+
+TEST_F(PackageStore, ReferencesNoFileHoldsAreSavedAsNoneWithAWarningAndEveryOtherElementIsKept)
+{
+	UReflectionFixture* Saved = MakeAsset(TEXT("/Game/Refs/Saved"));
+	ASSERT_TRUE(Save(Saved));
+	UReflectionFixture* Deleted = MakeAsset(TEXT("/Game/Refs/Deleted"));
+	ASSERT_TRUE(Save(Deleted));
+	UReflectionFixture* Unsaved = MakeAsset(TEXT("/Game/Refs/Unsaved"));
+	UObject* Transient = NewObject<UReflectionFixtureBase>(GetTransientPackage(), TEXT("Scratch"));
+	UReflectionFixture* Holder = MakeAsset(TEXT("/Game/Refs/Holder"));
+	Holder->ObjectValue = Unsaved;
+	Holder->ObjectList = { Unsaved, Saved, Transient, Saved, Deleted };
+	Holder->ObjectMap.Add(TEXT("lost"), Transient);
+	Holder->ObjectMap.Add(TEXT("kept"), Saved);
+	Holder->ObjectSet = { Saved, Unsaved };
+	FFixturePoint Lost;
+	Lost.Index = 7;
+	Lost.Label = TEXT("first");
+	Lost.Target = Unsaved;
+	FFixturePoint Kept;
+	Kept.Index = 8;
+	Kept.Target = Saved;
+	Holder->Points = { Lost, Kept };
+	Deleted->MarkAsGarbage();
+
+	FTestLogCapture Log;
+	ASSERT_TRUE(Save(Holder)) << "a reference saved as None does not fail the save";
+	EXPECT_TRUE(Log.Contains(TEXT("LogPackageStore"), ELogVerbosity::Warning, TEXT("Saving package /Game/Refs/Holder: ObjectList of /Game/Refs/Holder.Holder refers to "
+		"/Game/Refs/Unsaved.Unsaved, which is not saved: its package has never been saved; the reference is saved as None")));
+	EXPECT_TRUE(Log.Contains(TEXT("LogPackageStore"), ELogVerbosity::Warning, TEXT("Saving package /Game/Refs/Holder: ObjectList of /Game/Refs/Holder.Holder refers to "
+		"/Engine/Transient.Scratch, which is not saved: it is transient; the reference is saved as None")));
+	EXPECT_TRUE(Log.Contains(TEXT("LogPackageStore"), ELogVerbosity::Warning, TEXT("Saving package /Game/Refs/Holder: ObjectList of /Game/Refs/Holder.Holder refers to "
+		"/Game/Refs/Deleted.Deleted, which is not saved: it was deleted; the reference is saved as None")));
+	EXPECT_FALSE(TestProject::ReadFile("Content/Refs/Holder.uasset").Contains(TEXT("Import \"/Game/Refs/Unsaved\"")));
+	ASSERT_TRUE(Holder->ObjectList[0] == Unsaved) << "the object in memory keeps its references";
+	Unload({ TEXT("/Game/Refs/Holder"), TEXT("/Game/Refs/Saved"), TEXT("/Game/Refs/Unsaved") });
+
+	FTestLogCapture LoadLog;
+	UReflectionFixture* Loaded = LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Refs/Holder.Holder"));
+	ASSERT_NE(Loaded, nullptr);
+	EXPECT_EQ(LoadLog.CountInCategory(TEXT("LogPackageStore")), 0) << "a reference saved as None reads back without a word";
+	UObject* LoadedSaved = FindObject<UReflectionFixture>(nullptr, TEXT("/Game/Refs/Saved.Saved"));
+	ASSERT_NE(LoadedSaved, nullptr);
+	EXPECT_EQ(Loaded->ObjectValue, nullptr);
+	EXPECT_EQ(Loaded->ObjectList, TArray<UObject*>({ nullptr, LoadedSaved, nullptr, LoadedSaved, nullptr }));
+	ASSERT_EQ(Loaded->ObjectMap.Num(), 2);
+	EXPECT_EQ(Loaded->ObjectMap[TEXT("lost")], nullptr);
+	EXPECT_EQ(Loaded->ObjectMap[TEXT("kept")], LoadedSaved);
+	EXPECT_TRUE(Loaded->ObjectSet.Contains(LoadedSaved));
+	EXPECT_TRUE(Loaded->ObjectSet.Contains(nullptr));
+	ASSERT_EQ(Loaded->Points.Num(), 2);
+	EXPECT_EQ(Loaded->Points[0].Index, 7);
+	EXPECT_EQ(Loaded->Points[0].Label, TEXT("first"));
+	EXPECT_EQ(Loaded->Points[0].Target, nullptr);
+	EXPECT_EQ(Loaded->Points[1].Index, 8);
+	EXPECT_EQ(Loaded->Points[1].Target, LoadedSaved);
+}
+
+TEST_F(PackageStore, ASavedElementThatCannotBeReadIsLeftAtItsDefaultAndTheOthersAreRead)
+{
+	ASSERT_TRUE(Save(MakeAsset(TEXT("/Game/Props/Kept"))));
+	Unload({ TEXT("/Game/Props/Kept") });
+	TestProject::WriteFile("Content/Old.uasset", TEXT("KestrixPackage 2\nPackage \"/Game/Old\"\nImport \"/Game/Props/Kept\"\n"
+		"Begin Object Class=\"/Script/ReflectionFixture.ReflectionFixture\" Name=\"Old\" Outer=\"/Game/Old\"\n"
+		"\tObjectList=\"(ReflectionFixture'/Game/Gone.Gone',ReflectionFixture'/Game/Props/Kept.Kept',None)\"\n"
+		"\tPoints=\"((Index=1,Target=ReflectionFixture'/Game/Gone.Gone',Label=\\\"after\\\"),(Index=2,Target=ReflectionFixture'/Game/Props/Kept.Kept'))\"\n"
+		"\tCounts=\"((\\\"a\\\", 1),(\\\"b\\\", x),(\\\"c\\\", 3))\"\n"
+		"End Object\n"));
+
+	FTestLogCapture Log;
+	UReflectionFixture* Loaded = LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Old.Old"));
+	ASSERT_NE(Loaded, nullptr);
+	UObject* Kept = FindObject<UReflectionFixture>(nullptr, TEXT("/Game/Props/Kept.Kept"));
+	EXPECT_EQ(Loaded->ObjectList, TArray<UObject*>({ nullptr, Kept, nullptr }));
+	ASSERT_EQ(Loaded->Points.Num(), 2);
+	EXPECT_EQ(Loaded->Points[0].Index, 1);
+	EXPECT_EQ(Loaded->Points[0].Label, TEXT("after"));
+	EXPECT_EQ(Loaded->Points[1].Target, Kept);
+	ASSERT_EQ(Loaded->Counts.Num(), 3);
+	EXPECT_EQ(Loaded->Counts[TEXT("b")], 0);
+	EXPECT_EQ(Loaded->Counts[TEXT("c")], 3);
+	const FString Filename((TestProject::Root() / "Content/Old.uasset").string());
+	EXPECT_TRUE(Log.Contains(TEXT("LogPackageStore"), ELogVerbosity::Warning, Filename + TEXT(": in /Game/Old.Old.ObjectList, an element cannot be read from "
+		"ReflectionFixture'/Game/Gone.Gone'; it is left at its default")));
+	EXPECT_TRUE(Log.Contains(TEXT("LogPackageStore"), ELogVerbosity::Warning, Filename + TEXT(": in /Game/Old.Old.Points, the member Target cannot be read from "
+		"ReflectionFixture'/Game/Gone.Gone'; it is left at its default")));
+	EXPECT_EQ(Log.CountInCategory(TEXT("LogPackageStore")), 3);
+}
+
+TEST_F(PackageStore, APackageMadeWithATypeNoFileHoldsIsNotSaved)
+{
+	UEnum* Type = NewObject<UEnum>(CreatePackage(TEXT("/Game/Types/E_New")), TEXT("E_New"), RF_Public | RF_Standalone);
+	UReflectionFixture* Asset = MakeAsset(TEXT("/Game/Types/User"));
+	Asset->ObjectValue = Type;
+	FTestLogCapture Log;
+	EXPECT_FALSE(Save(Asset));
+	EXPECT_FALSE(TestProject::Exists("Content/Types/User.uasset"));
+	EXPECT_TRUE(Log.Contains(TEXT("LogPackageStore"), ELogVerbosity::Warning, TEXT("Cannot save package /Game/Types/User: ObjectValue of /Game/Types/User.User is made with "
+		"/Game/Types/E_New.E_New, which is not saved: its package has never been saved")));
+}
+
+TEST_F(PackageStore, BytesThatAreNotUtf8AreReadAsReplacementCharactersWithAWarning)
+{
+	TestProject::WriteFile("Content/Odd.uasset", FString(std::string("KestrixPackage 2\nPackage \"/Game/Odd\"\n"
+		"Begin Object Class=\"/Script/ReflectionFixture.ReflectionFixture\" Name=\"Odd\" Outer=\"/Game/Odd\"\n"
+		"\tStringValue=\"caf\xE9 \xC3\xA9 \xED\xA0\x80 \xF0\x9F\x98\x80\"\n\tIntValue=\"4\"\nEnd Object\n")));
+	FTestLogCapture Log;
+	UReflectionFixture* Loaded = LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Odd.Odd"));
+	ASSERT_NE(Loaded, nullptr);
+	EXPECT_EQ(Loaded->StringValue, FString(TEXT("caf\xEF\xBF\xBD \xC3\xA9 \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD \xF0\x9F\x98\x80")));
+	EXPECT_EQ(Loaded->IntValue, 4);
+	const FString Filename((TestProject::Root() / "Content/Odd.uasset").string());
+	EXPECT_TRUE(Log.Contains(TEXT("LogPackageStore"), ELogVerbosity::Warning, Filename + TEXT(": line 4 is not UTF-8; its other bytes are kept")));
 }
 
 TEST_F(PackageStore, AReferenceToARedirectorsPathLoadsAsItsDestination)
@@ -129,6 +244,7 @@ TEST_F(PackageStore, SavingWritesTheVersionedFileWholeAndClearsTheDirtyFlag)
 {
 	UReflectionFixture* Asset = MakeAsset(TEXT("/Game/Props/Lamp"));
 	Asset->ObjectValue = MakeAsset(TEXT("/Game/Props/Bulb"));
+	ASSERT_TRUE(Save(Asset->ObjectValue));
 	Asset->SoftValue = FSoftObjectPath(TEXT("/Game/Props/Shade.Shade"));
 	Asset->GetOutermost()->SetDirtyFlag(true);
 	FString SavedFile;
@@ -149,17 +265,31 @@ TEST_F(PackageStore, SavingWritesTheVersionedFileWholeAndClearsTheDirtyFlag)
 	EXPECT_EQ(Lines[4], TEXT("Begin Object Class=\"/Script/ReflectionFixture.ReflectionFixture\" Name=\"Lamp\" Outer=\"/Game/Props/Lamp\""));
 }
 
+// A save that cannot write its temporary file whole (a folder in its way, a full disk that
+// refuses the data only when the file is closed, a read-only folder) fails with a Warning and
+// leaves the former file byte for byte, and no temporary file behind.
 TEST_F(PackageStore, AFailedSaveKeepsTheFormerFile)
 {
-	UReflectionFixture* Asset = MakeAsset(TEXT("/Game/Props/Safe"));
-	ASSERT_TRUE(Save(Asset));
-	const FString Former = TestProject::ReadFile("Content/Props/Safe.uasset");
-	std::filesystem::create_directories(TestProject::Root() / "Content/Props/Safe.uasset.saving/blocked");
-	Asset->IntValue = 1234;
-	FTestLogCapture Log;
-	EXPECT_FALSE(Save(Asset));
-	EXPECT_EQ(TestProject::ReadFile("Content/Props/Safe.uasset"), Former);
-	EXPECT_EQ(Log.CountInCategory(TEXT("LogPackageStore")), 1);
+	const EFileSystemFault Cases[] = { EFileSystemFault::None, EFileSystemFault::Full, EFileSystemFault::ReadOnly };
+	for (const EFileSystemFault Fault : Cases)
+	{
+		TestProject::Reset();
+		UReflectionFixture* Asset = MakeAsset(TEXT("/Game/Props/Safe"));
+		Asset->IntValue = 7;
+		ASSERT_TRUE(Save(Asset));
+		const FString Former = TestProject::ReadFile("Content/Props/Safe.uasset");
+		if (Fault == EFileSystemFault::None) { std::filesystem::create_directories(TestProject::Root() / "Content/Props/Safe.uasset.saving/blocked"); }
+		const FTestFileFault Faulty(FString((TestProject::Root() / "Content/Props").string()), Fault);
+		Asset->IntValue = 1234;
+		FTestLogCapture Log;
+		EXPECT_FALSE(Save(Asset)) << (int32)Fault;
+		EXPECT_EQ(TestProject::ReadFile("Content/Props/Safe.uasset"), Former) << (int32)Fault;
+		EXPECT_EQ(Fault == EFileSystemFault::None, TestProject::Exists("Content/Props/Safe.uasset.saving")) << (int32)Fault;
+		EXPECT_EQ(Log.CountInCategory(TEXT("LogPackageStore")), 1) << (int32)Fault;
+		Asset->MarkAsGarbage();
+		Asset->GetOutermost()->MarkAsGarbage();
+		CollectGarbage();
+	}
 }
 
 TEST_F(PackageStore, BadFilesGiveAWarningAndLeaveNothingInMemory)

@@ -50,7 +50,16 @@ TEST(Property, KindsOfTheDeclaredTypes)
 		FProperty* Property = FixtureProperty(Case.Property);
 		ASSERT_NE(Property, nullptr);
 		EXPECT_EQ(Property->GetClass()->GetName(), FString(Case.FieldClass)) << Case.Property;
-		EXPECT_EQ(Property->GetCPPType(), FString(Case.CppType)) << Case.Property;
+		EXPECT_EQ(GetFullCPPType(Property), FString(Case.CppType)) << Case.Property;
+	}
+	// A container's own type text is its bare name, its element types the extended text.
+	for (const TCHAR* Name : { TEXT("Names"), TEXT("Counts"), TEXT("Tags") })
+	{
+		FString Extended;
+		const FString Bare = FixtureProperty(Name)->GetCPPType(&Extended);
+		EXPECT_EQ(FixtureProperty(Name)->GetCPPType(), Bare);
+		EXPECT_TRUE(Bare == TEXT("TArray") || Bare == TEXT("TMap") || Bare == TEXT("TSet")) << Bare.ToStd();
+		EXPECT_TRUE(Extended.StartsWith(TEXT("<"))) << Extended.ToStd();
 	}
 	EXPECT_EQ(CastField<FStructProperty>(FixtureProperty(TEXT("VectorValue")))->Struct, TBaseStructure<FVector>::Get());
 	EXPECT_EQ(CastField<FObjectPropertyBase>(FixtureProperty(TEXT("ObjectValue")))->PropertyClass, UObject::StaticClass());

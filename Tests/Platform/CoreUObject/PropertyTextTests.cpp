@@ -1,6 +1,7 @@
 #include "ReflectionFixtureHelpers.h"
 #include "UObject/UnrealType.h"
 #include <gtest/gtest.h>
+#include <cstring>
 
 namespace
 {
@@ -156,6 +157,52 @@ TEST(PropertyText, ImportRefusesWhatItCannotRead)
 		EXPECT_FALSE(Import(Object, Case.Property, Case.Text)) << Case.Property << ": " << Case.Text;
 	}
 	EXPECT_EQ(Object->IntValue, 42) << "a failed import leaves the value";
+}
+
+TEST(PropertyText, NumbersReadBackBitForBitAndIntegersThatDoNotFitAreRefused)
+{
+	UReflectionFixture* Object = NewObject<UReflectionFixture>();
+	// Six decimals where they give the value back, else the shortest text that does.
+	struct FFloatCase { float Float; double Double; const TCHAR* FloatText; const TCHAR* DoubleText; };
+	const FFloatCase Floats[] = {
+		{ 1.5f, 2.25, TEXT("1.500000"), TEXT("2.250000") },
+		{ 1e-07f, 1e-07, TEXT("1e-07"), TEXT("1e-07") },
+		{ 0.1f, 0.123456789012, TEXT("0.100000"), TEXT("0.123456789012") },
+		{ -3.4028235e38f, 1e-300, TEXT("-340282346638528859811704183484516925440.000000"), TEXT("1e-300") },
+	};
+	for (const FFloatCase& Case : Floats)
+	{
+		Object->FloatValue = Case.Float;
+		Object->DoubleValue = Case.Double;
+		EXPECT_EQ(Export(Object, TEXT("FloatValue")), FString(Case.FloatText));
+		EXPECT_EQ(Export(Object, TEXT("DoubleValue")), FString(Case.DoubleText));
+		Object->FloatValue = Object->DoubleValue = 0;
+		ASSERT_TRUE(Import(Object, TEXT("FloatValue"), Case.FloatText));
+		ASSERT_TRUE(Import(Object, TEXT("DoubleValue"), Case.DoubleText));
+		EXPECT_EQ(std::memcmp(&Object->FloatValue, &Case.Float, sizeof(float)), 0) << Case.FloatText;
+		EXPECT_EQ(std::memcmp(&Object->DoubleValue, &Case.Double, sizeof(double)), 0) << Case.DoubleText;
+	}
+
+	struct FIntCase { const TCHAR* Property; const TCHAR* Text; bool bFits; };
+	const FIntCase Integers[] = {
+		{ TEXT("IntValue"), TEXT("2147483647"), true },
+		{ TEXT("IntValue"), TEXT("-2147483648"), true },
+		{ TEXT("IntValue"), TEXT("99999999999"), false },
+		{ TEXT("IntValue"), TEXT("2147483648"), false },
+		{ TEXT("IntValue"), TEXT("0x100000000"), false },
+		{ TEXT("BigValue"), TEXT("9223372036854775807"), true },
+		{ TEXT("BigValue"), TEXT("99999999999999999999"), false },
+		{ TEXT("ByteValue"), TEXT("256"), false },
+		{ TEXT("ByteValue"), TEXT("-1"), false },
+		{ TEXT("FloatValue"), TEXT("1e39"), false },
+		{ TEXT("FloatValue"), TEXT("inf"), true },
+	};
+	for (const FIntCase& Case : Integers)
+	{
+		Object->IntValue = 42;
+		EXPECT_EQ(Import(Object, Case.Property, Case.Text), Case.bFits) << Case.Property << ": " << Case.Text;
+	}
+	EXPECT_EQ(Object->IntValue, 42) << "a number that does not fit leaves the value";
 }
 
 TEST(PropertyText, StructExportAgainstDefaultsWritesTheDifferences)

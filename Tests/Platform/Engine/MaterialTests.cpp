@@ -4,6 +4,9 @@
 #include "MaterialTestGraphs.h"
 #include "Interfaces/ITargetPlatform.h"
 #include "Interfaces/ITargetPlatformManagerModule.h"
+#include "Materials/MaterialExpressionFunctionInput.h"
+#include "Materials/MaterialExpressionFunctionOutput.h"
+#include "Materials/MaterialExpressionMaterialFunctionCall.h"
 #include "Materials/MaterialExpressionQualitySwitch.h"
 #include "Materials/MaterialExpressionReroute.h"
 #include "Materials/MaterialExpressionSetMaterialAttributes.h"
@@ -15,6 +18,8 @@
 #include "TestLogCapture.h"
 #include "TestProject.h"
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 
 using namespace MaterialTestGraphs;
 
@@ -32,6 +37,65 @@ namespace
 		FStaticParameterSet Parameters;
 		Interface->GetStaticParameterValues(Parameters);
 		return TranslateMaterial(*Interface->GetMaterial(), Parameters, ERHIFeatureLevel::SM5, Quality);
+	}
+
+	// The first local that a line of the code reads before a line has made it; empty when none.
+	// "\tMaterialFloat Local3 = ..." makes Local3; every other mention of a local reads it.
+	FString LocalReadBeforeItIsMade(const FString& Code)
+	{
+		std::set<std::string> Made;
+		std::istringstream Lines(Code.ToStd());
+		std::string Line;
+		while (std::getline(Lines, Line))
+		{
+			std::string Declared;
+			size_t ReadFrom = 0;
+			const size_t Space = Line.find(' ');
+			if (!Line.empty() && Line[0] == '\t' && Space != std::string::npos && Line.compare(Space + 1, 5, "Local") == 0 && Line.find('.') > Space)
+			{
+				ReadFrom = Line.find(" = ", Space);
+				Declared = Line.substr(Space + 1, ReadFrom - Space - 1);
+			}
+			for (size_t At = Line.find("Local", ReadFrom); At != std::string::npos; At = Line.find("Local", At + 1))
+			{
+				size_t End = At + 5;
+				while (End < Line.size() && isdigit((unsigned char)Line[End])) { ++End; }
+				if (End > At + 5 && Made.count(Line.substr(At, End - At)) == 0) { return FString(Line.substr(At, End - At)); }
+			}
+			if (!Declared.empty()) { Made.insert(Declared); }
+		}
+		return FString();
+	}
+
+	// Functions that call each other: Calls[I] lists the functions that function I calls. Each
+	// function's output is fed by its first call.
+	TArray<UMaterialFunction*> MakeCallingFunctions(const FString& Name, const TArray<TArray<int32>>& Calls)
+	{
+		UPackage* Package = CreatePackage(*(TEXT("/Game/MaterialTests/") + Name));
+		TArray<UMaterialFunction*> Functions;
+		for (int32 Index = 0; Index < Calls.Num(); ++Index)
+		{
+			Functions.Add(NewObject<UMaterialFunction>(Package, *FString::Printf(TEXT("MF_%d"), Index), RF_Public | RF_Standalone));
+			Add<UMaterialExpressionFunctionOutput>(Functions.Last());
+		}
+		for (int32 Index = 0; Index < Calls.Num(); ++Index)
+		{
+			for (int32 Called : Calls[Index])
+			{
+				UMaterialExpressionMaterialFunctionCall* Call = Add<UMaterialExpressionMaterialFunctionCall>(Functions[Index]);
+				Call->SetMaterialFunction(Functions[Called]);
+				UMaterialExpressionFunctionOutput* Output = Cast<UMaterialExpressionFunctionOutput>(Functions[Index]->FunctionExpressions[0]);
+				if (!Output->A.Expression) { Wire(Output->A, Call); }
+			}
+		}
+		return Functions;
+	}
+
+	FString FunctionNames(const TArray<UMaterialFunctionInterface*>& Functions)
+	{
+		TArray<FString> Names;
+		for (const UMaterialFunctionInterface* Function : Functions) { Names.Add(Function->GetName()); }
+		return FString::Join(Names, TEXT(","));
 	}
 
 	TMap<FString, TArray<TRefCountPtr<FMaterialShaderMap>>> Compile(UMaterialInterface* Interface, EShaderPlatform Platform = SP_PCD3D_SM5)
@@ -278,4 +342,109 @@ TEST(MaterialAssets, AMaterialSavesAndLoadsWithItsGraph)
 	EXPECT_EQ(Sample->Texture->GetName(), TEXT("T_Bricks"));
 	EXPECT_EQ(Sample->Outputs.Num(), 6);
 	EXPECT_EQ(Translate(Material).Source, SourceBefore);
+}
+
+TEST(MaterialFunctions, DependentFunctionsAreListedOnceCalledFirstWhereverCallsLoop)
+{
+	const struct
+	{
+		const TCHAR* Case;
+		TArray<TArray<int32>> Calls;
+		const TCHAR* Dependents;
+	} Cases[] = {
+		{ TEXT("Itself"), { { 0 } }, TEXT("") },
+		{ TEXT("EachOther"), { { 1 }, { 0 } }, TEXT("MF_1") },
+		{ TEXT("Ring"), { { 1 }, { 2 }, { 0 } }, TEXT("MF_2,MF_1") },
+		{ TEXT("Diamond"), { { 1, 2 }, { 3 }, { 3 }, {} }, TEXT("MF_3,MF_1,MF_2") },
+	};
+	for (const auto& Case : Cases)
+	{
+		const TArray<UMaterialFunction*> Functions = MakeCallingFunctions(FString(TEXT("MF_Dependents")) + Case.Case, Case.Calls);
+		TArray<UMaterialFunctionInterface*> Dependents;
+		Functions[0]->GetDependentFunctions(Dependents);
+		EXPECT_EQ(FunctionNames(Dependents), Case.Dependents) << Case.Case;
+		TArray<UMaterialExpression*> Expressions;
+		Functions[0]->GetAllExpressionsOfType<UMaterialExpression>(Expressions);
+		int32 Listed = Functions[0]->FunctionExpressions.Num();
+		for (const UMaterialFunctionInterface* Dependent : Dependents) { Listed += Dependent->GetFunctionExpressions()->Num(); }
+		EXPECT_EQ(Expressions.Num(), Listed) << Case.Case << ": each function's expressions once";
+	}
+}
+
+TEST(MaterialFunctions, LongCallChainsTranslateAndCallsThatLoopFailWithTheCompilersMessage)
+{
+	// Twenty thousand functions, each calling the next; the last one's output is a constant.
+	constexpr int32 Count = 20000;
+	TArray<TArray<int32>> Calls;
+	for (int32 Index = 0; Index < Count; ++Index) { Calls.Add(Index + 1 < Count ? TArray<int32>({ Index + 1 }) : TArray<int32>()); }
+	const TArray<UMaterialFunction*> Chain = MakeCallingFunctions(TEXT("MF_LongChain"), Calls);
+	Wire(Cast<UMaterialExpressionFunctionOutput>(Chain.Last()->FunctionExpressions[0])->A, Add<UMaterialExpressionConstant>(Chain.Last()));
+	TArray<UMaterialFunctionInterface*> Dependents;
+	Chain[0]->GetDependentFunctions(Dependents);
+	ASSERT_EQ(Dependents.Num(), Count - 1);
+	EXPECT_EQ(Dependents[0], Chain.Last());
+
+	UMaterial* Material = NewMaterial(TEXT("M_LongCallChain"));
+	UMaterialExpressionMaterialFunctionCall* Call = Add<UMaterialExpressionMaterialFunctionCall>(Material);
+	ASSERT_TRUE(Call->SetMaterialFunction(Chain[0]));
+	Wire(Material->Metallic, Call);
+	const FMaterialTranslation Translation = Translate(Material);
+	ASSERT_TRUE(Translation.bSuccess) << *FString::Join(Translation.Errors, TEXT("; "));
+	EXPECT_EQ(Translation.Expressions.Num(), 2 * Count + 1) << "every call and output, the constant and the material's call";
+	EXPECT_TRUE(Translation.PixelFunction.Contains(TEXT("PixelMaterialInputs.Metallic = Local0;")));
+
+	const TArray<UMaterialFunction*> Looping = MakeCallingFunctions(TEXT("MF_LoopingCalls"), { { 1 }, { 0 } });
+	UMaterial* LoopingMaterial = NewMaterial(TEXT("M_LoopingCalls"));
+	UMaterialExpressionMaterialFunctionCall* LoopingCall = Add<UMaterialExpressionMaterialFunctionCall>(LoopingMaterial);
+	ASSERT_TRUE(LoopingCall->SetMaterialFunction(Looping[0]));
+	Wire(LoopingMaterial->Metallic, LoopingCall);
+	const FMaterialTranslation Failed = Translate(LoopingMaterial);
+	EXPECT_FALSE(Failed.bSuccess);
+	EXPECT_TRUE(FString::Join(Failed.Errors, TEXT("|")).Contains(TEXT(" calls itself"))) << *FString::Join(Failed.Errors, TEXT("|"));
+}
+
+TEST(MaterialTranslation, DeepGraphsTranslateWithEveryLocalMadeBeforeItIsRead)
+{
+	// Fifty thousand additions into Base Color; a reroute chain as long into Roughness.
+	constexpr int32 Count = 50000;
+	UMaterial* Material = NewMaterial(TEXT("M_DeepChain"));
+	Wire(Material->BaseColor, AddChain(Material, nullptr, Count));
+	UMaterialExpression* Knots = Add<UMaterialExpressionConstant>(Material);
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		UMaterialExpressionReroute* Knot = Add<UMaterialExpressionReroute>(Material);
+		Wire(Knot->Input, Knots);
+		Knots = Knot;
+	}
+	Wire(Material->Roughness, Knots);
+	const FMaterialTranslation Translation = Translate(Material);
+	ASSERT_TRUE(Translation.bSuccess) << *FString::Join(Translation.Errors, TEXT("; "));
+	EXPECT_EQ(Translation.Expressions.Num(), 2 * Count + 1) << "every addition and knot, and the constant";
+	EXPECT_EQ(LocalReadBeforeItIsMade(Translation.PixelFunction), TEXT(""));
+
+	// Deep on both sides of a function call: the call's input and the function's own graph.
+	UMaterialFunction* Function = NewFunction(TEXT("MF_DeepInside"));
+	UMaterialExpressionFunctionInput* Input = Add<UMaterialExpressionFunctionInput>(Function);
+	Input->InputType = 0;
+	Wire(Add<UMaterialExpressionFunctionOutput>(Function)->A, AddChain(Function, Input, 3000));
+	UMaterial* Calling = NewMaterial(TEXT("M_DeepAroundACall"));
+	UMaterialExpressionMaterialFunctionCall* Call = Add<UMaterialExpressionMaterialFunctionCall>(Calling);
+	ASSERT_TRUE(Call->SetMaterialFunction(Function));
+	Wire(Call->FunctionInputs[0].Input, AddChain(Calling, nullptr, 3000));
+	Wire(Calling->Metallic, AddChain(Calling, Call, 3000));
+	const FMaterialTranslation AroundACall = Translate(Calling);
+	ASSERT_TRUE(AroundACall.bSuccess) << *FString::Join(AroundACall.Errors, TEXT("; "));
+	EXPECT_EQ(AroundACall.Expressions.Num(), 9003) << "three chains, the input, the output and the call";
+	EXPECT_EQ(LocalReadBeforeItIsMade(AroundACall.PixelFunction), TEXT(""));
+
+	// A loop longer than any nesting the translator allows itself is still found.
+	UMaterial* Looping = NewMaterial(TEXT("M_DeepLoop"));
+	UMaterialExpressionAdd* First = Add<UMaterialExpressionAdd>(Looping);
+	UMaterialExpressionAdd* Last = AddChain(Looping, First, 5000);
+	Wire(First->A, Last);
+	Wire(Looping->BaseColor, Last);
+	const FMaterialTranslation Loop = Translate(Looping);
+	EXPECT_FALSE(Loop.bSuccess);
+	EXPECT_TRUE(FString::Join(Loop.Errors, TEXT("|")).StartsWith(TEXT("The graph loops back into "))) << *FString::Join(Loop.Errors, TEXT("|"));
+	EXPECT_EQ(Loop.Errors.Num(), 1);
 }

@@ -181,6 +181,17 @@ TEST_F(LandscapeTest, ImportRefusesBadSizesAndHeightCounts)
 	}
 }
 
+// A section base at the end of the 32-bit range (as a saved level may hold) gives an extent that
+// stops at the range's end instead of wrapping around.
+TEST_F(LandscapeTest, AComponentExtentNearTheInt32LimitDoesNotWrap)
+{
+	ULandscapeComponent* Component = NewObject<ULandscapeComponent>(World->SpawnActor<ALandscape>());
+	Component->Init(MAX_int32 - 3, MIN_int32, 14, 2, 7, Flat);
+	int32 MinX, MinY, MaxX, MaxY;
+	Component->GetComponentExtent(MinX, MinY, MaxX, MaxY);
+	EXPECT_EQ(FIntRect(MinX, MinY, MaxX, MaxY), FIntRect(MAX_int32 - 3, MIN_int32, MAX_int32, MIN_int32 + 14));
+}
+
 // The landscape saves with its level: heights, sizes, GUID, section bases and the proxy's landscape
 // come back, and the loaded actors form the landscape again once registered.
 TEST_F(LandscapeTest, SavesAndLoadsWithItsLevel)

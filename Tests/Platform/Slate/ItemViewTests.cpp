@@ -219,3 +219,105 @@ TEST_F(ItemViewTest, ContextMenuOpensFromABoundEventOnRightClick)
 	EXPECT_TRUE(List->OnMouseButtonUp(FGeometry(), MakeClick(EKeys::RightMouseButton)).IsEventHandled());
 	EXPECT_EQ(Opened, 2);
 }
+
+namespace
+{
+	TArray<FItem> MakeNumberedItems(int32 Count)
+	{
+		TArray<FItem> Items;
+		Items.Reserve(Count);
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Items.Add(MakeShared<FString>(FString::FromInt(Index)));
+		}
+		return Items;
+	}
+
+	// The items of the view's rows, in row order.
+	TArray<FString> RowTexts(SListView<FItem>& View)
+	{
+		TArray<FString> Texts;
+		FChildren* Children = View.GetChildren();
+		for (int32 Index = 0; Index < Children->Num(); ++Index)
+		{
+			if (const FItem* Item = View.Private_ItemFromWidget(dynamic_cast<ITableRow*>(&*Children->GetChildAt(Index))))
+			{
+				Texts.Add(**Item);
+			}
+		}
+		return Texts;
+	}
+}
+
+// Rows are made for the items in view only, from the scroll offset on; the items, the selection
+// and the rows' indexes still cover every item.
+TEST_F(ItemViewTest, ALongListMakesRowsOnlyForTheItemsInView)
+{
+	TArray<FItem> Items = MakeNumberedItems(100000);
+	int32 Generated = 0;
+	TSharedRef<SListView<FItem>> List = SNew(SListView<FItem>)
+		.ListItemsSource(&Items)
+		.OnGenerateRow_Lambda([&Generated](FItem Item, const TSharedRef<STableViewBase>& Owner) { ++Generated; return GenerateTextRow(Item, Owner); });
+	const TArray<FString> Unpainted = RowTexts(*List);
+	ASSERT_GT(Unpainted.Num(), 10);
+	EXPECT_LT(Unpainted.Num(), 1000) << "a screen's height of rows before the view is painted";
+	EXPECT_EQ(Unpainted[0], FString(TEXT("0")));
+	EXPECT_EQ(Generated, Unpainted.Num());
+
+	List->SetItemSelection(Items[99999], true);
+	EXPECT_FALSE(List->WidgetFromItem(Items[99999]).IsValid());
+	List->SetScrollOffset(99990.5f);
+	const TArray<FString> Scrolled = RowTexts(*List);
+	ASSERT_EQ(Scrolled.Num(), 10);
+	EXPECT_EQ(Scrolled[0], FString(TEXT("99990")));
+	const TSharedPtr<ITableRow> Last = List->WidgetFromItem(Items[99999]);
+	ASSERT_TRUE(Last.IsValid());
+	EXPECT_TRUE(Last->IsItemSelected());
+	EXPECT_EQ(Last->GetIndexInList(), 99999);
+	EXPECT_EQ(List->GetSelectedItems(), (TArray<FItem>{ Items[99999] }));
+	EXPECT_EQ(FWidgetTreeDump::DumpLines(List)[0], FString(TEXT("SListView<FItem> ItemHeight=16 ScrollOffset=99990.5 Items=100000 Selected=1")));
+
+	// Painted taller than a screen, the view makes rows down to its bottom.
+	List->ScrollToTop();
+	TSharedRef<SWindow> Window = FSlateApplication::Get().AddWindow(SNew(SWindow).ClientSize(FVector2D(200.0, 6000.0))[List]);
+	TArray<FColor> Pixels;
+	FIntVector Size;
+	ASSERT_TRUE(FSlateApplication::Get().TakeScreenshot(Window, Pixels, Size));
+	const TArray<FString> Tall = RowTexts(*List);
+	ASSERT_GT(Tall.Num(), Unpainted.Num() * 2);
+	const FGeometry LastRow = List->WidgetFromItem(Items[Tall.Num() - 1])->AsWidget()->GetCachedGeometry();
+	const double ViewBottom = List->GetCachedGeometry().GetAbsolutePosition().Y + List->GetCachedGeometry().GetLocalSize().Y;
+	EXPECT_GT(ViewBottom, 5000.0);
+	EXPECT_GE(LastRow.GetAbsolutePosition().Y + LastRow.GetLocalSize().Y, ViewBottom);
+	EXPECT_LT(LastRow.GetAbsolutePosition().Y, ViewBottom);
+}
+
+// A chain of items, each the only child of the one before, all expanded: the tree lists every
+// item at its depth, and the rows in view know their depth.
+TEST_F(ItemViewTest, ADeepTreeListsEveryItemAndShowsTheRowsInViewAtTheirDepth)
+{
+	constexpr int32 Depth = 100000;
+	TArray<FItem> All = MakeNumberedItems(Depth);
+	TArray<FItem> Roots = { All[0] };
+	TSharedRef<STreeView<FItem>> Tree = SNew(STreeView<FItem>)
+		.TreeItemsSource(&Roots)
+		.OnGenerateRow_Static(&GenerateTextRow)
+		.OnGetChildren_Lambda([&All](FItem Item, TArray<FItem>& OutChildren)
+		{
+			const int32 Index = FCString::Atoi(**Item);
+			if (Index + 1 < All.Num()) { OutChildren.Add(All[Index + 1]); }
+		});
+	for (const FItem& Item : All)
+	{
+		Tree->SetItemExpansion(Item, true);
+	}
+	ASSERT_EQ(Tree->GetLinearizedItems().Num(), Depth);
+	EXPECT_EQ(Tree->GetLinearizedItems().Last(), All.Last());
+	Tree->SetScrollOffset(Depth - 2);
+	const TSharedPtr<ITableRow> Row = Tree->WidgetFromItem(All[Depth - 2]);
+	ASSERT_TRUE(Row.IsValid());
+	EXPECT_EQ(Row->GetIndentLevel(), Depth - 2);
+	EXPECT_EQ(Row->DoesItemHaveChildren(), 1);
+	EXPECT_EQ(Tree->WidgetFromItem(All[Depth - 1])->DoesItemHaveChildren(), 0);
+	EXPECT_EQ(Tree->GetChildren()->Num(), 2);
+}

@@ -11,6 +11,9 @@
 #include "Widgets/Notifications/SProgressBar.h"
 #include "Widgets/Text/STextBlock.h"
 #include "Widgets/Colors/SColorBlock.h"
+#include "Widgets/Views/SListView.h"
+#include "Fonts/FontMeasure.h"
+#include "Rendering/SlateRenderer.h"
 #include "Brushes/SlateImageBrush.h"
 #include "Styling/CoreStyle.h"
 #include "IImageWrapperModule.h"
@@ -251,4 +254,69 @@ TEST_F(FPaintTest, AScrollBoxClipsWhatIsScrolledOutAndDPIScalesThePicture)
 	ASSERT_TRUE(FSlateApplication::Get().TakeScreenshot(Scroll.ToSharedRef(), ScrollPixels, ScrollSize));
 	EXPECT_EQ(ScrollSize, FIntVector(60, 20, 0));
 	EXPECT_EQ(ScrollPixels[5 * 60 + 10], FColor(0, 255, 0));
+}
+
+// A list of many items scrolled far down draws the rows of the items at its offset, each where
+// the layout put it: the selected item's row on the selection colour, its neighbours not.
+TEST_F(FPaintTest, AListScrolledFarDownDrawsTheRowsAtItsOffset)
+{
+	typedef TSharedPtr<FString> FItem;
+	TArray<FItem> Items;
+	for (int32 Index = 0; Index < 200000; ++Index)
+	{
+		Items.Add(MakeShared<FString>(FString::FromInt(Index)));
+	}
+	TSharedRef<SListView<FItem>> List = SNew(SListView<FItem>)
+		.ListItemsSource(&Items)
+		.OnGenerateRow_Lambda([](FItem Item, const TSharedRef<STableViewBase>& Owner) -> TSharedRef<ITableRow>
+		{
+			return SNew(STableRow<FItem>, Owner).Padding(4.0f)[SNew(STextBlock).Text(FText::FromString(*Item))];
+		});
+	List->SetItemSelection(Items[150001], true);
+	List->SetScrollOffset(150000.0f);
+	Shoot(List, FVector2D(200, 100));
+
+	const TSharedPtr<ITableRow> Selected = List->WidgetFromItem(Items[150001]);
+	const TSharedPtr<ITableRow> Above = List->WidgetFromItem(Items[150000]);
+	ASSERT_TRUE(Selected.IsValid() && Above.IsValid());
+	EXPECT_EQ(Above->AsWidget()->GetCachedGeometry().GetAbsolutePosition(), FVector2D(0, 0));
+	EXPECT_EQ(PixelIn(*Selected->AsWidget(), FVector2D(1, 1)), FColor(47, 128, 237));
+	EXPECT_EQ(PixelIn(*Above->AsWidget(), FVector2D(1, 1)), Background());
+	EXPECT_GT(CountInked(*Above->AsWidget()), 10) << "the text of item 150000";
+	EXPECT_FALSE(List->WidgetFromItem(Items[0]).IsValid());
+}
+
+// A text of many lines scrolled far down is drawn where its lines are: ink in the lines in view,
+// none in the gap left by an empty line.
+TEST_F(FPaintTest, ATextOfManyLinesScrolledFarDownDrawsTheLinesInView)
+{
+	FString Text;
+	for (int32 Index = 0; Index < 20000; ++Index)
+	{
+		Text += Index == 18001 ? FString() : TEXT("WWWWWWWW");
+		Text += TEXT("\n");
+	}
+	TSharedPtr<SScrollBox> Scroll;
+	TSharedPtr<STextBlock> Block;
+	const TSharedRef<SWidget> Content = SAssignNew(Scroll, SScrollBox).ScrollBarVisibility(EVisibility::Collapsed) + SScrollBox::Slot()[SAssignNew(Block, STextBlock).Text(FText::FromString(Text))];
+	const double Line = FSlateApplication::Get().GetRenderer()->GetFontMeasureService()->Measure(FString(), Block->GetFont()).Y;
+	Scroll->SetScrollOffset((float)(18000.0 * Line));
+	Shoot(Content, FVector2D(120, 60));
+
+	EXPECT_DOUBLE_EQ(Block->GetDesiredSize().Y, 20001.0 * Line);
+	auto InkedInRows = [this](double Top, double Bottom)
+	{
+		int32 Inked = 0;
+		for (int32 Y = (int32)Top + 1; Y < (int32)Bottom - 1; ++Y)
+		{
+			for (int32 X = 0; X < 60; ++X)
+			{
+				Inked += PixelAt(X, Y) != Background() ? 1 : 0;
+			}
+		}
+		return Inked;
+	};
+	EXPECT_GT(InkedInRows(0.0, Line), 20) << "line 18000";
+	EXPECT_EQ(InkedInRows(Line, 2.0 * Line), 0) << "the empty line 18001";
+	EXPECT_GT(InkedInRows(2.0 * Line, 3.0 * Line), 20) << "line 18002";
 }

@@ -102,3 +102,32 @@ TEST_F(FSlateApplicationTest, TextsAreMeasuredByTheirFontAndTextAndAnyBytesAreMe
 	EXPECT_GT(Measure.Measure(TEXT("ab\xff\xfe" "cd"), Small).X, 0.0);
 	EXPECT_GT(Measure.Measure(TEXT("\xf3\xb0\x80\x80"), Small).X, 0.0);
 }
+
+// A text is laid out paragraph by paragraph, stacked as pango stacks lines (every kind of line
+// break, line height percentage included), and only the paragraphs in view are handed out for drawing.
+TEST_F(FSlateApplicationTest, TextsAreLaidOutParagraphByParagraphAndOnlyTheParagraphsInViewAreDrawn)
+{
+	const FSlateFontMeasure& Measure = *FSlateApplication::Get().GetRenderer()->GetFontMeasureService();
+	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
+	const double Line = Measure.Measure(FString(), Font).Y;
+	EXPECT_EQ(Measure.Measure(TEXT("a\nb\r\nc\rd\xE2\x80\xA9" "e\n"), Font).Y, 6.0 * Line);
+	EXPECT_EQ(Measure.Measure(TEXT("i\nWWWW\nii"), Font).X, Measure.Measure(TEXT("WWWW"), Font).X);
+
+	FSlateTextElementLayout Spaced;
+	Spaced.LineHeightPercentage = 2.0f;
+	const double TwoLines = Measure.Measure(TEXT("a\nb"), Font, Spaced).Y;
+	EXPECT_GT(TwoLines, 2.5 * Line);
+	EXPECT_DOUBLE_EQ(Measure.Measure(TEXT("a\nb\nc"), Font, Spaced).Y, 2.0 * TwoLines - Line);
+
+	FString Long;
+	for (int32 Index = 0; Index < 20000; ++Index)
+	{
+		Long += FString::FromInt(Index) + TEXT("\n");
+	}
+	EXPECT_DOUBLE_EQ(Measure.Measure(Long, Font).Y, 20001.0 * Line);
+	const TArray<FSlateFontMeasure::FParagraph> InView = Measure.MeasureParagraphsInView(Long, Font, FSlateTextElementLayout(), 1.0f, 15000.5 * Line, 15003.0 * Line);
+	ASSERT_EQ(InView.Num(), 3);
+	EXPECT_EQ(InView[0].Text, FString(TEXT("15000")));
+	EXPECT_DOUBLE_EQ(InView[0].Top, 15000.0 * Line);
+	EXPECT_EQ(InView[2].Text, FString(TEXT("15002")));
+}

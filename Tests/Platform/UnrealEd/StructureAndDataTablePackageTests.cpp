@@ -4,6 +4,7 @@
 #include "Kismet2/StructureEditorUtils.h"
 #include "Engine/UserDefinedStruct.h"
 #include "Engine/DataTable.h"
+#include "HAL/FileManager.h"
 #include "Misc/FileHelper.h"
 #include "Misc/PackageName.h"
 #include "TestLogCapture.h"
@@ -237,4 +238,65 @@ TEST_F(StructAndTablePackages, AStructWhoseEditorDataIsAnotherKindOfObjectLoadsW
 	EXPECT_EQ(FStructureEditorUtils::GetVarDesc(Struct).Num(), 0);
 	EXPECT_NE(Cast<UUserDefinedStructEditorData>(Struct->EditorData), nullptr);
 	EXPECT_EQ(Log.CountInCategory(TEXT("LogStructureEditor")), 1);
+}
+
+// Another editor renamed a member and saved only the struct: the table's saved rows name the
+// member by its old name, and find it by the GUID that both names end with.
+TEST_F(StructAndTablePackages, RowsFindAMemberRenamedInAnotherEditorByItsGuid)
+{
+	UUserDefinedStruct* Struct = MakeStruct(TEXT("/Game/Data/S_Renamed"));
+	const FGuid First = FStructureEditorUtils::GetVarDesc(Struct)[0].VarGuid;
+	const FGuid Label = AddMember(Struct, TEXT("Label"), TEXT("string"));
+	ASSERT_TRUE(FStructureEditorUtils::RemoveVariable(Struct, First));
+	UDataTable* Table = MakeTable(TEXT("/Game/Data/DT_Renamed"), Struct);
+	ASSERT_EQ(Table->CreateTableFromCSVString(TEXT("---,Label\r\nA,\"  kept  \"\r\n")), TArray<FString>());
+	ASSERT_TRUE(Save(Table));
+	ASSERT_TRUE(FStructureEditorUtils::RenameVariable(Struct, Label, TEXT("Title")));
+	ASSERT_TRUE(Save(Struct));
+	Unload({ TEXT("/Game/Data/DT_Renamed"), TEXT("/Game/Data/S_Renamed") });
+
+	FTestLogCapture Log;
+	UDataTable* Loaded = LoadObject<UDataTable>(nullptr, TEXT("/Game/Data/DT_Renamed.DT_Renamed"));
+	ASSERT_NE(Loaded, nullptr);
+	const FProperty* Title = Loaded->FindTableProperty(TEXT("Title"));
+	ASSERT_NE(Title, nullptr);
+	EXPECT_EQ(*Title->ContainerPtrToValuePtr<FString>(Loaded->FindRowUnchecked(TEXT("A"))), TEXT("  kept  "));
+	EXPECT_EQ(Log.CountInCategory(TEXT("LogProperty")), 0);
+}
+
+// The struct's file is gone: the table loads without rows, says so, and a save writes back the
+// rows its file held.
+TEST_F(StructAndTablePackages, ATableWhoseStructIsMissingKeepsItsSavedRowsThroughASave)
+{
+	UUserDefinedStruct* Struct = MakeStruct(TEXT("/Game/Data/S_Missing"));
+	const FGuid First = FStructureEditorUtils::GetVarDesc(Struct)[0].VarGuid;
+	AddMember(Struct, TEXT("Count"), TEXT("int"));
+	ASSERT_TRUE(FStructureEditorUtils::RemoveVariable(Struct, First));
+	UDataTable* Table = MakeTable(TEXT("/Game/Data/DT_Orphan"), Struct);
+	ASSERT_EQ(Table->CreateTableFromCSVString(TEXT("---,Count\r\nA,1\r\nB,2\r\n")), TArray<FString>());
+	ASSERT_TRUE(Save(Struct));
+	ASSERT_TRUE(Save(Table));
+	auto SavedRows = []()
+	{
+		FString Text;
+		EXPECT_TRUE(FFileHelper::LoadFileToString(Text, *Filename(TEXT("/Game/Data/DT_Orphan"))));
+		TArray<FString> Rows;
+		Text.ParseIntoArrayLines(Rows);
+		return Rows.FilterByPredicate([](const FString& Line) { return Line.Contains(TEXT("CustomProperties")); });
+	};
+	const TArray<FString> Rows = SavedRows();
+	ASSERT_EQ(Rows.Num(), 2);
+	Unload({ TEXT("/Game/Data/DT_Orphan"), TEXT("/Game/Data/S_Missing") });
+	ASSERT_TRUE(IFileManager::Get().Delete(*Filename(TEXT("/Game/Data/S_Missing"))));
+
+	FTestLogCapture Log;
+	UDataTable* Orphan = LoadObject<UDataTable>(nullptr, TEXT("/Game/Data/DT_Orphan.DT_Orphan"));
+	ASSERT_NE(Orphan, nullptr);
+	EXPECT_EQ(Orphan->RowStruct, nullptr);
+	EXPECT_EQ(Orphan->GetRowNames().Num(), 0);
+	const FString Warning = Filename(TEXT("/Game/Data/DT_Orphan")) + TEXT(": custom data of /Game/Data/DT_Orphan.DT_Orphan cannot be read: \"A\",(");
+	EXPECT_TRUE(Log.Lines.ContainsByPredicate([&Warning](const FTestLogCapture::FLine& Line) { return Line.Verbosity == ELogVerbosity::Warning && Line.Text.StartsWith(Warning); }))
+		<< "the Warning names the file, the table and the row";
+	ASSERT_TRUE(Save(Orphan));
+	EXPECT_EQ(SavedRows(), Rows);
 }

@@ -8,6 +8,7 @@
 #include "UObject/Package.h"
 #include "TestPrinters.h"
 #include <gtest/gtest.h>
+#include <cstring>
 
 namespace
 {
@@ -49,6 +50,9 @@ namespace
 	}
 
 	FString Cell(const UDataTable* Table, int32 Row, int32 Column) { return Table->GetTableData()[Row + 1][Column + 1]; }
+
+	// The whole text, NUL characters included.
+	template <int32 Length> FString WithNul(const char (&Text)[Length]) { return FString(Length - 1, Text); }
 }
 
 TEST(StructureEditorUtils, MembersAreRealPropertiesNamedByFriendlyNameCounterAndGuid)
@@ -85,6 +89,22 @@ TEST(StructureEditorUtils, RefusesWhatAMemberCannotBe)
 	EXPECT_FALSE(FStructureEditorUtils::RemoveVariable(Single, LastGuid(Single)));
 }
 
+// A new spelling of a member's own name renames it, and the table's column and cells follow;
+// the present spelling and another member's name in any case are refused.
+TEST(StructureEditorUtils, AMemberIsRenamedToANewSpellingOfItsOwnName)
+{
+	UUserDefinedStruct* Struct = MakeStruct();
+	UDataTable* Table = MakeTable(Struct);
+	ASSERT_TRUE(Table->CreateTableFromCSVString(TEXT("---,Count,Label,Weight\r\nA,1,one,0.5\r\n")).IsEmpty());
+	const FGuid Label = FStructureEditorUtils::GetVarDesc(Struct)[1].VarGuid;
+	EXPECT_FALSE(FStructureEditorUtils::RenameVariable(Struct, Label, TEXT("Label")));
+	EXPECT_FALSE(FStructureEditorUtils::RenameVariable(Struct, Label, TEXT("COUNT")));
+	ASSERT_TRUE(FStructureEditorUtils::RenameVariable(Struct, Label, TEXT("label")));
+	EXPECT_TRUE(FStructureEditorUtils::GetVarDesc(Struct)[1].VarName.ToString().StartsWith(TEXT("label_"), ESearchCase::CaseSensitive));
+	EXPECT_EQ(Table->GetColumnTitles()[2].ToStd(), "label");
+	EXPECT_EQ(Cell(Table, 0, 1), TEXT("one"));
+}
+
 TEST(StructureEditorUtils, ContainerMembersTakeDefaultsAndTablesFollowEveryEdit)
 {
 	UUserDefinedStruct* Struct = MakeStruct();
@@ -110,6 +130,39 @@ TEST(StructureEditorUtils, ContainerMembersTakeDefaultsAndTablesFollowEveryEdit)
 	const FString Scores = Table->GetTableData()[3].Last();
 	EXPECT_EQ(Scores, UDataTable::GetPropertyValueAsString(Table->GetTablePropertyArray().Last(), Struct->GetDefaultInstance()));
 	EXPECT_NE(Scores, TEXT("()"));
+}
+
+TEST(StructureEditorUtils, EveryEditDirtiesTheTablesAndStructsThatFollowAndKeepsTheirValuesExactly)
+{
+	UUserDefinedStruct* Inner = MakeStruct();
+	AddMember(Inner, TEXT("Precise"), PinType(TEXT("double")));
+	UUserDefinedStruct* Outer = MakeStruct();
+	AddMember(Outer, TEXT("Inner"), FEdGraphPinType(TEXT("struct"), NAME_None, Inner, EPinContainerType::None, false, FEdGraphTerminalType()));
+	UDataTable* Table = NewObject<UDataTable>(CreatePackage(TEXT("/Game/Data/DT_Follows")), TEXT("DT_Follows"));
+	Table->RowStruct = Inner;
+	ASSERT_TRUE(Table->CreateTableFromCSVString(TEXT("---,Count,Label,Weight,Precise\r\nA,7,\" blank\",1e-07,0.123456789012\r\n")).IsEmpty());
+	const float Weight = 1e-07f;
+	const double Precise = 0.123456789012;
+
+	const FGuid Label = FStructureEditorUtils::GetVarDesc(Inner)[1].VarGuid;
+	const TFunction<bool()> Edits[] = {
+		[Inner, Label]() { return FStructureEditorUtils::RenameVariable(Inner, Label, TEXT("Title")); },
+		[Inner]() { return FStructureEditorUtils::AddVariable(Inner, PinType(TEXT("int"))); },
+		[Inner]() { return FStructureEditorUtils::RemoveVariable(Inner, LastGuid(Inner)); },
+		[Inner, Label]() { return FStructureEditorUtils::ChangeVariableDefaultValue(Inner, Label, TEXT("untitled")); },
+	};
+	for (const TFunction<bool()>& Edit : Edits)
+	{
+		for (UObject* Asset : TArray<UObject*>{ Inner, Outer, Table }) { Asset->GetOutermost()->SetDirtyFlag(false); }
+		ASSERT_TRUE(Edit());
+		for (UObject* Asset : TArray<UObject*>{ Inner, Outer, Table }) { EXPECT_TRUE(Asset->GetOutermost()->IsDirty()) << *Asset->GetName(); }
+		const uint8* Row = Table->FindRowUnchecked(TEXT("A"));
+		const TArray<FProperty*> Columns = Table->GetTablePropertyArray();
+		EXPECT_EQ(*Columns[0]->ContainerPtrToValuePtr<int32>(Row), 7);
+		EXPECT_EQ(*Columns[1]->ContainerPtrToValuePtr<FString>(Row), TEXT(" blank"));
+		EXPECT_EQ(std::memcmp(Columns[2]->ContainerPtrToValuePtr<float>(Row), &Weight, sizeof(float)), 0);
+		EXPECT_EQ(std::memcmp(Columns[3]->ContainerPtrToValuePtr<double>(Row), &Precise, sizeof(double)), 0);
+	}
 }
 
 TEST(StructureEditorUtils, StructsHoldingAnEditedStructAndTheirTablesFollowItsLayout)
@@ -204,6 +257,61 @@ TEST(DataTable, BadInputIsReportedAsProblems)
 	UDataTable* Table = MakeTable(MakeStruct());
 	EXPECT_EQ(Table->CreateTableFromJSONString(TEXT("{\"Name\":\"A\"}")), TArray<FString>({ TEXT("Failed to parse the JSON data: the text is not a JSON array.") }));
 	EXPECT_EQ(Table->CreateTableFromJSONString(TEXT("[{\"Name\":\"A\",\"Count\":[1],\"Label\":\"x\",\"Weight\":1}]")), TArray<FString>({ TEXT("Problem reading 'Count' on row 'A' : A JSON value of the wrong kind for type int32.") }));
+}
+
+TEST(DataTable, StringCellsKeepTheirExactTextThroughCsvJsonAndCellReads)
+{
+	const TCHAR* const Texts[] = { TEXT("   "), TEXT("\t"), TEXT("\r\n"), TEXT("\"\""), TEXT("  lead and trail  "), TEXT("\"starts with a quote"), TEXT("back\\slash") };
+	UDataTable* Table = MakeTable(MakeStruct());
+	int32 Index = 0;
+	for (const TCHAR* Text : Texts)
+	{
+		uint8* Row = FDataTableEditorUtils::AddRow(Table, FName(*FString::Printf(TEXT("R%d"), Index++)));
+		EXPECT_EQ(UDataTable::AssignCellString(Text, Table->GetTablePropertyArray()[1], Row, TEXT("R")), FString()) << Text;
+	}
+	auto Labels = [Table]()
+	{
+		TArray<FString> Read;
+		for (const FName& Row : Table->GetRowNames()) { Read.Add(*Table->GetTablePropertyArray()[1]->ContainerPtrToValuePtr<FString>(Table->FindRowUnchecked(Row))); }
+		return Read;
+	};
+	TArray<FString> Written;
+	for (const TCHAR* Text : Texts) { Written.Add(Text); }
+	EXPECT_EQ(Labels(), Written);
+	ASSERT_EQ(Table->CreateTableFromCSVString(Table->GetTableAsCSV()), TArray<FString>());
+	EXPECT_EQ(Labels(), Written) << "through CSV";
+	ASSERT_EQ(Table->CreateTableFromJSONString(Table->GetTableAsJSON()), TArray<FString>());
+	EXPECT_EQ(Labels(), Written) << "through JSON";
+}
+
+TEST(DataTable, ImportsRefuseWhatWouldLoseTextOrWrapNumbers)
+{
+	// Each problem text is matched by its start; the rows the import keeps.
+	struct FCase { const char* Label; FString Text; bool bJson; const TCHAR* Problem; int32 Rows; };
+	const FCase Cases[] = {
+		{ "unclosed quote", TEXT("---,Count,Label,Weight\r\nA,1,\"open,2\r\nB,2,x,3\r\nC,3,y,4\r\n"), false, TEXT("Line 2 opens a quote that is never closed; the table is left as it was."), 1 },
+		{ "int too large in CSV", TEXT("---,Count,Label,Weight\r\nA,99999999999,x,2\r\n"), false, TEXT("Problem assigning string '99999999999' to property 'Count' on row 'A' : The text '99999999999' is not a value of type int32."), 1 },
+		{ "float too large in CSV", TEXT("---,Count,Label,Weight\r\nA,1,x,1e39\r\n"), false, TEXT("Problem assigning string '1e39' to property 'Weight' on row 'A'"), 1 },
+		{ "NUL in a CSV cell", WithNul("---,Count,Label,Weight\r\nA,1,cut\0off,2\r\n"), false, TEXT("Problem assigning string 'cut' to property 'Label' on row 'A' : The text holds a NUL character."), 1 },
+		{ "NUL in a CSV row name", WithNul("---,Count,Label,Weight\r\nA\0B,1,x,2\r\n"), false, TEXT("Row '1' has no name, or a name with a NUL character."), 0 },
+		{ "int too large in JSON", TEXT("[{\"Name\":\"A\",\"Count\":99999999999,\"Label\":\"x\",\"Weight\":1}]"), true, TEXT("Problem reading 'Count' on row 'A' : The number 99999999999 does not fit type int32."), 1 },
+		{ "huge number in JSON", TEXT("[{\"Name\":\"A\",\"Count\":1e30,\"Label\":\"x\",\"Weight\":1e39}]"), true, TEXT("Problem reading 'Count' on row 'A' : The number 1e+30 does not fit type int32."), 1 },
+		{ "fraction in JSON", TEXT("[{\"Name\":\"A\",\"Count\":1.5,\"Label\":\"x\",\"Weight\":1}]"), true, TEXT("Problem reading 'Count' on row 'A' : The number 1.5 does not fit type int32."), 1 },
+		{ "NUL in JSON text", TEXT("[{\"Name\":\"A\",\"Count\":1,\"Label\":\"cut\\u0000off\",\"Weight\":1}]"), true, TEXT("Problem reading 'Label' on row 'A' : The text holds a NUL character."), 1 },
+		{ "NUL in a JSON row name", TEXT("[{\"Name\":\"A\\u0000B\",\"Count\":1,\"Label\":\"x\",\"Weight\":1}]"), true, TEXT("Row '0' is not a JSON object with a \"Name\" (without NUL characters)."), 0 },
+	};
+	for (const FCase& Case : Cases)
+	{
+		UDataTable* Table = MakeTable(MakeStruct());
+		FDataTableEditorUtils::AddRow(Table, TEXT("Kept"));
+		const TArray<FString> Problems = Case.bJson ? Table->CreateTableFromJSONString(Case.Text) : Table->CreateTableFromCSVString(Case.Text);
+		EXPECT_TRUE(Problems.ContainsByPredicate([&Case](const FString& Problem) { return Problem.StartsWith(Case.Problem); })) << Case.Label << ": " << (Problems.Num() ? Problems[0].ToStd() : "no problem");
+		EXPECT_EQ(Table->GetRowNames().Num(), Case.Rows) << Case.Label;
+		for (const FName& Row : Table->GetRowNames())
+		{
+			EXPECT_LE(*Table->GetTablePropertyArray()[0]->ContainerPtrToValuePtr<uint32>(Table->FindRowUnchecked(Row)), 1u) << Case.Label << ": nothing wrapped";
+		}
+	}
 }
 
 TEST(DataTableEditorUtils, RowsAreAddedDuplicatedMovedRenamedResetAndRemoved)

@@ -161,6 +161,19 @@ TEST_F(FEditorHooksTest, TheAssetMenuShowsTheFilesEntriesWithIconsAndSubMenusAnd
 	EXPECT_EQ(Log.Count(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("OnCreateMateiralEditorMenu PackageName: /Game/N/A")), 1);
 }
 
+// The filler that no menu binds shows the material editor's entries with no paths and no log line.
+TEST_F(FEditorHooksTest, TheUnboundMaterialEditorFillerShowsTheMaterialEntriesWithoutPaths)
+{
+	FMenuBuilder Menu(true, nullptr);
+	FTestLogCapture Log;
+	Module->OnCreateMaterialEditorMenu(Menu);
+	EXPECT_EQ(DumpMenu(Menu).ToStd(), "[Python Tools Menus]\nMaterials\n");
+	EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 0);
+	FString Error;
+	EXPECT_TRUE(ChooseMenuEntry(Menu, { TEXT("Materials") }, Error)) << Error.ToStd();
+	EXPECT_EQ(LastCommand(), FString(TEXT("print(%asset_paths)"))) << "no paths leave the placeholder as written";
+}
+
 TEST_F(FEditorHooksTest, WithoutAMenuFileAtStartUpNoMenuGetsASectionButPythonIsStillToldItIsReady)
 {
 	IFileManager::Get().Delete(*FToolsSettings::GetMenuConfigFilePath());

@@ -3,6 +3,7 @@
 #include "Misc/FileHelper.h"
 #include "Containers/StringConv.h"
 #include "Misc/Paths.h"
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,15 +16,17 @@ namespace
 {
 	fs::path ToPath(const TCHAR* Text) { return fs::path(Text ? Text : ""); }
 
-	bool WriteBytes(const TCHAR* Filename, const char* Bytes, size_t Count)
+	// The absolute form of a path with "." and ".." resolved, so that paths can be compared.
+	fs::path Normalised(const TCHAR* Text)
 	{
 		std::error_code Error;
-		const fs::path Path = ToPath(Filename);
-		if (Path.has_parent_path()) { fs::create_directories(Path.parent_path(), Error); }
-		std::ofstream Stream(Path, std::ios::binary | std::ios::trunc);
-		if (!Stream) { return false; }
-		Stream.write(Bytes, (std::streamsize)Count);
-		return Stream.good();
+		return fs::absolute(ToPath(Text), Error).lexically_normal();
+	}
+
+	bool IsSameOrInside(const fs::path& Path, const fs::path& Folder)
+	{
+		const fs::path::iterator FolderEnd = std::mismatch(Folder.begin(), Folder.end(), Path.begin(), Path.end()).first;
+		return FolderEnd == Folder.end() || (std::next(FolderEnd) == Folder.end() && FolderEnd->empty());
 	}
 }
 
@@ -31,6 +34,31 @@ IFileManager& IFileManager::Get()
 {
 	static IFileManager Singleton;
 	return Singleton;
+}
+
+void IFileManager::SetFaultForTesting(const FString& Folder, EFileSystemFault Fault)
+{
+	FaultFolder = Folder;
+	FaultKind = Fault;
+}
+
+bool IFileManager::IsUnderFault(const TCHAR* Filename, EFileSystemFault Fault) const
+{
+	return FaultKind == Fault && IsSameOrInside(Normalised(Filename), Normalised(*FaultFolder));
+}
+
+bool IFileManager::WriteBytes(const TCHAR* Filename, const char* Bytes, size_t Count)
+{
+	if (IsUnderFault(Filename, EFileSystemFault::ReadOnly)) { return false; }
+	std::error_code Error;
+	const fs::path Path = ToPath(Filename);
+	if (Path.has_parent_path()) { fs::create_directories(Path.parent_path(), Error); }
+	std::ofstream Stream(Path, std::ios::binary | std::ios::trunc);
+	if (!Stream || IsUnderFault(Filename, EFileSystemFault::Full)) { return false; }
+	Stream.write(Bytes, (std::streamsize)Count);
+	// Closing writes out what the stream still holds; a full disk fails here, not at write.
+	Stream.close();
+	return !Stream.fail();
 }
 
 bool IFileManager::FileExists(const TCHAR* Filename) { std::error_code Error; return fs::is_regular_file(ToPath(Filename), Error); }
@@ -55,13 +83,14 @@ bool IFileManager::Delete(const TCHAR* Filename, bool bRequireExists, bool bEven
 {
 	std::error_code Error;
 	if (!fs::is_regular_file(ToPath(Filename), Error)) { return !bRequireExists; }
-	return fs::remove(ToPath(Filename), Error);
+	return !IsUnderFault(Filename, EFileSystemFault::ReadOnly) && fs::remove(ToPath(Filename), Error);
 }
 
 bool IFileManager::Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace)
 {
 	std::error_code Error;
 	if (!bReplace && fs::exists(ToPath(Dest), Error)) { return false; }
+	if (IsUnderFault(Dest, EFileSystemFault::ReadOnly) || IsUnderFault(Src, EFileSystemFault::ReadOnly)) { return false; }
 	fs::create_directories(ToPath(Dest).parent_path(), Error);
 	fs::rename(ToPath(Src), ToPath(Dest), Error);
 	return !Error;
@@ -244,11 +273,11 @@ bool FFileHelper::LoadFileToStringWithLineVisitor(const TCHAR* Filename, TFuncti
 	return true;
 }
 
-bool FFileHelper::SaveStringToFile(const FString& Text, const TCHAR* Filename) { return WriteBytes(Filename, *Text, (size_t)Text.Len()); }
+bool FFileHelper::SaveStringToFile(const FString& Text, const TCHAR* Filename) { return IFileManager::Get().WriteBytes(Filename, *Text, (size_t)Text.Len()); }
 
 bool FFileHelper::SaveArrayToFile(const TArray<uint8>& Bytes, const TCHAR* Filename)
 {
-	return WriteBytes(Filename, reinterpret_cast<const char*>(Bytes.GetData()), (size_t)Bytes.Num());
+	return IFileManager::Get().WriteBytes(Filename, reinterpret_cast<const char*>(Bytes.GetData()), (size_t)Bytes.Num());
 }
 
 bool FFileHelper::SaveStringArrayToFile(const TArray<FString>& Lines, const TCHAR* Filename)

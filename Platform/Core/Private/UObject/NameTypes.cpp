@@ -1,14 +1,39 @@
 #include "UObject/NameTypes.h"
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace
 {
-	// The process-wide name table: index 0 is "None"; lookups ignore case.
+	struct FNameIndices
+	{
+		uint32 Comparison = 0;
+		uint32 Display = 0;
+	};
+
+	// The process-wide name table. Spellings holds every distinct spelling, by display index;
+	// a text's comparison index is the display index of its first spelling. Index 0 is "None".
+	// A name already made in this spelling costs one case-sensitive lookup; a new spelling of a
+	// known text adds one case-insensitive lookup.
 	struct FNameTable
 	{
-		std::vector<FString> Names{ FString(TEXT("None")) };
-		std::unordered_map<FString, uint32, FTypeHasher> Indices{ { FString(TEXT("None")), 0u } };
+		std::vector<FString> Spellings{ FString(TEXT("None")) };
+		std::unordered_map<std::string, FNameIndices> BySpelling{ { "None", {} } };
+		std::unordered_map<FString, uint32, FTypeHasher> ByTextIgnoringCase{ { FString(TEXT("None")), 0u } };
+
+		FNameIndices Find(const TCHAR* Text)
+		{
+			std::string Spelling(Text);
+			auto Known = BySpelling.find(Spelling);
+			if (Known != BySpelling.end()) { return Known->second; }
+			FNameIndices Indices;
+			Indices.Display = (uint32)Spellings.size();
+			Indices.Comparison = ByTextIgnoringCase.emplace(FString(Text), Indices.Display).first->second;
+			if (Indices.Comparison == 0) { Indices.Display = 0; }
+			else { Spellings.emplace_back(Text); }
+			BySpelling.emplace(std::move(Spelling), Indices);
+			return Indices;
+		}
 	};
 	FNameTable& GetNameTable()
 	{
@@ -20,16 +45,12 @@ namespace
 FName::FName(const TCHAR* Text)
 {
 	if (!Text || !*Text) { return; }
-	FNameTable& Table = GetNameTable();
-	FString Key(Text);
-	auto It = Table.Indices.find(Key);
-	if (It != Table.Indices.end()) { Index = It->second; return; }
-	Index = (uint32)Table.Names.size();
-	Table.Names.push_back(Key);
-	Table.Indices.emplace(Key, Index);
+	const FNameIndices Indices = GetNameTable().Find(Text);
+	ComparisonIndex = Indices.Comparison;
+	DisplayIndex = Indices.Display;
 }
 
-FString FName::ToString() const { return GetNameTable().Names[Index]; }
+FString FName::ToString() const { return GetNameTable().Spellings[DisplayIndex]; }
 
 FString FName::NameToDisplayString(const FString& InDisplayName, const bool bIsBool)
 {

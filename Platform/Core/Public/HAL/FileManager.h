@@ -2,6 +2,16 @@
 #include "Containers/UnrealString.h"
 #include "Misc/DateTime.h"
 
+// Stand-in: how the file system under a folder fails, for tests where no small or read-only file
+// system can be mounted. Full fails every file write there as a full disk does: the file is made
+// and its data is lost. ReadOnly fails every write, move and delete that touches the folder.
+enum class EFileSystemFault : uint8
+{
+	None,
+	Full,
+	ReadOnly,
+};
+
 // File and folder operations on the real file system.
 class CORE_API IFileManager
 {
@@ -23,4 +33,19 @@ public:
 	void FindFiles(TArray<FString>& FoundFiles, const TCHAR* Directory, const TCHAR* FileExtension = nullptr);
 	void FindFilesRecursive(TArray<FString>& FoundFiles, const TCHAR* StartDirectory, const TCHAR* Wildcard, bool bFiles, bool bDirectories, bool bClearFileNames = true);
 	FString ConvertToAbsolutePathForExternalAppForRead(const TCHAR* Filename);
+
+	// Stand-in: from now on the file system under Folder fails as Fault says (None ends it); one
+	// folder at a time.
+	void SetFaultForTesting(const FString& Folder, EFileSystemFault Fault);
+private:
+	friend struct FFileHelper;
+
+	// The one file write: replaces the file with the bytes and says whether every byte reached the
+	// file system. The data is flushed and the file closed before the answer, so that a full disk
+	// (which most file systems report only then) is seen.
+	bool WriteBytes(const TCHAR* Filename, const char* Bytes, size_t Count);
+	bool IsUnderFault(const TCHAR* Filename, EFileSystemFault Fault) const;
+
+	FString FaultFolder;
+	EFileSystemFault FaultKind = EFileSystemFault::None;
 };

@@ -3,8 +3,10 @@
 
 enum EName { NAME_None = 0 };
 
-// A name from the process-wide name table; compares and hashes ignoring case and
-// keeps the spelling it was first made with.
+// A name from the process-wide name table. Two indices, as the editor's names have: the
+// comparison index is shared by every spelling of a text that differs only in case, and is what
+// equality, hashing and map keys use; the display index is the exact spelling the name was made
+// with, and is what ToString shows. Every spelling of "None" is the none name and shows "None".
 class CORE_API FName
 {
 public:
@@ -15,16 +17,20 @@ public:
 
 	FString ToString() const;
 	void ToString(FString& Out) const { Out = ToString(); }
-	bool IsNone() const { return Index == 0; }
+	bool IsNone() const { return ComparisonIndex == 0; }
 	bool IsValid() const { return true; }
-	uint32 GetComparisonIndex() const { return Index; }
+	uint32 GetComparisonIndex() const { return ComparisonIndex; }
 
-	bool operator==(const FName& Other) const { return Index == Other.Index; }
-	bool operator!=(const FName& Other) const { return Index != Other.Index; }
-	bool operator==(EName) const { return Index == 0; }
-	bool operator!=(EName) const { return Index != 0; }
+	bool operator==(const FName& Other) const { return ComparisonIndex == Other.ComparisonIndex; }
+	bool operator!=(const FName& Other) const { return ComparisonIndex != Other.ComparisonIndex; }
+	bool operator==(EName) const { return ComparisonIndex == 0; }
+	bool operator!=(EName) const { return ComparisonIndex != 0; }
 	bool operator==(const TCHAR* Other) const { return *this == FName(Other); }
-	bool IsEqual(const FName& Other) const { return *this == Other; }
+	// Equal ignoring case, or, with CaseSensitive, equal in spelling too.
+	bool IsEqual(const FName& Other, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const
+	{
+		return SearchCase == ESearchCase::IgnoreCase ? *this == Other : DisplayIndex == Other.DisplayIndex;
+	}
 	// Orders by the text, ignoring case.
 	bool LexicalLess(const FName& Other) const { return ToString().Compare(Other.ToString(), ESearchCase::IgnoreCase) < 0; }
 	int32 Compare(const FName& Other) const { return ToString().Compare(Other.ToString(), ESearchCase::IgnoreCase); }
@@ -35,7 +41,8 @@ public:
 	static FString NameToDisplayString(const FString& InDisplayName, const bool bIsBool);
 
 private:
-	uint32 Index = 0;
+	uint32 ComparisonIndex = 0;
+	uint32 DisplayIndex = 0;
 };
 
 inline uint32 GetTypeHash(const FName& Name) { return Name.GetComparisonIndex(); }

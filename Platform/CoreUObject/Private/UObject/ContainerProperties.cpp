@@ -274,7 +274,7 @@ const TCHAR* FArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data
 	for (;;)
 	{
 		const int32 Index = Helper.AddValue();
-		Cursor = Inner->ImportText(Cursor, Helper.GetRawPtr(Index), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+		Cursor = PropertyText::ImportElement(Inner, Cursor, Helper.GetRawPtr(Index), PortFlags, OwnerObject, ErrorText);
 		if (!Cursor) { return nullptr; }
 		Cursor = PropertyText::SkipWhitespace(Cursor);
 		if (*Cursor == ')') { return Cursor + 1; }
@@ -283,9 +283,18 @@ const TCHAR* FArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data
 	}
 }
 
+FString GetFullCPPType(const FProperty* Property)
+{
+	FString ExtendedTypeText;
+	const FString TypeText = Property->GetCPPType(&ExtendedTypeText);
+	return TypeText + ExtendedTypeText;
+}
+
+// A container gives its bare name; its element types go to the extended type text when asked for.
 FString FArrayProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
 {
-	return FString::Printf(TEXT("TArray<%s>"), Inner ? *Inner->GetCPPType() : TEXT(""));
+	if (ExtendedTypeText) { *ExtendedTypeText = FString::Printf(TEXT("<%s>"), Inner ? *GetFullCPPType(Inner) : TEXT("")); }
+	return TEXT("TArray");
 }
 
 bool FArrayProperty::SameType(const FProperty* Other) const
@@ -475,9 +484,9 @@ const TCHAR* FMapProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 		FScratchValue Key(KeyProp);
 		FScratchValue Value(ValueProp);
 		Cursor = PropertyText::Expect(Cursor, '(');
-		Cursor = Cursor ? KeyProp->ImportText(Cursor, Key.Get(), PortFlags | PPF_Delimited, OwnerObject, ErrorText) : nullptr;
+		Cursor = Cursor ? PropertyText::ImportElement(KeyProp, Cursor, Key.Get(), PortFlags, OwnerObject, ErrorText) : nullptr;
 		Cursor = Cursor ? PropertyText::Expect(Cursor, ',') : nullptr;
-		Cursor = Cursor ? ValueProp->ImportText(Cursor, Value.Get(), PortFlags | PPF_Delimited, OwnerObject, ErrorText) : nullptr;
+		Cursor = Cursor ? PropertyText::ImportElement(ValueProp, Cursor, Value.Get(), PortFlags, OwnerObject, ErrorText) : nullptr;
 		Cursor = Cursor ? PropertyText::Expect(Cursor, ')') : nullptr;
 		if (!Cursor) { return nullptr; }
 		Helper.AddPair(Key.Get(), Value.Get());
@@ -490,7 +499,8 @@ const TCHAR* FMapProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 
 FString FMapProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
 {
-	return FString::Printf(TEXT("TMap<%s, %s>"), *KeyProp->GetCPPType(), *ValueProp->GetCPPType());
+	if (ExtendedTypeText) { *ExtendedTypeText = FString::Printf(TEXT("<%s, %s>"), *GetFullCPPType(KeyProp), *GetFullCPPType(ValueProp)); }
+	return TEXT("TMap");
 }
 
 bool FMapProperty::SameType(const FProperty* Other) const
@@ -704,7 +714,7 @@ const TCHAR* FSetProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 	for (;;)
 	{
 		FScratchValue Element(ElementProp);
-		Cursor = ElementProp->ImportText(Cursor, Element.Get(), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+		Cursor = PropertyText::ImportElement(ElementProp, Cursor, Element.Get(), PortFlags, OwnerObject, ErrorText);
 		if (!Cursor) { return nullptr; }
 		Helper.AddElement(Element.Get());
 		Cursor = PropertyText::SkipWhitespace(Cursor);
@@ -716,7 +726,8 @@ const TCHAR* FSetProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 
 FString FSetProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
 {
-	return FString::Printf(TEXT("TSet<%s>"), *ElementProp->GetCPPType());
+	if (ExtendedTypeText) { *ExtendedTypeText = FString::Printf(TEXT("<%s>"), *GetFullCPPType(ElementProp)); }
+	return TEXT("TSet");
 }
 
 bool FSetProperty::SameType(const FProperty* Other) const

@@ -13,7 +13,7 @@ namespace
 
 	bool IsSavedObject(const UObject* Object)
 	{
-		return !Object->HasAnyFlags(RF_Transient | RF_ClassDefaultObject) && !Object->IsUnreachable();
+		return !Object->HasAnyFlags(RF_Transient | RF_ClassDefaultObject) && !Object->IsUnreachable() && !Object->IsPendingKill();
 	}
 
 	bool IsSavedProperty(const FProperty* Property)
@@ -42,6 +42,28 @@ namespace
 		TSet<FString> SoftImports;
 	};
 
+	// Why a reference from Package to Object would not find the object after a load: empty when
+	// the object is native, in Package itself, or in a package that was loaded or saved.
+	FString WhyReferenceIsLost(const UObject* Object, const UPackage* Package)
+	{
+		const UPackage* Outermost = Object->GetOutermost();
+		// Native types and their defaults are made by every editor at start-up.
+		if (Outermost->GetName().StartsWith(TEXT("/Script/"))) { return FString(); }
+		for (const UObject* Link = Object; Link; Link = Link->GetOuter())
+		{
+			if (!IsValid(Link)) { return TEXT("it was deleted"); }
+			if (Link->HasAnyFlags(RF_Transient)) { return TEXT("it is transient"); }
+		}
+		if (Outermost != Package && Outermost->HasAnyPackageFlags(PKG_NewlyCreated)) { return TEXT("its package has never been saved"); }
+		return FString();
+	}
+
+	// A type (struct, enum, class) that objects are made of: leaving it out loses what they hold.
+	bool IsType(const UObject* Object)
+	{
+		return Object->IsA(UField::StaticClass());
+	}
+
 	void AddDependency(TSet<FString>& Dependencies, const UPackage* Package, const FString& PackageName)
 	{
 		if (IsAssetPackageName(PackageName) && PackageName != Package->GetName())
@@ -63,7 +85,18 @@ namespace
 		TSet<UObject*>& Found;
 	};
 
-	FPackageFileObject GatherObject(UObject* Object, const UPackage* Package, FGatheredDependencies& Contents)
+	// Tells Omissions of a reference that the file cannot keep.
+	void RecordLostReference(FPackageFileOmissions& Omissions, const UObject* Object, const FString& What, const UObject* Referenced, const FString& Why)
+	{
+		if (IsType(Referenced))
+		{
+			Omissions.UnsavedTypes.AddUnique(FString::Printf(TEXT("%s of %s is made with %s, which is not saved: %s"), *What, *Object->GetPathName(), *Referenced->GetPathName(), *Why));
+			return;
+		}
+		Omissions.NulledReferences.AddUnique(FString::Printf(TEXT("%s of %s refers to %s, which is not saved: %s; the reference is saved as None"), *What, *Object->GetPathName(), *Referenced->GetPathName(), *Why));
+	}
+
+	FPackageFileObject GatherObject(UObject* Object, const UPackage* Package, FGatheredDependencies& Contents, FPackageFileOmissions& Omissions)
 	{
 		FPackageFileObject Saved;
 		Saved.ClassPath = Object->GetClass()->GetPathName();
@@ -71,9 +104,21 @@ namespace
 		Saved.OuterPath = Object->GetOuter()->GetPathName();
 		TSet<UObject*> HardReferences;
 		FHardReferenceCollector Collector(HardReferences);
+		FString What; // the property being written, for the omissions
+		TSet<const UObject*> Lost;
+		const auto IsKept = [&](const UObject* Referenced)
+		{
+			const FString Why = WhyReferenceIsLost(Referenced, Package);
+			if (Why.IsEmpty()) { return true; }
+			RecordLostReference(Omissions, Object, What, Referenced, Why);
+			Lost.Add(Referenced);
+			return false;
+		};
+		PropertyText::FReferenceExportScope KeepOnlySavedReferences(IsKept);
 		for (TFieldIterator<FProperty> It(Object->GetClass()); It; ++It)
 		{
 			if (!IsSavedProperty(*It)) { continue; }
+			What = It->GetName();
 			// The references of every element of a static array at once.
 			It->CollectReferences(It->ContainerPtrToValuePtr<void>(Object), Collector, Object);
 			for (int32 Index = 0; Index < It->ArrayDim; ++Index)
@@ -85,13 +130,17 @@ namespace
 				VisitSoftObjectPaths(*It, Value, [&](FSoftObjectPath& Path) { AddDependency(Contents.SoftImports, Package, Path.GetLongPackageName()); });
 			}
 		}
+		What = TEXT("the custom data");
 		Object->ExportCustomProperties(Saved.CustomProperties);
 		// References the class keeps outside its reflected properties (a table's rows, a struct's
 		// member types) are dependencies too.
 		if (Object->GetClass()->ClassAddReferencedObjects) { Object->GetClass()->ClassAddReferencedObjects(Object, Collector); }
+		What = TEXT("a member type");
 		for (const UObject* Referenced : HardReferences)
 		{
-			if (const UPackage* Outermost = Referenced->GetOutermost()) { AddDependency(Contents.Imports, Package, Outermost->GetName()); }
+			const FString Why = WhyReferenceIsLost(Referenced, Package);
+			if (Why.IsEmpty()) { AddDependency(Contents.Imports, Package, Referenced->GetOutermost()->GetName()); }
+			else if (IsType(Referenced) && !Lost.Contains(Referenced)) { RecordLostReference(Omissions, Object, What, Referenced, Why); }
 		}
 		return Saved;
 	}
@@ -126,6 +175,44 @@ namespace
 		int32 Start = 0;
 		int32 LineNumber = 0;
 	};
+
+	// The length of the well-formed UTF-8 sequence that starts at Index, or 0 when none does.
+	int32 Utf8SequenceLength(const FString& Text, int32 Index)
+	{
+		const uint8 Lead = (uint8)Text[Index];
+		if (Lead < 0x80) { return 1; }
+		// The length and the range of the second byte, which rules out overlong forms, surrogates
+		// and code points above U+10FFFF.
+		int32 Length = 0;
+		uint8 Low = 0x80, High = 0xBF;
+		if (Lead >= 0xC2 && Lead <= 0xDF) { Length = 2; }
+		else if (Lead >= 0xE0 && Lead <= 0xEF) { Length = 3; Low = Lead == 0xE0 ? 0xA0 : 0x80; High = Lead == 0xED ? 0x9F : 0xBF; }
+		else if (Lead >= 0xF0 && Lead <= 0xF4) { Length = 4; Low = Lead == 0xF0 ? 0x90 : 0x80; High = Lead == 0xF4 ? 0x8F : 0xBF; }
+		if (Length == 0 || Index + Length > Text.Len()) { return 0; }
+		for (int32 Offset = 1; Offset < Length; ++Offset)
+		{
+			const uint8 Byte = (uint8)Text[Index + Offset];
+			if (Byte < (Offset == 1 ? Low : 0x80) || Byte > (Offset == 1 ? High : 0xBF)) { return 0; }
+		}
+		return Length;
+	}
+
+	// Replaces each byte that starts no UTF-8 sequence by U+FFFD; false when there was none.
+	bool RepairUtf8(FString& Line)
+	{
+		FString Repaired;
+		int32 Copied = 0; // bytes of Line already in Repaired
+		for (int32 Index = 0; Index < Line.Len();)
+		{
+			const int32 Length = Utf8SequenceLength(Line, Index);
+			if (Length > 0) { Index += Length; continue; }
+			Repaired += Line.Mid(Copied, Index - Copied) + TEXT("\xEF\xBF\xBD");
+			Copied = ++Index;
+		}
+		if (Copied == 0) { return false; }
+		Line = Repaired + Line.Mid(Copied);
+		return true;
+	}
 
 	// Reads "Key=" and a quoted value at Cursor; null when it is not there.
 	const TCHAR* ReadQuotedField(const TCHAR* Cursor, const TCHAR* Key, FString& Out)
@@ -196,8 +283,9 @@ namespace
 
 namespace PackageFile
 {
-	FPackageFileContents Gather(const UPackage* Package)
+	FPackageFileContents Gather(const UPackage* Package, FPackageFileOmissions* OutOmissions)
 	{
+		FPackageFileOmissions Omissions;
 		FPackageFileContents Contents;
 		Contents.Version = CurrentVersion;
 		Contents.PackageName = Package->GetName();
@@ -209,10 +297,11 @@ namespace PackageFile
 		FGatheredDependencies Dependencies;
 		for (UObject* Object : Objects)
 		{
-			Contents.Objects.Add(GatherObject(Object, Package, Dependencies));
+			Contents.Objects.Add(GatherObject(Object, Package, Dependencies, Omissions));
 		}
 		Contents.Imports = Dependencies.Imports.Array();
 		Contents.SoftImports = Dependencies.SoftImports.Array();
+		if (OutOmissions) { *OutOmissions = MoveTemp(Omissions); }
 		return Contents;
 	}
 
@@ -258,23 +347,33 @@ namespace PackageFile
 		return Text;
 	}
 
-	bool Parse(const FString& Text, FPackageFileContents& OutContents, FString& OutError)
+	bool Parse(const FString& Text, FPackageFileContents& OutContents, FString& OutError, TArray<FString>* OutWarnings)
 	{
 		OutContents = FPackageFileContents();
 		FLineReader Lines(Text);
 		FString Line;
-		if (!Lines.Next(Line) || !ParseVersion(Line, OutContents.Version, OutError))
+		// Each line is read as UTF-8: bytes that are not are kept as U+FFFD and told to OutWarnings.
+		const auto NextLine = [&Lines, &Line, OutWarnings]()
+		{
+			if (!Lines.Next(Line)) { return false; }
+			if (RepairUtf8(Line) && OutWarnings)
+			{
+				OutWarnings->Add(FString::Printf(TEXT("line %d is not UTF-8; its other bytes are kept"), Lines.GetLineNumber()));
+			}
+			return true;
+		};
+		if (!NextLine() || !ParseVersion(Line, OutContents.Version, OutError))
 		{
 			if (OutError.IsEmpty()) { OutError = TEXT("empty file"); }
 			return false;
 		}
-		if (!Lines.Next(Line) || !ParseKeyword(Line, TEXT("Package"), OutContents.PackageName))
+		if (!NextLine() || !ParseKeyword(Line, TEXT("Package"), OutContents.PackageName))
 		{
 			OutError = TEXT("line 2: no package name");
 			return false;
 		}
 		FPackageFileObject* Open = nullptr;
-		while (Lines.Next(Line))
+		while (NextLine())
 		{
 			FString Value;
 			FPackageFileProperty Property;

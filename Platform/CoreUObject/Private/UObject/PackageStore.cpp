@@ -1,5 +1,6 @@
 // Packages on disk: saving a package to its file and loading it back, in the text form that
 // UObject/PackageFile.h describes.
+#include "PropertyText.h"
 #include "HAL/FileManager.h"
 #include "Misc/FileHelper.h"
 #include "Misc/PackageName.h"
@@ -33,11 +34,12 @@ namespace
 		return OuterPath + (bOuterIsTopLevelObject ? TEXT(":") : TEXT(".")) + Name;
 	}
 
-	// Types (classes, structs, enums, functions) are native, except the structs made at run time
-	// (user-defined structs), whose members load with them and are built at PostLoad.
+	// Types (classes, structs, enums, functions) are native, except the structs and enums made as
+	// assets (user-defined structs and enums), which are built from what their files hold.
 	bool IsLoadableType(const UClass* Class)
 	{
-		return !Class->IsChildOf(UField::StaticClass()) || (Class->IsChildOf(UScriptStruct::StaticClass()) && !Class->HasAnyClassFlags(CLASS_Intrinsic));
+		const bool bAssetType = Class->IsChildOf(UScriptStruct::StaticClass()) || Class->IsChildOf(UEnum::StaticClass());
+		return !Class->IsChildOf(UField::StaticClass()) || (bAssetType && !Class->HasAnyClassFlags(CLASS_Intrinsic));
 	}
 
 	// Checks everything about the objects of a file before anything is made: each class exists
@@ -73,6 +75,24 @@ namespace
 		return true;
 	}
 
+	// Warns of each element of a value that cannot be read while the rest of the value is.
+	class FUnreadElementWarnings : public FOutputDevice
+	{
+	public:
+		FUnreadElementWarnings(const FString& InFilename, const UObject* InObject, const FString& InPropertyName)
+			: Filename(InFilename), Object(InObject), PropertyName(InPropertyName) {}
+
+		void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override
+		{
+			UE_LOG(LogPackageStore, Warning, TEXT("%s: in %s.%s, %s; it is left at its default"), *Filename, *Object->GetPathName(), *PropertyName, V);
+		}
+
+	private:
+		const FString& Filename;
+		const UObject* Object;
+		const FString& PropertyName;
+	};
+
 	void ImportProperties(UObject* Object, const FPackageFileObject& Saved, const FString& Filename)
 	{
 		for (const FPackageFileProperty& Line : Saved.Properties)
@@ -83,7 +103,8 @@ namespace
 				UE_LOG(LogPackageStore, Warning, TEXT("%s: %s has no property %s[%d]; its value is left out"), *Filename, *Object->GetPathName(), *Line.Name, Line.Index);
 				continue;
 			}
-			if (!Property->ImportText(*Line.Value, Property->ContainerPtrToValuePtr<void>(Object, Line.Index), PPF_None, Object))
+			FUnreadElementWarnings Unread(Filename, Object, Line.Name);
+			if (!Property->ImportText(*Line.Value, Property->ContainerPtrToValuePtr<void>(Object, Line.Index), PropertyText::PPF_SkipUnreadableElements, Object, &Unread))
 			{
 				UE_LOG(LogPackageStore, Warning, TEXT("%s: the value of %s.%s cannot be read: %s"), *Filename, *Object->GetPathName(), *Line.Name, *Line.Value);
 			}
@@ -146,6 +167,21 @@ namespace
 		return FPackageName::DoesPackageExist(PackageName, &Filename) ? Filename : FString();
 	}
 
+	// Warns of each reference saved as None; false, after warning, when the package is made of
+	// types that no file holds, since its file could not be read back.
+	bool CanSaveWithout(const UPackage* Package, const FPackageFileOmissions& Omissions)
+	{
+		for (const FString& Reference : Omissions.NulledReferences)
+		{
+			UE_LOG(LogPackageStore, Warning, TEXT("Saving package %s: %s"), *Package->GetName(), *Reference);
+		}
+		for (const FString& Type : Omissions.UnsavedTypes)
+		{
+			UE_LOG(LogPackageStore, Warning, TEXT("Cannot save package %s: %s"), *Package->GetName(), *Type);
+		}
+		return Omissions.UnsavedTypes.Num() == 0;
+	}
+
 	bool WriteThroughTemporaryFile(const FString& Text, const FString& Filename)
 	{
 		const FString Temporary = Filename + TEXT(".saving");
@@ -168,7 +204,10 @@ bool UPackage::SavePackage(UPackage* InOuter, UObject* InAsset, EObjectFlags Top
 		return false;
 	}
 	const FString File(Filename ? Filename : TEXT(""));
-	if (File.IsEmpty() || !WriteThroughTemporaryFile(PackageFile::Write(PackageFile::Gather(InOuter)), File))
+	FPackageFileOmissions Omissions;
+	const FPackageFileContents Contents = PackageFile::Gather(InOuter, &Omissions);
+	if (!CanSaveWithout(InOuter, Omissions)) { return false; }
+	if (File.IsEmpty() || !WriteThroughTemporaryFile(PackageFile::Write(Contents), File))
 	{
 		UE_LOG(LogPackageStore, Warning, TEXT("Cannot save package %s: the file \"%s\" cannot be written"), *InOuter->GetName(), *File);
 		return false;
@@ -200,7 +239,8 @@ UPackage* LoadPackage(UPackage* InOuter, const TCHAR* InLongPackageName, uint32 
 	FPackageFileContents Contents;
 	FString Error;
 	TArray<UClass*> Classes;
-	if (PackageFile::Parse(Text, Contents, Error) && !(Contents.PackageName == PackageName))
+	TArray<FString> Warnings;
+	if (PackageFile::Parse(Text, Contents, Error, &Warnings) && !(Contents.PackageName == PackageName))
 	{
 		Error = FString::Printf(TEXT("the file holds the package %s"), *Contents.PackageName);
 	}
@@ -209,5 +249,6 @@ UPackage* LoadPackage(UPackage* InOuter, const TCHAR* InLongPackageName, uint32 
 		UE_LOG(LogPackageStore, Warning, TEXT("Cannot load package %s from %s: %s"), *PackageName, *Filename, *Error);
 		return nullptr;
 	}
+	for (const FString& Problem : Warnings) { UE_LOG(LogPackageStore, Warning, TEXT("%s: %s"), *Filename, *Problem); }
 	return MakePackage(Contents, Classes, Filename);
 }

@@ -4,6 +4,7 @@
 #include "UObject/Package.h"
 #include "UObject/ObjectRedirector.h"
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -26,24 +27,47 @@ namespace
 {
 	constexpr EPropertyFlags PlainDataFlags = CPF_IsPlainOldData | CPF_NoDestructor | CPF_ZeroConstructor | CPF_HasGetValueTypeHash;
 
-	// Reads an integer: decimal, or hexadecimal after "0x"; null when there are no digits.
+	// Reads an integer: decimal, or hexadecimal after "0x"; null when there are no digits or the
+	// number does not fit T (a number is refused, never wrapped).
 	template <typename T> const TCHAR* ReadInteger(const TCHAR* Buffer, T& Out)
 	{
 		char* End = nullptr;
 		errno = 0;
 		const bool bHex = Buffer[0] == '0' && (Buffer[1] == 'x' || Buffer[1] == 'X');
-		if constexpr (std::is_signed_v<T>) { Out = (T)std::strtoll(Buffer, &End, bHex ? 16 : 10); }
-		else { Out = (T)std::strtoull(Buffer, &End, bHex ? 16 : 10); }
-		return End == Buffer ? nullptr : End;
+		if constexpr (std::is_signed_v<T>)
+		{
+			const long long Value = std::strtoll(Buffer, &End, bHex ? 16 : 10);
+			if (End == Buffer || errno == ERANGE || Value < (long long)std::numeric_limits<T>::min() || Value > (long long)std::numeric_limits<T>::max()) { return nullptr; }
+			Out = (T)Value;
+		}
+		else
+		{
+			const unsigned long long Value = std::strtoull(Buffer, &End, bHex ? 16 : 10);
+			if (End == Buffer || errno == ERANGE || *Buffer == '-' || Value > (unsigned long long)std::numeric_limits<T>::max()) { return nullptr; }
+			Out = (T)Value;
+		}
+		return End;
 	}
 
-	const TCHAR* ReadFloating(const TCHAR* Buffer, double& Out)
+	// Reads a float or double in T's own precision; null when there is no number or it is finite
+	// but beyond T's range.
+	template <typename T> const TCHAR* ReadFloating(const TCHAR* Buffer, T& Out)
 	{
 		char* End = nullptr;
-		Out = std::strtod(Buffer, &End);
-		if (End == Buffer) { return nullptr; }
+		errno = 0;
+		if constexpr (std::is_same_v<T, float>) { Out = std::strtof(Buffer, &End); }
+		else { Out = std::strtod(Buffer, &End); }
+		if (End == Buffer || (errno == ERANGE && std::isinf(Out))) { return nullptr; }
 		if (*End == 'f' || *End == 'F') { ++End; }
 		return End;
+	}
+
+	// Whether the text reads back as exactly the value (any NaN for a NaN).
+	template <typename T> bool ReadsBackExactly(const char* Text, T Value)
+	{
+		T Read = 0;
+		if (!ReadFloating(Text, Read)) { return false; }
+		return std::isnan(Value) ? std::isnan(Read) : std::memcmp(&Read, &Value, sizeof(T)) == 0;
 	}
 
 	// An enum value by entry name (short or full) or by number.
@@ -188,11 +212,17 @@ template <typename T>
 void TProperty_Numeric<T>::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
 {
 	// Written in place, as printf's "%f" and "%d" write them; a fixed double takes at most 309
-	// digits before the point.
+	// digits before the point. A number that six decimals do not give back bit for bit is written
+	// in the shortest form that does, so that every text read back is the value exported.
 	const T Value = *(const T*)PropertyValue;
 	char Buffer[400];
 	std::to_chars_result Written;
-	if constexpr (std::is_floating_point_v<T>) { Written = std::to_chars(Buffer, Buffer + sizeof(Buffer), (double)Value, std::chars_format::fixed, 6); }
+	if constexpr (std::is_floating_point_v<T>)
+	{
+		Written = std::to_chars(Buffer, Buffer + sizeof(Buffer) - 1, (double)Value, std::chars_format::fixed, 6);
+		*Written.ptr = 0;
+		if (!ReadsBackExactly(Buffer, Value)) { Written = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value); }
+	}
 	else if constexpr (std::is_signed_v<T>) { Written = std::to_chars(Buffer, Buffer + sizeof(Buffer), (int64)Value); }
 	else { Written = std::to_chars(Buffer, Buffer + sizeof(Buffer), (uint64)Value); }
 	ValueStr.Append(Buffer, (int32)(Written.ptr - Buffer));
@@ -203,9 +233,9 @@ const TCHAR* TProperty_Numeric<T>::ImportText_Internal(const TCHAR* Buffer, void
 {
 	if constexpr (std::is_floating_point_v<T>)
 	{
-		double Value = 0.0;
+		T Value = 0;
 		const TCHAR* End = ReadFloating(Buffer, Value);
-		if (End) { *(T*)Data = (T)Value; }
+		if (End) { *(T*)Data = Value; }
 		return End;
 	}
 	else
@@ -512,7 +542,7 @@ FString FObjectPropertyBase::GetExportPath(const UObject* Object)
 void FObjectPropertyBase::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
 {
 	const UObject* Value = GetObjectPropertyValue(PropertyValue);
-	ValueStr += Value ? GetExportPath(Value) : FString(TEXT("None"));
+	ValueStr += Value && PropertyText::FReferenceExportScope::Accepts(Value) ? GetExportPath(Value) : FString(TEXT("None"));
 }
 
 namespace

@@ -1,4 +1,6 @@
 #include "PropertyText.h"
+#include "Misc/OutputDevice.h"
+#include "UObject/UnrealType.h"
 
 namespace PropertyText
 {
@@ -105,5 +107,38 @@ namespace PropertyText
 	{
 		Buffer = SkipWhitespace(Buffer);
 		return Buffer && *Buffer == Character ? Buffer + 1 : nullptr;
+	}
+
+	const TCHAR* ImportElement(const FProperty* Property, const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText, bool bStructMember)
+	{
+		const TCHAR* End = Property->ImportText(Buffer, Data, PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+		if (End || !(PortFlags & PPF_SkipUnreadableElements)) { return End; }
+		const TCHAR* Skipped = SkipValue(Buffer);
+		if (Skipped && ErrorText)
+		{
+			const FString Unread = FString((int32)(Skipped - Buffer), Buffer).TrimStartAndEnd();
+			const FString What = bStructMember ? TEXT("the member ") + Property->GetName() : FString(TEXT("an element"));
+			ErrorText->Serialize(*FString::Printf(TEXT("%s cannot be read from %s"), *What, *Unread), ELogVerbosity::Warning, NAME_None);
+		}
+		return Skipped;
+	}
+
+	FReferenceExportScope* FReferenceExportScope::Innermost = nullptr;
+
+	FReferenceExportScope::FReferenceExportScope(TFunctionRef<bool(const UObject*)> InAccepts)
+		: AcceptsObject(InAccepts)
+		, Enclosing(Innermost)
+	{
+		Innermost = this;
+	}
+
+	FReferenceExportScope::~FReferenceExportScope()
+	{
+		Innermost = Enclosing;
+	}
+
+	bool FReferenceExportScope::Accepts(const UObject* Object)
+	{
+		return !Innermost || Innermost->AcceptsObject(Object);
 	}
 }

@@ -2,6 +2,10 @@
 // Reading and writing the pieces of the engine's property text formats.
 #include "CoreMinimal.h"
 
+class FOutputDevice;
+class FProperty;
+class UObject;
+
 namespace PropertyText
 {
 	const TCHAR* SkipWhitespace(const TCHAR* Buffer);
@@ -18,4 +22,30 @@ namespace PropertyText
 	const TCHAR* SkipValue(const TCHAR* Buffer);
 	// Consumes an expected character after optional whitespace; null when it is not there.
 	const TCHAR* Expect(const TCHAR* Buffer, TCHAR Character);
+	// A port flag of the package loader: an element of a container or a member of a struct that
+	// cannot be read is told to the error device and left at its default; the others are read.
+	constexpr int32 PPF_SkipUnreadableElements = 0x00000040;
+
+	// Reads one element of a container or member of a struct. With PPF_SkipUnreadableElements an
+	// element that cannot be read is told to ErrorText and skipped, so the rest can still be read.
+	const TCHAR* ImportElement(const FProperty* Property, const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText, bool bStructMember = false);
+
+	// While it lives, every object reference the text export meets is shown to its predicate; a
+	// reference the predicate refuses is written as None. The innermost open scope decides.
+	class FReferenceExportScope
+	{
+	public:
+		explicit FReferenceExportScope(TFunctionRef<bool(const UObject*)> InAccepts);
+		~FReferenceExportScope();
+		FReferenceExportScope(const FReferenceExportScope&) = delete;
+		FReferenceExportScope& operator=(const FReferenceExportScope&) = delete;
+
+		// Whether a reference to Object is written as it is: true while no scope is open.
+		static bool Accepts(const UObject* Object);
+
+	private:
+		TFunctionRef<bool(const UObject*)> AcceptsObject;
+		FReferenceExportScope* Enclosing;
+		static FReferenceExportScope* Innermost;
+	};
 }

@@ -56,6 +56,7 @@ const TCHAR* UScriptStruct::ImportText(const TCHAR* Buffer, void* Value, UObject
 		Cursor = PropertyText::Expect(Cursor, '=');
 		if (!Cursor) { return nullptr; }
 		FProperty* Member = FindPropertyByName(FName(*MemberName));
+		if (!Member) { Member = CustomFindProperty(FName(*MemberName)); }
 		if (!Member || Index < 0 || Index >= Member->ArrayDim)
 		{
 			UE_LOG(LogProperty, Warning, TEXT("Importing %s: %s has no member %s"), *StructName, *GetName(), *MemberName);
@@ -63,7 +64,7 @@ const TCHAR* UScriptStruct::ImportText(const TCHAR* Buffer, void* Value, UObject
 		}
 		else
 		{
-			Cursor = Member->ImportText(Cursor, Member->ContainerPtrToValuePtr<void>(Value, Index), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+			Cursor = PropertyText::ImportElement(Member, Cursor, Member->ContainerPtrToValuePtr<void>(Value, Index), PortFlags, OwnerObject, ErrorText, true);
 		}
 		if (!Cursor) { return nullptr; }
 		Cursor = PropertyText::SkipWhitespace(Cursor);

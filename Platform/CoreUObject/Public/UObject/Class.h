@@ -64,6 +64,9 @@ public:
 	// Adds a property after the own ones.
 	void AddPropertyLast(FProperty* Property);
 	FProperty* FindPropertyByName(FName InName) const;
+	// The member that a name from saved text stands for when no member has that name (a struct
+	// made at run time may know its members by more than their names); null by default.
+	virtual FProperty* CustomFindProperty(const FName InName) const { return nullptr; }
 
 	// Lays out the properties made at run time (after the super struct's members) and sets the
 	// element sizes of their kinds. A struct with a native layout keeps the offsets it was given.

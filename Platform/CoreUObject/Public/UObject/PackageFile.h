@@ -55,16 +55,32 @@ struct FPackageFileContents
 	TArray<FPackageFileObject> Objects;
 };
 
+// What a gather could not keep of the objects in memory, one sentence each.
+//
+// A reference to an object that no file will hold (a transient or deleted object, or one in a
+// package that was never saved) is written as None. A type the objects are made of (a row
+// struct, a member's enum) that no file holds cannot be left out that way: without it the file
+// cannot be read back, so such a package is not saved at all.
+struct FPackageFileOmissions
+{
+	TArray<FString> NulledReferences;
+	TArray<FString> UnsavedTypes;
+};
+
 namespace PackageFile
 {
 	constexpr int32 CurrentVersion = 2;
 
-	// The contents of a package in memory: every object it holds that is not transient, with
-	// every reflected property that is not transient, and the packages they refer to.
-	COREUOBJECT_API FPackageFileContents Gather(const UPackage* Package);
+	// The contents of a package in memory: every object it holds that is neither transient nor
+	// garbage (a deleted asset waiting for collection), with every reflected property that is not
+	// transient, and the packages they refer to. References that cannot be kept are written as
+	// None and told to OutOmissions.
+	COREUOBJECT_API FPackageFileContents Gather(const UPackage* Package, FPackageFileOmissions* OutOmissions = nullptr);
 	COREUOBJECT_API FString Write(const FPackageFileContents& Contents);
 	// False with the reason (and the line it was found on) when the text is not a package file
 	// of this or an earlier version. The text is read one line at a time: beside the text, the
-	// reading holds only what it keeps, whatever the number of lines (blank ones included).
-	COREUOBJECT_API bool Parse(const FString& Text, FPackageFileContents& OutContents, FString& OutError);
+	// reading holds only what it keeps, whatever the number of lines (blank ones included). Bytes
+	// that are not UTF-8 are read as U+FFFD, so the rest of the file is kept; each line that held
+	// some is told to OutWarnings.
+	COREUOBJECT_API bool Parse(const FString& Text, FPackageFileContents& OutContents, FString& OutError, TArray<FString>* OutWarnings = nullptr);
 }

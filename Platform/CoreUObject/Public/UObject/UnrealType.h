@@ -879,3 +879,7 @@ template <class T> struct TFieldRange
 // into a value: the text forms of property export, plus the forms that declarations use for
 // vectors and rotators ("1.000000,2.000000,3.000000") and an empty text for a zero value.
 COREUOBJECT_API bool ImportCppDefaultValue(const FProperty* Property, const FString& DefaultText, void* Value);
+
+// The whole type of a property as source spells it, a container with its element types
+// ("TArray<FString>"): GetCPPType gives a container's bare name and its element types apart.
+COREUOBJECT_API FString GetFullCPPType(const FProperty* Property);

@@ -1,7 +1,42 @@
 #include "Components/SceneComponent.h"
 #include "GameFramework/Actor.h"
 
+DEFINE_LOG_CATEGORY_STATIC(LogSceneComponent, Log, All)
+
 USceneComponent::USceneComponent() {}
+
+void USceneComponent::PostLoad()
+{
+	Super::PostLoad();
+	RefuseLoopingAttachment();
+	ForgetChildrenAttachedElsewhere();
+}
+
+void USceneComponent::RefuseLoopingAttachment()
+{
+	TSet<const USceneComponent*> Ancestors;
+	for (const USceneComponent* Ancestor = AttachParent; Ancestor; Ancestor = Ancestor->AttachParent)
+	{
+		if (Ancestor == this)
+		{
+			UE_LOG(LogSceneComponent, Warning, TEXT("%s is attached to itself through a loop of attachments; it is loaded detached from %s"),
+				*GetPathName(), *AttachParent->GetPathName());
+			AttachParent->AttachChildren.Remove(this);
+			AttachParent = nullptr;
+			AttachSocketName = NAME_None;
+			return;
+		}
+		bool bSeen = false;
+		Ancestors.Add(Ancestor, &bSeen);
+		// A loop further up that does not pass through this component is refused by a member of it.
+		if (bSeen) { return; }
+	}
+}
+
+void USceneComponent::ForgetChildrenAttachedElsewhere()
+{
+	AttachChildren.RemoveAll([this](const USceneComponent* Child) { return Child && Child->AttachParent != this; });
+}
 
 void USceneComponent::OnRegister()
 {
@@ -157,18 +192,36 @@ void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, co
 
 void USceneComponent::UpdateComponentToWorld()
 {
+	UpdateOwnComponentToWorld();
+	PropagateTransformToChildren();
+}
+
+void USceneComponent::UpdateOwnComponentToWorld()
+{
 	const FTransform Relative = GetRelativeTransform();
 	SetComponentToWorld(AttachParent ? Relative * AttachParent->GetComponentTransform() : Relative);
 	UpdateBounds();
 	OnUpdateTransform();
-	PropagateTransformToChildren();
 }
 
 void USceneComponent::PropagateTransformToChildren()
 {
-	for (USceneComponent* Child : AttachChildren)
+	// Parents before children, each child in its list's order, with an explicit stack so that a
+	// deep attachment chain does not exhaust the call stack.
+	TArray<USceneComponent*> Pending;
+	const auto PushChildren = [&Pending](const USceneComponent* Parent)
 	{
-		if (Child) { Child->UpdateComponentToWorld(); }
+		for (int32 Index = Parent->AttachChildren.Num() - 1; Index >= 0; --Index)
+		{
+			if (Parent->AttachChildren[Index]) { Pending.Add(Parent->AttachChildren[Index]); }
+		}
+	};
+	PushChildren(this);
+	while (Pending.Num() > 0)
+	{
+		USceneComponent* Child = Pending.Pop();
+		Child->UpdateOwnComponentToWorld();
+		PushChildren(Child);
 	}
 }
 

@@ -1,4 +1,5 @@
 #include "Engine/DataTable.h"
+#include "DataTableCells.h"
 #include "UObject/UnrealType.h"
 #include "Serialization/Csv/CsvParser.h"
 #include <new>
@@ -163,17 +164,39 @@ FString UDataTable::GetPropertyValueAsString(const FProperty* Property, const ui
 	return Text;
 }
 
+bool DataTableCells::HasNulCharacter(const FString& Text)
+{
+	return FCString::Strlen(*Text) != Text.Len();
+}
+
+FString DataTableCells::ImportCellText(const FString& Text, const FProperty* Property, void* Value)
+{
+	if (HasNulCharacter(Text)) { return TEXT("The text holds a NUL character."); }
+	// A string or name cell is its text exactly: blanks, quotes and line breaks included.
+	if (const FStrProperty* String = CastField<FStrProperty>(Property))
+	{
+		String->SetPropertyValue(Value, Text);
+		return FString();
+	}
+	if (const FNameProperty* Name = CastField<FNameProperty>(Property))
+	{
+		Name->SetPropertyValue(Value, FName(*Text));
+		return FString();
+	}
+	const TCHAR* End = Property->ImportText(*Text, Value, PPF_None, nullptr);
+	while (End && (*End == ' ' || *End == '\t')) { ++End; }
+	return End && *End == 0 ? FString() : FString::Printf(TEXT("The text '%s' is not a value of type %s."), *Text, *GetFullCPPType(Property));
+}
+
 FString UDataTable::AssignStringToProperty(const FString& InString, const FProperty* Property, uint8* RowData)
 {
 	uint8* Scratch = (uint8*)::operator new((size_t)FMath::Max(Property->GetSize(), 1), RowAlignment);
 	Property->InitializeValue(Scratch);
-	const TCHAR* End = Property->ImportText(*InString, Scratch, PPF_None, nullptr);
-	while (End && (*End == ' ' || *End == '\t')) { ++End; }
-	const bool bRead = End && *End == 0;
-	if (bRead) { Property->CopyCompleteValue(Property->ContainerPtrToValuePtr<void>(RowData), Scratch); }
+	const FString Problem = DataTableCells::ImportCellText(InString, Property, Scratch);
+	if (Problem.IsEmpty()) { Property->CopyCompleteValue(Property->ContainerPtrToValuePtr<void>(RowData), Scratch); }
 	Property->DestroyValue(Scratch);
 	::operator delete(Scratch, RowAlignment);
-	return bRead ? FString() : FString::Printf(TEXT("The text '%s' is not a value of type %s."), *InString, *Property->GetCPPType());
+	return Problem;
 }
 
 FString UDataTable::AssignCellString(const FString& InString, const FProperty* Property, uint8* RowData, const FString& RowName)
@@ -242,6 +265,11 @@ TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
 	}
 	const FCsvParser Parser(InString);
 	const FCsvParser::FRows& Rows = Parser.GetRows();
+	if (Parser.GetUnclosedQuoteLine() != INDEX_NONE)
+	{
+		Problems.Add(FString::Printf(TEXT("Line %d opens a quote that is never closed; the table is left as it was."), Parser.GetUnclosedQuoteLine()));
+		return Problems;
+	}
 	if (Rows.Num() == 0)
 	{
 		Problems.Add(TEXT("Too few rows: the input has no header row."));
@@ -259,14 +287,14 @@ TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
 		if (!Columns.Contains(Property)) { Problems.Add(FString::Printf(TEXT("Expected column '%s' not found in input."), *GetPropertyDisplayName(Property))); }
 	}
 
-	EmptyTable();
+	ReplaceAllRows();
 	for (int32 Line = 1; Line < Rows.Num(); ++Line)
 	{
 		const TArray<FString>& Cells = Rows[Line];
 		const FName RowName(*Cells[0]);
-		if (RowName.IsNone())
+		if (RowName.IsNone() || DataTableCells::HasNulCharacter(Cells[0]))
 		{
-			Problems.Add(FString::Printf(TEXT("Row '%d' has no name."), Line));
+			Problems.Add(FString::Printf(TEXT("Row '%d' has no name, or a name with a NUL character."), Line));
 			continue;
 		}
 		if (Cells.Num() > Columns.Num() + 1) { Problems.Add(FString::Printf(TEXT("Row '%s' has more cells than properties, is there a malformed string?"), *Cells[0])); }
@@ -288,16 +316,24 @@ TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
 
 void UDataTable::ExportCustomProperties(TArray<FString>& OutTexts)
 {
-	if (!RowStruct) { return; }
 	for (const TPair<FName, uint8*>& Row : RowMap)
 	{
+		if (!RowStruct) { break; }
 		FString Text = QuoteCsvCell(Row.Key.ToString()) + TEXT(",");
 		RowStruct->ExportText(Text, Row.Value, nullptr, this, PPF_None, nullptr);
 		OutTexts.Add(MoveTemp(Text));
 	}
+	OutTexts.Append(UnreadRowTexts);
 }
 
 bool UDataTable::ImportCustomProperties(const TCHAR* SourceText)
+{
+	if (ImportRowText(SourceText)) { return true; }
+	UnreadRowTexts.Add(SourceText);
+	return false;
+}
+
+bool UDataTable::ImportRowText(const TCHAR* SourceText)
 {
 	FString Name;
 	const TCHAR* Cursor = ReadCsvQuotedCell(SourceText, Name);
@@ -312,6 +348,13 @@ bool UDataTable::ImportCustomProperties(const TCHAR* SourceText)
 		return false;
 	}
 	return true;
+}
+
+void UDataTable::ReplaceAllRows()
+{
+	Modify();
+	EmptyTable();
+	UnreadRowTexts.Empty();
 }
 
 void UDataTable::HandleDataTableChanged(FName ChangedRowName)

@@ -2,11 +2,13 @@
 // each member under its display name. Numbers and bools are JSON numbers and bools, arrays and
 // sets JSON arrays, maps JSON objects keyed by the key's text; every other value is its text.
 #include "Engine/DataTable.h"
+#include "DataTableCells.h"
 #include "UObject/UnrealType.h"
 #include "Dom/JsonObject.h"
 #include "Serialization/JsonSerializer.h"
 #include "Policies/PrettyJsonPrintPolicy.h"
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -65,13 +67,6 @@ namespace
 		return MakeShared<FJsonValueString>(ElementText(Property, Value));
 	}
 
-	// Reads one element's text into a scratch value; the problem, empty when read entirely.
-	FString ReadText(const FProperty* Property, const FString& Text, void* Value)
-	{
-		const TCHAR* End = Property->ImportText(*Text, Value, PPF_None, nullptr);
-		return End && *End == 0 ? FString() : FString::Printf(TEXT("The text '%s' is not a value of type %s."), *Text, *Property->GetCPPType());
-	}
-
 	// A scratch element value of a property, destroyed with the holder.
 	struct FScratchValue
 	{
@@ -86,6 +81,25 @@ namespace
 		TArray<uint8> Memory;
 		uint8* Data;
 	};
+
+	// Whether the number is one of the property's values: a whole number within an integer type's
+	// range, or a number within a float's range.
+	bool NumberFits(const FNumericProperty* Numeric, double Number)
+	{
+		if (Numeric->IsFloatingPoint()) { return !CastField<FFloatProperty>(Numeric) || !std::isfinite(Number) || std::fabs(Number) < 0x1.ffffffp127; }
+		if (!std::isfinite(Number) || Number != std::trunc(Number)) { return false; }
+		if (Number >= 0x1p63) { return Number < 0x1p64 && Numeric->CanHoldUnsignedValue((uint64)Number); }
+		return Number >= -0x1p63 && Numeric->CanHoldSignedValue((int64)Number);
+	}
+
+	FString WriteNumber(const FNumericProperty* Numeric, double Number, void* Value)
+	{
+		if (!NumberFits(Numeric, Number)) { return FString::Printf(TEXT("The number %.17g does not fit type %s."), Number, *Numeric->GetCPPType()); }
+		if (Numeric->IsFloatingPoint()) { Numeric->SetFloatingPointPropertyValue(Value, Number); }
+		else if (Number >= 0x1p63) { Numeric->SetIntPropertyValue(Value, (uint64)Number); }
+		else { Numeric->SetIntPropertyValue(Value, (int64)Number); }
+		return FString();
+	}
 
 	FString ReadValue(const FProperty* Property, const FJsonValue& Json, void* Value);
 
@@ -127,7 +141,7 @@ namespace
 		{
 			FScratchValue Key(Map->KeyProp);
 			FScratchValue Item(Map->ValueProp);
-			FString Problem = ReadText(Map->KeyProp, Pair.Key, Key.Data);
+			FString Problem = DataTableCells::ImportCellText(Pair.Key, Map->KeyProp, Key.Data);
 			if (Problem.IsEmpty()) { Problem = ReadValue(Map->ValueProp, *Pair.Value, Item.Data); }
 			if (!Problem.IsEmpty()) { return Problem; }
 			Helper.AddPair(Key.Data, Item.Data);
@@ -153,17 +167,15 @@ namespace
 		{
 			if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property); Numeric && !Numeric->IsEnum())
 			{
-				if (Numeric->IsFloatingPoint()) { Numeric->SetFloatingPointPropertyValue(Value, Number); }
-				else { Numeric->SetIntPropertyValue(Value, (int64)Number); }
-				return FString();
+				return WriteNumber(Numeric, Number, Value);
 			}
 		}
 		FString Text;
 		if (Json.Type == EJson::Array || Json.Type == EJson::Object || Json.IsNull() || !Json.TryGetString(Text))
 		{
-			return FString::Printf(TEXT("A JSON value of the wrong kind for type %s."), *Property->GetCPPType());
+			return FString::Printf(TEXT("A JSON value of the wrong kind for type %s."), *GetFullCPPType(Property));
 		}
-		return ReadText(Property, Text, Value);
+		return DataTableCells::ImportCellText(Text, Property, Value);
 	}
 }
 
@@ -197,15 +209,15 @@ TArray<FString> UDataTable::CreateTableFromJSONString(const FString& InString)
 		Problems.Add(TEXT("Failed to parse the JSON data: the text is not a JSON array."));
 		return Problems;
 	}
-	EmptyTable();
+	ReplaceAllRows();
 	const TArray<FProperty*> Properties = GetTablePropertyArray();
 	for (int32 Index = 0; Index < Rows.Num(); ++Index)
 	{
 		const TSharedPtr<FJsonObject>* Object = nullptr;
 		FString Name;
-		if (!Rows[Index]->TryGetObject(Object) || !(*Object)->TryGetStringField(RowNameKey, Name) || FName(*Name).IsNone())
+		if (!Rows[Index]->TryGetObject(Object) || !(*Object)->TryGetStringField(RowNameKey, Name) || FName(*Name).IsNone() || DataTableCells::HasNulCharacter(Name))
 		{
-			Problems.Add(FString::Printf(TEXT("Row '%d' is not a JSON object with a \"Name\"."), Index));
+			Problems.Add(FString::Printf(TEXT("Row '%d' is not a JSON object with a \"Name\" (without NUL characters)."), Index));
 			continue;
 		}
 		uint8* Row = AddDefaultRow(FName(*Name));

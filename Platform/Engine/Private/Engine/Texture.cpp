@@ -17,9 +17,39 @@ namespace
 		return Module.CreateImageWrapper(EImageFormat::PNG);
 	}
 
-	ERGBFormat RawFormatOf(ETextureSourceFormat Format)
+	// How the pixels of a source format are laid out: channel order and bits a channel.
+	struct FSourceLayout
 	{
-		return Format == TSF_G8 ? ERGBFormat::Gray : ERGBFormat::BGRA;
+		ETextureSourceFormat Format;
+		ERGBFormat RawFormat;
+		int32 BitDepth;
+		int32 BytesPerPixel;
+	};
+
+	const FSourceLayout SourceLayouts[] = {
+		{ TSF_G8, ERGBFormat::Gray, 8, 1 },
+		{ TSF_BGRA8, ERGBFormat::BGRA, 8, 4 },
+		{ TSF_RGBA16, ERGBFormat::RGBA, 16, 8 },
+		{ TSF_G16, ERGBFormat::Gray, 16, 2 },
+	};
+
+	const FSourceLayout* FindLayout(ETextureSourceFormat Format)
+	{
+		for (const FSourceLayout& Layout : SourceLayouts)
+		{
+			if (Layout.Format == Format) { return &Layout; }
+		}
+		return nullptr;
+	}
+
+	// The texels of the source at 8 bits a channel (grey sources as grey, others as B, G, R, A),
+	// as the platform data holds them.
+	bool Read8BitTexels(const FTextureSource& Source, TArray<uint8>& OutTexels)
+	{
+		const TSharedPtr<IImageWrapper> Png = MakePngWrapper();
+		const FSourceLayout* Layout = FindLayout(Source.GetFormat());
+		return Layout && Png.IsValid() && Png->SetCompressed(Source.CompressedPng.GetData(), Source.CompressedPng.Num())
+			&& Png->GetRaw(Layout->RawFormat == ERGBFormat::Gray ? ERGBFormat::Gray : ERGBFormat::BGRA, 8, OutTexels);
 	}
 
 	ESamplerFilter SamplerFilterOf(TextureFilter Filter)
@@ -41,14 +71,16 @@ namespace
 
 int32 FTextureSource::GetBytesPerPixel(ETextureSourceFormat InFormat)
 {
-	return InFormat == TSF_G8 ? 1 : (InFormat == TSF_BGRA8 ? 4 : 0);
+	const FSourceLayout* Layout = FindLayout(InFormat);
+	return Layout ? Layout->BytesPerPixel : 0;
 }
 
 bool FTextureSource::Init(int32 NewSizeX, int32 NewSizeY, ETextureSourceFormat NewFormat, const uint8* NewData, int64 NewDataSize)
 {
 	*this = FTextureSource();
 	const TSharedPtr<IImageWrapper> Png = MakePngWrapper();
-	if (GetBytesPerPixel(NewFormat) == 0 || !Png.IsValid() || !Png->SetRaw(NewData, NewDataSize, NewSizeX, NewSizeY, RawFormatOf(NewFormat), 8))
+	const FSourceLayout* Layout = FindLayout(NewFormat);
+	if (!Layout || !Png.IsValid() || !Png->SetRaw(NewData, NewDataSize, NewSizeX, NewSizeY, Layout->RawFormat, Layout->BitDepth))
 	{
 		return false;
 	}
@@ -68,7 +100,8 @@ bool FTextureSource::GetMipData(TArray<uint8>& OutMipData) const
 	{
 		return false;
 	}
-	return Png->GetRaw(RawFormatOf(Format), 8, OutMipData);
+	const FSourceLayout* Layout = FindLayout(Format);
+	return Layout && Png->GetRaw(Layout->RawFormat, Layout->BitDepth, OutMipData);
 }
 
 UTexture::UTexture() : SRGB(true), CompressionNone(false) {}
@@ -134,8 +167,9 @@ UTexture2D::UTexture2D() {}
 
 UTexture2D* UTexture2D::CreateTransient(int32 InSizeX, int32 InSizeY, EPixelFormat InFormat, const FName InName)
 {
-	const int64 NumBytes = (int64)InSizeX * (int64)InSizeY * TexelBytes(InFormat);
-	if (InSizeX <= 0 || InSizeY <= 0 || TexelBytes(InFormat) == 0 || NumBytes > MAX_int32)
+	// Positive sides multiply in 64 bits without overflow; the texel bytes come after the check.
+	const int64 NumTexels = (InSizeX > 0 && InSizeY > 0) ? (int64)InSizeX * (int64)InSizeY : 0;
+	if (NumTexels == 0 || TexelBytes(InFormat) == 0 || NumTexels > MAX_int32 / TexelBytes(InFormat))
 	{
 		UE_LOG(LogTexture, Warning, TEXT("Invalid parameters specified for UTexture2D::CreateTransient()"));
 		return nullptr;
@@ -149,7 +183,7 @@ UTexture2D* UTexture2D::CreateTransient(int32 InSizeX, int32 InSizeY, EPixelForm
 	Mip.SizeX = InSizeX;
 	Mip.SizeY = InSizeY;
 	Mip.BulkData.Lock(LOCK_READ_WRITE);
-	Mip.BulkData.Realloc(NumBytes);
+	Mip.BulkData.Realloc(NumTexels * TexelBytes(InFormat));
 	Mip.BulkData.Unlock();
 	return Texture;
 }
@@ -163,7 +197,7 @@ FTexturePlatformData* UTexture2D::GetPlatformData()
 void UTexture2D::BuildPlatformDataFromSource()
 {
 	TArray<uint8> Texels;
-	if (!Source.GetMipData(Texels))
+	if (!Read8BitTexels(Source, Texels))
 	{
 		UE_LOG(LogTexture, Warning, TEXT("%s: the source pixels cannot be read; the texture has no texels"), *GetPathName());
 		return;
@@ -171,7 +205,7 @@ void UTexture2D::BuildPlatformDataFromSource()
 	TUniquePtr<FTexturePlatformData> Data = MakeUnique<FTexturePlatformData>();
 	Data->SizeX = Source.GetSizeX();
 	Data->SizeY = Source.GetSizeY();
-	Data->PixelFormat = Source.GetFormat() == TSF_G8 ? PF_G8 : PF_B8G8R8A8;
+	Data->PixelFormat = FindLayout(Source.GetFormat())->RawFormat == ERGBFormat::Gray ? PF_G8 : PF_B8G8R8A8;
 	FTexture2DMipMap& Mip = Data->Mips.Add(MakeUnique<FTexture2DMipMap>());
 	Mip.SizeX = Data->SizeX;
 	Mip.SizeY = Data->SizeY;

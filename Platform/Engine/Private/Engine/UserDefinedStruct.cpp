@@ -1,9 +1,12 @@
 #include "Engine/UserDefinedStruct.h"
+#include "UObject/UnrealType.h"
 #include <new>
 
 namespace
 {
 	constexpr std::align_val_t InstanceAlignment{ 16 };
+	// A member's property name ends with "_" and its GUID's 32 hexadecimal digits.
+	constexpr int32 GuidSuffixLength = 33;
 }
 
 UUserDefinedStruct::~UUserDefinedStruct()
@@ -15,6 +18,18 @@ void UUserDefinedStruct::BeginDestroy()
 {
 	ReleaseDefaultInstance();
 	Super::BeginDestroy();
+}
+
+FProperty* UUserDefinedStruct::CustomFindProperty(const FName InName) const
+{
+	const FString Name = InName.ToString();
+	if (Name.Len() <= GuidSuffixLength || Name[Name.Len() - GuidSuffixLength] != '_') { return nullptr; }
+	const FString Suffix = Name.Right(GuidSuffixLength);
+	for (TFieldIterator<FProperty> It(this); It; ++It)
+	{
+		if (It->GetName().EndsWith(Suffix)) { return *It; }
+	}
+	return nullptr;
 }
 
 void UUserDefinedStruct::InitializeStruct(void* Dest, int32 ArrayDim) const

@@ -9,6 +9,7 @@
 #include "Materials/MaterialExpressionReroute.h"
 #include <cstdarg>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace
@@ -20,11 +21,31 @@ namespace
 		EMaterialValueType Type;
 	};
 
+	// One compile of an expression: which output, run by which chain of function calls.
+	struct FCompileKey
+	{
+		const UMaterialExpression* Expression;
+		int32 OutputIndex;
+		int32 Chain;
+
+		bool operator==(const FCompileKey& Other) const { return Expression == Other.Expression && OutputIndex == Other.OutputIndex && Chain == Other.Chain; }
+	};
+
+	struct FCompileKeyHash
+	{
+		size_t operator()(const FCompileKey& Key) const
+		{
+			return std::hash<const void*>()(Key.Expression) ^ (std::hash<int64>()(((int64)Key.Chain << 32) | (uint32)Key.OutputIndex) * 31);
+		}
+	};
+
+	using FCompileKeySet = std::unordered_set<FCompileKey, FCompileKeyHash>;
+
 	// The code of one shader stage: its statements and what it has already compiled.
 	struct FStageCode
 	{
 		FString Statements;
-		TMap<FString, int32> Compiled;
+		std::unordered_map<FCompileKey, int32, FCompileKeyHash> Compiled;
 		TArray<int32> Textures;
 	};
 
@@ -85,7 +106,7 @@ namespace
 				if (!Input || !Input->Expression) { continue; }
 				const int32 StageIndex = IsVertexProperty(Property) ? 0 : 1;
 				Stage = &Stages[StageIndex];
-				const int32 Code = CompileInput(*Input);
+				const int32 Code = CompileProperty(*Input);
 				if (Code == INDEX_NONE) { continue; }
 				const EMaterialProperty TypedProperty = (EMaterialProperty)Property;
 				const FString Value = CastTo(Code, FMaterialAttributeDefinitionMap::GetValueType(TypedProperty));
@@ -112,12 +133,13 @@ namespace
 
 		virtual int32 CompileInput(const FExpressionInput& Input) override
 		{
-			// The reroutes on the way count as reached.
-			const UMaterialExpression* Step = Input.Expression;
-			for (int32 Guard = 0; Step && Step->IsA<UMaterialExpressionReroute>() && Guard < 1024; ++Guard)
+			if (bUnwinding) { return INDEX_NONE; }
+			// The reroutes on the way count as reached. A knot reached before had the rest of its
+			// chain noted then, which also ends a loop of knots.
+			for (UMaterialExpressionReroute* Knot = Cast<UMaterialExpressionReroute>(Input.Expression); Knot && !ReachedSet.Contains(Knot);
+				Knot = Cast<UMaterialExpressionReroute>(Knot->Input.Expression))
 			{
-				NoteReached(const_cast<UMaterialExpression*>(Step));
-				Step = static_cast<const UMaterialExpressionReroute*>(Step)->Input.Expression;
+				NoteReached(Knot);
 			}
 			const FExpressionInput Traced = Input.GetTracedInput();
 			return Traced.Expression ? CompileExpression(Traced.Expression, Traced.OutputIndex) : INDEX_NONE;
@@ -125,6 +147,8 @@ namespace
 
 		virtual int32 Errorf(const TCHAR* Format, ...) override
 		{
+			// An error met while unwinding is met again when the compile runs again.
+			if (bUnwinding) { return INDEX_NONE; }
 			va_list Arguments;
 			va_start(Arguments, Format);
 			char Buffer[1024];
@@ -175,6 +199,7 @@ namespace
 
 		virtual int32 Texture(UTexture* InTexture) override
 		{
+			if (bUnwinding) { return INDEX_NONE; }
 			int32 Index = Textures.Find(InTexture);
 			if (Index == INDEX_NONE) { Index = Textures.Add(InTexture); }
 			Stage->Textures.AddUnique(Index);
@@ -205,6 +230,7 @@ namespace
 			const FString Base = BaseAttributes == INDEX_NONE ? FString(TEXT("DefaultMaterialAttributes")) : CastTo(BaseAttributes, MCT_MaterialAttributes);
 			if (Base.IsEmpty()) { return INDEX_NONE; }
 			const int32 Result = AddStatement(MCT_MaterialAttributes, Base);
+			if (Result == INDEX_NONE) { return INDEX_NONE; }
 			for (const TPair<EMaterialProperty, int32>& Attribute : Attributes)
 			{
 				const FString Value = Attribute.Value == INDEX_NONE ? FString() : CastTo(Attribute.Value, FMaterialAttributeDefinitionMap::GetValueType(Attribute.Key));
@@ -223,17 +249,17 @@ namespace
 
 		virtual int32 FunctionInput(UMaterialExpressionFunctionInput* Input) override
 		{
+			if (bUnwinding) { return INDEX_NONE; }
 			if (CallStack.Num() > 0)
 			{
-				UMaterialExpressionMaterialFunctionCall* Call = CallStack.Last();
-				for (const FFunctionExpressionInput& CallInput : Call->FunctionInputs)
+				for (const FFunctionExpressionInput& CallInput : CallStack.Last().Call->FunctionInputs)
 				{
 					if (CallInput.ExpressionInput == Input && CallInput.Input.GetTracedInput().Expression)
 					{
 						// What feeds the call is compiled where the call is.
-						CallStack.Pop();
+						const FCallFrame Frame = PopCall();
 						const int32 Code = CompileInput(CallInput.Input);
-						CallStack.Add(Call);
+						PushFrame(Frame);
 						return Code;
 					}
 				}
@@ -248,20 +274,120 @@ namespace
 			{
 				return Errorf(TEXT("Function call %s has no output %d"), *Call->GetName(), OutputIndex);
 			}
-			if (CallStack.Contains(Call)) { return Errorf(TEXT("Function call %s calls itself"), *Call->GetName()); }
-			CallStack.Add(Call);
+			if (CallsOnStack.count(Call) > 0) { return Errorf(TEXT("Function call %s calls itself"), *Call->GetName()); }
+			PushCall(Call);
 			const int32 Code = CompileExpression(Call->FunctionOutputs[OutputIndex].ExpressionOutput, 0);
-			CallStack.Pop();
+			PopCall();
 			return Code;
 		}
 
 	private:
+		// -- Function calls ------------------------------------------------------------------
+		// Code inside a function is compiled once per chain of calls that runs it. Each chain has a
+		// number of its own, so that neither keys nor checks grow with how deeply calls nest.
+
+		struct FCallFrame
+		{
+			UMaterialExpressionMaterialFunctionCall* Call;
+			int32 Chain;
+		};
+
+		int32 CurrentChain() const { return CallStack.Num() > 0 ? CallStack.Last().Chain : 0; }
+
+		void PushCall(UMaterialExpressionMaterialFunctionCall* Call)
+		{
+			const std::string ChainKey = std::to_string(CurrentChain()) + ":" + std::to_string((uintptr_t)Call);
+			const int32 Chain = ChainNumbers.emplace(ChainKey, (int32)ChainNumbers.size() + 1).first->second;
+			PushFrame(FCallFrame{ Call, Chain });
+		}
+
+		void PushFrame(const FCallFrame& Frame)
+		{
+			CallStack.Add(Frame);
+			++CallsOnStack[Frame.Call];
+		}
+
+		FCallFrame PopCall()
+		{
+			const FCallFrame Frame = CallStack.Pop();
+			if (--CallsOnStack[Frame.Call] == 0) { CallsOnStack.erase(Frame.Call); }
+			return Frame;
+		}
+
+		void SetCallStack(const TArray<FCallFrame>& Frames)
+		{
+			CallStack.Reset();
+			CallsOnStack.clear();
+			for (const FCallFrame& Frame : Frames) { PushFrame(Frame); }
+		}
+
+		// -- Deep graphs ---------------------------------------------------------------------
+		// Expressions compile their inputs by calling back into the translator, so each expression
+		// along a chain is a few frames deeper on the call stack. Past MaxNesting expressions the
+		// compile is put off instead: the translator unwinds to where it started (every call returns
+		// INDEX_NONE at once, recording nothing), compiles the put-off expression first from a
+		// shallow stack, and then runs the unwound compile again, which finds that code made. Any
+		// graph a script builds is compiled this way however deep it is, in time that grows with it.
+
+		struct FPutOffCompile
+		{
+			UMaterialExpression* Expression;
+			int32 OutputIndex;
+			TArray<FCallFrame> CallStack;
+			FCompileKey Key;
+		};
+
+		static constexpr int32 MaxNesting = 256;
+
+		// The code of a material property: compiled again after every put-off compile is done.
+		int32 CompileProperty(const FExpressionInput& Input)
+		{
+			for (;;)
+			{
+				const int32 Code = CompileInput(Input);
+				if (PutOff.Num() == 0) { return Code; }
+				CompilePutOff();
+			}
+		}
+
+		// Compiles the put-off expressions, the latest first; one that puts off another waits above
+		// it and is compiled again once that one is done.
+		void CompilePutOff()
+		{
+			while (PutOff.Num() > 0)
+			{
+				bUnwinding = false;
+				const FPutOffCompile Next = PutOff.Last();
+				PutOffKeys.erase(Next.Key);
+				SetCallStack(Next.CallStack);
+				CompileExpression(Next.Expression, Next.OutputIndex);
+				if (bUnwinding)
+				{
+					PutOffKeys.insert(Next.Key);
+					continue;
+				}
+				PutOff.Pop();
+			}
+			bUnwinding = false;
+			SetCallStack({});
+		}
+
+		int32 PutOffCompile(UMaterialExpression* Expression, int32 OutputIndex, const FCompileKey& Key)
+		{
+			PutOff.Add(FPutOffCompile{ Expression, OutputIndex, CallStack, Key });
+			PutOffKeys.insert(Key);
+			bUnwinding = true;
+			return INDEX_NONE;
+		}
+
 		int32 CompileExpression(UMaterialExpression* Expression, int32 OutputIndex)
 		{
-			FString Key = FString::Printf(TEXT("%p:%d"), (void*)Expression, OutputIndex);
-			for (const UMaterialExpressionMaterialFunctionCall* Call : CallStack) { Key += FString::Printf(TEXT(":%p"), (const void*)Call); }
-			if (const int32* Known = Stage->Compiled.Find(Key)) { return *Known; }
-			if (InProgress.count(Key.ToStd()) > 0)
+			if (bUnwinding) { return INDEX_NONE; }
+			const FCompileKey Key{ Expression, OutputIndex, CurrentChain() };
+			const auto Known = Stage->Compiled.find(Key);
+			if (Known != Stage->Compiled.end()) { return Known->second; }
+			// Put-off compiles wait for the one running, so meeting one again is a loop too.
+			if (InProgress.count(Key) > 0 || PutOffKeys.count(Key) > 0)
 			{
 				return Errorf(TEXT("The graph loops back into %s"), *Expression->GetName());
 			}
@@ -270,16 +396,18 @@ namespace
 			{
 				return Errorf(TEXT("%s has no output %d"), *Expression->GetName(), OutputIndex);
 			}
-			InProgress.insert(Key.ToStd());
+			if ((int32)InProgress.size() >= MaxNesting) { return PutOffCompile(Expression, OutputIndex, Key); }
+			InProgress.insert(Key);
 			int32 Code = Expression->Compile(this, OutputIndex);
-			InProgress.erase(Key.ToStd());
+			InProgress.erase(Key);
+			if (bUnwinding) { return INDEX_NONE; }
 			NoteReached(Expression);
 			if (Code != INDEX_NONE && Outputs.IsValidIndex(OutputIndex) && Outputs[OutputIndex].Mask && ComponentCount(GetType(Code)) > 0)
 			{
 				const FExpressionOutput& Output = Outputs[OutputIndex];
 				Code = ComponentMask(Code, Output.MaskR != 0, Output.MaskG != 0, Output.MaskB != 0, Output.MaskA != 0);
 			}
-			Stage->Compiled.Add(Key, Code);
+			Stage->Compiled.emplace(Key, Code);
 			return Code;
 		}
 
@@ -292,12 +420,14 @@ namespace
 
 		int32 AddChunk(EMaterialValueType Type, const FString& Code)
 		{
+			if (bUnwinding) { return INDEX_NONE; }
 			return Chunks.Add(FCodeChunk{ Code, Type });
 		}
 
 		// One statement: a local of the type holding the code.
 		int32 AddStatement(EMaterialValueType Type, const FString& Code)
 		{
+			if (bUnwinding) { return INDEX_NONE; }
 			const FString Local = FString::Printf(TEXT("Local%d"), NextLocal++);
 			Stage->Statements += FString::Printf(TEXT("\t%s %s = %s;\n"), *TypeName(Type), *Local, *Code);
 			return AddChunk(Type, Local);
@@ -354,9 +484,16 @@ namespace
 		TArray<UMaterialExpression*> Reached;
 		// Reached again, for membership tests that do not grow with the graph.
 		TSet<const UMaterialExpression*> ReachedSet;
-		TArray<UMaterialExpressionMaterialFunctionCall*> CallStack;
+		TArray<FCallFrame> CallStack;
+		std::unordered_map<const UMaterialExpressionMaterialFunctionCall*, int32> CallsOnStack;
+		// The number of each chain of calls met, by its caller's chain and the call.
+		std::unordered_map<std::string, int32> ChainNumbers;
 		// The keys of the expressions being compiled, to find a loop in the graph.
-		std::unordered_set<std::string> InProgress;
+		FCompileKeySet InProgress;
+		TArray<FPutOffCompile> PutOff;
+		FCompileKeySet PutOffKeys;
+		// Set while the translator unwinds to compile a put-off expression first.
+		bool bUnwinding = false;
 		int32 NextLocal = 0;
 	};
 }

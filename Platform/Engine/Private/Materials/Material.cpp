@@ -152,9 +152,15 @@ void UMaterial::GetAllReferencedExpressions(TArray<UMaterialExpression*>& OutExp
 	{
 		if (InQuality == EMaterialQualityLevel::Num || InQuality == Level) { Levels.Add((EMaterialQualityLevel::Type)Level); }
 	}
+	TSet<UMaterialExpression*> Listed(OutExpressions);
 	for (EMaterialQualityLevel::Type Level : Levels)
 	{
 		const FMaterialTranslation Translation = TranslateMaterial(*this, StaticParameters, InFeatureLevel, Level);
-		for (UMaterialExpression* Expression : Translation.Expressions) { OutExpressions.AddUnique(Expression); }
+		for (UMaterialExpression* Expression : Translation.Expressions)
+		{
+			bool bListed = false;
+			Listed.Add(Expression, &bListed);
+			if (!bListed) { OutExpressions.Add(Expression); }
+		}
 	}
 }

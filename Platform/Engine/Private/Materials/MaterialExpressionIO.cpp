@@ -24,16 +24,18 @@ void FExpressionInput::Connect(int32 InOutputIndex, UMaterialExpression* InExpre
 FExpressionInput FExpressionInput::GetTracedInput() const
 {
 	if (!Cast<UMaterialExpressionReroute>(Expression)) { return *this; }
-	TArray<const UMaterialExpression*> Visited;
+	// Hashed, so that one trace costs what the chain is long.
+	TSet<const UMaterialExpression*> Visited;
 	FExpressionInput Current = *this;
 	while (const UMaterialExpressionReroute* Reroute = Cast<UMaterialExpressionReroute>(Current.Expression))
 	{
-		if (Visited.Contains(Reroute))
+		bool bVisited = false;
+		Visited.Add(Reroute, &bVisited);
+		if (bVisited)
 		{
 			UE_LOG(LogMaterial, Warning, TEXT("Reroute %s feeds itself through a loop of reroutes; its input counts as unconnected"), *Reroute->GetPathName());
 			return FExpressionInput();
 		}
-		Visited.Add(Reroute);
 		Current = Reroute->Input;
 	}
 	return Current;

@@ -6,16 +6,32 @@
 
 void UMaterialFunction::GetDependentFunctions(TArray<UMaterialFunctionInterface*>& DependentFunctions) const
 {
-	for (UMaterialExpression* Expression : FunctionExpressions)
+	// Depth first with an explicit stack, each function entered once, so that functions calling
+	// each other end the walk and long call chains do not exhaust the call stack. A function is
+	// listed after the functions it calls; this one and those listed already are not listed again.
+	struct FPendingFunction
 	{
-		const UMaterialExpressionMaterialFunctionCall* Call = Cast<UMaterialExpressionMaterialFunctionCall>(Expression);
-		UMaterialFunctionInterface* Called = Call ? Call->MaterialFunction : nullptr;
-		// A function that calls itself, directly or not, is listed once and not walked again.
-		if (Called && Called != this && !DependentFunctions.Contains(Called))
+		const UMaterialFunctionInterface* Function;
+		int32 NextExpression;
+	};
+	TSet<UMaterialFunctionInterface*> Entered(DependentFunctions);
+	Entered.Add(const_cast<UMaterialFunction*>(this));
+	TArray<FPendingFunction> Pending = { { this, 0 } };
+	while (Pending.Num() > 0)
+	{
+		FPendingFunction& Top = Pending.Last();
+		const TArray<UMaterialExpression*>* Expressions = Top.Function->GetFunctionExpressions();
+		if (!Expressions || !Expressions->IsValidIndex(Top.NextExpression))
 		{
-			Called->GetDependentFunctions(DependentFunctions);
-			DependentFunctions.AddUnique(Called);
+			if (Top.Function != this) { DependentFunctions.Add(const_cast<UMaterialFunctionInterface*>(Top.Function)); }
+			Pending.Pop();
+			continue;
 		}
+		const UMaterialExpressionMaterialFunctionCall* Call = Cast<UMaterialExpressionMaterialFunctionCall>((*Expressions)[Top.NextExpression++]);
+		UMaterialFunctionInterface* Called = Call ? Call->MaterialFunction : nullptr;
+		bool bEntered = true;
+		if (Called) { Entered.Add(Called, &bEntered); }
+		if (!bEntered) { Pending.Add({ Called, 0 }); }
 	}
 }
 

@@ -103,13 +103,20 @@ public:
 	FBoxSphereBounds Bounds;
 	void UpdateBounds() { Bounds = CalcBounds(ComponentToWorld); }
 
+	// Refuses an attachment that loops back to the component, and children lists that disagree
+	// with the children's parents, as a map file could hold them.
+	virtual void PostLoad() override;
+
 protected:
 	virtual void OnRegister() override;
 	// After the world transform changed.
 	virtual void OnUpdateTransform() {}
 
 private:
+	void UpdateOwnComponentToWorld();
 	void PropagateTransformToChildren();
+	void RefuseLoopingAttachment();
+	void ForgetChildrenAttachedElsewhere();
 
 	UPROPERTY()
 	USceneComponent* AttachParent = nullptr;

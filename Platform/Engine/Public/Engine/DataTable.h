@@ -85,10 +85,12 @@ public:
 	void RestoreAfterStructChange(const FMemberKeyFunc& KeyOf);
 
 	// The rows for a package file, one text each: the row name as a CSV cell (quoted, quotes
-	// doubled), a comma, then the row struct's text of the value.
+	// doubled), a comma, then the row struct's text of the value. The texts a load could not read
+	// follow as they were, so that a save loses nothing the file held.
 	void ExportCustomProperties(TArray<FString>& OutTexts) override;
-	// Adds the row of one such text after the rows already read; false when the text is not one,
-	// the name is taken or there is no row struct.
+	// Adds the row of one such text after the rows already read; false when there is no row
+	// struct, the text is not one or the name is taken. Such a text is kept until an import
+	// replaces all rows.
 	bool ImportCustomProperties(const TCHAR* SourceText) override;
 
 	// Reports the objects that row values refer to, beside the table's own references.
@@ -98,7 +100,12 @@ public:
 	void FreeRow(uint8* RowData) const;
 
 private:
+	bool ImportRowText(const TCHAR* SourceText);
+	// Empties the table for an import that replaces every row, dirtying its package.
+	void ReplaceAllRows();
+
 	TMap<FName, uint8*> RowMap;
 	TArray<TPair<FName, TMap<FString, FString>>> RowsKeptDuringStructChange;
+	TArray<FString> UnreadRowTexts;
 	FOnDataTableChanged OnDataTableChangedDelegate;
 };

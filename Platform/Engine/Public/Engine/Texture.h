@@ -84,6 +84,10 @@ enum ETextureSourceFormat : uint8
 	TSF_Invalid,
 	TSF_G8,
 	TSF_BGRA8,
+	/** R, G, B, A in 16-bit words. */
+	TSF_RGBA16,
+	/** One 16-bit word a pixel. */
+	TSF_G16,
 	TSF_MAX,
 };
 
@@ -97,8 +101,9 @@ struct ENGINE_API FTextureSource
 	GENERATED_BODY()
 
 	// Takes the pixels of one mip (Width by Height, rows from the top, 1 byte a pixel for
-	// TSF_G8 and 4 in the order B, G, R, A for TSF_BGRA8); false, and the source left empty,
-	// when the size, format or byte count do not fit together.
+	// TSF_G8, 4 in the order B, G, R, A for TSF_BGRA8, one native 16-bit word for TSF_G16 and
+	// four in the order R, G, B, A for TSF_RGBA16); false, and the source left empty, when the
+	// size, format or byte count do not fit together.
 	bool Init(int32 NewSizeX, int32 NewSizeY, ETextureSourceFormat NewFormat, const uint8* NewData, int64 NewDataSize);
 	// The source pixels, as Init took them; false when there is no source or its file is broken.
 	bool GetMipData(TArray<uint8>& OutMipData) const;

@@ -27,4 +27,14 @@ public:
 
 	// A short name "NewEnumerator<N>" that no enumerator of this enum has yet.
 	FString GenerateNewEnumeratorName();
+
+	// The enumerators and the metadata (the bit-flags mark, per-enumerator keys) for the package
+	// file, one text each, in order:
+	//   Enumerator 0 NewEnumerator0      the value, then the short name
+	//   MetaData Bitflags=               the key, "=", then the value
+	// The short names get the enum's own prefix when read, so values stay tied to their names.
+	virtual void ExportCustomProperties(TArray<FString>& OutTexts) override;
+	virtual bool ImportCustomProperties(const TCHAR* SourceText) override;
+	// A loaded enum starts with no enumerators; its saved ones are added in order after this.
+	virtual void PostLoad() override;
 };

@@ -25,6 +25,10 @@ public:
 	// The default instance goes while every struct its values hold still exists.
 	void BeginDestroy() override;
 
+	// A member renamed since the text was saved (in another editor) keeps its GUID, which ends its
+	// property name: the member whose name ends with the same GUID.
+	FProperty* CustomFindProperty(const FName InName) const override;
+
 	// Values start as copies of the default instance once it exists.
 	void InitializeStruct(void* Dest, int32 ArrayDim = 1) const override;
 

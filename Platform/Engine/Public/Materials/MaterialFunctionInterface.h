@@ -17,7 +17,8 @@ class ENGINE_API UMaterialFunctionInterface : public UObject
 public:
 	// The function's own expressions; null when it has none to give.
 	virtual const TArray<UMaterialExpression*>* GetFunctionExpressions() const { return nullptr; }
-	// Appends the functions this one calls, directly or through others, each once.
+	// Appends the functions this one calls, directly or through others, each once, those called first;
+	// never this one, nor one the list holds already, even where calls loop back.
 	virtual void GetDependentFunctions(TArray<UMaterialFunctionInterface*>& DependentFunctions) const {}
 	// The function's inputs and outputs as a call shows them, in sort order.
 	virtual void GetInputsAndOutputs(TArray<FFunctionExpressionInput>& OutInputs, TArray<FFunctionExpressionOutput>& OutOutputs) const {}

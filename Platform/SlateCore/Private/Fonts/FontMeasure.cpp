@@ -1,15 +1,65 @@
 #include "Fonts/FontMeasure.h"
 #include "Fonts/PangoText.h"
+#include <functional>
+#include <string_view>
 
 namespace
 {
 	// Measures kept at most; the cache starts over beyond it.
 	constexpr int32 MaxCachedMeasures = 65536;
 
-	FString MeasureKey(const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& Layout, float FontScale)
+	void AddBounded(TMap<FString, FVector2D>& Cache, const FString& Key, const FVector2D& Size)
+	{
+		if (Cache.Num() >= MaxCachedMeasures)
+		{
+			Cache.Empty();
+		}
+		Cache.Add(Key, Size);
+	}
+
+	// What, besides the text, decides a measure.
+	FString MeasureKeyPrefix(const FSlateFontInfo& Font, const FSlateTextElementLayout& Layout, float FontScale)
 	{
 		return FString::Printf(TEXT("%d|%s|%g|%g|%d|%d|%g|"), Font.Size, *Font.TypefaceFontName.ToString(), (double)FontScale, (double)Layout.WrapWidth,
-			(int32)Layout.WrappingPolicy, (int32)Layout.Justification, (double)Layout.LineHeightPercentage) + Text;
+			(int32)Layout.WrappingPolicy, (int32)Layout.Justification, (double)Layout.LineHeightPercentage);
+	}
+
+	// The length of the line break at At, as pango breaks paragraphs ("\r\n", "\r", "\n" or
+	// U+2029), or 0 when there is none.
+	size_t LineBreakLength(std::string_view Text, size_t At)
+	{
+		if (Text[At] == '\n')
+		{
+			return 1;
+		}
+		if (Text[At] == '\r')
+		{
+			return At + 1 < Text.size() && Text[At + 1] == '\n' ? 2 : 1;
+		}
+		return Text.compare(At, 3, "\xE2\x80\xA9") == 0 ? 3 : 0;
+	}
+
+	// Calls Visit with each paragraph of the text in order while it answers true.
+	template <typename FVisit>
+	void ForEachParagraph(std::string_view Text, FVisit Visit)
+	{
+		size_t Start = 0;
+		for (size_t At = 0; At < Text.size();)
+		{
+			const size_t BreakLength = LineBreakLength(Text, At);
+			if (BreakLength == 0)
+			{
+				++At;
+				continue;
+			}
+			if (!Visit(Text.substr(Start, At - Start)))
+			{
+				return;
+			}
+			At += BreakLength;
+			Start = At;
+		}
+		Visit(Text.substr(Start));
 	}
 }
 
@@ -38,18 +88,79 @@ FVector2D FSlateFontMeasure::Measure(const FString& Text, const FSlateFontInfo& 
 
 FVector2D FSlateFontMeasure::Measure(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const
 {
-	const FString Key = MeasureKey(Text, InFontInfo, InLayout, FontScale);
+	// Whole texts are kept by a digest: a text of many lines is measured once, not once per line
+	// on every layout pass, and the cache holds no copy of it.
+	const FString TextKey = MeasureKeyPrefix(InFontInfo, InLayout, FontScale) + FString::Printf(TEXT("#%llx:%d"),
+		(unsigned long long)std::hash<std::string_view>()(Text.View()), Text.Len());
+	if (const FVector2D* Cached = TextCache.Find(TextKey))
+	{
+		return *Cached;
+	}
+	FVector2D Size;
+	WalkParagraphs(Text, InFontInfo, InLayout, FontScale, [&Size](const FString&, const FVector2D& ParagraphSize, double Top)
+	{
+		Size = FVector2D(FMath::Max(Size.X, ParagraphSize.X), Top + ParagraphSize.Y);
+		return true;
+	});
+	AddBounded(TextCache, TextKey, Size);
+	return Size;
+}
+
+TArray<FSlateFontMeasure::FParagraph> FSlateFontMeasure::MeasureParagraphsInView(const FString& Text, const FSlateFontInfo& InFontInfo,
+	const FSlateTextElementLayout& InLayout, float FontScale, double VisibleTop, double VisibleBottom) const
+{
+	TArray<FParagraph> Paragraphs;
+	WalkParagraphs(Text, InFontInfo, InLayout, FontScale, [&Paragraphs, VisibleTop, VisibleBottom](const FString& Paragraph, const FVector2D& Size, double Top)
+	{
+		if (Top >= VisibleBottom)
+		{
+			return false;
+		}
+		if (Top + Size.Y > VisibleTop)
+		{
+			Paragraphs.Add(FParagraph{ Paragraph, Size, Top });
+		}
+		return true;
+	});
+	return Paragraphs;
+}
+
+template <typename FVisit>
+void FSlateFontMeasure::WalkParagraphs(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale, FVisit Visit) const
+{
+	const FString KeyPrefix = MeasureKeyPrefix(InFontInfo, InLayout, FontScale);
+	// Pango spaces lines by the line height percentage: two lines stand further apart than two
+	// paragraphs measured alone, by this gap.
+	double ParagraphGap = 0.0;
+	if (InLayout.LineHeightPercentage > 0.0f && InLayout.LineHeightPercentage != 1.0f)
+	{
+		ParagraphGap = MeasureBlock(KeyPrefix, TEXT("\n"), InFontInfo, InLayout, FontScale).Y - 2.0 * MeasureBlock(KeyPrefix, FString(), InFontInfo, InLayout, FontScale).Y;
+	}
+	double Top = 0.0;
+	ForEachParagraph(Text.View(), [&](std::string_view Paragraph)
+	{
+		const FString ParagraphText(Paragraph);
+		const FVector2D Size = MeasureBlock(KeyPrefix, ParagraphText, InFontInfo, InLayout, FontScale);
+		if (!Visit(ParagraphText, Size, Top))
+		{
+			return false;
+		}
+		Top += Size.Y + ParagraphGap;
+		return true;
+	});
+}
+
+FVector2D FSlateFontMeasure::MeasureBlock(const FString& KeyPrefix, const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,
+	float FontScale) const
+{
+	const FString Key = KeyPrefix + Text;
 	if (const FVector2D* Cached = MeasureCache.Find(Key))
 	{
 		return *Cached;
 	}
-	if (MeasureCache.Num() >= MaxCachedMeasures)
-	{
-		MeasureCache.Empty();
-	}
 	PangoText::SetUpLayout(Layout, Text, InFontInfo, InLayout, FontScale);
 	const FVector2D Size = PangoText::GetPixelSize(Layout) / (double)FMath::Max(FontScale, 1.e-4f);
-	MeasureCache.Add(Key, Size);
+	AddBounded(MeasureCache, Key, Size);
 	return Size;
 }
 

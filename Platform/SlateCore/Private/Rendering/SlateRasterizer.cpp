@@ -1,6 +1,7 @@
 #include "Rendering/SlateRasterizer.h"
 #include "Rendering/StandInPictures.h"
 #include "Fonts/PangoText.h"
+#include "Fonts/FontMeasure.h"
 #include "Rendering/SlateImagePixels.h"
 #include <cairo.h>
 #include <cmath>
@@ -46,6 +47,13 @@ namespace
 		double W;
 		double H;
 	};
+
+	// The part of a clip rectangle inside the picture.
+	FPixelRect VisibleClip(const FPixelRect& Clip, const FIntPoint& Size)
+	{
+		const double Top = FMath::Max(Clip.Y, 0.0);
+		return { Clip.X, Top, Clip.W, FMath::Max(FMath::Min(Clip.Y + Clip.H, (double)Size.Y) - Top, 0.0) };
+	}
 
 	FPixelRect Snap(const FSlateRect& Rect, const FVector2D& Origin)
 	{
@@ -273,8 +281,9 @@ namespace
 	}
 }
 
-FSlateRasterizer::FSlateRasterizer()
-	: Context(pango_font_map_create_context(pango_cairo_font_map_get_default()))
+FSlateRasterizer::FSlateRasterizer(const FSlateFontMeasure& InFontMeasure)
+	: FontMeasure(InFontMeasure)
+	, Context(pango_font_map_create_context(pango_cairo_font_map_get_default()))
 {
 	PangoText::ConfigureContext(Context);
 	Layout = pango_layout_new(Context);
@@ -288,23 +297,36 @@ FSlateRasterizer::~FSlateRasterizer()
 
 namespace
 {
-	void DrawText(cairo_t* Cairo, PangoLayout* Layout, const FSlateDrawElement& Element, const FVector2D& Origin)
+	// Where a line of LineWidth starts inside Width as the justification puts it.
+	double JustifiedOffset(ETextJustify::Type Justification, double Width, double LineWidth)
+	{
+		const double Spare = Width - LineWidth;
+		return Justification == ETextJustify::Center ? Spare / 2.0 : (Justification == ETextJustify::Right ? Spare : 0.0);
+	}
+
+	// Draws the paragraphs of a text element that lie inside the clip (pixels of the picture).
+	void DrawText(cairo_t* Cairo, PangoLayout* Layout, const FSlateFontMeasure& FontMeasure, const FSlateDrawElement& Element, const FVector2D& Origin,
+		const FPixelRect& Clip)
 	{
 		const FPaintGeometry& Geometry = Element.GetPaintGeometry();
 		const FSlateTextElementLayout& TextLayout = Element.GetTextLayout();
-		PangoText::SetUpLayout(Layout, Element.GetText(), Element.GetFont(), TextLayout, Geometry.DrawScale);
-		const FVector2D TextSize = PangoText::GetPixelSize(Layout);
-		// Unwrapped text is justified as a whole inside its box; wrapped lines align within the wrap width.
-		double OffsetX = 0.0;
-		if (TextLayout.WrapWidth <= 0.0f)
-		{
-			const double Spare = Geometry.DrawSize.X - TextSize.X;
-			OffsetX = TextLayout.Justification == ETextJustify::Center ? Spare / 2.0 : (TextLayout.Justification == ETextJustify::Right ? Spare : 0.0);
-		}
-		const FVector2D At = Geometry.DrawPosition - Origin + FVector2D(FMath::Max(OffsetX, 0.0), 0.0);
+		const double Scale = FMath::Max((double)Geometry.DrawScale, 1.e-4);
+		const FVector2D At = Geometry.DrawPosition - Origin;
+		// Unwrapped text is justified as a whole inside its box and each paragraph within the
+		// widest one; wrapped lines align within the wrap width.
+		const bool bWrapped = TextLayout.WrapWidth > 0.0f;
+		const bool bJustified = !bWrapped && TextLayout.Justification != ETextJustify::Left;
+		const double TextWidth = bJustified ? FontMeasure.Measure(Element.GetText(), Element.GetFont(), TextLayout, Geometry.DrawScale).X * Scale : 0.0;
+		const double TextLeft = bJustified ? FMath::Max(JustifiedOffset(TextLayout.Justification, Geometry.DrawSize.X, TextWidth), 0.0) : 0.0;
 		SetSource(Cairo, EffectiveTint(Element));
-		cairo_move_to(Cairo, At.X, At.Y);
-		pango_cairo_show_layout(Cairo, Layout);
+		for (const FSlateFontMeasure::FParagraph& Paragraph : FontMeasure.MeasureParagraphsInView(Element.GetText(), Element.GetFont(), TextLayout,
+			Geometry.DrawScale, (Clip.Y - At.Y) / Scale, (Clip.Y + Clip.H - At.Y) / Scale))
+		{
+			const double Left = TextLeft + (bJustified ? JustifiedOffset(TextLayout.Justification, TextWidth, Paragraph.Size.X * Scale) : 0.0);
+			PangoText::SetUpLayout(Layout, Paragraph.Text, Element.GetFont(), TextLayout, Geometry.DrawScale);
+			cairo_move_to(Cairo, At.X + Left, At.Y + Paragraph.Top * Scale);
+			pango_cairo_show_layout(Cairo, Layout);
+		}
 	}
 }
 
@@ -333,7 +355,7 @@ bool FSlateRasterizer::Draw(const FSlateWindowElementList& ElementList, const FV
 		switch (Element.GetElementType())
 		{
 		case FSlateDrawElement::EElementType::ET_Box: DrawBox(Cairo, Element, AreaOrigin); break;
-		case FSlateDrawElement::EElementType::ET_Text: DrawText(Cairo, Layout, Element, AreaOrigin); break;
+		case FSlateDrawElement::EElementType::ET_Text: DrawText(Cairo, Layout, FontMeasure, Element, AreaOrigin, VisibleClip(Clip, Size)); break;
 		case FSlateDrawElement::EElementType::ET_Lines: DrawLines(Cairo, Element, AreaOrigin); break;
 		}
 		cairo_restore(Cairo);

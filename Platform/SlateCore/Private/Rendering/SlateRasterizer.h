@@ -4,13 +4,15 @@
 
 struct _PangoContext;
 struct _PangoLayout;
+class FSlateFontMeasure;
 
 // Draws the elements of a window into pixels with cairo (shapes and brushes) and pango (texts),
-// in the order they were painted, each clipped to its clip rectangle.
+// in the order they were painted, each clipped to its clip rectangle. Texts are placed paragraph
+// by paragraph as the font measure places them, and only the paragraphs inside the clip are drawn.
 class FSlateRasterizer
 {
 public:
-	FSlateRasterizer();
+	explicit FSlateRasterizer(const FSlateFontMeasure& InFontMeasure);
 	~FSlateRasterizer();
 	FSlateRasterizer(const FSlateRasterizer&) = delete;
 	FSlateRasterizer& operator=(const FSlateRasterizer&) = delete;
@@ -20,6 +22,7 @@ public:
 	bool Draw(const FSlateWindowElementList& ElementList, const FVector2D& AreaOrigin, const FIntPoint& Size, TArray<FColor>& OutPixels);
 
 private:
+	const FSlateFontMeasure& FontMeasure;
 	_PangoContext* Context = nullptr;
 	_PangoLayout* Layout = nullptr;
 };

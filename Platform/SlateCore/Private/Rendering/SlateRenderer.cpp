@@ -4,7 +4,7 @@
 
 FSlateRenderer::FSlateRenderer()
 	: FontMeasure(FSlateFontMeasure::Create())
-	, Rasterizer(MakeShared<FSlateRasterizer>())
+	, Rasterizer(MakeShared<FSlateRasterizer>(*FontMeasure))
 {
 }
 

@@ -161,6 +161,8 @@ int32 SWidget::Paint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, 
 		CacheDescendantGeometries(AllottedGeometry);
 		return LayerId;
 	}
+	// Painting is const, ticking is not: the widget being painted is the one ticked.
+	const_cast<SWidget*>(this)->Tick(AllottedGeometry, Args.GetCurrentTime(), Args.GetDeltaTime());
 	FWidgetStyle ContentStyle(InWidgetStyle);
 	ContentStyle.SetOpacity(RenderOpacity);
 	return OnPaint(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId, ContentStyle, bParentEnabled);

@@ -7,11 +7,21 @@ struct _PangoContext;
 struct _PangoLayout;
 
 // Measures texts as the renderer draws them (pango, with the fonts the system offers for the
-// font's typeface), in slate units. Measures are kept by text and font: a layout pass measures
-// the same labels again and again.
+// font's typeface), in slate units. A text is laid out paragraph by paragraph (the parts between
+// line breaks, as pango breaks them), stacked one under the other as pango stacks lines, so that
+// a text of any length costs its length and the renderer lays out only the paragraphs it shows.
+// Measures are kept by paragraph and font: a layout pass measures the same labels again and again.
 class SLATECORE_API FSlateFontMeasure
 {
 public:
+	// A paragraph of a text: its text, its size and how far below the text's top it starts.
+	struct FParagraph
+	{
+		FString Text;
+		FVector2D Size;
+		double Top = 0.0;
+	};
+
 	static TSharedRef<FSlateFontMeasure> Create();
 	~FSlateFontMeasure();
 	FSlateFontMeasure(const FSlateFontMeasure&) = delete;
@@ -23,11 +33,23 @@ public:
 	FVector2D Measure(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale = 1.0f) const;
 	// The height of one line of the font.
 	uint16 GetMaxCharacterHeight(const FSlateFontInfo& InFontInfo, float FontScale = 1.0f) const;
+	// The paragraphs of the text that reach between VisibleTop and VisibleBottom (below the
+	// text's top), placed as Measure places them; the paragraphs after them are not laid out.
+	TArray<FParagraph> MeasureParagraphsInView(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale,
+		double VisibleTop, double VisibleBottom) const;
 
 private:
 	FSlateFontMeasure();
 
+	// Calls Visit(paragraph text, size, top) for each paragraph in order while it answers true.
+	template <typename FVisit>
+	void WalkParagraphs(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale, FVisit Visit) const;
+	// The size of a text laid out by pango as one block, kept under KeyPrefix followed by the text.
+	FVector2D MeasureBlock(const FString& KeyPrefix, const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
+
 	_PangoContext* Context = nullptr;
 	_PangoLayout* Layout = nullptr;
+	// Sizes of paragraphs by settings and text, and of whole texts by settings and digest.
 	mutable TMap<FString, FVector2D> MeasureCache;
+	mutable TMap<FString, FVector2D> TextCache;
 };

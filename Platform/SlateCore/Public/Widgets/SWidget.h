@@ -141,6 +141,10 @@ public:
 	virtual FReply OnDrop(const FGeometry& MyGeometry, const FDragDropEvent& DragDropEvent) { return FReply::Unhandled(); }
 	virtual bool SupportsKeyboardFocus() const { return false; }
 
+	// Runs once per paint of the widget, before it draws, with the geometry it is drawn in; a
+	// widget brings state that depends on its size up to date here.
+	virtual void Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime) {}
+
 	// Stand-in: appends the widget's key state for the tree dump (Debugging/WidgetTreeDump.h).
 	// Subclasses add their own fields after their base's.
 	virtual void DescribeState(FWidgetDumpFields& OutFields) const;

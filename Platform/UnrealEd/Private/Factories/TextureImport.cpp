@@ -14,9 +14,18 @@ namespace
 {
 	const TCHAR* const TextureExtensions[] = { TEXT("png"), TEXT("jpg"), TEXT("jpeg") };
 
-	// The source pixels of a picture file as B, G, R, A rows; false with the reason when it is not
-	// a picture the image wrappers read.
-	bool ReadPicture(const TArray<uint8>& File, int32& OutWidth, int32& OutHeight, TArray<uint8>& OutPixels, FString& OutError)
+	struct FPicture
+	{
+		int32 Width = 0;
+		int32 Height = 0;
+		ETextureSourceFormat Format = TSF_Invalid;
+		TArray<uint8> Pixels;
+	};
+
+	// The source pixels of a picture file, in the source format the engine imports it with: grey
+	// files stay grey, 16-bit files keep their 16 bits; false with the reason when it is not a
+	// picture the image wrappers read.
+	bool ReadPicture(const TArray<uint8>& File, FPicture& OutPicture, FString& OutError)
 	{
 		IImageWrapperModule& Wrappers = FModuleManager::LoadModuleChecked<IImageWrapperModule>(FName(TEXT("ImageWrapper")));
 		const EImageFormat Format = Wrappers.DetectImageFormat(File.GetData(), File.Num());
@@ -26,13 +35,22 @@ namespace
 			return false;
 		}
 		const TSharedPtr<IImageWrapper> Wrapper = Wrappers.CreateImageWrapper(Format);
-		if (!Wrapper.IsValid() || !Wrapper->SetCompressed(File.GetData(), File.Num()) || !Wrapper->GetRaw(ERGBFormat::BGRA, 8, OutPixels))
+		if (!Wrapper.IsValid() || !Wrapper->SetCompressed(File.GetData(), File.Num()))
 		{
 			OutError = TEXT("the picture cannot be decoded");
 			return false;
 		}
-		OutWidth = Wrapper->GetWidth();
-		OutHeight = Wrapper->GetHeight();
+		const bool bGrey = Wrapper->GetFormat() == ERGBFormat::Gray;
+		const bool b16Bit = Wrapper->GetBitDepth() == 16;
+		const ERGBFormat RawFormat = bGrey ? ERGBFormat::Gray : (b16Bit ? ERGBFormat::RGBA : ERGBFormat::BGRA);
+		if (!Wrapper->GetRaw(RawFormat, b16Bit ? 16 : 8, OutPicture.Pixels))
+		{
+			OutError = TEXT("the picture cannot be decoded");
+			return false;
+		}
+		OutPicture.Format = bGrey ? (b16Bit ? TSF_G16 : TSF_G8) : (b16Bit ? TSF_RGBA16 : TSF_BGRA8);
+		OutPicture.Width = Wrapper->GetWidth();
+		OutPicture.Height = Wrapper->GetHeight();
 		return true;
 	}
 
@@ -75,11 +93,9 @@ UTexture2D* TextureImport::ImportTexture(const FString& Filename, const FString&
 		UE_LOG(LogTextureImport, Warning, TEXT("Cannot import %s as %s: %s"), *Filename, *PackageName, *Reason.ToString());
 		return nullptr;
 	}
-	int32 Width = 0;
-	int32 Height = 0;
-	TArray<uint8> Pixels;
+	FPicture Picture;
 	FString Error;
-	if (!ReadPicture(File, Width, Height, Pixels, Error))
+	if (!ReadPicture(File, Picture, Error))
 	{
 		UE_LOG(LogTextureImport, Warning, TEXT("Cannot import %s: %s"), *Filename, *Error);
 		return nullptr;
@@ -87,7 +103,7 @@ UTexture2D* TextureImport::ImportTexture(const FString& Filename, const FString&
 	bool bIsNew = false;
 	UTexture2D* Texture = FindOrMakeTexture(PackageName, Name, bReplaceExisting, bIsNew);
 	if (!Texture) { return nullptr; }
-	Texture->Source.Init(Width, Height, TSF_BGRA8, Pixels.GetData(), Pixels.Num());
+	Texture->Source.Init(Picture.Width, Picture.Height, Picture.Format, Picture.Pixels.GetData(), Picture.Pixels.Num());
 	FPropertyChangedEvent SourceChanged(nullptr);
 	Texture->PostEditChangeProperty(SourceChanged);
 	Texture->MarkPackageDirty();

@@ -177,6 +177,15 @@ namespace
 		return FName(*FString::Printf(TEXT("%s_%d_%s"), *Clean, EditorData->UniqueNameId++, *Guid.ToString(EGuidFormats::Digits)));
 	}
 
+	// Whether a member other than the one of OwnGuid has the friendly name, ignoring case.
+	bool IsFriendlyNameTakenByAnother(const UUserDefinedStruct* Struct, const FString& DisplayName, const FGuid& OwnGuid)
+	{
+		return FStructureEditorUtils::GetVarDesc(Struct).ContainsByPredicate([&](const FStructVariableDescription& Desc)
+		{
+			return Desc.VarGuid != OwnGuid && Desc.FriendlyName == DisplayName;
+		});
+	}
+
 	FString MemberKey(const FProperty* Property) { return FStructureEditorUtils::GetGuidFromPropertyName(Property->GetFName()).ToString(EGuidFormats::Digits); }
 
 	// The text of a zero value of a member's type.
@@ -308,7 +317,13 @@ bool FStructureEditorUtils::RemoveVariable(UUserDefinedStruct* Struct, FGuid Var
 bool FStructureEditorUtils::RenameVariable(UUserDefinedStruct* Struct, FGuid VarGuid, const FString& NewDisplayNameStr)
 {
 	FStructVariableDescription* Desc = GetVarDescByGuid(Struct, VarGuid);
-	if (!Desc || NewDisplayNameStr.TrimStartAndEnd().IsEmpty() || !IsUniqueVariableFriendlyName(Struct, NewDisplayNameStr)) { return false; }
+	// A new spelling of the member's own name is a rename; its present spelling or another
+	// member's name is refused.
+	if (!Desc || NewDisplayNameStr.TrimStartAndEnd().IsEmpty() || Desc->FriendlyName.Equals(NewDisplayNameStr, ESearchCase::CaseSensitive)
+		|| IsFriendlyNameTakenByAnother(Struct, NewDisplayNameStr, VarGuid))
+	{
+		return false;
+	}
 	Desc->FriendlyName = NewDisplayNameStr;
 	Desc->VarName = GenerateMemberName(EditorDataOf(Struct), NewDisplayNameStr, VarGuid);
 	OnStructureChanged(Struct);
@@ -344,12 +359,7 @@ bool FStructureEditorUtils::ChangeVariableTooltip(UUserDefinedStruct* Struct, FG
 
 bool FStructureEditorUtils::IsUniqueVariableFriendlyName(const UUserDefinedStruct* Struct, const FString& DisplayName)
 {
-	if (!Struct) { return false; }
-	for (const FStructVariableDescription& Desc : GetVarDesc(Struct))
-	{
-		if (Desc.FriendlyName == DisplayName) { return false; }
-	}
-	return true;
+	return Struct && !IsFriendlyNameTakenByAnother(Struct, DisplayName, FGuid());
 }
 
 TArray<FStructVariableDescription>& FStructureEditorUtils::GetVarDesc(UUserDefinedStruct* Struct)
@@ -404,10 +414,12 @@ void FStructureEditorUtils::OnStructureChanged(UUserDefinedStruct* Struct)
 	// Values of the old layouts go before any layout changes.
 	for (UUserDefinedStruct* Changed : Structs) { Changed->ReleaseDefaultInstance(); }
 	for (UUserDefinedStruct* Changed : Structs) { RebuildProperties(Changed); }
+	// What the tables and structs hold changed with the layout, so each of their packages needs saving.
 	for (UDataTable* Table : Tables)
 	{
 		Table->RestoreAfterStructChange(MemberKey);
+		Table->Modify();
 		FDataTableEditorUtils::BroadcastPostChange(Table);
 	}
-	for (UUserDefinedStruct* Changed : Structs) { Changed->MarkPackageDirty(); }
+	for (UUserDefinedStruct* Changed : Structs) { Changed->Modify(); }
 }

@@ -55,25 +55,64 @@ namespace
 		}
 	}
 
-	// Whether linking an item under Parent would close a loop: Parent is the item itself or one of
-	// its descendants through the links made so far (which never loop).
-	bool WouldMakeCycle(const TArray<int32>& LinkedParents, int32 Item, int32 Parent)
+	// The trees that the links made so far join the items into, as disjoint sets: an item's set is
+	// the tree it belongs to. Linking an item, which is still the root of its own tree, under Parent
+	// closes a loop exactly when Parent is already in that tree. Sets are merged by size and
+	// lookups shorten their paths, so a chain of any depth costs almost constant time per item.
+	class FTreeSets
 	{
-		for (int32 Ancestor = Parent; Ancestor != INDEX_NONE; Ancestor = LinkedParents[Ancestor])
+	public:
+		explicit FTreeSets(int32 NumItems)
 		{
-			if (Ancestor == Item)
+			Representatives.SetNumUninitialized(NumItems);
+			Sizes.Init(1, NumItems);
+			for (int32 Item = 0; Item < NumItems; ++Item)
 			{
-				return true;
+				Representatives[Item] = Item;
 			}
 		}
-		return false;
-	}
+
+		bool AreInOneTree(int32 First, int32 Second) { return Find(First) == Find(Second); }
+
+		void Join(int32 First, int32 Second)
+		{
+			int32 Larger = Find(First);
+			int32 Smaller = Find(Second);
+			if (Sizes[Larger] < Sizes[Smaller])
+			{
+				Swap(Larger, Smaller);
+			}
+			Representatives[Smaller] = Larger;
+			Sizes[Larger] += Sizes[Smaller];
+		}
+
+	private:
+		int32 Find(int32 Item)
+		{
+			int32 Root = Item;
+			while (Representatives[Root] != Root)
+			{
+				Root = Representatives[Root];
+			}
+			while (Representatives[Item] != Root)
+			{
+				const int32 Next = Representatives[Item];
+				Representatives[Item] = Root;
+				Item = Next;
+			}
+			return Root;
+		}
+
+		TArray<int32> Representatives;
+		TArray<int32> Sizes;
+	};
 }
 
 TArray<int32> ResolveTreeParents(int32 NumItems, const TArray<int32>& ParentIndices)
 {
 	TArray<int32> LinkedParents;
 	LinkedParents.Init(INDEX_NONE, NumItems);
+	FTreeSets Trees(NumItems);
 	const int32 NumLinked = FMath::Min(NumItems, ParentIndices.Num());
 	for (int32 Item = 0; Item < NumLinked; ++Item)
 	{
@@ -86,13 +125,14 @@ TArray<int32> ResolveTreeParents(int32 NumItems, const TArray<int32>& ParentIndi
 		{
 			UE_LOG(VadadiDO, Error, TEXT("Parent index %d of tree item %d is out of range, the item is shown as a root"), Parent, Item);
 		}
-		else if (WouldMakeCycle(LinkedParents, Item, Parent))
+		else if (Trees.AreInOneTree(Item, Parent))
 		{
 			UE_LOG(VadadiDO, Error, TEXT("Parent index %d of tree item %d would make a cycle, the item is shown as a root"), Parent, Item);
 		}
 		else
 		{
 			LinkedParents[Item] = Parent;
+			Trees.Join(Item, Parent);
 		}
 	}
 	return LinkedParents;

@@ -36,6 +36,23 @@ namespace
 		return OverrideWindowSize.X > 0.0 && OverrideWindowSize.Y > 0.0 && OverrideWindowSize.X <= MaxSnapshotSide && OverrideWindowSize.Y <= MaxSnapshotSide;
 	}
 
+	bool IsFinite(const FVector2D& Value)
+	{
+		return FMath::IsFinite(Value.X) && FMath::IsFinite(Value.Y);
+	}
+
+	// A path with a NUL in it would be written under the part before the NUL: it is refused.
+	bool IsSnapshotPathAllowed(const FString& ImageFilePath)
+	{
+		int32 NulIndex = INDEX_NONE;
+		if (!ImageFilePath.FindChar(TEXT('\0'), NulIndex))
+		{
+			return true;
+		}
+		UE_LOG(VadadiDO, Warning, TEXT("Snapshot path refused, it holds a NUL character after: %s"), *ImageFilePath.Left(NulIndex));
+		return false;
+	}
+
 	// The screenshot folder's KestrixMimicUI/<tool>_<local date and time>.png, absolute.
 	FString MakeDefaultSnapshotPath(const FString& ToolsPath)
 	{
@@ -111,6 +128,11 @@ FVector2D UMimicData::GetMimicWindowSize(const FString& ToolsPath, bool bClientS
 
 bool UMimicData::SetMimicWindowPosition(const FString& ToolsPath, FVector2D NewPosition)
 {
+	if (!IsFinite(NewPosition))
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("Do not Move Window to a non-finite Position. %f, %f "), NewPosition.X, NewPosition.Y);
+		return false;
+	}
 	const FName ToolId(*ToolsPath);
 	if (const TSharedPtr<SWindow> Window = FindLiveToolWindow(ToolId))
 	{
@@ -131,6 +153,11 @@ bool UMimicData::SetMimicWindowSize(const FString& ToolsPath, FVector2D NewSize)
 	if (NewSize.X < 0.0 || NewSize.Y < 0.0)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("Do not Set a negative Value to Window. %f, %f "), NewSize.X, NewSize.Y);
+		return false;
+	}
+	if (!IsFinite(NewSize))
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("Do not Set a non-finite Value to Window. %f, %f "), NewSize.X, NewSize.Y);
 		return false;
 	}
 	const FVector2D Before = GetMimicWindowSize(ToolsPath, true);
@@ -162,6 +189,11 @@ FString UMimicData::SnapshotMimicWindow(const FString& ToolsPath, FVector2D Over
 	{
 		return FString();
 	}
+	const FString FilePath = ImageFilePath.IsEmpty() ? MakeDefaultSnapshotPath(ToolsPath) : ImageFilePath;
+	if (!IsSnapshotPathAllowed(FilePath))
+	{
+		return FString();
+	}
 	// Drawn only for the picture's size in pixels.
 	TArray<FColor> WindowColors;
 	FIntVector WindowPixels;
@@ -170,7 +202,6 @@ FString UMimicData::SnapshotMimicWindow(const FString& ToolsPath, FVector2D Over
 	{
 		OverrideWindowSize = FVector2D(WindowPixels.X, WindowPixels.Y);
 	}
-	const FString FilePath = ImageFilePath.IsEmpty() ? MakeDefaultSnapshotPath(ToolsPath) : ImageFilePath;
 	const bool bWritten = SnapshotWidgetToPng(Window.ToSharedRef(), OverrideWindowSize, FilePath);
 	UE_LOG(VadadiDO, Log, TEXT("SnapshotMimic OutSize: %d, %d @ %s"), (int32)OverrideWindowSize.X, (int32)OverrideWindowSize.Y, *FilePath);
 	if (!bWritten)

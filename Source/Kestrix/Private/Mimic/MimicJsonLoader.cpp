@@ -135,6 +135,12 @@ namespace
 
 	bool ReworkFile(const FString& Path, const FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText, int32& OutLineCount);
 
+	// A path holding a NUL byte names no file, though the file system would read it up to the NUL.
+	bool NamesNoFile(const FString& Path)
+	{
+		return Path.View().find('\0') != std::string_view::npos;
+	}
+
 	// Appends the reworked text of one include to OutText; nothing when it is refused or unreadable.
 	// A readable include counts its size, at least MinToolJsonIncludeCost, against the budget.
 	void LoadInclude(const FString& IncludePath, FIncludeChain IncludeChain, FLoadBudget& Budget, FString& OutText)
@@ -144,6 +150,11 @@ namespace
 		{
 			UE_LOG(VadadiDO, Warning, TEXT("JsonFile %s has already import in parents, recursively import"), *IncludePath);
 			return;
+		}
+		if (NamesNoFile(FullPath) || !FPaths::FileExists(FullPath))
+		{
+			// A missing include is still read, which fails with the line that names it.
+			UE_LOG(VadadiDO, Warning, TEXT("Can't "));
 		}
 		const int64 Size = IFileManager::Get().FileSize(*FullPath);
 		const int64 Cost = std::max(Size, MinToolJsonIncludeCost);
@@ -189,7 +200,7 @@ namespace
 	// check does not take for the same file.
 	bool ReworkFile(const FString& Path, const FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText, int32& OutLineCount)
 	{
-		if (Path.View().find('\0') != std::string_view::npos)
+		if (NamesNoFile(Path))
 		{
 			return false;
 		}

@@ -1,19 +1,12 @@
 #include "PythonInterface/PythonBPLib.h"
 #include "Kestrix.h"
+#include "PythonBPLibUtils.h"
 #include "UObject/UnrealType.h"
 #include <limits>
 #include <type_traits>
 
 namespace
 {
-	// Flags that mark an object as dead: pending kill and garbage.
-	constexpr EObjectFlags DeadObjectFlags = RF_PendingKill | RF_Garbage;
-
-	bool IsDeadObject(const UObject* Object)
-	{
-		return Object->HasAnyFlags(DeadObjectFlags);
-	}
-
 	void LogPropertyNotFound(const FString& PropertyName)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("Cant't find bool Property by Name: %s"), *PropertyName);

@@ -70,6 +70,14 @@ namespace
 		return Png.Num() > 0 && FFileHelper::SaveArrayToFile(Png, *OutputPath, &IFileManager::Get());
 	}
 
+	// Fixes up the redirectors and deletes them. Whether every one is gone: a redirector that is
+	// still there (a referencer or its own file could not be changed) makes the answer false.
+	bool FixUpAndDelete(const TArray<UObjectRedirector*>& Redirectors)
+	{
+		AssetTools().FixupReferencers(Redirectors, true, ERedirectFixupMode::DeleteFixedUpRedirectors);
+		return Redirectors.Num() > 0 && !Redirectors.ContainsByPredicate([](const UObjectRedirector* Redirector) { return !Redirector || IsValid(Redirector); });
+	}
+
 	enum class EWalkDirection
 	{
 		Dependencies,
@@ -215,8 +223,7 @@ void UPythonBPLib::GetAllRefs(FName PackagePath, bool bRecursive, TArray<FString
 
 bool UPythonBPLib::FixUpRedirectors(const TArray<UObjectRedirector*>& RedirectorObjs)
 {
-	AssetTools().FixupReferencers(RedirectorObjs, true, ERedirectFixupMode::DeleteFixedUpRedirectors);
-	return RedirectorObjs.Num() > 0;
+	return FixUpAndDelete(RedirectorObjs);
 }
 
 bool UPythonBPLib::FixUpRedirectorsInFolder(const TArray<FString>& FolderPaths, bool bAllowedToPromptToLoadAssets)
@@ -242,8 +249,7 @@ bool UPythonBPLib::FixUpRedirectorsInFolder(const TArray<FString>& FolderPaths, 
 	{
 		if (UObjectRedirector* Redirector = Cast<UObjectRedirector>(Object)) { Redirectors.Add(Redirector); }
 	}
-	AssetTools().FixupReferencers(Redirectors, true, ERedirectFixupMode::DeleteFixedUpRedirectors);
-	return Redirectors.Num() > 0;
+	return FixUpAndDelete(Redirectors);
 }
 
 UObject* UPythonBPLib::GetRedirectorsDestinationObject(UObjectRedirector* RedirectorObj)

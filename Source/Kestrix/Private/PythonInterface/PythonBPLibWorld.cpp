@@ -18,16 +18,11 @@
 
 namespace
 {
-	// Flags that mark an object as dead: pending kill and garbage.
-	constexpr EObjectFlags DeadObjectFlags = RF_PendingKill | RF_Garbage;
-
-	bool IsDead(const UObject* Object) { return Object->HasAnyFlags(DeadObjectFlags); }
-
 	// Whether an object's world is the requested one (a null request asks for objects outside any world).
 	bool BelongsToWorld(const UObject* Object, const UWorld* World)
 	{
 		const UWorld* ObjectWorld = Object->GetWorld();
-		return (!ObjectWorld || !IsDead((const UObject*)ObjectWorld)) && ObjectWorld == World;
+		return (!ObjectWorld || !IsDeadObject((const UObject*)ObjectWorld)) && ObjectWorld == World;
 	}
 
 	FFolder MakeFolder(const FName& Path) { return FFolder(Path, FFolder::FRootObject()); }
@@ -87,7 +82,7 @@ UActorComponent* UPythonBPLib::AddComponent(TSubclassOf<UActorComponent> Compone
 		UE_LOG(VadadiDO, Error, TEXT("AddComponent. ComponentClass is not valid."));
 		return nullptr;
 	}
-	if (!Actor || IsDead(Actor)) { return nullptr; }
+	if (!Actor || IsDeadObject(Actor)) { return nullptr; }
 	if (!Name.IsNone() && StaticFindObjectFast(nullptr, Actor, Name))
 	{
 		UE_LOG(VadadiDO, Error, TEXT("AddComponent. Name: %s is already used in %s."), *Name.ToString(), *Actor->GetName());
@@ -141,7 +136,7 @@ AActor* UPythonBPLib::FindActorByName(const FString& Name, UWorld* InWorld, bool
 	AActor* Actor = Cast<AActor>(StaticFindObject(AActor::StaticClass(), ANY_PACKAGE, *Name, false));
 	if (!Actor) { return nullptr; }
 	if (InWorld && Actor->GetWorld() != InWorld) { return nullptr; }
-	if (!IncludeDead && IsDead(Actor)) { return nullptr; }
+	if (!IncludeDead && IsDeadObject(Actor)) { return nullptr; }
 	return Actor;
 }
 
@@ -160,8 +155,8 @@ TArray<AActor*> UPythonBPLib::FindActorsByLabelName(const FString& Name, UWorld*
 	{
 		AActor* Actor = (AActor*)Object;
 		const UWorld* World = Actor->GetWorld();
-		if (!World || IsDead((const UObject*)World) || World != InWorld) { continue; }
-		if (!IncludeDead && IsDead(Actor)) { continue; }
+		if (!World || IsDeadObject((const UObject*)World) || World != InWorld) { continue; }
+		if (!IncludeDead && IsDeadObject(Actor)) { continue; }
 		if (Actor->GetActorLabel(true).Equals(Name, ESearchCase::IgnoreCase)) { Found.Add(Actor); }
 	}
 	return Found;
@@ -237,7 +232,7 @@ void UPythonBPLib::GetAllObjects(UWorld* World, TArray<UObject*>& OutObjects, bo
 	for (FObjectIterator It(UObject::StaticClass(), false, RF_ClassDefaultObject, EInternalObjectFlags::None); It; ++It)
 	{
 		UObject* Object = *It;
-		if (BelongsToWorld(Object, World) && (IncludeDead || !IsDead(Object))) { OutObjects.Add(Object); }
+		if (BelongsToWorld(Object, World) && (IncludeDead || !IsDeadObject(Object))) { OutObjects.Add(Object); }
 	}
 }
 

@@ -2,39 +2,11 @@
 #include "Kestrix.h"
 #include "DataTableEditorUtils.h"
 #include "Engine/DataTable.h"
+#include "UObject/UnrealType.h"
 #include "Kismet/DataTableFunctionLibrary.h"
-#include <cstring>
 
 namespace
 {
-	// Appends the text between double quotes, every double quote inside it doubled.
-	void AppendQuotedCell(FString& Out, const FString& Text)
-	{
-		Out.AppendChar('"');
-		const TCHAR* Start = *Text;
-		const TCHAR* const End = Start + Text.Len();
-		for (const TCHAR* Quote; (Quote = (const TCHAR*)std::memchr(Start, '"', End - Start)); Start = Quote + 1)
-		{
-			Out.Append(Start, (int32)(Quote + 1 - Start));
-			Out.AppendChar('"');
-		}
-		Out.Append(Start, (int32)(End - Start));
-		Out.AppendChar('"');
-	}
-
-	// The length of the CSV text of the grid without doubled quotes: every cell quoted and followed
-	// by a separator or a line end.
-	int32 QuotedLength(const TArray<TArray<FString>>& Grid)
-	{
-		int32 Length = 0;
-		for (const TArray<FString>& Row : Grid)
-		{
-			for (const FString& Cell : Row) { Length += Cell.Len() + 3; }
-			Length += 1;
-		}
-		return Length;
-	}
-
 	TArray<FString> NamesToStrings(const TArray<FName>& Names)
 	{
 		TArray<FString> Texts;
@@ -50,22 +22,22 @@ namespace
 		return true;
 	}
 
-	// Reads the value into a scratch row of the table's struct, so that a value the import would
-	// refuse is found before the table is rebuilt; the problem, empty when the value fits.
-	FString CheckValueInScratchRow(UDataTable* DataTable, int32 RowIndex, int32 ColumnIndex, const FString& ValueAsString)
+	// Writes the one cell in place, so that no other cell goes through text. A value the cell's
+	// property cannot read in full changes nothing and is the problem returned; a written value
+	// dirties the table's package, as the row edits do.
+	FString WriteCell(UDataTable* DataTable, int32 RowIndex, int32 ColumnIndex, const FString& ValueAsString)
 	{
+		const FProperty* Column = DataTable->GetTablePropertyArray()[ColumnIndex];
+		const FName RowName = DataTable->GetRowNames()[RowIndex];
 		uint8* Scratch = DataTable->AllocateRow();
-		const FString Problem = UDataTable::AssignCellString(ValueAsString, DataTable->GetTablePropertyArray()[ColumnIndex], Scratch, DataTable->GetRowNames()[RowIndex].ToString());
+		const FString Problem = UDataTable::AssignCellString(ValueAsString, Column, Scratch, RowName.ToString());
+		if (Problem.IsEmpty())
+		{
+			DataTable->Modify();
+			Column->CopyCompleteValue_InContainer(DataTable->FindRowUnchecked(RowName), Scratch);
+		}
 		DataTable->FreeRow(Scratch);
 		return Problem;
-	}
-
-	TArray<FString> WriteCell(UDataTable* DataTable, int32 RowIndex, int32 ColumnIndex, const FString& ValueAsString)
-	{
-		const FString Problem = CheckValueInScratchRow(DataTable, RowIndex, ColumnIndex, ValueAsString);
-		if (!Problem.IsEmpty()) { return { Problem }; }
-		const FString CSVText = UPythonDataTableLib::BuildCellWriteCSV(DataTable->GetTableData(EDataTableExportFlags::None), RowIndex, ColumnIndex, ValueAsString);
-		return DataTable->CreateTableFromCSVString(CSVText);
 	}
 }
 
@@ -213,24 +185,6 @@ bool UPythonDataTableLib::SetPropertyByString(UDataTable* DataTable, FName RowNa
 	return SetPropertyByStringAt(DataTable, RowIndex, ColumnIndex, ValueAsString);
 }
 
-FString UPythonDataTableLib::BuildCellWriteCSV(const TArray<TArray<FString>>& Grid, int32 RowIndex, int32 ColumnIndex, const FString& ValueAsString)
-{
-	FString Text;
-	Text.Reserve(QuotedLength(Grid) + ValueAsString.Len() + 16);
-	for (int32 Row = 0; Row < Grid.Num(); ++Row)
-	{
-		for (int32 Cell = 0; Cell < Grid[Row].Num(); ++Cell)
-		{
-			if (Cell > 0) { Text.AppendChar(','); }
-			if (Row == RowIndex + 1 && Cell == ColumnIndex + 1) { AppendQuotedCell(Text, ValueAsString); }
-			else if (Row == 0 && Cell == 0) { Text += TEXT("---"); }
-			else { AppendQuotedCell(Text, Grid[Row][Cell]); }
-		}
-		Text.Append(TEXT("\r\n"), 2);
-	}
-	return Text;
-}
-
 bool UPythonDataTableLib::SetPropertyByStringAt(UDataTable* DataTable, int32 RowIndex, int32 ColumnIndex, const FString& ValueAsString)
 {
 	if (!DataTable) { return false; }
@@ -245,8 +199,8 @@ bool UPythonDataTableLib::SetPropertyByStringAt(UDataTable* DataTable, int32 Row
 		UE_LOG(VadadiDO, Warning, TEXT("ColumnIndex out of range, %d / %d"), ColumnIndex, Shape[1] - 1);
 		return false;
 	}
-	const TArray<FString> Problems = WriteCell(DataTable, RowIndex, ColumnIndex, ValueAsString);
-	for (const FString& Problem : Problems) { UE_LOG(VadadiDO, Warning, TEXT("%s"), *Problem); }
+	const FString Problem = WriteCell(DataTable, RowIndex, ColumnIndex, ValueAsString);
+	if (!Problem.IsEmpty()) { UE_LOG(VadadiDO, Warning, TEXT("%s"), *Problem); }
 	DataTable->HandleDataTableChanged();
-	return Problems.Num() == 0;
+	return Problem.IsEmpty();
 }

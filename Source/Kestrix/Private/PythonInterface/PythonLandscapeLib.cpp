@@ -19,6 +19,10 @@ namespace
 	// The most heights a heightmap read hands out: a few of the largest landscape actors side by side.
 	constexpr int64 MaxHeightmapSamples = 1ll << 28;
 
+	// The side of the source a new adjacent proxy goes to, by direction code: East (+X), South (+Y),
+	// West (-X), North (-Y), in source sizes.
+	const FIntPoint AdjacentDirectionSteps[] = { FIntPoint(1, 0), FIntPoint(0, 1), FIntPoint(-1, 0), FIntPoint(0, -1) };
+
 	// The flat import data of a new landscape actor: every height 32768 and no paint layers, under the zero GUID.
 	struct FFlatImportData
 	{
@@ -92,8 +96,14 @@ namespace
 
 void UPythonLandscapeLib::CalLandscapeSize(int32 SectionSize, int32 SectionsPerComponent, int32 ComponentCountX, int32 ComponentCountY, int32& OutSizeX, int32& OutSizeY)
 {
-	OutSizeX = LandscapeImportSize::VertexCountPerSide(SectionSize, SectionsPerComponent, ComponentCountX);
-	OutSizeY = LandscapeImportSize::VertexCountPerSide(SectionSize, SectionsPerComponent, ComponentCountY);
+	if (!LandscapeImportSize::VertexCountPerSide(SectionSize, SectionsPerComponent, ComponentCountX, OutSizeX)
+		|| !LandscapeImportSize::VertexCountPerSide(SectionSize, SectionsPerComponent, ComponentCountY, OutSizeY))
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("CalLandscapeSize: %d, %d, %d, %d give no size: every value must be 0 or more and each side at most %d vertices."),
+			SectionSize, SectionsPerComponent, ComponentCountX, ComponentCountY, MAX_int32);
+		OutSizeX = 0;
+		OutSizeY = 0;
+	}
 }
 
 ALandscape* UPythonLandscapeLib::CreateLandscape(const FTransform& LandscapeTransform, const int32& SectionSize, const int32& SectionsPerComponent, const int32& ComponentCountX, const int32& ComponentCountY)
@@ -201,6 +211,11 @@ ALandscapeStreamingProxy* UPythonLandscapeLib::AddAdjacentLandscapeProxy(UWorld*
 		return nullptr;
 	}
 	if (!IsSet(WorldIn, TEXT("AddAdjacentLandscapeProxy"), TEXT("WorldIn"))) { return nullptr; }
+	if (Direction < 0 || Direction >= (int32)UE_ARRAY_COUNT(AdjacentDirectionSteps))
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("AddAdjacentLandscapeProxy: Direction %d is not 0 (East), 1 (South), 2 (West) or 3 (North)."), Direction);
+		return nullptr;
+	}
 	const FBox SourceBox = SourceLandscape->GetComponentsBoundingBox(true);
 	const FVector Scale = SourceLandscape->GetRootComponent() ? SourceLandscape->GetRootComponent()->GetComponentScale() : FVector(1.0);
 	const FIntRect Rect = SourceLandscape->GetBoundingRect();
@@ -229,14 +244,9 @@ ALandscapeStreamingProxy* UPythonLandscapeLib::AddAdjacentLandscapeProxy(UWorld*
 
 	const FBox ProxyBox = Proxy->GetComponentsBoundingBox(true);
 	FVector Offset = SourceBox.GetCenter() - ProxyBox.GetCenter();
-	switch (Direction)
-	{
-	case 0: Offset.X += SizeX * Scale.X; break;
-	case 1: Offset.Y += SizeY * Scale.Y; break;
-	case 2: Offset.X -= SizeX * Scale.X; break;
-	case 3: Offset.Y -= SizeY * Scale.Y; break;
-	default: break;
-	}
+	const FIntPoint& Step = AdjacentDirectionSteps[Direction];
+	Offset.X += Step.X * SizeX * Scale.X;
+	Offset.Y += Step.Y * SizeY * Scale.Y;
 	const FIntPoint LandscapeOffset(Truncate(Offset.X) + WorldIn->OriginLocation.X, Truncate(Offset.Y) + WorldIn->OriginLocation.Y);
 	UE_LOG(VadadiDO, Log, TEXT("LandscapeOffset %d,  %d"), LandscapeOffset.X, LandscapeOffset.Y);
 	Proxy->AddActorWorldOffset(FVector(LandscapeOffset.X, LandscapeOffset.Y, 0.0));

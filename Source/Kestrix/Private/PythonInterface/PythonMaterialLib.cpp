@@ -1,5 +1,6 @@
 // The material library: connection records and graph editing.
 #include "PythonInterface/PythonMaterialLib.h"
+#include "PythonInterface/MaterialInputTracer.h"
 #include "Kestrix.h"
 #include "MaterialGraph/MaterialGraphNode.h"
 #include "MaterialShared.h"
@@ -55,24 +56,19 @@ namespace
 		TMap<const UMaterialExpression*, int32> Positions;
 	};
 
-	bool IsConnected(const FExpressionInput* Input)
-	{
-		return Input && Input->GetTracedInput().Expression != nullptr;
-	}
-
 	// Follows the queue while it grows: every connected input of each reached expression, once.
 	// Reached collects every traced source the walk meets: what leaves the unreached list.
-	void WalkConnections(FConnectionWalk& Walk, TSet<const UMaterialExpression*>* Reached)
+	void WalkConnections(FConnectionWalk& Walk, FMaterialInputTracer& Tracer, TSet<const UMaterialExpression*>* Reached)
 	{
 		for (int32 Index = 0; Index < Walk.Queue.Num(); ++Index)
 		{
-			UMaterialExpression* Source = Walk.Queue[Index]->GetTracedInput().Expression;
+			UMaterialExpression* Source = Tracer.Trace(*Walk.Queue[Index]).Expression;
 			if (!Source) { continue; }
 			if (Reached) { Reached->Add(Source); }
 			const TArray<FExpressionInput*> Inputs = Source->GetInputs();
 			for (int32 Slot = 0; Slot < Inputs.Num(); ++Slot)
 			{
-				if (IsConnected(Inputs[Slot]) && !Walk.Queued.Contains(Inputs[Slot]))
+				if (Tracer.IsConnected(Inputs[Slot]) && !Walk.Queued.Contains(Inputs[Slot]))
 				{
 					Walk.Append(Inputs[Slot], Source, Slot);
 				}
@@ -82,7 +78,7 @@ namespace
 
 	// One record per queued input not emitted before. An input whose trace ends unconnected has no
 	// source and gives no record; an output index beyond the source's outputs gives an empty name.
-	void EmitConnections(const FConnectionWalk& Walk, const FExpressionIndex& Expressions, const FString& StartName,
+	void EmitConnections(const FConnectionWalk& Walk, const FExpressionIndex& Expressions, const FString& StartName, FMaterialInputTracer& Tracer,
 		TSet<const FExpressionInput*>& Emitted, TArray<FKestrixMaterialConnection>& OutConnections)
 	{
 		for (int32 Index = 0; Index < Walk.Queue.Num(); ++Index)
@@ -91,7 +87,7 @@ namespace
 			bool bAlreadyEmitted = false;
 			Emitted.Add(Input, &bAlreadyEmitted);
 			if (bAlreadyEmitted) { continue; }
-			const FExpressionInput Traced = Input->GetTracedInput();
+			const FExpressionInput Traced = Tracer.Trace(*Input);
 			if (!Traced.Expression) { continue; }
 			FKestrixMaterialConnection Connection;
 			Connection.LeftExpressionIndex = Expressions.Find(Traced.Expression);
@@ -177,13 +173,14 @@ TArray<FKestrixMaterialConnection> UPythonMaterialLib::GetMaterialConnections(UM
 	// The unreached list is the expression list less every expression a walk reached so far.
 	TSet<const UMaterialExpression*> Reached;
 	TSet<const FExpressionInput*> Emitted;
+	FMaterialInputTracer Tracer;
 	for (int32 Property = 0; Property <= LastWalkedProperty; ++Property)
 	{
 		FExpressionInput* Root = Material->GetExpressionInputForProperty((EMaterialProperty)Property);
 		if (!Root || !Root->Expression) { continue; }
 		FConnectionWalk Walk;
 		Walk.Append(Root, nullptr, INDEX_NONE);
-		WalkConnections(Walk, &Reached);
+		WalkConnections(Walk, Tracer, &Reached);
 		TArray<UMaterialExpression*> Unreached;
 		for (UMaterialExpression* Expression : Expressions)
 		{
@@ -196,10 +193,10 @@ TArray<FKestrixMaterialConnection> UPythonMaterialLib::GetMaterialConnections(UM
 			const TArray<FExpressionInput*> Inputs = Unreached[Position]->GetInputs();
 			for (int32 Slot = 0; Slot < Inputs.Num(); ++Slot)
 			{
-				if (IsConnected(Inputs[Slot])) { Walk.Append(Inputs[Slot], Unreached[Position], Slot); }
+				if (Tracer.IsConnected(Inputs[Slot])) { Walk.Append(Inputs[Slot], Unreached[Position], Slot); }
 			}
 		}
-		EmitConnections(Walk, Index, PropertyName(Property), Emitted, Connections);
+		EmitConnections(Walk, Index, PropertyName(Property), Tracer, Emitted, Connections);
 	}
 	return Connections;
 }
@@ -221,6 +218,7 @@ TArray<FKestrixMaterialConnection> UPythonMaterialLib::GetMaterialFunctionConnec
 	}
 	const FExpressionIndex Index(Expressions);
 	TSet<const FExpressionInput*> Emitted;
+	FMaterialInputTracer Tracer;
 	for (UMaterialExpressionFunctionOutput* Output : Outputs)
 	{
 		const TArray<FExpressionInput*> Inputs = Output->GetInputs();
@@ -233,8 +231,8 @@ TArray<FKestrixMaterialConnection> UPythonMaterialLib::GetMaterialFunctionConnec
 		if (!Root || !Root->Expression) { continue; }
 		FConnectionWalk Walk;
 		Walk.Append(Root, Output, INDEX_NONE);
-		WalkConnections(Walk, nullptr);
-		EmitConnections(Walk, Index, GetJoinedCaption(Output), Emitted, Connections);
+		WalkConnections(Walk, Tracer, nullptr);
+		EmitConnections(Walk, Index, GetJoinedCaption(Output), Tracer, Emitted, Connections);
 	}
 	UE_LOG(VadadiDO, Warning, TEXT("All connections in MF, count %d"), Connections.Num());
 	return Connections;

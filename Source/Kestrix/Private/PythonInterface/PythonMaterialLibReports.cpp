@@ -2,6 +2,7 @@
 #include "PythonInterface/PythonMaterialLib.h"
 #include "Engine/Texture.h"
 #include "IMaterialEditor.h"
+#include "PythonInterface/MaterialInputTracer.h"
 #include "PythonInterface/PythonMaterialLibEditors.h"
 #include "Kestrix.h"
 #include "MaterialGraph/MaterialGraphNode.h"
@@ -213,47 +214,56 @@ FString UPythonMaterialLib::GetMaterialFunctionContent(UMaterialFunction* Materi
 namespace
 {
 	// The breadth-first walk of a dump: each queued input, the expression that owns it, its place
-	// in that owner's inputs and the queue position of the entry it hangs under.
+	// in that owner's inputs, the queue position of the entry it hangs under and how many entries
+	// it hangs under, with what each input traces to.
 	struct FTreeWalk
 	{
 		TArray<FExpressionInput*> Queue;
 		TArray<UMaterialExpression*> Owners;
 		TArray<int32> Slots;
 		TArray<int32> Parents;
+		TArray<int32> Depths;
+		TArray<FExpressionInput> Traced;
+		// The queued inputs again, for membership tests that do not grow with the queue.
+		TSet<const FExpressionInput*> Queued;
 
 		explicit FTreeWalk(FExpressionInput* Start, UMaterialExpression* Owner, int32 Slot)
 		{
-			Append(Start, Owner, Slot, INDEX_NONE);
+			FMaterialInputTracer Tracer;
+			Append(Start, Owner, Slot, INDEX_NONE, Tracer);
 			for (int32 Index = 0; Index < Queue.Num(); ++Index)
 			{
-				UMaterialExpression* Source = Queue[Index]->GetTracedInput().Expression;
+				UMaterialExpression* Source = Traced[Index].Expression;
 				if (!Source) { continue; }
 				const TArray<FExpressionInput*> Inputs = Source->GetInputs();
 				for (int32 InputIndex = 0; InputIndex < Inputs.Num(); ++InputIndex)
 				{
-					if (Inputs[InputIndex] && Inputs[InputIndex]->GetTracedInput().Expression && !Queue.Contains(Inputs[InputIndex]))
+					if (Tracer.IsConnected(Inputs[InputIndex]) && !Queued.Contains(Inputs[InputIndex]))
 					{
-						Append(Inputs[InputIndex], Source, InputIndex, Index);
+						Append(Inputs[InputIndex], Source, InputIndex, Index, Tracer);
 					}
 				}
 			}
 		}
 
-		void Append(FExpressionInput* Input, UMaterialExpression* Owner, int32 Slot, int32 Parent)
+		void Append(FExpressionInput* Input, UMaterialExpression* Owner, int32 Slot, int32 Parent, FMaterialInputTracer& Tracer)
 		{
 			Queue.Add(Input);
 			Owners.Add(Owner);
 			Slots.Add(Slot);
 			Parents.Add(Parent);
+			Depths.Add(Parent == INDEX_NONE ? 0 : Depths[Parent] + 1);
+			Traced.Add(Tracer.Trace(*Input));
+			Queued.Add(Input);
 		}
 	};
 
 	FString TreeLine(const FTreeWalk& Walk, int32 Index, const FString& StartName)
 	{
-		const FExpressionInput Traced = Walk.Queue[Index]->GetTracedInput();
+		const FExpressionInput& Traced = Walk.Traced[Index];
 		const UMaterialExpression* Source = Traced.Expression;
 		const FString IndexText = FString::Printf(TEXT("%d"), Index);
-		const int32 Depth = UPythonMaterialLib::GetParentIndexChain(Walk.Parents, Index).Num();
+		const int32 Depth = Walk.Depths[Index];
 		const FString Indent = UPythonMaterialLib::MakeIndentString(2 * Depth) + UPythonMaterialLib::MakeIndentString(4 - IndexText.Len());
 		FString Output;
 		FString Texture;

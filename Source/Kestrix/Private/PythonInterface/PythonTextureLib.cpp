@@ -63,17 +63,23 @@ namespace
 		}
 	}
 
-	// Whether the buffer can become a texture; warns for a channel count outside 1..4 and a
-	// length that is not width times height times channels (computed in 64 bits).
+	// Whether the buffer can become a texture; warns for a size below 1 pixel, a channel count outside 1..4 and a
+	// length that is not width times height times channels. Width times height always fits 64
+	// bits; it is multiplied by the channels only when it can still match an array's length.
 	bool CheckRawData(const TArray<uint8>& RawData, int32 Width, int32 Height, int32 ChannelNum)
 	{
-		if (Width < 1 || Height < 1) { return false; }
+		if (Width < 1 || Height < 1)
+		{
+			UE_LOG(VadadiDO, Warning, TEXT("Width(%d) and Height(%d) should be at least 1."), Width, Height);
+			return false;
+		}
 		if (ChannelNum < 1 || ChannelNum > 4)
 		{
 			UE_LOG(VadadiDO, Warning, TEXT("ChannelNum(%d) should be 1, 2, 3 or 4."), ChannelNum);
 			return false;
 		}
-		if ((int64)RawData.Num() != (int64)Width * (int64)Height * (int64)ChannelNum)
+		const int64 Pixels = (int64)Width * (int64)Height;
+		if (Pixels > MAX_int32 || Pixels * ChannelNum != (int64)RawData.Num())
 		{
 			UE_LOG(VadadiDO, Warning, TEXT("RawData.Num(%d) != Width(%d) * Height(%d) * ChannelNum(%d)"), RawData.Num(), Width, Height, ChannelNum);
 			return false;

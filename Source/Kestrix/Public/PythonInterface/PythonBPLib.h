@@ -21,8 +21,12 @@ class UMimicData;
 class UObjectRedirector;
 class UStaticMesh;
 
-// Script access to objects: reflected properties read and written by name, object flags,
-// resource sizes, soft object paths and GUIDs. Failures log one line and return a neutral value.
+// The general editor library for scripts: reflected properties read and written by name, object
+// flags, resource sizes, soft object paths and GUIDs; the level viewport, its camera and traces;
+// actors, worlds, outliner folders and selection; assets in the content browser and the registry,
+// their dependencies, redirectors, thumbnails and static-mesh sections; editor and console commands,
+// the clipboard, dialogs and notifications, and the data objects of tool windows. Failures log one
+// line and return a neutral value.
 UCLASS()
 class KESTRIX_API UPythonBPLib : public UBlueprintFunctionLibrary
 {
@@ -351,11 +355,11 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
 	static void GetAllRefs(FName PackagePath, bool bRecursive, TArray<FString>& OutRefsWF, TArray<int32>& ParentIndex, int32 DependencyType = 3);
 
-	/** Saves the packages that name the redirectors with their targets instead, then deletes the redirectors; false for an empty list. */
+	/** Saves the packages that name the redirectors with their targets instead, then deletes the redirectors; whether every one was fixed up and deleted (false for an empty list). */
 	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
 	static bool FixUpRedirectors(const TArray<UObjectRedirector*>& RedirectorObjs);
 
-	/** Fixes up the redirectors in the folders and their sub-folders; whether there was one to fix. */
+	/** Fixes up the redirectors in the folders and their sub-folders; whether there was one to fix and every one was fixed up and deleted. */
 	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
 	static bool FixUpRedirectorsInFolder(const TArray<FString>& FolderPaths, bool bAllowedToPromptToLoadAssets = true);
 

@@ -80,11 +80,7 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
 	static bool SetPropertyByString(UDataTable* DataTable, FName RowName, FName ColumnName, const FString& ValueAsString);
 
-	/** Sets one cell from text through a CSV re-import of the table; a value the import refuses changes nothing. */
+	/** Sets one cell from text, as the CSV import reads a cell; a value it refuses changes nothing. Every other cell keeps its value. */
 	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
 	static bool SetPropertyByStringAt(UDataTable* DataTable, int32 RowIndex, int32 ColumnIndex, const FString& ValueAsString);
-
-	// The CSV text of the grid with cell (RowIndex, ColumnIndex) replaced: title line "---" and the
-	// titles, then each row's name and cells; every cell but "---" quoted, quotes doubled; CR LF.
-	static FString BuildCellWriteCSV(const TArray<TArray<FString>>& Grid, int32 RowIndex, int32 ColumnIndex, const FString& ValueAsString);
 };

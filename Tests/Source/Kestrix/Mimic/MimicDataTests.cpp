@@ -38,7 +38,7 @@ TEST(MimicData, ANameRegisteredAgainKeepsItsPlaceAndSpellingAndTakesTheNewWidget
 	TArray<FName> PathNames;
 	Data->AkaToWidgetPath.GetKeys(PathNames);
 	EXPECT_EQ(PathNames, Names);
-	EXPECT_EQ(Lines(Log), std::vector<std::string>{ "VadadiDO Log: Key: " + FName(TEXT("okbutton")).ToString().ToStd() + " Has existed in NamedWidget, Widget: SButton @ " + Data->GetName().ToStd() });
+	EXPECT_EQ(Lines(Log), std::vector<std::string>{ "VadadiDO Log: Key: okbutton Has existed in NamedWidget, Widget: SButton @ " + Data->GetName().ToStd() });
 }
 
 TEST(MimicData, AMissingNameIsReportedWithTheNamesThatExistInTheirFirstSpelling)
@@ -54,11 +54,10 @@ TEST(MimicData, AMissingNameIsReportedWithTheNamesThatExistInTheirFirstSpelling)
 	EXPECT_EQ(Data->GetWidgetByName(TEXT("BUTTONA")), TSharedPtr<SWidget>(Button));
 	EXPECT_EQ(Data->GetWidgetByName(TEXT("Missing")), nullptr);
 
-	const std::string FirstSpelling = FName(TEXT("ButtonA")).ToString().ToStd();
 	EXPECT_EQ(Lines(Log), (std::vector<std::string>{
 		"VadadiDO Warning: Cant't find Widget by name: Anything  Availables: []",
-		"VadadiDO Log: Key: " + FName(TEXT("buttona")).ToString().ToStd() + " Has existed in NamedWidget, Widget: SButton @ " + Data->GetName().ToStd(),
-		"VadadiDO Warning: Cant't find Widget by name: Missing  Availables: [" + FirstSpelling + ", ButtonB, ]",
+		"VadadiDO Log: Key: buttona Has existed in NamedWidget, Widget: SButton @ " + Data->GetName().ToStd(),
+		"VadadiDO Warning: Cant't find Widget by name: Missing  Availables: [ButtonA, ButtonB, ]",
 	}));
 }
 

@@ -220,7 +220,8 @@ TEST(MimicDecorate, AppearanceKeysByType)
 		{ "SButton", R"("Style": 5)", nullptr, { NotHandled("Style", "SButton") } },
 		// The button's builder reads "TextStyle" first, then Decorate applies it again.
 		{ "SButton", R"("TextStyle": 5)", nullptr,
-			{ "Mimic Error: ParseWidgetStyle JsonValue Type Error, Need Object", "Mimic Error: ParseWidgetStyle JsonValue Type Error, Need Object" } },
+			{ "Mimic Error: ParseWidgetStyle JsonValue Type Error, Need Object", "Mimic Warning: Parse Widget Style failed, no style was set.",
+				"Mimic Error: ParseWidgetStyle JsonValue Type Error, Need Object", "Mimic Warning: Parse Widget Style failed, no style was set." } },
 		{ "SRichTextBlock", R"("Justification": "Right")", Expect<SRichTextBlock>([](SRichTextBlock& Text) { EXPECT_EQ(Text.GetJustification(), ETextJustify::Right); }), {} },
 		{ "SEditableTextBox", R"("Justification": "Center")", nullptr, {} },
 		{ "SSearchBox", R"("HintText": "Find", "SelectAllTextWhenFocused": true)",

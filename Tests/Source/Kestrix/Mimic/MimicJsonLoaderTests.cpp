@@ -23,6 +23,17 @@ namespace
 		return Count;
 	}
 
+	// The loader's Warning lines, in the order they were written.
+	std::vector<std::string> WarningTexts(const FTestLogCapture& Log)
+	{
+		std::vector<std::string> Texts;
+		for (const FTestLogCapture::FLine& Line : Log.Lines)
+		{
+			if (Line.Category.Equals(TEXT("VadadiDO")) && Line.Verbosity == ELogVerbosity::Warning) { Texts.push_back(Line.Text.ToStd()); }
+		}
+		return Texts;
+	}
+
 	int32 CountWarnings(const FTestLogCapture& Log)
 	{
 		int32 Count = 0;
@@ -210,12 +221,11 @@ TEST(LoadToolJsonTest, UnreadableIncludesAreSkipped)
 	TSharedPtr<FJsonObject> Object = LoadToolJson(Fixture(TEXT("Missing/MissingIncludes.json")), Error);
 	ASSERT_TRUE(Object.IsValid()) << Error.ToStd();
 	EXPECT_EQ(FieldNames(*Object), (std::vector<std::string>{ "A" }));
-	const FString Dir = Fixture(TEXT("Missing"));
-	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, FString::Printf(TEXT("File: %s/Nowhere.json not exists."), *Dir)));
-	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, FString::Printf(TEXT("File: %s not exists."), *Dir)));
-	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, FString::Printf(TEXT("File: %s/ not exists."), *Dir)));
+	// Each missing include: "Can't ", then the line that names the file it could not read.
+	const std::string Dir = Fixture(TEXT("Missing")).ToStd();
+	EXPECT_EQ(WarningTexts(Log), (std::vector<std::string>{ "Can't ", "File: " + Dir + "/Nowhere.json not exists.", "Can't ",
+		"File: " + Dir + " not exists.", "Can't ", "File: " + Dir + "/ not exists." }));
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("Import External Json Path: ")));
-	EXPECT_EQ(CountWarnings(Log), 3);
 }
 
 // A NUL byte after a file name would make every spelling a new file to the cycle check while the
@@ -232,7 +242,8 @@ TEST(LoadToolJsonTest, PathsWithNulBytesNameNoFile)
 	ASSERT_TRUE(Object.IsValid()) << Error.ToStd();
 	EXPECT_EQ(Object->GetArrayField(TEXT("Ones")).Num(), 2);
 	EXPECT_EQ(CountLines(Log, ELogVerbosity::Warning, *FString::Printf(TEXT("File: %s not exists."), *(Folder / "Self.json"))), 2);
-	EXPECT_EQ(CountWarnings(Log), 2);
+	EXPECT_EQ(CountLines(Log, ELogVerbosity::Warning, TEXT("Can't ")), 2);
+	EXPECT_EQ(CountWarnings(Log), 4);
 }
 
 // A tool file that cannot become one object: the error text, logged as a Warning, and null.

@@ -141,14 +141,16 @@ TEST(MimicStyleParsers, WidgetStyleFindsEachTypeInTheApplicationStyle)
 TEST(MimicStyleParsers, WidgetStyleFailuresLeaveTheOutputAlone)
 {
 	const FTextBlockStyle Previous;
+	// Every failure closes with the line that says no style was set.
+	const char* Failed = "Mimic Warning: Parse Widget Style failed, no style was set.";
 	struct FCase { const char* Json; bool bResult; std::vector<std::string> Lines; };
 	const std::vector<FCase> Cases = {
-		{ R"({"Style": "MimicStyle", "StyleName": "NormalText"})", false, { "Mimic Warning: Style: MimicStyle Not Support yet" } },
-		{ R"({"Style": "", "StyleName": "NormalText"})", false, { "Mimic Warning: Style:  Not Support yet" } },
-		{ R"({"Style": "FAppStyle"})", false, {} },
-		{ R"({"StyleName": "NormalText"})", false, {} },
-		{ R"("NormalText")", false, { "Mimic Error: ParseWidgetStyle JsonValue Type Error, Need Object" } },
-		{ R"(["FAppStyle", "NormalText"])", false, { "Mimic Error: ParseWidgetStyle JsonValue Type Error, Need Object" } },
+		{ R"({"Style": "MimicStyle", "StyleName": "NormalText"})", false, { "Mimic Warning: Style: MimicStyle Not Support yet", Failed } },
+		{ R"({"Style": "", "StyleName": "NormalText"})", false, { "Mimic Warning: Style:  Not Support yet", Failed } },
+		{ R"({"Style": "FAppStyle"})", false, { Failed } },
+		{ R"({"StyleName": "NormalText"})", false, { Failed } },
+		{ R"("NormalText")", false, { "Mimic Error: ParseWidgetStyle JsonValue Type Error, Need Object", Failed } },
+		{ R"(["FAppStyle", "NormalText"])", false, { "Mimic Error: ParseWidgetStyle JsonValue Type Error, Need Object", Failed } },
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -181,5 +183,5 @@ TEST(MimicStyleParsers, WidgetStyleTracesBeforeCheckingTheSetName)
 	const FButtonStyle* Style = nullptr;
 	EXPECT_FALSE(ParseWidgetStyle<FButtonStyle>(Json(R"({"Style": "MimicStyle", "StyleName": "Button"})"), Style));
 	EXPECT_EQ(Lines(Log), (std::vector<std::string>{ "Mimic Log: ParseWidgetStyle Style MimicStyle, FontStyle: Button",
-		"Mimic Warning: Style: MimicStyle Not Support yet" }));
+		"Mimic Warning: Style: MimicStyle Not Support yet", "Mimic Warning: Parse Widget Style failed, no style was set." }));
 }

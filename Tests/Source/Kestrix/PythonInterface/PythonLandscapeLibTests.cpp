@@ -38,8 +38,20 @@ TEST(LandscapeImportSize, SizesAndStaticLightingLOD)
 	EXPECT_EQ(FIntPoint(SizeX, SizeY), FIntPoint(505, 505));
 	UPythonLandscapeLib::CalLandscapeSize(127, 2, 4, 2, SizeX, SizeY);
 	EXPECT_EQ(FIntPoint(SizeX, SizeY), FIntPoint(1017, 509));
-	UPythonLandscapeLib::CalLandscapeSize(255, 2, 1 << 23, -1, SizeX, SizeY);
-	EXPECT_EQ(FIntPoint(SizeX, SizeY), FIntPoint((int32)(255u * 2u * (1u << 23) + 1u), -509)) << "32-bit arithmetic wraps around";
+	// Negative values and sides past 32 bits give no size, with a Warning naming the values.
+	struct FBadCase { int32 SectionSize; int32 Sections; int32 CountX; int32 CountY; };
+	const FBadCase BadCases[] = { { 255, 2, 1 << 23, 1 }, { 63, 1, 8, -1 }, { -63, 1, 8, 8 }, { 63, -1, 8, 8 }, { MAX_int32, MAX_int32, 1, 1 } };
+	for (const FBadCase& Case : BadCases)
+	{
+		FTestLogCapture Log;
+		UPythonLandscapeLib::CalLandscapeSize(Case.SectionSize, Case.Sections, Case.CountX, Case.CountY, SizeX, SizeY);
+		EXPECT_EQ(FIntPoint(SizeX, SizeY), FIntPoint(0, 0)) << Case.SectionSize << " " << Case.Sections << " " << Case.CountX << " " << Case.CountY;
+		EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, FString::Printf(
+			TEXT("CalLandscapeSize: %d, %d, %d, %d give no size: every value must be 0 or more and each side at most 2147483647 vertices."),
+			Case.SectionSize, Case.Sections, Case.CountX, Case.CountY)));
+	}
+	UPythonLandscapeLib::CalLandscapeSize(1, 1, MAX_int32 - 1, 0, SizeX, SizeY);
+	EXPECT_EQ(FIntPoint(SizeX, SizeY), FIntPoint(MAX_int32, 1)) << "the largest side still fits";
 
 	EXPECT_EQ(LandscapeImportSize::StaticLightingLOD(64 * 64), 0);
 	EXPECT_EQ(LandscapeImportSize::StaticLightingLOD(2049ll * 2049), 1);
@@ -157,7 +169,7 @@ TEST_F(PythonLandscapeLibTest, GuidProxiesTakeTheirQuadOffset)
 }
 
 // The adjacent proxy copies the source's size and lands one source width away in the direction
-// asked, or on the source for any other code; a null source is refused.
+// asked; a null source and a code outside the four directions are refused.
 TEST_F(PythonLandscapeLibTest, AdjacentProxiesLandBesideTheSource)
 {
 	ALandscape* Source = UPythonLandscapeLib::CreateLandscape(Scaled(), 63, 2, 1, 1);
@@ -167,7 +179,7 @@ TEST_F(PythonLandscapeLibTest, AdjacentProxiesLandBesideTheSource)
 	Source->GetActorBounds(false, SourceCentre, Extent);
 	struct FCase { int32 Direction; FVector Shift; FIntPoint SectionBase; };
 	const FCase Cases[] = { { 0, FVector(12600, 0, 0), FIntPoint(126, 0) }, { 1, FVector(0, 12600, 0), FIntPoint(0, 126) }, { 2, FVector(-12600, 0, 0), FIntPoint(-126, 0) },
-		{ 3, FVector(0, -12600, 0), FIntPoint(0, -126) }, { 7, FVector::ZeroVector, FIntPoint(0, 0) } };
+		{ 3, FVector(0, -12600, 0), FIntPoint(0, -126) } };
 	for (const FCase& Case : Cases)
 	{
 		Log.Lines.Empty();
@@ -187,6 +199,12 @@ TEST_F(PythonLandscapeLibTest, AdjacentProxiesLandBesideTheSource)
 	Log.Lines.Empty();
 	EXPECT_EQ(UPythonLandscapeLib::AddAdjacentLandscapeProxy(World, nullptr, 0), nullptr);
 	EXPECT_EQ(Lines(), (TArray<FString>{ TEXT("Warning: AddAdjacentLandscapeProxy not tested in UE5."), TEXT("Warning: SourceLandscape null") }));
+	for (const int32 Direction : { -1, 4, 7 })
+	{
+		Log.Lines.Empty();
+		EXPECT_EQ(UPythonLandscapeLib::AddAdjacentLandscapeProxy(World, Source, Direction), nullptr);
+		EXPECT_EQ(Lines().Last(), FString::Printf(TEXT("Warning: AddAdjacentLandscapeProxy: Direction %d is not 0 (East), 1 (South), 2 (West) or 3 (North)."), Direction));
+	}
 }
 
 // Components of landscapes that are not this one's stay out of its heightmap, and an overlapping

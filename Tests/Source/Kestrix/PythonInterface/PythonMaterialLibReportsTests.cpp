@@ -139,13 +139,20 @@ TEST(PythonMaterialLibReports, AttributeGuidsJoinEveryPropertyObjectAndIndicesMa
 	EXPECT_EQ(Keys(Report), TArray<FString>({ TEXT("MaterialRoot"), TEXT("PathName"), TEXT("Expressions"), TEXT("Connections") }));
 	const TSharedPtr<FJsonObject> SetObject = Report->GetArrayField(TEXT("Expressions"))[0]->AsObject();
 	EXPECT_EQ(SetObject->GetStringField(TEXT("Class")), TEXT("MaterialExpressionSetMaterialAttributes"));
+	bool bSawContainer = false;
 	for (const TSharedPtr<FJsonValue>& Property : SetObject->GetArrayField(TEXT("Properties")))
 	{
 		const TSharedPtr<FJsonObject> Entry = Property->AsObject();
 		EXPECT_EQ(Keys(Entry).Num(), 5) << "Name, Value, CppType and one key per distinct GUID";
 		EXPECT_EQ(Entry->GetStringField(FMaterialAttributeDefinitionMap::GetID(MP_Normal).ToString(EGuidFormats::Digits)), TEXT("MP_Normal"));
 		EXPECT_EQ(Entry->GetStringField(FMaterialAttributeDefinitionMap::GetID(MP_BaseColor).ToString(EGuidFormats::Digits)), TEXT("MP_BaseColor"));
+		if (Entry->GetStringField(TEXT("Name")) == TEXT("AttributeSetTypes"))
+		{
+			bSawContainer = true;
+			EXPECT_EQ(Entry->GetStringField(TEXT("CppType")), TEXT("TArray")) << "a container's bare name";
+		}
 	}
+	EXPECT_TRUE(bSawContainer);
 	const TArray<TSharedPtr<FJsonValue>> Connections = Report->GetArrayField(TEXT("Connections"));
 	ASSERT_EQ(Connections.Num(), 2);
 	EXPECT_EQ(Connections[1]->AsObject()->GetNumberField(TEXT("LeftExpressionIndex")), 1);
@@ -175,15 +182,14 @@ TEST(PythonMaterialLibLogs, TheMaterialTreeMatchesItsGoldenLines)
 	FTestLogCapture Log;
 	UPythonMaterialLib::LogMat(Demo.Material);
 	EXPECT_EQ(Texts(Log, ELogVerbosity::Warning), TArray<FString>({ TEXT("Material: /Game/MaterialTests/M_Tree.M_Tree") }));
-	// Names keep the spelling they were first made with in the process ("RGB" may read "Rgb").
 	const FString Tree = FString::Join(Texts(Log), TEXT("\n")) + TEXT("\n");
-	EXPECT_TRUE(Tree.Equals(Fixture(TEXT("MaterialTree.txt")), ESearchCase::IgnoreCase)) << *Tree;
+	EXPECT_TRUE(Tree.Equals(Fixture(TEXT("MaterialTree.txt")), ESearchCase::CaseSensitive)) << *Tree;
 
 	Log.Lines.Reset();
 	Demo.Sample->Texture = nullptr;
 	Wire(Demo.Material->Roughness, Demo.Sample, 0);
 	UPythonMaterialLib::LogMat(Demo.Material);
-	EXPECT_TRUE(Texts(Log).ContainsByPredicate([](const FString& Line) { return Line.Equals(TEXT(" [0]   MP_Roughness <--  ") TEXT("     ") TEXT("Texture Sample.RGB : Null"), ESearchCase::IgnoreCase); }));
+	EXPECT_TRUE(Texts(Log).ContainsByPredicate([](const FString& Line) { return Line.Equals(TEXT(" [0]   MP_Roughness <--  ") TEXT("     ") TEXT("Texture Sample.RGB : Null"), ESearchCase::CaseSensitive); }));
 }
 
 TEST(PythonMaterialLibLogs, IndentsAndChainsFollowTheTreesRules)
@@ -202,6 +208,20 @@ TEST(PythonMaterialLibLogs, IndentsAndChainsFollowTheTreesRules)
 	EXPECT_EQ(UPythonMaterialLib::CountParentChainDepth({ -1, 2, 1 }, 2), 2);
 	EXPECT_EQ(Texts(Log, ELogVerbosity::Error), TArray<FString>({ TEXT("\t2 >= 1") }));
 	EXPECT_TRUE(UPythonMaterialLib::GetParentIndexChain({ -1, 2, 1 }, 2).Num() == 1) << "a parent after its child ends the chain";
+}
+
+TEST(PythonMaterialLibLogs, EachLevelOfADeepChainIndentsByTwo)
+{
+	constexpr int32 Count = 2000;
+	UMaterial* Material = NewMaterial(TEXT("M_DeepTree"));
+	Wire(Material->BaseColor, AddChain(Material, nullptr, Count));
+	FTestLogCapture Log;
+	UPythonMaterialLib::LogMat(Material);
+	const TArray<FString> Lines = Texts(Log);
+	ASSERT_EQ(Lines.Num(), Count + 1);
+	EXPECT_EQ(Lines[0], TEXT("MP_BaseColor  <=="));
+	const FString Last = FString::Printf(TEXT(" [%d]%s[%d] Add.A <--  "), Count - 1, *UPythonMaterialLib::MakeIndentString(2 * (Count - 1)), Count - 2);
+	EXPECT_TRUE(Lines.Last().StartsWith(Last)) << *Lines.Last().Left(80);
 }
 
 TEST(PythonMaterialLibLogs, FunctionsAndExpressionsAreDescribed)
@@ -267,6 +287,22 @@ TEST(PythonMaterialLibShaders, TheShaderMapReportListsEveryMapOfTheKeyWithItsSha
 	EXPECT_TRUE(Texts(Log).Contains(TEXT("Outs 1")));
 	EXPECT_TRUE(Texts(Log).Contains(TEXT("\t\t1 shaderNum: 3")));
 	EXPECT_EQ(Text, UPythonMaterialLib::GetShaderMapInfo(Demo.Material, TEXT("PCD3D_SM5"), true)) << "the detail flag only adds log lines";
+}
+
+TEST(PythonMaterialLibShaders, AChainOfFiftyThousandExpressionsGivesItsHlslShaderMapsAndExpressions)
+{
+	constexpr int32 Count = 50000;
+	UMaterial* Material = NewMaterial(TEXT("M_DeepReport"));
+	Wire(Material->BaseColor, AddChain(Material, nullptr, Count));
+	FString Source;
+	EXPECT_TRUE(UPythonMaterialLib::GetHLSLCode(Material, Source));
+	EXPECT_TRUE(Source.Contains(TEXT("\tPixelMaterialInputs.BaseColor = ")));
+	const TSharedPtr<FJsonObject> Report = ParseJson(UPythonMaterialLib::GetShaderMapInfo(Material, TEXT("PCD3D_SM5")));
+	ASSERT_TRUE(Report.IsValid());
+	EXPECT_EQ(Report->GetObjectField(TEXT("Material"))->GetArrayField(TEXT("ShaderMaps")).Num(), 1);
+	TArray<UMaterialExpression*> Referenced;
+	UPythonMaterialLib::GetAllReferencedExpressions(Material, Referenced);
+	EXPECT_EQ(Referenced.Num(), Count);
 }
 
 TEST(PythonMaterialLibShaders, UnknownPlatformsMissingTargetsAndNullMaterialsGiveNoReport)

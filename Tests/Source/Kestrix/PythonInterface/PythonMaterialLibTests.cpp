@@ -112,6 +112,35 @@ TEST(PythonMaterialLibConnections, RerouteKnotsAndIsolatedChainsFollowTheWalksOr
 	EXPECT_GT(Log.CountInCategory(TEXT("LogMaterial")), 0);
 }
 
+TEST(PythonMaterialLibConnections, LongRerouteChainsAndKnotsRunningIntoALoopTraceAsTheEngineDoes)
+{
+	constexpr int32 Count = 20000;
+	UMaterial* Material = NewMaterial(TEXT("M_LongReroutes"));
+	UMaterialExpression* Knots = Add<UMaterialExpressionConstant>(Material);
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		UMaterialExpressionReroute* Knot = Add<UMaterialExpressionReroute>(Material);
+		Wire(Knot->Input, Knots);
+		Knots = Knot;
+	}
+	Wire(Material->BaseColor, Knots);
+	// A knot in front of two knots feeding each other, into Roughness.
+	UMaterialExpressionReroute* Looping = Add<UMaterialExpressionReroute>(Material);
+	UMaterialExpressionReroute* Back = Add<UMaterialExpressionReroute>(Material);
+	UMaterialExpressionReroute* Front = Add<UMaterialExpressionReroute>(Material);
+	Wire(Looping->Input, Back);
+	Wire(Back->Input, Looping);
+	Wire(Front->Input, Looping);
+	Wire(Material->Roughness, Front);
+	FTestLogCapture Log;
+	const TArray<FKestrixMaterialConnection> Connections = UPythonMaterialLib::GetMaterialConnections(Material);
+	ASSERT_EQ(Connections.Num(), Count + 1) << "Base Color's record and one per knot of the chain; nothing through the loop";
+	EXPECT_EQ(Describe(Connections[0]), TEXT("0,0,None > -1,-1,MP_BaseColor"));
+	EXPECT_EQ(Describe(Connections[1]), FString::Printf(TEXT("0,0,None > %d,0,None"), Count)) << "the isolated pass starts at the last knot";
+	EXPECT_EQ(Describe(Connections.Last()), TEXT("0,0,None > 1,0,None"));
+	EXPECT_GT(Log.CountInCategory(TEXT("LogMaterial")), 0) << "the engine's warning for the loop";
+}
+
 TEST(PythonMaterialLibConnections, FunctionsStartAtTheirOutputsAndCallsNameTheirInputsWithoutTheType)
 {
 	UMaterialFunction* Function = MakeScaleFunction(TEXT("MF_Scale"));

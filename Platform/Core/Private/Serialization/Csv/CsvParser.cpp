@@ -11,7 +11,19 @@ namespace
 		return Index + 1;
 	}
 
-	// Reads a quoted cell's text from just after its opening quote; returns the index after the closing quote.
+	// The line, counted from 1, that the index is on.
+	int32 LineOf(const FString& Text, int32 End)
+	{
+		int32 Line = 1;
+		for (int32 Index = 0; Index < End; Index = IsLineBreak(Text[Index]) ? SkipLineBreak(Text, Index) : Index + 1)
+		{
+			if (IsLineBreak(Text[Index])) { ++Line; }
+		}
+		return Line;
+	}
+
+	// Reads a quoted cell's text from just after its opening quote; returns the index after the
+	// closing quote, INDEX_NONE when the quote is never closed.
 	int32 ReadQuoted(const FString& Text, int32 Index, FString& OutCell)
 	{
 		while (Index < Text.Len())
@@ -31,7 +43,7 @@ namespace
 			}
 			return Index + 1;
 		}
-		return Index;
+		return INDEX_NONE;
 	}
 }
 
@@ -49,7 +61,13 @@ FCsvParser::FCsvParser(const FString& InSource)
 		const TCHAR Character = Text[Index];
 		if (Character == '"' && Cell.IsEmpty())
 		{
-			Index = ReadQuoted(Text, Index + 1, Cell);
+			const int32 Closed = ReadQuoted(Text, Index + 1, Cell);
+			if (Closed == INDEX_NONE)
+			{
+				UnclosedQuoteLine = LineOf(Text, Index);
+				Index = Text.Len();
+			}
+			else { Index = Closed; }
 			bLineHasText = true;
 		}
 		else if (Character == ',')

@@ -4,7 +4,8 @@
 // Splits CSV text into rows of cells. Cells are separated by ","; a line ends at CR LF, LF or CR.
 // A cell that starts with a double quote runs to the next lone double quote: commas and line
 // breaks inside it are text, and two double quotes stand for one. Text after the closing quote
-// up to the next separator is appended to the cell. A quote left open runs to the end of the text.
+// up to the next separator is appended to the cell. A quote left open runs to the end of the text
+// and is reported with the line it opened on, so that a reader can refuse the text.
 // A leading UTF-8 byte-order mark is skipped; lines that hold nothing at all are skipped.
 class CORE_API FCsvParser
 {
@@ -14,7 +15,10 @@ public:
 	explicit FCsvParser(const FString& InSource);
 
 	const FRows& GetRows() const { return Rows; }
+	// The line (counted from 1) of a quote that is never closed; INDEX_NONE when every quote closes.
+	int32 GetUnclosedQuoteLine() const { return UnclosedQuoteLine; }
 
 private:
 	FRows Rows;
+	int32 UnclosedQuoteLine = INDEX_NONE;
 };

@@ -48,6 +48,33 @@ void STableViewBase::SetGeneratedRows(const TArray<TSharedRef<SWidget>>& Rows)
 	}
 }
 
+void STableViewBase::SetScrollOffset(const float InScrollOffset)
+{
+	const float NewOffset = FMath::Max(0.0f, InScrollOffset);
+	if (NewOffset != ScrollOffset)
+	{
+		ScrollOffset = NewOffset;
+		RequestListRefresh();
+	}
+}
+
+void STableViewBase::Tick(const FGeometry& AllottedGeometry, const double InCurrentTime, const float InDeltaTime)
+{
+	const double HeaderHeight = HeaderRow.IsValid() ? HeaderRow->GetDesiredSize().Y : 0.0;
+	const double PaintedRowsHeight = FMath::Clamp(AllottedGeometry.GetLocalSize().Y - HeaderHeight, MinRowsHeight, MaxRowsHeight);
+	if (PaintedRowsHeight != RowsHeight)
+	{
+		RowsHeight = PaintedRowsHeight;
+		RequestListRefresh();
+	}
+	if (bItemsNeedRefresh)
+	{
+		FlushPendingRefresh();
+		// The layout pass measured the rows before this paint: the new ones are measured now.
+		SlatePrepass(AllottedGeometry.GetAccumulatedLayoutScale());
+	}
+}
+
 TSharedPtr<SWidget> STableViewBase::SimulateRightClick()
 {
 	return OnContextMenuOpening.IsBound() ? OnContextMenuOpening.Execute() : TSharedPtr<SWidget>();
@@ -86,12 +113,10 @@ void STableViewBase::OnArrangeChildren(const FGeometry& AllottedGeometry, FArran
 		FirstRow = 1;
 		Top = HeaderHeight;
 	}
-	// The rows before the scroll offset's item, and the part of that item, are above the view.
-	const int32 WholeItems = FMath::FloorToInt(ScrollOffset);
-	for (int32 Index = FirstRow; Index < ViewChildren.Num() && Index - FirstRow <= WholeItems; ++Index)
+	// The part of the first row above the scroll offset is out of view.
+	if (FirstRow < ViewChildren.Num())
 	{
-		const double Height = ViewChildren[Index]->GetDesiredSize().Y;
-		Top -= Index - FirstRow < WholeItems ? Height : Height * (ScrollOffset - WholeItems);
+		Top -= ViewChildren[FirstRow]->GetDesiredSize().Y * (ScrollOffset - FirstItemInView());
 	}
 	for (int32 Index = FirstRow; Index < ViewChildren.Num(); ++Index)
 	{

@@ -9,8 +9,9 @@ SLATE_API void DescribeItemCounts(FWidgetDumpFields& OutFields, int32 NumItems, 
 // The number of expanded items of a tree, when any.
 SLATE_API void DescribeExpandedCount(FWidgetDumpFields& OutFields, int32 NumExpanded);
 
-// A list of items, one row widget per item, made by OnGenerateRow. The view does not own
-// its items: it reads the array it was given (ListItemsSource) whenever it refreshes.
+// A list of items, one row widget per item in view, made by OnGenerateRow. The view does not
+// own its items: it reads the array it was given (ListItemsSource) whenever it refreshes, and
+// the selection holds items whether they are in view or not.
 // Items are told apart by identity (shared pointers by the object they point to).
 //
 // Selection: SetSelection, SetItemSelection and ClearSelection change it from code and tell
@@ -183,26 +184,30 @@ protected:
 	// The items in the order their rows are shown.
 	virtual const TArray<ItemType>* GetItemsToShow() { return ItemsSource; }
 
+	// Rows for the items in view, each knowing its item's index among all the items shown.
 	virtual void ReGenerateItems() override
 	{
 		TMap<ItemType, TSharedPtr<ITableRow>> NewItemToRow;
 		TArray<TSharedRef<SWidget>> Rows;
+		FViewFill Fill(*this);
 		RowToItem.Empty();
 		const TArray<ItemType>* Items = GetItemsToShow();
 		if (Items && OnGenerateRow.IsBound())
 		{
 			const TSharedRef<STableViewBase> Owner = StaticCastSharedRef<STableViewBase>(AsShared());
-			for (const ItemType& Item : *Items)
+			for (int32 Index = FMath::Max(this->FirstItemInView(), 0); Index < Items->Num() && !Fill.IsFilled(); ++Index)
 			{
+				const ItemType& Item = (*Items)[Index];
 				TSharedPtr<ITableRow> Row = ItemToRow.FindRef(Item);
 				if (!Row.IsValid())
 				{
 					Row = OnGenerateRow.Execute(Item, Owner);
 				}
-				Row->SetIndexInList(Rows.Num());
+				Row->SetIndexInList(Index);
 				NewItemToRow.Add(Item, Row);
 				RowToItem.Add(Row.Get(), Item);
 				Rows.Add(Row->AsWidget());
+				Fill.AddRow(Row->AsWidget()->GetDesiredSize().Y);
 			}
 		}
 		ItemToRow = MoveTemp(NewItemToRow);

@@ -1,0 +1,14 @@
+#pragma once
+// How a data table reads one cell's text, shared by the CSV and JSON imports and the cell write.
+#include "CoreMinimal.h"
+
+class FProperty;
+
+namespace DataTableCells
+{
+	// Whether the text holds a NUL character, which would cut it short wherever it is read as a C string.
+	bool HasNulCharacter(const FString& Text);
+	// Reads the text into the value of the property; the problem, empty when the text was read entirely.
+	// String and name cells take the text exactly as it is.
+	FString ImportCellText(const FString& Text, const FProperty* Property, void* Value);
+}
