@@ -5,11 +5,13 @@
 // n keeps its case well under a second.
 #include "PythonInterface/PythonMaterialLib.h"
 #include "Mimic/MimicData.h"
+#include "Mimic/MimicJsonLoader.h"
 #include "Engine/DataTable.h"
 #include "Engine/UserDefinedStruct.h"
 #include "Factories/StaticMeshImport.h"
 #include "Kismet2/StructureEditorUtils.h"
 #include "MaterialTestGraphs.h"
+#include "TestTempFolder.h"
 #include "Materials/MaterialExpressionMaterialFunctionCall.h"
 #include "Materials/MaterialExpressionReroute.h"
 #include "ThreadTime.h"
@@ -18,6 +20,7 @@
 #include "Widgets/Views/STreeView.h"
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
 #include <malloc.h>
 
 using namespace MaterialTestGraphs;
@@ -136,6 +139,24 @@ namespace
 	int32 UnderTheFirst(int32 Index) { return Index == 0 ? -1 : 0; }
 	int32 UnderThePrevious(int32 Index) { return Index - 1; }
 
+	// A tool file of Count labels in a vertical box, each row after a comment line.
+	FWork ToolFile(int32 Count)
+	{
+		std::string Text = "{\n\t\"TabLabel\": \"Growth\",\n\t\"SVerticalBox\": { \"Slots\": [\n";
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Text += "\t\t// row " + std::to_string(Index) + "\n\t\t{ \"AutoHeight\": true, \"STextBlock\": { \"Text\": \"Label " + std::to_string(Index) + "\" } }" + (Index + 1 < Count ? ",\n" : "\n");
+		}
+		Text += "\t] }\n}\n";
+		const std::shared_ptr<FTestTempFolder> Folder = std::make_shared<FTestTempFolder>();
+		const FString Path = Folder->Write("Growth.json", Text);
+		return [Folder, Path]()
+		{
+			FString Error;
+			EXPECT_TRUE(LoadToolJson(Path, Error).IsValid()) << *Error;
+		};
+	}
+
 	// -- Data tables -----------------------------------------------------------------------------
 
 	// A table over a struct of Members int members.
@@ -227,6 +248,7 @@ namespace
 		{ "ListViewItems", [](int32 N) { return ListItems(N); }, 20000 },
 		{ "TreeByBreadth", [](int32 N) { return TreeItems(N, UnderTheFirst); }, 20000 },
 		{ "TreeByDepth", [](int32 N) { return TreeItems(N, UnderThePrevious); }, 20000 },
+		{ "ToolFileWidgets", [](int32 N) { return ToolFile(N); }, 2000 },
 		{ "CsvRows", [](int32 N) { return CsvImport(N, 4, FString::Printf(TEXT("Rows%d"), N)); }, 4000 },
 		{ "CsvColumns", [](int32 N) { return CsvImport(20, N, FString::Printf(TEXT("Columns%d"), N)); }, 100 },
 		{ "MeshTriangles", [](int32 N) { return ReadObj(N, false); }, 2000 },
