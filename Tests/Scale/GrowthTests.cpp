@@ -4,6 +4,7 @@
 // 64 times. A ratio above 24 fails, which noise does not reach. This checks growth, not speed; each
 // n keeps its case well under a second.
 #include "PythonInterface/PythonMaterialLib.h"
+#include "ContextMenu.h"
 #include "Mimic/MimicData.h"
 #include "Mimic/MimicJsonLoader.h"
 #include "Engine/DataTable.h"
@@ -157,6 +158,24 @@ namespace
 		};
 	}
 
+	// A menu file whose main menu holds Count entries.
+	FWork MenuFile(int32 Count)
+	{
+		std::string Text = "{\n\t\"OnMainMenu\": {\n\t\t\"name\": \"Main\",\n\t\t\"items\": [\n";
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Text += "\t\t\t{ \"name\": \"Entry " + std::to_string(Index) + "\", \"command\": \"print(" + std::to_string(Index) + ")\" }" + (Index + 1 < Count ? ",\n" : "\n");
+		}
+		Text += "\t\t]\n\t}\n}\n";
+		const std::shared_ptr<FTestTempFolder> Folder = std::make_shared<FTestTempFolder>();
+		const FString Path = Folder->Write("MenuConfig.json", Text);
+		return [Folder, Path]()
+		{
+			TSharedPtr<FMenuItem> Root;
+			EXPECT_TRUE(LoadMenuItems(Path, TEXT("OnMainMenu"), Root));
+		};
+	}
+
 	// -- Data tables -----------------------------------------------------------------------------
 
 	// A table over a struct of Members int members.
@@ -249,6 +268,7 @@ namespace
 		{ "TreeByBreadth", [](int32 N) { return TreeItems(N, UnderTheFirst); }, 20000 },
 		{ "TreeByDepth", [](int32 N) { return TreeItems(N, UnderThePrevious); }, 20000 },
 		{ "ToolFileWidgets", [](int32 N) { return ToolFile(N); }, 2000 },
+		{ "MenuEntries", [](int32 N) { return MenuFile(N); }, 2000 },
 		{ "CsvRows", [](int32 N) { return CsvImport(N, 4, FString::Printf(TEXT("Rows%d"), N)); }, 4000 },
 		{ "CsvColumns", [](int32 N) { return CsvImport(20, N, FString::Printf(TEXT("Columns%d"), N)); }, 100 },
 		{ "MeshTriangles", [](int32 N) { return ReadObj(N, false); }, 2000 },
