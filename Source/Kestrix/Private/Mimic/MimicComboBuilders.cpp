@@ -16,12 +16,6 @@
 
 namespace
 {
-	UMimicData* DataOfWeakHost(const TWeakPtr<SWidget>& Host)
-	{
-		const TSharedPtr<SWidget> PinnedHost = Host.Pin();
-		return PinnedHost ? static_cast<SMimicWidget&>(*PinnedHost).DataObj.Get() : nullptr;
-	}
-
 	// A rebuilt window keeps the selection of its combo box only while its text is still one of
 	// the options; a selection of an option that is gone no longer shows on the face.
 	void DropStaleComboSelection(UMimicData& Data, const FString& ComboID, const TArray<TSharedPtr<FString>>& Options)

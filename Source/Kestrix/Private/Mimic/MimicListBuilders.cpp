@@ -25,12 +25,6 @@ namespace
 	typedef TSharedPtr<FString> FStringItem;
 	typedef TSharedPtr<TArray<FString>> FRowItem;
 
-	UMimicData* DataOfWeakHost(const TWeakPtr<SWidget>& Host)
-	{
-		const TSharedPtr<SWidget> PinnedHost = Host.Pin();
-		return PinnedHost ? static_cast<SMimicWidget&>(*PinnedHost).DataObj.Get() : nullptr;
-	}
-
 	// The position of the item among Items by identity; -1 when it is not there or there are none.
 	template <typename ItemType>
 	int32 IndexByIdentity(const TArray<ItemType>* Items, const void* Item)

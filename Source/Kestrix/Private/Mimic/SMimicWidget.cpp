@@ -1,4 +1,5 @@
 #include "Mimic/SMimicWidget.h"
+#include "Mimic/MimicData.h"
 #include "Mimic/MimicGenerator.h"
 
 SMimicWidget::~SMimicWidget() = default;
@@ -11,4 +12,10 @@ void SMimicWidget::Construct(const FArguments& InArgs)
 	[
 		BuildRootWidget(JsonPath, TEXT("Root"), this)
 	];
+}
+
+UMimicData* DataOfWeakHost(const TWeakPtr<SWidget>& Host)
+{
+	const TSharedPtr<SWidget> PinnedHost = Host.Pin();
+	return PinnedHost ? static_cast<SMimicWidget&>(*PinnedHost).DataObj.Get() : nullptr;
 }

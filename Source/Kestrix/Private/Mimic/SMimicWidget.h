@@ -30,3 +30,7 @@ public:
 	// (a window left open after the module shut down): then it reads null.
 	TWeakObjectPtr<UMimicData> DataObj;
 };
+
+// The data object of the tool window that a weakly held host widget (an SMimicWidget) belongs to;
+// null once the window or its data object is gone.
+UMimicData* DataOfWeakHost(const TWeakPtr<SWidget>& Host);
