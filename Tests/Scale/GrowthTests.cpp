@@ -1,0 +1,302 @@
+// The growth of every structure a script or a file can make long, deep or looping: each case sets
+// up its work at a size n and at 8n and times the thread's processor time of both in interleaved
+// rounds. Work that grows linearly (or by n log n) takes about 8 times as long at 8n; quadratic work
+// 64 times. A ratio above 24 fails, which noise does not reach. This checks growth, not speed; each
+// n keeps its case well under a second.
+#include "PythonInterface/PythonMaterialLib.h"
+#include "ContextMenu.h"
+#include "Mimic/MimicData.h"
+#include "Mimic/MimicJsonLoader.h"
+#include "Engine/DataTable.h"
+#include "Engine/UserDefinedStruct.h"
+#include "Factories/StaticMeshImport.h"
+#include "Kismet2/StructureEditorUtils.h"
+#include "MaterialTestGraphs.h"
+#include "TestTempFolder.h"
+#include "Materials/MaterialExpressionMaterialFunctionCall.h"
+#include "Materials/MaterialExpressionReroute.h"
+#include "ThreadTime.h"
+#include "UObject/PackageFile.h"
+#include "Widgets/Views/SListView.h"
+#include "Widgets/Views/STreeView.h"
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+#include <malloc.h>
+
+using namespace MaterialTestGraphs;
+
+namespace
+{
+	typedef std::function<void()> FWork;
+
+	// One row of the table: the work at a size, set up untimed, and the smaller size.
+	struct FGrowthCase
+	{
+		const char* Name;
+		std::function<FWork(int32)> Prepare;
+		int32 N;
+	};
+
+	void PrintTo(const FGrowthCase& Case, std::ostream* Stream) { *Stream << Case.Name; }
+
+	constexpr double MaximumRatio = 24.0;
+
+	// -- Material graphs -------------------------------------------------------------------------
+
+	// A material whose Base Color is the end of a chain of Count additions.
+	UMaterial* AdditionChain(int32 Count)
+	{
+		UMaterial* Material = NewMaterial(*FString::Printf(TEXT("M_Chain%d"), Count));
+		Wire(Material->BaseColor, AddChain(Material, nullptr, Count));
+		return Material;
+	}
+
+	// A material whose Base Color is a constant through a chain of Count reroute knots.
+	UMaterial* RerouteChain(int32 Count)
+	{
+		UMaterial* Material = NewMaterial(*FString::Printf(TEXT("M_Reroutes%d"), Count));
+		UMaterialExpression* Link = Add<UMaterialExpressionConstant>(Material);
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			UMaterialExpressionReroute* Knot = Add<UMaterialExpressionReroute>(Material);
+			Wire(Knot->Input, Link);
+			Link = Knot;
+		}
+		Wire(Material->BaseColor, Link);
+		return Material;
+	}
+
+	// Count functions, each calling the next; the last calls the first when looping. Gives the first.
+	UMaterialFunction* FunctionCalls(int32 Count, bool bLooping)
+	{
+		TArray<UMaterialFunction*> Functions;
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Functions.Add(NewFunction(*FString::Printf(TEXT("MF_Calls%s%d_%d"), bLooping ? TEXT("Looping") : TEXT(""), Count, Index)));
+		}
+		for (int32 Index = 0; Index + 1 < Count || (bLooping && Index < Count); ++Index)
+		{
+			Add<UMaterialExpressionMaterialFunctionCall>(Functions[Index])->SetMaterialFunction(Functions[(Index + 1) % Count]);
+		}
+		return Functions[0];
+	}
+
+	FWork FunctionExpressions(int32 Count, bool bLooping)
+	{
+		UMaterialFunction* First = FunctionCalls(Count, bLooping);
+		return [First]()
+		{
+			TArray<UMaterialExpression*> Expressions;
+			UPythonMaterialLib::GetMaterialFunctionExpressions(First, Expressions, true);
+		};
+	}
+
+	// -- Lists and trees -------------------------------------------------------------------------
+
+	TArray<FString> Labels(int32 Count)
+	{
+		TArray<FString> Items;
+		for (int32 Index = 0; Index < Count; ++Index) { Items.Add(FString::Printf(TEXT("Item %d"), Index)); }
+		return Items;
+	}
+
+	// A data object with one list view over its store, as a window build makes it.
+	UMimicData* DataWithList()
+	{
+		const FString Path = TEXT("/Slots_0/SListView<TSharedPtr<FString>>");
+		UMimicData* Data = NewObject<UMimicData>();
+		Data->AddToRoot();
+		TSharedPtr<SListView<TSharedPtr<FString>>> List = SNew(SListView<TSharedPtr<FString>>).ListItemsSource(&Data->SaveListViewItems(Path, TEXT("Files"), {}));
+		Data->AddNamedWidget(TEXT("Files"), Path, List);
+		return Data;
+	}
+
+	FWork ListItems(int32 Count)
+	{
+		UMimicData* Data = DataWithList();
+		return [Data, Items = Labels(Count)]()
+		{
+			Data->SetListViewItems(TEXT("Files"), Items);
+			TArray<FString> Read;
+			TArray<int32> States;
+			Data->GetListViewItems(TEXT("Files"), Read, States);
+		};
+	}
+
+	// A tree view of Count items whose parents are given by Parent(Index).
+	FWork TreeItems(int32 Count, int32 (*Parent)(int32))
+	{
+		const FString Path = TEXT("/Slots_0/STreeView<TSharedPtr<FString>>");
+		UMimicData* Data = NewObject<UMimicData>();
+		Data->AddToRoot();
+		TSharedPtr<STreeView<TSharedPtr<FString>>> Tree = SNew(STreeView<TSharedPtr<FString>>).TreeItemsSource(&Data->SaveTreeViewItems(Path, TEXT("Tree"), {}, {}));
+		Data->AddNamedWidget(TEXT("Tree"), Path, Tree);
+		TArray<int32> Parents;
+		for (int32 Index = 0; Index < Count; ++Index) { Parents.Add(Parent(Index)); }
+		return [Data, Tree, Items = Labels(Count), Parents]() { Data->SetTreeViewItems(TEXT("Tree"), Items, Parents); };
+	}
+
+	int32 UnderTheFirst(int32 Index) { return Index == 0 ? -1 : 0; }
+	int32 UnderThePrevious(int32 Index) { return Index - 1; }
+
+	// A tool file of Count labels in a vertical box, each row after a comment line.
+	FWork ToolFile(int32 Count)
+	{
+		std::string Text = "{\n\t\"TabLabel\": \"Growth\",\n\t\"SVerticalBox\": { \"Slots\": [\n";
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Text += "\t\t// row " + std::to_string(Index) + "\n\t\t{ \"AutoHeight\": true, \"STextBlock\": { \"Text\": \"Label " + std::to_string(Index) + "\" } }" + (Index + 1 < Count ? ",\n" : "\n");
+		}
+		Text += "\t] }\n}\n";
+		const std::shared_ptr<FTestTempFolder> Folder = std::make_shared<FTestTempFolder>();
+		const FString Path = Folder->Write("Growth.json", Text);
+		return [Folder, Path]()
+		{
+			FString Error;
+			EXPECT_TRUE(LoadToolJson(Path, Error).IsValid()) << *Error;
+		};
+	}
+
+	// A menu file whose main menu holds Count entries.
+	FWork MenuFile(int32 Count)
+	{
+		std::string Text = "{\n\t\"OnMainMenu\": {\n\t\t\"name\": \"Main\",\n\t\t\"items\": [\n";
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Text += "\t\t\t{ \"name\": \"Entry " + std::to_string(Index) + "\", \"command\": \"print(" + std::to_string(Index) + ")\" }" + (Index + 1 < Count ? ",\n" : "\n");
+		}
+		Text += "\t\t]\n\t}\n}\n";
+		const std::shared_ptr<FTestTempFolder> Folder = std::make_shared<FTestTempFolder>();
+		const FString Path = Folder->Write("MenuConfig.json", Text);
+		return [Folder, Path]()
+		{
+			TSharedPtr<FMenuItem> Root;
+			EXPECT_TRUE(LoadMenuItems(Path, TEXT("OnMainMenu"), Root));
+		};
+	}
+
+	// -- Data tables -----------------------------------------------------------------------------
+
+	// A table over a struct of Members int members.
+	UDataTable* Table(int32 Members, const FString& Name)
+	{
+		UUserDefinedStruct* Struct = FStructureEditorUtils::CreateUserDefinedStruct(CreatePackage(*(TEXT("/Game/Growth/S_") + Name)), *(TEXT("S_") + Name), RF_Public | RF_Standalone);
+		const FGuid First = FStructureEditorUtils::GetVarDesc(Struct)[0].VarGuid;
+		for (int32 Member = 0; Member < Members; ++Member)
+		{
+			FStructureEditorUtils::AddVariable(Struct, FEdGraphPinType(TEXT("int"), NAME_None, nullptr, EPinContainerType::None, false, FEdGraphTerminalType()));
+		}
+		FStructureEditorUtils::RemoveVariable(Struct, First);
+		UDataTable* Result = NewObject<UDataTable>(CreatePackage(*(TEXT("/Game/Growth/DT_") + Name)), *(TEXT("DT_") + Name), RF_Public | RF_Standalone);
+		Result->RowStruct = Struct;
+		return Result;
+	}
+
+	// The CSV text of Rows rows over the table's columns, each cell a number.
+	FString Csv(const UDataTable* InTable, int32 Rows)
+	{
+		TArray<FString> Titles = InTable->GetColumnTitles();
+		Titles.Remove(TEXT("Name"));
+		FString Text = TEXT("---,") + FString::Join(Titles, TEXT(",")) + TEXT("\r\n");
+		for (int32 Row = 0; Row < Rows; ++Row)
+		{
+			Text += FString::Printf(TEXT("Row_%d"), Row);
+			for (int32 Column = 0; Column < Titles.Num(); ++Column) { Text += FString::Printf(TEXT(",%d"), Row + Column); }
+			Text += TEXT("\r\n");
+		}
+		return Text;
+	}
+
+	FWork CsvImport(int32 Rows, int32 Members, const FString& Name)
+	{
+		UDataTable* Imported = Table(Members, Name);
+		return [Imported, Text = Csv(Imported, Rows)]() { Imported->CreateTableFromCSVString(Text); };
+	}
+
+	// -- Meshes and packages ---------------------------------------------------------------------
+
+	// OBJ text of a strip of Count triangles; with materials, each triangle uses one of its own.
+	std::string ObjStrip(int32 Count, bool bMaterialPerTriangle)
+	{
+		std::string Text;
+		for (int32 Column = 0; Column < Count / 2 + 2; ++Column)
+		{
+			Text += "v " + std::to_string(Column) + " 0 0\nv " + std::to_string(Column) + " 1 0\n";
+		}
+		for (int32 Triangle = 0; Triangle < Count; ++Triangle)
+		{
+			if (bMaterialPerTriangle) { Text += "usemtl M" + std::to_string(Triangle) + "\n"; }
+			const int32 Base = Triangle / 2 * 2 + 1;
+			Text += Triangle % 2 == 0 ? "f " + std::to_string(Base) + " " + std::to_string(Base + 2) + " " + std::to_string(Base + 1) + "\n"
+				: "f " + std::to_string(Base + 1) + " " + std::to_string(Base + 2) + " " + std::to_string(Base + 3) + "\n";
+		}
+		return Text;
+	}
+
+	FWork ReadObj(int32 Count, bool bMaterialPerTriangle)
+	{
+		return [Text = ObjStrip(Count, bMaterialPerTriangle)]()
+		{
+			StaticMeshImport::FImportedMeshFile File;
+			FString Error;
+			EXPECT_TRUE(StaticMeshImport::ReadMeshFile((const uint8*)Text.data(), (int64)Text.size(), TEXT("obj"), File, Error)) << *Error;
+		};
+	}
+
+	FWork PackageImports(int32 Count)
+	{
+		FString Text = TEXT("KestrixPackage 2\nPackage \"/Game/Growth/P\"\n");
+		for (int32 Index = 0; Index < Count; ++Index) { Text += FString::Printf(TEXT("Import \"/Game/Growth/Imported%d\"\n"), Index); }
+		return [Text]()
+		{
+			FPackageFileContents Contents;
+			FString Error;
+			EXPECT_TRUE(PackageFile::Parse(Text, Contents, Error)) << *Error;
+		};
+	}
+
+	const FGrowthCase Cases[] = {
+		{ "MaterialChainHlsl", [](int32 N) -> FWork { UMaterial* M = AdditionChain(N); return [M]() { FString Source; UPythonMaterialLib::GetHLSLCode(M, Source); }; }, 1000 },
+		{ "MaterialChainShaderMapInfo", [](int32 N) -> FWork { UMaterial* M = AdditionChain(N); return [M]() { UPythonMaterialLib::GetShaderMapInfo(M, TEXT("PCD3D_SM5")); }; }, 1000 },
+		{ "MaterialChainReferencedExpressions", [](int32 N) -> FWork { UMaterial* M = AdditionChain(N); return [M]() { TArray<UMaterialExpression*> Found; UPythonMaterialLib::GetAllReferencedExpressions(M, Found); }; }, 1000 },
+		{ "RerouteChainConnections", [](int32 N) -> FWork { UMaterial* M = RerouteChain(N); return [M]() { UPythonMaterialLib::GetMaterialConnections(M); }; }, 4000 },
+		{ "RerouteChainContent", [](int32 N) -> FWork { UMaterial* M = RerouteChain(N); return [M]() { UPythonMaterialLib::GetMaterialContent(M); }; }, 500 },
+		{ "FunctionCallChain", [](int32 N) { return FunctionExpressions(N, false); }, 2000 },
+		{ "FunctionCallCycle", [](int32 N) { return FunctionExpressions(N, true); }, 2000 },
+		{ "ListViewItems", [](int32 N) { return ListItems(N); }, 20000 },
+		{ "TreeByBreadth", [](int32 N) { return TreeItems(N, UnderTheFirst); }, 20000 },
+		{ "TreeByDepth", [](int32 N) { return TreeItems(N, UnderThePrevious); }, 20000 },
+		{ "ToolFileWidgets", [](int32 N) { return ToolFile(N); }, 2000 },
+		{ "MenuEntries", [](int32 N) { return MenuFile(N); }, 2000 },
+		{ "CsvRows", [](int32 N) { return CsvImport(N, 4, FString::Printf(TEXT("Rows%d"), N)); }, 4000 },
+		{ "CsvColumns", [](int32 N) { return CsvImport(20, N, FString::Printf(TEXT("Columns%d"), N)); }, 100 },
+		{ "MeshTriangles", [](int32 N) { return ReadObj(N, false); }, 2000 },
+		{ "MeshMaterials", [](int32 N) { return ReadObj(N, true); }, 500 },
+		{ "PackageImports", [](int32 N) { return PackageImports(N); }, 10000 },
+	};
+
+	class Growth : public ::testing::TestWithParam<FGrowthCase>
+	{
+	protected:
+		// No backlog of the libraries' log lines; freed memory kept in the process, as the engine's
+		// allocator keeps it, so that the larger size does not pay for fresh pages on every round.
+		static void SetUpTestSuite()
+		{
+			GLog->EnableBacklog(false);
+			mallopt(M_TRIM_THRESHOLD, 1 << 30);
+			mallopt(M_MMAP_THRESHOLD, 32 << 20);
+		}
+	};
+}
+
+TEST_P(Growth, EightTimesTheSizeCostsAtMost24TimesTheTime)
+{
+	const FGrowthCase& Case = GetParam();
+	const ThreadTime::FGrowth Measured = ThreadTime::Growth(Case.Prepare, Case.N);
+	EXPECT_LE(Measured.Ratio(), MaximumRatio) << Case.Name << ": n = " << Case.N << " takes " << Measured.SmallMilliseconds << " ms, 8n takes "
+		<< Measured.LargeMilliseconds << " ms (ratio " << Measured.Ratio() << ")";
+	std::printf("%s: n = %d %.2f ms, 8n %.2f ms, ratio %.1f\n", Case.Name, Case.N, Measured.SmallMilliseconds, Measured.LargeMilliseconds, Measured.Ratio());
+}
+
+INSTANTIATE_TEST_SUITE_P(Structures, Growth, ::testing::ValuesIn(Cases), [](const ::testing::TestParamInfo<FGrowthCase>& Info) { return std::string(Info.param.Name); });

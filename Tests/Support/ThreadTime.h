@@ -1,0 +1,56 @@
+#pragma once
+// Timing by the thread's processor time, so that other processes on the machine count less,
+// summed up by medians: benchmark rounds, and the growth of a piece of work from a size n to 8n.
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+namespace ThreadTime
+{
+	inline double Median(std::vector<double> Values)
+	{
+		std::sort(Values.begin(), Values.end());
+		return Values[Values.size() / 2];
+	}
+
+	inline double ThreadMilliseconds()
+	{
+		timespec Time;
+		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Time);
+		return (double)Time.tv_sec * 1e3 + (double)Time.tv_nsec * 1e-6;
+	}
+
+	// The thread's processor time the function takes, in milliseconds.
+	template <typename FunctionType> double Milliseconds(FunctionType&& Function)
+	{
+		const double Start = ThreadMilliseconds();
+		Function();
+		return ThreadMilliseconds() - Start;
+	}
+
+	// The median times of a piece of work at a size n and at 8n. Linear work gives a ratio of about
+	// 8, quadratic work 64.
+	struct FGrowth
+	{
+		double SmallMilliseconds = 0.0;
+		double LargeMilliseconds = 0.0;
+
+		double Ratio() const { return LargeMilliseconds / std::max(SmallMilliseconds, 1e-6); }
+	};
+
+	// Prepare(Size) sets up the work for a size, untimed, and gives it as a callable that can run
+	// again and again. Both sizes are set up first, then timed in interleaved rounds, so that a
+	// change of the machine's load falls on both.
+	template <typename PrepareType> FGrowth Growth(const PrepareType& Prepare, int N, int Rounds = 5)
+	{
+		auto Small = Prepare(N);
+		auto Large = Prepare(8 * N);
+		std::vector<double> SmallTimes, LargeTimes;
+		for (int Round = 0; Round < Rounds; ++Round)
+		{
+			SmallTimes.push_back(Milliseconds(Small));
+			LargeTimes.push_back(Milliseconds(Large));
+		}
+		return { Median(SmallTimes), Median(LargeTimes) };
+	}
+}
