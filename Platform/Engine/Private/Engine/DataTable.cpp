@@ -275,16 +275,29 @@ TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
 		Problems.Add(TEXT("Too few rows: the input has no header row."));
 		return Problems;
 	}
+	// Each title finds its property as FindTableProperty does (display names first, then engine
+	// names), through maps made once, so that wide tables import in time linear in their columns.
+	const TArray<FProperty*> Properties = GetTablePropertyArray();
+	TMap<FString, FProperty*> ByDisplayName;
+	TMap<FString, FProperty*> ByName;
+	for (FProperty* Property : Properties)
+	{
+		if (!ByDisplayName.Contains(GetPropertyDisplayName(Property))) { ByDisplayName.Add(GetPropertyDisplayName(Property), Property); }
+		if (!ByName.Contains(Property->GetName())) { ByName.Add(Property->GetName(), Property); }
+	}
 	TArray<FProperty*> Columns;
+	TSet<FProperty*> Found;
 	for (int32 Cell = 1; Cell < Rows[0].Num(); ++Cell)
 	{
-		FProperty* Property = FindTableProperty(Rows[0][Cell]);
+		FProperty* const* Property = ByDisplayName.Find(Rows[0][Cell]);
+		if (!Property) { Property = ByName.Find(Rows[0][Cell]); }
 		if (!Property) { Problems.Add(FString::Printf(TEXT("Cannot find Property for column '%s' in struct '%s'."), *Rows[0][Cell], *RowStruct->GetName())); }
-		Columns.Add(Property);
+		Columns.Add(Property ? *Property : nullptr);
+		if (Property) { Found.Add(*Property); }
 	}
-	for (FProperty* Property : GetTablePropertyArray())
+	for (FProperty* Property : Properties)
 	{
-		if (!Columns.Contains(Property)) { Problems.Add(FString::Printf(TEXT("Expected column '%s' not found in input."), *GetPropertyDisplayName(Property))); }
+		if (!Found.Contains(Property)) { Problems.Add(FString::Printf(TEXT("Expected column '%s' not found in input."), *GetPropertyDisplayName(Property))); }
 	}
 
 	ReplaceAllRows();
