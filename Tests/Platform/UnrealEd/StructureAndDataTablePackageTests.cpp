@@ -250,6 +250,8 @@ TEST_F(StructAndTablePackages, RowsFindAMemberRenamedInAnotherEditorByItsGuid)
 	ASSERT_TRUE(FStructureEditorUtils::RemoveVariable(Struct, First));
 	UDataTable* Table = MakeTable(TEXT("/Game/Data/DT_Renamed"), Struct);
 	ASSERT_EQ(Table->CreateTableFromCSVString(TEXT("---,Label\r\nA,\"  kept  \"\r\n")), TArray<FString>());
+	// A table saves only once the struct it is made of is saved.
+	ASSERT_TRUE(Save(Struct));
 	ASSERT_TRUE(Save(Table));
 	ASSERT_TRUE(FStructureEditorUtils::RenameVariable(Struct, Label, TEXT("Title")));
 	ASSERT_TRUE(Save(Struct));
