@@ -53,17 +53,10 @@ namespace
 	}
 
 	// A material whose Base Color is a constant through a chain of Count reroute knots.
-	UMaterial* RerouteChain(int32 Count)
+	UMaterial* MaterialOfRerouteChain(int32 Count)
 	{
 		UMaterial* Material = NewMaterial(*FString::Printf(TEXT("M_Reroutes%d"), Count));
-		UMaterialExpression* Link = Add<UMaterialExpressionConstant>(Material);
-		for (int32 Index = 0; Index < Count; ++Index)
-		{
-			UMaterialExpressionReroute* Knot = Add<UMaterialExpressionReroute>(Material);
-			Wire(Knot->Input, Link);
-			Link = Knot;
-		}
-		Wire(Material->BaseColor, Link);
+		Wire(Material->BaseColor, RerouteChain(Material, Add<UMaterialExpressionConstant>(Material), Count));
 		return Material;
 	}
 
@@ -260,8 +253,8 @@ namespace
 		{ "MaterialChainHlsl", [](int32 N) -> FWork { UMaterial* M = AdditionChain(N); return [M]() { FString Source; UPythonMaterialLib::GetHLSLCode(M, Source); }; }, 1000 },
 		{ "MaterialChainShaderMapInfo", [](int32 N) -> FWork { UMaterial* M = AdditionChain(N); return [M]() { UPythonMaterialLib::GetShaderMapInfo(M, TEXT("PCD3D_SM5")); }; }, 1000 },
 		{ "MaterialChainReferencedExpressions", [](int32 N) -> FWork { UMaterial* M = AdditionChain(N); return [M]() { TArray<UMaterialExpression*> Found; UPythonMaterialLib::GetAllReferencedExpressions(M, Found); }; }, 1000 },
-		{ "RerouteChainConnections", [](int32 N) -> FWork { UMaterial* M = RerouteChain(N); return [M]() { UPythonMaterialLib::GetMaterialConnections(M); }; }, 4000 },
-		{ "RerouteChainContent", [](int32 N) -> FWork { UMaterial* M = RerouteChain(N); return [M]() { UPythonMaterialLib::GetMaterialContent(M); }; }, 500 },
+		{ "RerouteChainConnections", [](int32 N) -> FWork { UMaterial* M = MaterialOfRerouteChain(N); return [M]() { UPythonMaterialLib::GetMaterialConnections(M); }; }, 4000 },
+		{ "RerouteChainContent", [](int32 N) -> FWork { UMaterial* M = MaterialOfRerouteChain(N); return [M]() { UPythonMaterialLib::GetMaterialContent(M); }; }, 500 },
 		{ "FunctionCallChain", [](int32 N) { return FunctionExpressions(N, false); }, 2000 },
 		{ "FunctionCallCycle", [](int32 N) { return FunctionExpressions(N, true); }, 2000 },
 		{ "ListViewItems", [](int32 N) { return ListItems(N); }, 20000 },

@@ -5,6 +5,7 @@
 #include "Materials/MaterialExpressionAdd.h"
 #include "Materials/MaterialExpressionConstant.h"
 #include "Materials/MaterialExpressionMultiply.h"
+#include "Materials/MaterialExpressionReroute.h"
 #include "Materials/MaterialExpressionStaticSwitchParameter.h"
 #include "Materials/MaterialExpressionTextureSample.h"
 #include "Materials/MaterialFunction.h"
@@ -64,6 +65,20 @@ namespace MaterialTestGraphs
 			UMaterialExpressionAdd* Next = Add<UMaterialExpressionAdd>(Owner);
 			if (Link || Start) { Wire(Next->A, Link ? Link : Start); }
 			Link = Next;
+		}
+		return Link;
+	}
+
+	// A chain of Count reroute knots in the graph from Start. Gives the last knot (Start without any).
+	template <typename OwnerType>
+	UMaterialExpression* RerouteChain(OwnerType* Owner, UMaterialExpression* Start, int32 Count)
+	{
+		UMaterialExpression* Link = Start;
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			UMaterialExpressionReroute* Knot = Add<UMaterialExpressionReroute>(Owner);
+			Wire(Knot->Input, Link);
+			Link = Knot;
 		}
 		return Link;
 	}

@@ -409,14 +409,7 @@ TEST(MaterialTranslation, DeepGraphsTranslateWithEveryLocalMadeBeforeItIsRead)
 	constexpr int32 Count = 50000;
 	UMaterial* Material = NewMaterial(TEXT("M_DeepChain"));
 	Wire(Material->BaseColor, AddChain(Material, nullptr, Count));
-	UMaterialExpression* Knots = Add<UMaterialExpressionConstant>(Material);
-	for (int32 Index = 0; Index < Count; ++Index)
-	{
-		UMaterialExpressionReroute* Knot = Add<UMaterialExpressionReroute>(Material);
-		Wire(Knot->Input, Knots);
-		Knots = Knot;
-	}
-	Wire(Material->Roughness, Knots);
+	Wire(Material->Roughness, RerouteChain(Material, Add<UMaterialExpressionConstant>(Material), Count));
 	const FMaterialTranslation Translation = Translate(Material);
 	ASSERT_TRUE(Translation.bSuccess) << *FString::Join(Translation.Errors, TEXT("; "));
 	EXPECT_EQ(Translation.Expressions.Num(), 2 * Count + 1) << "every addition and knot, and the constant";

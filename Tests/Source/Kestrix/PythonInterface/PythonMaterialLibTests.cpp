@@ -116,14 +116,7 @@ TEST(PythonMaterialLibConnections, LongRerouteChainsAndKnotsRunningIntoALoopTrac
 {
 	constexpr int32 Count = 20000;
 	UMaterial* Material = NewMaterial(TEXT("M_LongReroutes"));
-	UMaterialExpression* Knots = Add<UMaterialExpressionConstant>(Material);
-	for (int32 Index = 0; Index < Count; ++Index)
-	{
-		UMaterialExpressionReroute* Knot = Add<UMaterialExpressionReroute>(Material);
-		Wire(Knot->Input, Knots);
-		Knots = Knot;
-	}
-	Wire(Material->BaseColor, Knots);
+	Wire(Material->BaseColor, RerouteChain(Material, Add<UMaterialExpressionConstant>(Material), Count));
 	// A knot in front of two knots feeding each other, into Roughness.
 	UMaterialExpressionReroute* Looping = Add<UMaterialExpressionReroute>(Material);
 	UMaterialExpressionReroute* Back = Add<UMaterialExpressionReroute>(Material);
