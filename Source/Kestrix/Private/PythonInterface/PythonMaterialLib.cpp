@@ -1,6 +1,7 @@
 // The material library: connection records and graph editing.
 #include "PythonInterface/PythonMaterialLib.h"
 #include "PythonInterface/MaterialInputTracer.h"
+#include "PythonInterface/PropertyByName.h"
 #include "Kestrix.h"
 #include "MaterialGraph/MaterialGraphNode.h"
 #include "MaterialShared.h"
@@ -369,21 +370,12 @@ bool UPythonMaterialLib::DisconnectMaterialProperty(UMaterial* Material, FString
 
 namespace
 {
-	FProperty* FindPropertyIgnoringCase(const UClass* Class, const TCHAR* Name)
-	{
-		for (TFieldIterator<FProperty> It(Class); It; ++It)
-		{
-			if (It->GetName().Equals(Name, ESearchCase::IgnoreCase)) { return *It; }
-		}
-		return nullptr;
-	}
-
 	// Adds an attribute pin: the GUID always, the pin itself only while no graph node shows the
 	// expression (a node makes its pins from the list when it is rebuilt).
 	template <typename AddPinType>
 	void AddAttributePin(UMaterialExpression* Expression, const TCHAR* ListName, TArray<FGuid>& AttributeTypes, const FString& PropertyStr, AddPinType AddPin)
 	{
-		FProperty* ListProperty = FindPropertyIgnoringCase(Expression->GetClass(), ListName);
+		FProperty* ListProperty = FindPropertyByNameIgnoreCase(Expression->GetClass(), ListName);
 		Expression->Modify();
 		Expression->PreEditChange(nullptr);
 		FPropertyChangedEvent ValueSet(ListProperty, EPropertyChangeType::ValueSet);
