@@ -2,6 +2,7 @@
 // notifications and the data objects of tool windows.
 #include "PythonInterface/PythonBPLib.h"
 #include "Kestrix.h"
+#include "PythonCommandText.h"
 #include "Mimic/MimicData.h"
 #include "IPythonScriptPlugin.h"
 #include "Editor.h"
