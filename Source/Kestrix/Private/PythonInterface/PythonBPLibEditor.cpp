@@ -1,4 +1,5 @@
 // The editor library's functions that reach the editor around a script: commands, dialogs,
+#include "PythonBPLibUtils.h"
 // notifications and the data objects of tool windows.
 #include "PythonInterface/PythonBPLib.h"
 #include "Kestrix.h"
@@ -121,9 +122,8 @@ void UPythonBPLib::GC(int32 KeepFlags, bool bPerformFullPurge)
 
 bool UPythonBPLib::CallFunction(UObject* Object, const FString& FunctioNameAndArgs)
 {
-	if (!Object)
+	if (!IsArgumentSet(Object, TEXT("CallFunction"), TEXT("Object")))
 	{
-		UE_LOG(VadadiDO, Warning, TEXT("CallFunction failed, the object is null: %s"), *FunctioNameAndArgs);
 		return false;
 	}
 	return Object->CallFunctionByNameWithArguments(*FunctioNameAndArgs, *GLog, nullptr, true);
