@@ -131,16 +131,28 @@ def test_struct_edits_and_cell_writes_reach_the_next_editor_exactly(editor_repor
     assert editor_report(project, EXACT_REPORT) == edited
 
 
-KEPT_BUILD = r'''
+# Script lines that make a user struct of (category, enum or None, name) members and a table of it
+# filled from CSV, and save both.
+MAKE_TABLE = r'''
 import unreal
-structs, tables, assets = unreal.PythonStructLib, unreal.PythonDataTableLib, unreal.EditorAssetLibrary
-struct = unreal.new_object(unreal.UserDefinedStruct, unreal.new_object(unreal.Package, name="/Game/Data/S_Kept"), "S_Kept")
-assert structs.add_variable(struct, "int", "", None, 0, False, "Count")
-assert structs.add_variable(struct, "string", "", None, 0, False, "Label")
-table = unreal.new_object(unreal.DataTable, unreal.new_object(unreal.Package, name="/Game/Data/DT_Kept"), "DT_Kept")
-table.set_editor_property("row_struct", struct)
-assert unreal.DataTableFunctionLibrary.fill_data_table_from_csv_string(table, '---,Count,Label\r\nA,1," one"\r\nB,2,"two, too"\r\n')
-assert assets.save_loaded_asset(struct) and assets.save_loaded_asset(table)
+assets = unreal.EditorAssetLibrary
+
+def new_asset(cls, path):
+    return unreal.new_object(cls, unreal.new_object(unreal.Package, name=path), path.rsplit("/", 1)[1])
+
+def saved_struct_and_table(struct_path, members, table_path, csv):
+    struct = new_asset(unreal.UserDefinedStruct, struct_path)
+    for category, enum, name in members:
+        assert unreal.PythonStructLib.add_variable(struct, category, "", enum, 0, False, name)
+    table = new_asset(unreal.DataTable, table_path)
+    table.set_editor_property("row_struct", struct)
+    assert unreal.DataTableFunctionLibrary.fill_data_table_from_csv_string(table, csv)
+    assert assets.save_loaded_asset(struct) and assets.save_loaded_asset(table)
+'''
+
+KEPT_BUILD = MAKE_TABLE + r'''
+saved_struct_and_table("/Game/Data/S_Kept", [("int", None, "Count"), ("string", None, "Label")], "/Game/Data/DT_Kept",
+                       '---,Count,Label\r\nA,1," one"\r\nB,2,"two, too"\r\n')
 '''
 
 KEPT_REPORT = r'''
@@ -167,17 +179,10 @@ def test_a_table_saved_while_its_struct_is_missing_keeps_its_rows_and_finds_the_
     assert editor_report(project, KEPT_REPORT) == saved
 
 
-RETYPED_BUILD = r'''
-import unreal
-structs, tables, assets = unreal.PythonStructLib, unreal.PythonDataTableLib, unreal.EditorAssetLibrary
-struct = unreal.new_object(unreal.UserDefinedStruct, unreal.new_object(unreal.Package, name="/Game/Data/S_Retyped"), "S_Retyped")
-for category, name in [("int", "Whole"), ("float", "Ratio"), ("string", "Label"), ("bool", "Flag"), ("name", "Tag")]:
-    assert structs.add_variable(struct, category, "", None, 0, False, name)
-table = unreal.new_object(unreal.DataTable, unreal.new_object(unreal.Package, name="/Game/Data/DT_Retyped"), "DT_Retyped")
-table.set_editor_property("row_struct", struct)
-assert unreal.DataTableFunctionLibrary.fill_data_table_from_csv_string(table, "---,Whole,Ratio,Label,Flag,Tag\r\n"
-    "A,7,2.75,twelve,True,Kept\r\nB,-3,-1e+30,12,False,Also\r\n")
-assert assets.save_loaded_asset(struct) and assets.save_loaded_asset(table)
+RETYPED_BUILD = MAKE_TABLE + r'''
+members = [("int", None, "Whole"), ("float", None, "Ratio"), ("string", None, "Label"), ("bool", None, "Flag"), ("name", None, "Tag")]
+saved_struct_and_table("/Game/Data/S_Retyped", members, "/Game/Data/DT_Retyped",
+                       "---,Whole,Ratio,Label,Flag,Tag\r\nA,7,2.75,twelve,True,Kept\r\nB,-3,-1e+30,12,False,Also\r\n")
 '''
 
 RETYPED_REPORT = r'''
@@ -222,18 +227,12 @@ def test_rows_read_members_retyped_by_another_editor_as_a_load_converts_them(edi
     assert "in row 'B', the member Ratio_" in unread[1] and "in row 'B', the member Label_" in unread[2]
 
 
-ORDERED_BUILD = r'''
-import unreal
-assets, enums, structs, tables = unreal.EditorAssetLibrary, unreal.PythonEnumLib, unreal.PythonStructLib, unreal.PythonDataTableLib
-enum = unreal.new_object(unreal.UserDefinedEnum, unreal.new_object(unreal.Package, name="/Game/Data/E_Order"), "E_Order")
-enums.set_enum_items(enum, ["Red", "Green", "Blue"])
-struct = unreal.new_object(unreal.UserDefinedStruct, unreal.new_object(unreal.Package, name="/Game/Data/S_Ordered"), "S_Ordered")
-assert structs.add_variable(struct, "byte", "", enum, 0, False, "Kind")
-assert structs.add_variable(struct, "int", "", None, 0, False, "Count")
-table = unreal.new_object(unreal.DataTable, unreal.new_object(unreal.Package, name="/Game/Data/DT_Ordered"), "DT_Ordered")
-table.set_editor_property("row_struct", struct)
-assert unreal.DataTableFunctionLibrary.fill_data_table_from_csv_string(table, "---,Kind,Count\r\nA,NewEnumerator2,1\r\nB,NewEnumerator0,2\r\n")
-assert assets.save_loaded_asset(enum) and assets.save_loaded_asset(struct) and assets.save_loaded_asset(table)
+ORDERED_BUILD = MAKE_TABLE + r'''
+enum = new_asset(unreal.UserDefinedEnum, "/Game/Data/E_Order")
+unreal.PythonEnumLib.set_enum_items(enum, ["Red", "Green", "Blue"])
+assert assets.save_loaded_asset(enum)
+saved_struct_and_table("/Game/Data/S_Ordered", [("byte", enum, "Kind"), ("int", None, "Count")], "/Game/Data/DT_Ordered",
+                       "---,Kind,Count\r\nA,NewEnumerator2,1\r\nB,NewEnumerator0,2\r\n")
 '''
 
 # Another editor reorders the enumerators and respells a member, without loading the table.
