@@ -44,14 +44,16 @@ def run_editor(tmp_path):
 
 @pytest.fixture
 def editor_report(run_editor):
-    """Runs a script in a second editor on the given project; returns the JSON it printed after "REPORT "."""
+    """Runs a script in a second editor on the given project; returns the JSON it printed after "REPORT ",
+    and with with_output also the editor's output."""
 
-    def run(project, script):
+    def run(project, script, with_output=False):
         code, out, _ = run_editor("-ExecutePythonScript=" + script, project=project)
         assert code == 0, out
         printed = [line for line in out.splitlines() if line.startswith("LogPython: REPORT ")]
         assert len(printed) == 1, out
-        return json.loads(printed[0][len("LogPython: REPORT "):])
+        report = json.loads(printed[0][len("LogPython: REPORT "):])
+        return (report, out) if with_output else report
 
     return run
 
