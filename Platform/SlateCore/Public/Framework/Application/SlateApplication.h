@@ -5,10 +5,12 @@
 #include "Input/Events.h"
 #include "Input/DragAndDrop.h"
 #include "Layout/Geometry.h"
+#include "Layout/Visibility.h"
 
 class SWidget;
 class SWindow;
 class FSlateWindowElementList;
+class FWidgetPath;
 
 // The application: the windows it holds, the frame tick that runs active timers, and the
 // layout and painting of windows into pictures.
@@ -35,6 +37,10 @@ public:
 	const TArray<TSharedRef<SWindow>>& GetTopLevelWindows() const { return Windows; }
 	// The held window whose tree contains the widget, or null.
 	TSharedPtr<SWindow> FindWidgetWindow(TSharedRef<const SWidget> InWidget) const;
+	// The path from the held window whose tree contains the widget down to the widget. False, with
+	// the path left empty, when no held window contains it or a widget on the way does not pass the
+	// visibility filter (EVisibility::All passes every one).
+	bool FindPathToWidget(TSharedRef<const SWidget> InWidget, FWidgetPath& OutWidgetPath, EVisibility VisibilityFilter = EVisibility::Visible) const;
 	// Whether the application holds the window, shown and not waiting to be destroyed.
 	bool IsWindowLive(const SWindow& Window) const;
 	// Whether the widget is drawn: it and every parent up to a live window are visible.
