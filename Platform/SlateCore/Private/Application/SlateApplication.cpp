@@ -193,6 +193,7 @@ void FSlateApplication::Tick()
 {
 	DestroyPendingWindows();
 	RunActiveTimers();
+	DrawWindows();
 }
 
 void FSlateApplication::DrawWindowElements(SWindow& Window, FSlateWindowElementList& OutDrawElements)

@@ -12,11 +12,13 @@ class SWindow;
 class FSlateWindowElementList;
 class FWidgetPath;
 
-// The application: the windows it holds, the frame tick that runs active timers, and the
-// layout and painting of windows into pictures.
+// The application: the windows it holds, the frame tick that runs active timers and lays out
+// the windows, and the painting of windows into pictures.
 // Create subscribes it to the frame driver, so every FFrameDriver::AdvanceFrame ticks it:
 // windows whose destruction was requested are destroyed, then every due active timer of a
-// widget drawn in a live window runs, in the order the widgets first registered a timer.
+// widget drawn in a live window runs, in the order the widgets first registered a timer, then
+// every live window is laid out and painted, as the engine's Slate tick draws its windows, so
+// that sizes, geometries and scroll positions read between frames are those of the last frame.
 class SLATECORE_API FSlateApplication : public FSlateApplicationBase
 {
 public:
@@ -52,7 +54,8 @@ public:
 	// The native handle of that window (headless, a window is its own handle); null when none.
 	const void* FindBestParentWindowHandleForDialogs(const TSharedPtr<SWidget>& InWidget);
 
-	// One frame: destroys the windows waiting for it, then runs the due active timers.
+	// One frame: destroys the windows waiting for it, runs the due active timers, then draws the
+	// live windows.
 	void Tick();
 
 	// Lays out and paints every live window, so that every drawn widget holds its geometry.
