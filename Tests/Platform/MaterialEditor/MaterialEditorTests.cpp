@@ -2,11 +2,13 @@
 #include "Editor.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Framework/Docking/TabManager.h"
+#include "GraphEditor.h"
 #include "IMaterialEditor.h"
 #include "Layout/Children.h"
 #include "MaterialGraph/MaterialGraph.h"
 #include "Materials/Material.h"
 #include "Subsystems/AssetEditorSubsystem.h"
+#include "Toolkits/SStandaloneAssetEditorToolkitHost.h"
 #include "Widgets/Docking/SDockTab.h"
 #include "Framework/Commands/UICommandList.h"
 #include "Framework/MultiBox/MultiBoxDump.h"
@@ -65,15 +67,17 @@ TEST(MaterialEditor, OpensAsAMajorTabWhoseToolkitHostShowsTheGraphTabWithTheGrap
 	EXPECT_EQ(MajorTab->GetTabManagerPtr(), FGlobalTabmanager::Get());
 	EXPECT_TRUE(FSlateApplication::Get().FindWidgetWindow(MajorTab).IsValid());
 	const TSharedRef<SWidget> Host = MajorTab->GetContent();
-	EXPECT_EQ(Host->GetTypeAsString(), TEXT("SStandaloneAssetEditorToolkitHost"));
+	ASSERT_EQ(Host->GetTypeAsString(), TEXT("SStandaloneAssetEditorToolkitHost"));
 
 	const TSharedRef<SDockTab> GraphTab = Editor->GetGraphTab().ToSharedRef();
 	EXPECT_EQ(GraphTab->GetParentWidget(), Host);
 	EXPECT_EQ(GraphTab->GetTabLabel().ToString(), Editor->GetMaterialGraph()->GetName());
+	EXPECT_EQ(GraphTab->GetTabManagerPtr(), StaticCastSharedRef<SStandaloneAssetEditorToolkitHost>(Host)->GetTabManager());
 	EXPECT_EQ(GraphTab->GetTabManagerPtr()->GetOwnerTab(), MajorTab) << "kept by the editor's own tab manager";
 	EXPECT_TRUE(GraphTab->IsActive());
 	const TSharedRef<SWidget> GraphEditor = GraphTab->GetContent();
-	EXPECT_EQ(GraphEditor->GetTypeAsString(), TEXT("SGraphEditor"));
+	ASSERT_EQ(GraphEditor->GetTypeAsString(), TEXT("SGraphEditor"));
+	EXPECT_EQ(StaticCastSharedRef<SGraphEditor>(GraphEditor)->GetCurrentGraph(), Editor->GetMaterialGraph());
 	EXPECT_EQ(GraphEditor->GetChildren()->GetChildAt(0)->GetTypeAsString(), TEXT("SGraphEditorImpl"));
 
 	Subsystem->CloseAllEditorsForAsset(Material);

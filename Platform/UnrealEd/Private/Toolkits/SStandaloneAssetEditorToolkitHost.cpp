@@ -3,5 +3,4 @@
 void SStandaloneAssetEditorToolkitHost::Construct(const FArguments& InArgs, const TSharedPtr<FTabManager>& InTabManager, const FName InitAppName)
 {
 	MyTabManager = InTabManager;
-	AppName = InitAppName;
 }

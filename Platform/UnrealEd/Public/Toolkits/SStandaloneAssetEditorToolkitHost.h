@@ -18,9 +18,7 @@ public:
 	// Shows the editor's tabs.
 	void SetContent(const TSharedRef<SWidget>& NewContent) { ChildSlot[NewContent]; }
 	TSharedPtr<FTabManager> GetTabManager() const { return MyTabManager; }
-	FName GetToolkitFName() const { return AppName; }
 
 private:
 	TSharedPtr<FTabManager> MyTabManager;
-	FName AppName;
 };

@@ -54,16 +54,6 @@ namespace
 			return Tab;
 		}
 
-		static TArray<FString> Lines(const FTestLogCapture& Log, ELogVerbosity::Type Verbosity)
-		{
-			TArray<FString> Texts;
-			for (const FTestLogCapture::FLine& Line : Log.Lines)
-			{
-				if (Line.Category == TEXT("VadadiDO") && Line.Verbosity == Verbosity) { Texts.Add(Line.Text); }
-			}
-			return Texts;
-		}
-
 		UEditorEngine* SavedEditor = nullptr;
 	};
 }
@@ -90,18 +80,18 @@ TEST_F(MaterialGraphEditorLookups, MaterialGraphTabsComeNewestFirstAndTheirGraph
 	ASSERT_EQ(GraphEditors.Num(), 1);
 	EXPECT_EQ(GraphEditors[0]->GetTypeAsString(), TEXT("SGraphEditorImpl"));
 	EXPECT_EQ(UPythonMaterialLib::GetAncestorOfType(GraphEditors[0], TEXT("sdocktab")), MaterialGraphTab);
-	EXPECT_EQ(Lines(Log, ELogVerbosity::Warning), TArray<FString>({ TEXT("ActiveTab->GetTabLabel: ") + MaterialGraphTab->GetTabLabel().ToString() }));
-	EXPECT_TRUE(Lines(Log, ELogVerbosity::Log).IsEmpty()) << "the editor's own tab manager keeps the graph tab";
+	EXPECT_EQ(Log.Texts(TEXT("VadadiDO"), ELogVerbosity::Warning), TArray<FString>({ TEXT("ActiveTab->GetTabLabel: ") + MaterialGraphTab->GetTabLabel().ToString() }));
+	EXPECT_TRUE(Log.Texts(TEXT("VadadiDO"), ELogVerbosity::Log).IsEmpty()) << "the editor's own tab manager keeps the graph tab";
 
 	// The major tab lies above the host: no host is on its path.
 	Log.Lines.Reset();
 	EXPECT_TRUE(UPythonMaterialLib::GetGraphEditorsOfTab(MaterialEditor->GetMajorTab()).IsEmpty());
-	EXPECT_EQ(Lines(Log, ELogVerbosity::Warning), TArray<FString>({ TEXT("ActiveTab->GetTabLabel: M_Lookup") }));
-	EXPECT_EQ(Lines(Log, ELogVerbosity::Log), TArray<FString>({ TEXT("\tGetTabManager == GlobalTabManager") }));
+	EXPECT_EQ(Log.Texts(TEXT("VadadiDO"), ELogVerbosity::Warning), TArray<FString>({ TEXT("ActiveTab->GetTabLabel: M_Lookup") }));
+	EXPECT_EQ(Log.Texts(TEXT("VadadiDO"), ELogVerbosity::Log), TArray<FString>({ TEXT("\tGetTabManager == GlobalTabManager") }));
 	Log.Lines.Reset();
 	EXPECT_TRUE(UPythonMaterialLib::GetGraphEditorsOfTab(nullptr).IsEmpty());
 	EXPECT_TRUE(UPythonMaterialLib::GetGraphEditorsOfTab(Details).IsEmpty()) << "a tab in no window";
-	EXPECT_EQ(Lines(Log, ELogVerbosity::Warning), TArray<FString>({ TEXT("ActiveTab->GetTabLabel: Details") }));
+	EXPECT_EQ(Log.Texts(TEXT("VadadiDO"), ELogVerbosity::Warning), TArray<FString>({ TEXT("ActiveTab->GetTabLabel: Details") }));
 }
 
 TEST_F(MaterialGraphEditorLookups, AncestorsAreFoundByTypeIgnoringCaseAndWidthsCountInUnitsOf16)

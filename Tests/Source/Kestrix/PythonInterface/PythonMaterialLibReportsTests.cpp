@@ -37,12 +37,7 @@ namespace
 
 	TArray<FString> Texts(const FTestLogCapture& Log, ELogVerbosity::Type Verbosity = ELogVerbosity::Log)
 	{
-		TArray<FString> Lines;
-		for (const FTestLogCapture::FLine& Line : Log.Lines)
-		{
-			if (Line.Category == TEXT("VadadiDO") && Line.Verbosity == Verbosity) { Lines.Add(Line.Text); }
-		}
-		return Lines;
+		return Log.Texts(TEXT("VadadiDO"), Verbosity);
 	}
 
 	TSharedPtr<FJsonObject> ParseJson(const FString& Text)
