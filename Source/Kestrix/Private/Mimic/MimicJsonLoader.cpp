@@ -103,9 +103,8 @@ namespace
 
 	// The files on the way to the line being read: as resolved (the tool file as given), and in
 	// full normalised form, so that two spellings of one path ("a/./b.json", "a/x/../b.json",
-	// other letter case) compare equal.
-	// An include is added while its text is reworked and removed after, so one chain serves the
-	// whole load.
+	// other letter case) compare equal. An include is added while its text is reworked and
+	// removed after, so one chain serves the whole load.
 	struct FIncludeChain
 	{
 		TArray<FString> Paths;
