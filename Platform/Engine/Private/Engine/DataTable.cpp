@@ -10,7 +10,9 @@ DEFINE_LOG_CATEGORY(LogDataTable);
 
 namespace
 {
-	constexpr std::align_val_t RowAlignment{ 16 };
+	constexpr size_t RowAlignmentBytes = 16;
+	constexpr std::align_val_t RowAlignment{ RowAlignmentBytes };
+	constexpr size_t InlineScratchBytes = 64;
 	const TCHAR* const RowNameTitle = TEXT("Name");
 	const TCHAR* const CsvRowNameHeader = TEXT("---");
 
@@ -218,12 +220,20 @@ FString DataTableCells::ImportCellText(const FString& Text, const FProperty* Pro
 
 FString UDataTable::AssignStringToProperty(const FString& InString, const FProperty* Property, uint8* RowData)
 {
-	uint8* Scratch = (uint8*)::operator new((size_t)FMath::Max(Property->GetSize(), 1), RowAlignment);
+	void* Destination = Property->ContainerPtrToValuePtr<void>(RowData);
+	// A string or name cell is refused only for a NUL character, before anything is written, so
+	// it needs no scratch value.
+	if (CastField<FStrProperty>(Property) || CastField<FNameProperty>(Property)) { return DataTableCells::ImportCellText(InString, Property, Destination); }
+	// Other cells are read into a scratch value first, so that a refused text leaves the row as
+	// it was; the scratch value of a small property lives on the stack.
+	alignas(RowAlignmentBytes) uint8 InlineScratch[InlineScratchBytes];
+	const bool bInline = Property->GetSize() <= (int32)InlineScratchBytes;
+	uint8* Scratch = bInline ? InlineScratch : (uint8*)::operator new((size_t)Property->GetSize(), RowAlignment);
 	Property->InitializeValue(Scratch);
 	const FString Problem = DataTableCells::ImportCellText(InString, Property, Scratch);
-	if (Problem.IsEmpty()) { Property->CopyCompleteValue(Property->ContainerPtrToValuePtr<void>(RowData), Scratch); }
+	if (Problem.IsEmpty()) { Property->CopyCompleteValue(Destination, Scratch); }
 	Property->DestroyValue(Scratch);
-	::operator delete(Scratch, RowAlignment);
+	if (!bInline) { ::operator delete(Scratch, RowAlignment); }
 	return Problem;
 }
 
