@@ -43,15 +43,26 @@ def run_editor(tmp_path):
 
 
 @pytest.fixture
-def editor_report(run_editor):
+def editor_reports(run_editor):
+    """Runs scripts one after the other in one second editor on the given project; returns the JSON
+    each printed after "REPORT ", in order. Scripts that need no fresh editor between them share it."""
+
+    def run(project, *scripts):
+        code, out, _ = run_editor(*("-ExecutePythonScript=" + script for script in scripts), project=project)
+        assert code == 0, out
+        printed = [line for line in out.splitlines() if line.startswith("LogPython: REPORT ")]
+        assert len(printed) == len(scripts), out
+        return [json.loads(line[len("LogPython: REPORT "):]) for line in printed]
+
+    return run
+
+
+@pytest.fixture
+def editor_report(editor_reports):
     """Runs a script in a second editor on the given project; returns the JSON it printed after "REPORT "."""
 
     def run(project, script):
-        code, out, _ = run_editor("-ExecutePythonScript=" + script, project=project)
-        assert code == 0, out
-        printed = [line for line in out.splitlines() if line.startswith("LogPython: REPORT ")]
-        assert len(printed) == 1, out
-        return json.loads(printed[0][len("LogPython: REPORT "):])
+        return editor_reports(project, script)[0]
 
     return run
 
