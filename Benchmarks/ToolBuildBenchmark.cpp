@@ -51,14 +51,13 @@ namespace
 		const double Start = ThreadSeconds();
 		TSharedPtr<SMimicWidget> Host = SNew(SMimicWidget).JsonPath(Tool.ToolPath).DataObj(Data);
 		const double Seconds = ThreadSeconds() - Start;
-		if (Data->NamedWidget.Num() != Tool.NamedWidgets)
+		if (Data->NumNamedWidgets() != Tool.NamedWidgets)
 		{
-			fprintf(stderr, "The build named %d widgets, not %d\n", Data->NamedWidget.Num(), Tool.NamedWidgets);
+			fprintf(stderr, "The build named %d widgets, not %d\n", Data->NumNamedWidgets(), Tool.NamedWidgets);
 			std::abort();
 		}
 		Host.Reset();
-		Data->NamedWidget.Empty();
-		Data->AkaToWidgetPath.Empty();
+		Data->ForgetNamedWidgets();
 		Data->MarkAsGarbage();
 		return Seconds;
 	}

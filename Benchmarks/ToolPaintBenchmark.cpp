@@ -47,8 +47,7 @@ namespace
 			Host.Reset();
 			if (Data)
 			{
-				Data->NamedWidget.Empty();
-				Data->AkaToWidgetPath.Empty();
+				Data->ForgetNamedWidgets();
 				Data->MarkAsGarbage();
 			}
 		}
@@ -58,7 +57,7 @@ namespace
 	{
 		Window.Data = NewObject<UMimicData>();
 		Window.Host = SNew(SMimicWidget).JsonPath(ToolFile().ToolPath).DataObj(Window.Data);
-		if (Window.Data->NamedWidget.Num() != ToolFile().NamedWidgets)
+		if (Window.Data->NumNamedWidgets() != ToolFile().NamedWidgets)
 		{
 			std::abort();
 		}

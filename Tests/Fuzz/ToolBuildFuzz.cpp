@@ -51,9 +51,9 @@ namespace
 		}
 		UMimicData* Data = NewObject<UMimicData>();
 		const TSharedRef<SMimicWidget> Host = SNew(SMimicWidget).JsonPath(Path).DataObj(Data);
-		for (const TPair<FName, TSharedPtr<SWidget>>& Named : TMap<FName, TSharedPtr<SWidget>>(Data->NamedWidget))
+		for (const FName& AkaName : Data->GetNamedWidgetNames())
 		{
-			ReadItemsOf(*Data, Named.Key);
+			ReadItemsOf(*Data, AkaName);
 		}
 		// The dump walks every child, which makes the views generate their rows.
 		FWidgetTreeDump::Dump(Host);
@@ -73,7 +73,7 @@ namespace
 		// Every item is reached exactly once from the roots: no loop, nothing lost.
 		int32 Reached = 0;
 		TArray<TSharedPtr<FString>> Pending = Roots;
-		const TMap<TSharedPtr<FString>, TArray<TSharedPtr<FString>>>& Children = Data->TreeViewParentToChildren.FindChecked(TEXT("/Tree"));
+		const TMap<TSharedPtr<FString>, TArray<TSharedPtr<FString>>>& Children = *Data->FindTreeViewChildren(TEXT("/Tree"));
 		while (!Pending.IsEmpty() && Reached <= Texts.Num())
 		{
 			const TSharedPtr<FString> Item = Pending.Pop();

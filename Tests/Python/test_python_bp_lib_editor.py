@@ -104,7 +104,7 @@ def test_call_function_calls_by_name_with_text_arguments_and_refuses_none(log):
     assert data.get_text("Label") == (True, "hello world")
     assert lib.call_function(data, "NoSuchFunction 1") is False
     assert lib.call_function(None, "SetText Label x") is False
-    assert plugin_lines(log) == [("Warning", "CallFunction failed, the object is null: SetText Label x")]
+    assert plugin_lines(log) == [("Warning", "CallFunction: Object is None.")]
 
 
 def test_plugin_folder_and_versions(log):

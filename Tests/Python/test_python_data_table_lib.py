@@ -167,4 +167,5 @@ def test_null_table_gives_neutral_values(log):
     assert lib.get_property_as_string(None, "A", "B") == ""
     assert lib.get_flatten_data_table(None) == []
     assert lib.get_data_table_struct(None) is None
-    assert lines(log) == [("Warning", "DataTable == null")] * 3
+    assert lines(log) == [("Warning", f"{function}: DataTable is None.")
+                          for function in ("GetPropertyAsString", "GetFlattenDataTable", "GetDataTableStruct")]

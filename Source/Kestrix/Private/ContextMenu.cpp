@@ -1,5 +1,6 @@
 #include "ContextMenu.h"
 #include "Kestrix.h"
+#include "PythonCommandText.h"
 #include "Mimic/MimicStyle.h"
 #include "Mimic/MimicData.h"
 #include "KestrixToolTabs.h"

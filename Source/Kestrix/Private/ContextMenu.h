@@ -3,11 +3,31 @@
 
 class FJsonObject;
 class FMenuBuilder;
-class FUICommandList;
 
-// The command list of the plug-in's main-menu and material-editor extensions, made when the
-// module's image loads; no action is ever mapped into it.
-extern KESTRIX_API TSharedPtr<FUICommandList> PluginCommandList;
+// What Python told the menus during one run of the module, which makes it at start-up and destroys
+// it at shut-down.
+struct KESTRIX_API FMenuItemAnswers
+{
+	// The can-execute answer that Python gave for each menu entry, by the entry's 32-bit id. Written
+	// by UMimicData::SetMenuItemCanExecute; an entry's answer is dropped just before it is asked again.
+	TMap<uint32, bool> MenuItemExecutableMap;
+	// Whether Python is ready; false until a script calls UMimicData::SetPythonFlag.
+	bool bPythonReady = false;
+};
+
+// The menu answers of the running module; null while it is not started.
+KESTRIX_API FMenuItemAnswers* FindMenuItemAnswers();
+
+// Asks Python whether the menu entry of the id may run: evaluates the expression (a plain expression,
+// or one that starts with "return ") and has Python hand the answer back through
+// UMimicData::SetMenuItemCanExecute. An id that Python does not answer now counts as executable.
+KESTRIX_API bool QueryMenuItemCanExecute(uint32 ID, FString Expression);
+
+// The Python statement that evaluates the expression and passes the answer on under the id.
+KESTRIX_API FString MakeMenuItemCanExecuteCommand(uint32 ID, const FString& Expression);
+
+// The stored answer for the id, or true with a warning when Python never answered it.
+KESTRIX_API bool IsMenuItemExecutable(uint32 ID);
 
 // One menu entry or sub-menu read from a JSON menu object. A record with children is a
 // sub-menu; every other record is an entry. Only entries carry a command, a tool path, a

@@ -10,8 +10,6 @@
 #include "GameFramework/Actor.h"
 #include "UObject/Package.h"
 
-TSharedPtr<FUICommandList> PluginCommandList = MakeShared<FUICommandList>();
-
 namespace
 {
 	// What one of the plug-in's menu sections shows.

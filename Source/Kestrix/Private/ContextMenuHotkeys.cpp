@@ -2,6 +2,7 @@
 // read once when they are bound, and mapped onto the main frame's command list.
 #include "ContextMenuHotkeys.h"
 #include "Kestrix.h"
+#include "PythonCommandText.h"
 #include "KestrixToolTabs.h"
 #include "ToolsSettings.h"
 #include "Mimic/MimicStyle.h"

@@ -3,6 +3,7 @@
 // of the settings (and the override console variable); three icons turn from grey to coloured
 // once Python has said it is ready.
 #include "Kestrix.h"
+#include "PythonCommandText.h"
 #include "ContextMenu.h"
 #include "ToolsSettings.h"
 #include "Mimic/MimicData.h"

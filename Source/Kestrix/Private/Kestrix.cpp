@@ -4,12 +4,14 @@
 #include "KestrixToolTabs.h"
 #include "KestrixToolWindows.h"
 #include "Mimic/MimicData.h"
+#include "ContextMenu.h"
 #include "Mimic/MimicStyle.h"
 #include "Mimic/MimicRichTextStyle.h"
-#include "IPythonScriptPlugin.h"
+#include "PythonInterface/DelayedCalls.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Modules/ModuleManager.h"
 #include "HAL/PlatformProcess.h"
+#include "Framework/Commands/UICommandList.h"
 
 DEFINE_LOG_CATEGORY(VadadiDO);
 
@@ -20,35 +22,6 @@ namespace
 		static const FName Name(TEXT("Kestrix"));
 		return Name;
 	}
-
-	const FName& PythonPluginModuleName()
-	{
-		static const FName Name(TEXT("PythonScriptPlugin"));
-		return Name;
-	}
-}
-
-void RunPythonCommand(const FString& Command)
-{
-	IPythonScriptPlugin* PythonPlugin = FModuleManager::GetModulePtr<IPythonScriptPlugin>(PythonPluginModuleName());
-	if (!PythonPlugin)
-	{
-		return;
-	}
-	PythonPlugin->ExecPythonCommand(*Command);
-}
-
-FString PythonFloatText(double Value, int32 MinFractionalDigits)
-{
-	if (FMath::IsNaN(Value))
-	{
-		return TEXT("float('nan')");
-	}
-	if (!FMath::IsFinite(Value))
-	{
-		return Value > 0.0 ? TEXT("float('inf')") : TEXT("float('-inf')");
-	}
-	return FString::SanitizeFloat(Value, MinFractionalDigits);
 }
 
 void LaunchToolLink(const FString& Url)
@@ -66,70 +39,15 @@ void LaunchToolLink(const FString& Url)
 	UE_LOG(VadadiDO, Warning, TEXT("Link not opened, only http, https and mailto links open: %s"), *Url);
 }
 
-FString EscapePythonStringLiteral(const FString& Text)
-{
-	FString Escaped;
-	for (const TCHAR Character : Text)
-	{
-		switch (Character)
-		{
-		case '\\': Escaped += TEXT("\\\\"); break;
-		case '\'': Escaped += TEXT("\\'"); break;
-		case '"': Escaped += TEXT("\\\""); break;
-		case '\r': Escaped += TEXT("\\r"); break;
-		case '\n': Escaped += TEXT("\\n"); break;
-		case '\t': Escaped += TEXT("\\t"); break;
-		default:
-			if ((uint8)Character < 0x20 || Character == 0x7f)
-			{
-				Escaped += FString::Printf(TEXT("\\x%02x"), (uint8)Character);
-			}
-			else
-			{
-				Escaped.AppendChar(Character);
-			}
-			break;
-		}
-	}
-	return Escaped;
-}
-
-FString FillPlaceholders(const FString& Command, const TArray<FPlaceholderValue>& Values)
-{
-	FString Filled;
-	int32 Position = 0;
-	while (Position < Command.Len())
-	{
-		const FPlaceholderValue* Longest = nullptr;
-		for (const FPlaceholderValue& Value : Values)
-		{
-			const int32 Length = Value.Placeholder.Len();
-			const bool bLonger = Length > 0 && (!Longest || Length > Longest->Placeholder.Len());
-			if (bLonger && Command.Mid(Position, Length).Equals(Value.Placeholder, ESearchCase::IgnoreCase))
-			{
-				Longest = &Value;
-			}
-		}
-		if (Longest)
-		{
-			Filled += Longest->ValueText;
-			Position += Longest->Placeholder.Len();
-		}
-		else
-		{
-			Filled.AppendChar(Command[Position]);
-			++Position;
-		}
-	}
-	return Filled;
-}
-
 FKestrixModule* FKestrixModule::Get()
 {
 	return FModuleManager::GetModulePtr<FKestrixModule>(KestrixModuleName());
 }
 
-FKestrixModule::FKestrixModule() = default;
+FKestrixModule::FKestrixModule()
+	: PluginCommandList(MakeShared<FUICommandList>())
+{
+}
 
 FKestrixModule::~FKestrixModule()
 {
@@ -149,6 +67,7 @@ void FKestrixModule::StartupModule()
 	ToolTabs = MakeUnique<FToolTabRegistry>();
 	MenuAnswers = MakeUnique<FMenuItemAnswers>();
 	ToolWindows = MakeUnique<FToolWindowState>();
+	DelayedCalls = MakeUnique<FDelayedCalls>();
 	RegisterExtensions();
 	StartLogCapture();
 }
@@ -158,6 +77,7 @@ void FKestrixModule::ShutdownModule()
 {
 	LogCapture.Reset();
 	UnregisterExtensions();
+	DelayedCalls.Reset();
 	ReleaseToolsDataInstances();
 	ToolWindows.Reset();
 	MenuAnswers.Reset();

@@ -14,48 +14,21 @@ class SWidget;
 class UObject;
 class UWorld;
 class AActor;
-class IAssetEditorInstance;
 struct FAssetData;
 enum class EMapChangeType : uint8;
 class FToolsSettings;
 struct FToolTabRegistry;
 struct FMenuItemAnswers;
 struct FToolWindowState;
+class FDelayedCalls;
 
 // The general log category of the plug-in.
 KESTRIX_API DECLARE_LOG_CATEGORY_EXTERN(VadadiDO, VeryVerbose, All);
-
-// Hands one command text to the engine's Python plug-in and waits for it to finish.
-// When the Python plug-in is not loaded the command is silently not run.
-KESTRIX_API void RunPythonCommand(const FString& Command);
-
-// A number as Python reads it back: a plain decimal with at least MinFractionalDigits digits after
-// the point, or float('nan'), float('inf') and float('-inf') for the values that have no decimal form.
-// Numbers filled into Python command texts go through here.
-KESTRIX_API FString PythonFloatText(double Value, int32 MinFractionalDigits = 1);
-
-// Text put between the quotes of a Python string literal so that it stays one literal with the
-// same value, whichever quotes (single, double or tripled) enclose it: backslashes, both quote
-// characters, CR, LF, TAB and the other control characters become escape sequences.
-// Values filled into Python command texts go through here, so that they are escaped in one place.
-KESTRIX_API FString EscapePythonStringLiteral(const FString& Text);
 
 // Opens a link of a tool window (a hyperlink's text, a rich-text link's "href") through the
 // operating system, only for the schemes http, https and mailto; any other link, which could
 // start a program or open a local file, is refused with a warning.
 KESTRIX_API void LaunchToolLink(const FString& Url);
-
-// One placeholder of a Python command text and the text that takes its place.
-struct KESTRIX_API FPlaceholderValue
-{
-	FString Placeholder;
-	FString ValueText;
-};
-
-// Command with every placeholder, in any letter case, replaced by its value text in one pass from
-// left to right: where several placeholders match at one place the longest wins, and inserted text
-// is never searched again. Every Python command text built from a template is filled here.
-KESTRIX_API FString FillPlaceholders(const FString& Command, const TArray<FPlaceholderValue>& Values);
 
 // The registered tool path that a short or partial path names: the one path that is the text, or
 // whose last components the text is (the path ends with "/" and the text), in any letter case; the
@@ -113,11 +86,6 @@ public:
 	TSharedRef<SDockTab> SpawnPythonToolsTab(const FSpawnTabArgs& Args);
 	// Runs each open tool window's map-change command with the change filled in.
 	void HandleMapChanged(UWorld* World, EMapChangeType MapChangeType);
-	// Diagnostics of the asset editors and of asset lists; nothing binds or calls them.
-	void HandleAssetEditorOpened(UObject* Asset, IAssetEditorInstance* AssetEditor);
-	void HandleAssetEditorClosed(UObject* Asset, IAssetEditorInstance* AssetEditor);
-	void LogAssetInfo(const TArray<FAssetData>& Assets);
-	void LogAssetInfo(const TArray<FString>& Paths);
 
 	// Registers the hidden nomad tab spawner of the tool file at ToolPath (absolute, or relative to
 	// the Python content folder) once per tool, and reads the file's initial window size and
@@ -140,20 +108,33 @@ public:
 	// The first registered path whose data object is Instance; empty when none.
 	FString GetJsonPathFromInstance(const UMimicData* Instance) const;
 
+	// The state of one run of the module, made at start-up and destroyed at shut-down; null outside
+	// a run (the log capture also while capturing is switched off).
+	FToolsSettings* GetSettings() const { return Settings.Get(); }
+	FToolTabRegistry* GetToolTabs() const { return ToolTabs.Get(); }
+	FMenuItemAnswers* GetMenuAnswers() const { return MenuAnswers.Get(); }
+	FToolWindowState* GetToolWindows() const { return ToolWindows.Get(); }
+	FDelayedCalls* GetDelayedCalls() const { return DelayedCalls.Get(); }
+	FKestrixLogCapture* GetLogCapture() const { return LogCapture.Get(); }
+
+private:
+	void StartLogCapture();
+	// Takes every data object out of the root set and forgets it.
+	void ReleaseToolsDataInstances();
+
 	// Tool JSON path to that tool window's data object. Each object is rooted when it is made and
 	// released from the root set at shut-down.
 	TMap<FString, UMimicData*> ToolsDataInstances;
 	TSharedPtr<FKestrixLogCapture> LogCapture;
-	// The state of one run of the module, made at start-up and destroyed at shut-down: the settings,
-	// the stores of the tool tabs, the answers that Python gave to the menus, and the recent tabs
-	// and the sketch.
+	// The settings, the stores of the tool tabs, the answers that Python gave to the menus, the
+	// recent tabs and the sketch, and the delayed Python calls.
 	TUniquePtr<FToolsSettings> Settings;
 	TUniquePtr<FToolTabRegistry> ToolTabs;
 	TUniquePtr<FMenuItemAnswers> MenuAnswers;
 	TUniquePtr<FToolWindowState> ToolWindows;
-
-private:
-	void StartLogCapture();
+	TUniquePtr<FDelayedCalls> DelayedCalls;
+	// The command list of the main-menu and material-editor menu extensions; no action is mapped.
+	TSharedRef<FUICommandList> PluginCommandList;
 
 	// What RegisterExtensions added, kept so that UnregisterExtensions removes exactly that.
 	FDelegateHandle ContentBrowserAssetExtenderHandle;
@@ -165,6 +146,4 @@ private:
 	FDelegateHandle MaterialEditorMenuExtenderHandle;
 	FDelegateHandle ActiveTabChangedHandle;
 	FDelegateHandle MapChangedHandle;
-	// Takes every data object out of the root set and forgets it.
-	void ReleaseToolsDataInstances();
 };

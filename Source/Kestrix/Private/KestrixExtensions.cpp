@@ -2,6 +2,7 @@
 // diagnostics of the asset editors.
 #include "KestrixExtensions.h"
 #include "Kestrix.h"
+#include "PythonCommandText.h"
 #include "ContextMenu.h"
 #include "KestrixToolTabs.h"
 #include "ToolsSettings.h"
@@ -14,11 +15,7 @@
 #include "Framework/Docking/TabManager.h"
 #include "LevelEditor.h"
 #include "MaterialEditorModule.h"
-#include "Misc/ScopedSlowTask.h"
 #include "Modules/ModuleManager.h"
-#include "Subsystems/AssetEditorSubsystem.h"
-#include "UObject/Class.h"
-#include "UObject/UnrealType.h"
 
 namespace
 {
@@ -40,18 +37,6 @@ namespace
 	{
 		Delegates.RemoveAll([&Handle](const DelegateType& Delegate) { return Delegate.GetHandle() == Handle; });
 		Handle.Reset();
-	}
-
-	// The "MaxTextureSize" setting of a texture, read by name.
-	bool GetMaxTextureSize(const UObject* Texture, int32& OutMaxSize)
-	{
-		const FIntProperty* Property = Texture ? CastField<FIntProperty>(Texture->GetClass()->FindPropertyByName(TEXT("MaxTextureSize"))) : nullptr;
-		if (!Property)
-		{
-			return false;
-		}
-		OutMaxSize = Property->GetPropertyValue_InContainer(Texture);
-		return true;
 	}
 }
 
@@ -170,40 +155,4 @@ void FKestrixModule::HandleMapChanged(UWorld* World, EMapChangeType MapChangeTyp
 		UE_LOG(VadadiDO, Log, TEXT("OnMapChangedPyCmd: %s"), *Filled);
 		RunPythonCommand(Filled);
 	}
-}
-
-void FKestrixModule::HandleAssetEditorOpened(UObject* Asset, IAssetEditorInstance* AssetEditor)
-{
-	UE_LOG(VadadiDO, Log, TEXT("On Asset Open %s for %s"), Asset ? *Asset->GetName() : TEXT(""),
-		AssetEditor ? *AssetEditor->GetEditorName().ToString() : TEXT(""));
-}
-
-void FKestrixModule::HandleAssetEditorClosed(UObject* Asset, IAssetEditorInstance* AssetEditor)
-{
-	if (Asset)
-	{
-		UE_LOG(VadadiDO, Log, TEXT("On Asset Close %s"), *Asset->GetName());
-	}
-	UE_LOG(VadadiDO, Log, TEXT("On Asset Close"));
-}
-
-void FKestrixModule::LogAssetInfo(const TArray<FAssetData>& Assets)
-{
-	UE_LOG(LogTemp, Log, TEXT(" FKestrixModule::LogAssetInfo TArray<FAssetData>"));
-	FScopedSlowTask SlowTask((float)Assets.Num(), NSLOCTEXT("FKestrixModule", "Running", "Running"));
-	SlowTask.MakeDialog();
-	for (const FAssetData& Asset : Assets)
-	{
-		SlowTask.EnterProgressFrame(1.0f);
-		int32 MaxSize = 0;
-		if (Asset.AssetClass == FName(TEXT("Texture2D")) && GetMaxTextureSize(Asset.GetAsset(), MaxSize))
-		{
-			UE_LOG(LogTemp, Log, TEXT("MaxSize: %d"), MaxSize);
-		}
-	}
-}
-
-void FKestrixModule::LogAssetInfo(const TArray<FString>& Paths)
-{
-	UE_LOG(LogTemp, Log, TEXT(" FKestrixModule::LogAssetInfo TArray<FString>"));
 }

@@ -1,6 +1,7 @@
 // The sketch tab and the watcher of its file.
 #include "KestrixSketchTab.h"
 #include "Kestrix.h"
+#include "PythonCommandText.h"
 #include "KestrixToolTabs.h"
 #include "KestrixToolWindows.h"
 #include "Mimic/MimicStyle.h"

@@ -3,6 +3,7 @@
 // lasting data object and runs the tool's init command.
 #include "KestrixToolTabs.h"
 #include "Kestrix.h"
+#include "PythonCommandText.h"
 #include "ToolsSettings.h"
 #include "ContextMenu.h"
 #include "Mimic/MimicData.h"
@@ -92,7 +93,7 @@ namespace
 FToolTabRegistry* FindToolTabRegistry()
 {
 	FKestrixModule* Module = FKestrixModule::Get();
-	return Module ? Module->ToolTabs.Get() : nullptr;
+	return Module ? Module->GetToolTabs() : nullptr;
 }
 
 bool CheckMimicDataPath(const FString& DataPath)

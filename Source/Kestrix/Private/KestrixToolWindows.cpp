@@ -206,5 +206,5 @@ TSharedPtr<SWindow> GetMainWindow()
 FToolWindowState* FindToolWindowState()
 {
 	FKestrixModule* Module = FKestrixModule::Get();
-	return Module ? Module->ToolWindows.Get() : nullptr;
+	return Module ? Module->GetToolWindows() : nullptr;
 }

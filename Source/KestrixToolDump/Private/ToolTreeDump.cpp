@@ -13,11 +13,11 @@ namespace
 	TMap<const SWidget*, FWidgetDumpFields> CollectNames(const UMimicData& Data)
 	{
 		TMap<const SWidget*, FWidgetDumpFields> Names;
-		for (const TPair<FName, TSharedPtr<SWidget>>& Named : Data.NamedWidget)
+		for (const FName& AkaName : Data.GetNamedWidgetNames())
 		{
-			FWidgetDumpFields& Fields = Names.FindOrAdd(Named.Value.Get());
-			Fields.AddString(TEXT("Path"), Data.AkaToWidgetPath.FindRef(Named.Key));
-			Fields.AddString(TEXT("Aka"), Named.Key.ToString());
+			FWidgetDumpFields& Fields = Names.FindOrAdd(Data.FindNamedWidget(AkaName).Get());
+			Fields.AddString(TEXT("Path"), *Data.FindNamedWidgetPath(AkaName));
+			Fields.AddString(TEXT("Aka"), AkaName.ToString());
 		}
 		return Names;
 	}
@@ -38,15 +38,15 @@ namespace
 			{
 				return TSharedPtr<SWidget>();
 			}
-			if (const TSharedPtr<SWidget>* Named = Data->NamedWidget.Find(FName(*WidgetName)))
+			if (Data->HasNamedWidget(FName(*WidgetName)))
 			{
-				return *Named;
+				return Data->FindNamedWidget(FName(*WidgetName));
 			}
-			for (const TPair<FName, FString>& Entry : Data->AkaToWidgetPath)
+			for (const FName& AkaName : Data->GetNamedWidgetNames())
 			{
-				if (Entry.Value.Equals(WidgetName, ESearchCase::IgnoreCase))
+				if (Data->FindNamedWidgetPath(AkaName)->Equals(WidgetName, ESearchCase::IgnoreCase))
 				{
-					return Data->NamedWidget.FindRef(Entry.Key);
+					return Data->FindNamedWidget(AkaName);
 				}
 			}
 			return TSharedPtr<SWidget>();

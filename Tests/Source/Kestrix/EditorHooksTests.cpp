@@ -1,4 +1,5 @@
 #include "EditorHooksTestSupport.h"
+#include "PythonCommandText.h"
 #include "KestrixExtensions.h"
 #include "KestrixToolTabs.h"
 #include "SToolsCompoundWidget.h"
@@ -14,7 +15,6 @@
 #include "Framework/Commands/UICommandList.h"
 #include "Framework/Docking/TabManager.h"
 #include "Framework/MultiBox/SMultiBoxWidget.h"
-#include "Subsystems/AssetEditorSubsystem.h"
 #include "Widgets/Docking/SDockTab.h"
 #include "Widgets/Input/SButton.h"
 #include "Widgets/Input/SEditableTextBox.h"
@@ -79,12 +79,6 @@ namespace
 		}
 		return nullptr;
 	}
-
-	class FNamedAssetEditor : public IAssetEditorInstance
-	{
-	public:
-		virtual FName GetEditorName() const override { return TEXT("MaterialEditor"); }
-	};
 }
 
 TEST_F(FEditorHooksTest, EachEditorMenuShowsItsSectionAtItsHookAndHandsTheSelectionToTheChosenEntry)
@@ -436,25 +430,4 @@ TEST_F(FEditorHooksTest, AMapChangeRunsTheCommandOfEachOpenToolInRegistrationOrd
 		TEXT("Mimic Tool: Map/Without.json has no OnMapChangedCommand.") }));
 	EXPECT_EQ(FPythonScriptPlugin::GetCommandHistory().Num(), 1);
 	EXPECT_TRUE(Log.Contains(TEXT("LogPython"), ELogVerbosity::Log, TEXT("SaveMap /Game/Maps/Harbour.Harbour")));
-}
-
-TEST_F(FEditorHooksTest, TheAssetEditorHandlersAndTheAssetListDiagnosticsOnlyLog)
-{
-	UBlueprint* Asset = MakeAsset<UBlueprint>(TEXT("/Game/Diag/Rock"), TEXT("Rock"));
-	FNamedAssetEditor Editor;
-	FTestLogCapture Log;
-	Module->HandleAssetEditorOpened(Asset, &Editor);
-	Module->HandleAssetEditorClosed(Asset, &Editor);
-	Module->HandleAssetEditorClosed(nullptr, &Editor);
-	Module->LogAssetInfo(TArray<FAssetData>{ FAssetData(Asset) });
-	Module->LogAssetInfo(TArray<FString>{ TEXT("/Game/Diag") });
-	TArray<FString> Lines;
-	for (const FTestLogCapture::FLine& Line : Log.Lines)
-	{
-		Lines.Add(Line.Category + TEXT(": ") + Line.Text);
-	}
-	EXPECT_EQ(Lines, TArray<FString>({ TEXT("VadadiDO: On Asset Open Rock for MaterialEditor"), TEXT("VadadiDO: On Asset Close Rock"),
-		TEXT("VadadiDO: On Asset Close"), TEXT("VadadiDO: On Asset Close"), TEXT("LogTemp:  FKestrixModule::LogAssetInfo TArray<FAssetData>"),
-		TEXT("LogTemp:  FKestrixModule::LogAssetInfo TArray<FString>") }));
-	EXPECT_TRUE(FPythonScriptPlugin::GetCommandHistory().IsEmpty());
 }

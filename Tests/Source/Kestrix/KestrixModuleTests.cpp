@@ -1,10 +1,14 @@
 #include "Kestrix.h"
+#include "PythonCommandText.h"
 #include "KestrixLogCapture.h"
 #include "ToolsSettings.h"
 #include "PythonScriptPlugin.h"
+#include "PythonInterface/PythonTestLib.h"
+#include "TimerManager.h"
 #include "HAL/IConsoleManager.h"
 #include "Modules/ModuleManager.h"
 #include "TestLogCapture.h"
+#include "TestEditor.h"
 #include "TestProject.h"
 #include <gtest/gtest.h>
 
@@ -40,19 +44,19 @@ TEST_F(KestrixModuleTest, StartUpAttachesTheCaptureDeviceWithTheBacklogAndGetFin
 	FKestrixModule* Module = LoadKestrix();
 	ASSERT_NE(Module, nullptr);
 	EXPECT_EQ(FKestrixModule::Get(), Module);
-	ASSERT_TRUE(Module->LogCapture.IsValid());
-	EXPECT_EQ(Module->LogCapture->RecordLimit, 10240);
-	EXPECT_TRUE(GLog->IsRedirectingTo(Module->LogCapture.Get()));
-	EXPECT_TRUE(Module->LogCapture->Records.ContainsByPredicate([](const TSharedPtr<FKestrixLogRecord>& Record)
+	ASSERT_NE(Module->GetLogCapture(), nullptr);
+	EXPECT_EQ(Module->GetLogCapture()->RecordLimit, 10240);
+	EXPECT_TRUE(GLog->IsRedirectingTo(Module->GetLogCapture()));
+	EXPECT_TRUE(Module->GetLogCapture()->Records.ContainsByPredicate([](const TSharedPtr<FKestrixLogRecord>& Record)
 	{
 		return Record->Message->EndsWith(TEXT("logged before start-up"));
 	}));
 	EXPECT_TRUE(TestProject::Exists("KX/Kestrix/Config/Config.ini"));
-	ASSERT_TRUE(Module->Settings.IsValid());
-	EXPECT_TRUE(Module->Settings->bLogOnTickWarnings);
-	EXPECT_FALSE(Module->Settings->bLogCreateWidget);
+	ASSERT_NE(Module->GetSettings(), nullptr);
+	EXPECT_TRUE(Module->GetSettings()->bLogOnTickWarnings);
+	EXPECT_FALSE(Module->GetSettings()->bLogCreateWidget);
 
-	FOutputDevice* Device = Module->LogCapture.Get();
+	FOutputDevice* Device = Module->GetLogCapture();
 	FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
 	EXPECT_EQ(FKestrixModule::Get(), nullptr);
 	EXPECT_FALSE(GLog->IsRedirectingTo(Device));
@@ -63,15 +67,15 @@ TEST_F(KestrixModuleTest, ZeroLogLimitSkipsTheCaptureAndANegativeOneKeepsIt)
 	TestProject::WriteFile("KX/Kestrix/Config/Config.ini", TEXT("[Advanced]\nLogNumberLimit=0\n"));
 	FTestLogCapture Log;
 	FKestrixModule* Module = LoadKestrix();
-	EXPECT_FALSE(Module->LogCapture.IsValid());
+	EXPECT_EQ(Module->GetLogCapture(), nullptr);
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("LogNumberLimit setting: 0, Skip Log Functions")));
 	FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
 
 	GConfig->Flush(true);
 	TestProject::WriteFile("KX/Kestrix/Config/Config.ini", TEXT("[Advanced]\nLogNumberLimit=-1\n"));
 	Module = LoadKestrix();
-	ASSERT_TRUE(Module->LogCapture.IsValid());
-	EXPECT_EQ(Module->LogCapture->RecordLimit, -1);
+	ASSERT_NE(Module->GetLogCapture(), nullptr);
+	EXPECT_EQ(Module->GetLogCapture()->RecordLimit, -1);
 }
 
 TEST_F(KestrixModuleTest, RestartingTheModuleRegistersNothingTwice)
@@ -81,11 +85,11 @@ TEST_F(KestrixModuleTest, RestartingTheModuleRegistersNothingTwice)
 	FTestLogCapture Log;
 	FKestrixModule* Module = LoadKestrix();
 	ASSERT_NE(Module, nullptr);
-	ASSERT_TRUE(Module->LogCapture.IsValid());
+	ASSERT_NE(Module->GetLogCapture(), nullptr);
 
 	int32 AttachedCaptures = 0;
 	UE_LOG(LogTemp, Log, TEXT("one line after restart"));
-	for (const TSharedPtr<FKestrixLogRecord>& Record : Module->LogCapture->Records)
+	for (const TSharedPtr<FKestrixLogRecord>& Record : Module->GetLogCapture()->Records)
 	{
 		if (Record->Message->EndsWith(TEXT("one line after restart"))) { ++AttachedCaptures; }
 	}
@@ -94,11 +98,30 @@ TEST_F(KestrixModuleTest, RestartingTheModuleRegistersNothingTwice)
 	EXPECT_EQ(Log.CountInCategory(TEXT("LogConsoleManager")), 0);
 }
 
+TEST_F(KestrixModuleTest, ShutDownCancelsTheDelayedCallsSoNoneRunsOrIsHeldAfterARestart)
+{
+	TestEditor::Start();
+	ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin")), nullptr);
+	ASSERT_NE(LoadKestrix(), nullptr);
+	EXPECT_TRUE(UPythonTestLib::DelayCall(TEXT("print('repeated')"), 1.f, FString(), 3).IsValid());
+	UPythonTestLib::DelayCall(TEXT("print('single')"), 1.f);
+	FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
+
+	FPythonScriptPlugin::ClearCommandHistory();
+	GEditor->GetTimerManager()->Tick(5.f);
+	EXPECT_TRUE(FPythonScriptPlugin::GetCommandHistory().IsEmpty());
+
+	ASSERT_NE(LoadKestrix(), nullptr);
+	FTestLogCapture Log;
+	EXPECT_FALSE(UPythonTestLib::CancelDelayCall());
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("CancelDelayCall: 0")));
+}
+
 TEST_F(KestrixModuleTest, EachStartUpTakesTheIniPathsFromTheProjectFolderOfThatStartUp)
 {
 	FKestrixModule* Module = LoadKestrix();
 	ASSERT_NE(Module, nullptr);
-	EXPECT_EQ(Module->Settings->ProjectConfigIniPath, FPaths::ProjectDir() + TEXT("/KX/Kestrix/Config/Config.ini"));
+	EXPECT_EQ(Module->GetSettings()->ProjectConfigIniPath, FPaths::ProjectDir() + TEXT("/KX/Kestrix/Config/Config.ini"));
 	FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
 	EXPECT_TRUE(FToolsSettings::Get().ProjectConfigIniPath.IsEmpty()) << "no settings outlive the module";
 
@@ -111,7 +134,7 @@ TEST_F(KestrixModuleTest, EachStartUpTakesTheIniPathsFromTheProjectFolderOfThatS
 	Module = LoadKestrix();
 	FPaths::SetProjectDir(FirstProject);
 	ASSERT_NE(Module, nullptr);
-	EXPECT_EQ(Module->Settings->ProjectConfigIniPath, SecondProject + TEXT("/KX/Kestrix/Config/Config.ini"));
+	EXPECT_EQ(Module->GetSettings()->ProjectConfigIniPath, SecondProject + TEXT("/KX/Kestrix/Config/Config.ini"));
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("Copy Default UI, Config, Python ") + SecondProject
 		+ TEXT("/Plugins/Kestrix/Resources/DefaultPythonSource/KX ") + SecondProject + TEXT("/KX ")));
 	EXPECT_TRUE(TestProject::Exists("Second/KX/Kestrix/Config/Config.ini"));

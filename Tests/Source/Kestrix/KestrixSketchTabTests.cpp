@@ -69,11 +69,11 @@ namespace
 		{
 			const TSharedPtr<SDockTab> Tab = LiveSketch();
 			const TSharedRef<SMimicWidget> Host = StaticCastSharedRef<SMimicWidget>(Tab->GetContent());
-			const TSharedPtr<SWidget> Label = Host->DataObj->NamedWidget.FindRef(TEXT("Label"));
+			const TSharedPtr<SWidget> Label = Host->DataObj->FindNamedWidget(TEXT("Label"));
 			return Label.IsValid() ? StaticCastSharedPtr<STextBlock>(Label)->GetText().ToString() : FString();
 		}
 
-		FToolWindowState& State() const { return *Module->ToolWindows; }
+		FToolWindowState& State() const { return *Module->GetToolWindows(); }
 
 		UEditorEngine* Editor = nullptr;
 		FString SketchPath;
@@ -91,7 +91,7 @@ TEST_F(SketchTabTest, StartUpRegistersTheHiddenSketchSpawnerAndTheDefaultContent
 	ASSERT_TRUE(Tab.IsValid());
 	EXPECT_EQ(Tab->GetTabLabel().ToString(), FString(TEXT("Mimic Sketch")));
 	EXPECT_EQ(Tab->GetTabIcon(), FMimicStyle::Get().GetBrush(TEXT("PythonSketch.Small")));
-	EXPECT_TRUE(Module->FindToolsDataInstance(SketchPath)->NamedWidget.Contains(TEXT("RunButton")));
+	EXPECT_TRUE(Module->FindToolsDataInstance(SketchPath)->HasNamedWidget(TEXT("RunButton")));
 
 	FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
 	EXPECT_FALSE(FGlobalTabmanager::Get()->HasTabSpawner(TEXT("PythonMimicTab")));
@@ -130,8 +130,8 @@ TEST_F(SketchTabTest, TheSketchOpensFloatingWhenItsFileGivesASizeAndIsNoToolTab)
 	EXPECT_EQ(CountHandedOver(TEXT("print('sketch ' + \"") + SketchPath + TEXT("\")")), 5);
 	EXPECT_TRUE(Log.Contains(TEXT("LogTemp"), ELogVerbosity::Log, TEXT("Load MimicData @Path: ")));
 	// Not a tool tab: the window functions and the map-change handler never find it.
-	EXPECT_FALSE(Module->ToolTabs->RegisteredToolTabIds.Contains(FName(TEXT("PythonMimicTab"))));
-	EXPECT_TRUE(Module->ToolTabs->OpenToolTabs.IsEmpty());
+	EXPECT_FALSE(Module->GetToolTabs()->RegisteredToolTabIds.Contains(FName(TEXT("PythonMimicTab"))));
+	EXPECT_TRUE(Module->GetToolTabs()->OpenToolTabs.IsEmpty());
 	EXPECT_EQ(UMimicData::GetMimicWindowPosition(SketchPath), FVector2D(-1, -1));
 	EXPECT_TRUE(GetOpenToolShortPaths().IsEmpty());
 	// Closing runs its close command.

@@ -2,6 +2,7 @@
 #include "KestrixToolTabs.h"
 #include "ToolsSettings.h"
 #include "Mimic/MimicData.h"
+#include "ContextMenu.h"
 #include "Mimic/MimicStyle.h"
 #include "Mimic/SMimicWidget.h"
 #include "PythonScriptPlugin.h"
@@ -112,7 +113,7 @@ TEST_F(ToolTabsTest, RelativeAndAbsolutePathsShareOneHiddenSpawnerAndEachRequest
 	ASSERT_TRUE(Module->RegisterToolTabSpawner(FullPath, SecondId, Size, Position));
 	EXPECT_EQ(SecondId, TabId);
 	EXPECT_EQ(Size, FVector2D(300, 200));
-	EXPECT_EQ(Module->ToolTabs->RegisteredToolTabIds, TArray<FName>{ TabId });
+	EXPECT_EQ(Module->GetToolTabs()->RegisteredToolTabIds, TArray<FName>{ TabId });
 	EXPECT_EQ(Log.Count(TEXT("LogTemp"), ELogVerbosity::Log, TEXT("RegisterNomadTabSpawner ") + FullPath), 1);
 	EXPECT_EQ(Log.Count(TEXT("LogTemp"), ELogVerbosity::Log, TEXT("Load MimicData @Path: ")), 2);
 }
@@ -131,7 +132,7 @@ TEST_F(ToolTabsTest, InvokingBuildsTheWindowRunsTheInitCommandWithThePathAndKeep
 	EXPECT_EQ(Host->JsonPath, FullPath);
 	ASSERT_NE(Host->DataObj.Get(), nullptr);
 	EXPECT_EQ(Host->DataObj.Get(), Module->FindToolsDataInstance(FullPath));
-	const TSharedPtr<SWidget> Greeting = Host->DataObj->NamedWidget.FindRef(TEXT("Greeting"));
+	const TSharedPtr<SWidget> Greeting = Host->DataObj->FindNamedWidget(TEXT("Greeting"));
 	ASSERT_TRUE(Greeting.IsValid());
 	EXPECT_EQ(Greeting->GetTypeAsString(), FString(TEXT("STextBlock")));
 	EXPECT_TRUE(FSlateApplication::Get().IsWidgetDrawnInLiveWindow(*Greeting));
@@ -141,10 +142,10 @@ TEST_F(ToolTabsTest, InvokingBuildsTheWindowRunsTheInitCommandWithThePathAndKeep
 	EXPECT_EQ(CountHandedOver(InitCommand), 1);
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("InitPyCmd: ") + InitCommand));
 	EXPECT_TRUE(Log.Contains(TEXT("LogPython"), ELogVerbosity::Log, TEXT("init ") + FullPath));
-	EXPECT_EQ(Module->ToolTabs->MapChangedCommands.FindRef(TEXT("tabs/tabfixture.json")), FString(TEXT("print('map ' + %map_change_type)")));
+	EXPECT_EQ(Module->GetToolTabs()->MapChangedCommands.FindRef(TEXT("tabs/tabfixture.json")), FString(TEXT("print('map ' + %map_change_type)")));
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log,
 		TEXT("InitPytool's OnMapChangeCommand, ShortName: Tabs/TabFixture.json, cmd: print('map ' + %map_change_type)")));
-	EXPECT_EQ(Module->ToolTabs->OpenToolTabs, TArray<TSharedPtr<SDockTab>>{ Tab });
+	EXPECT_EQ(Module->GetToolTabs()->OpenToolTabs, TArray<TSharedPtr<SDockTab>>{ Tab });
 	EXPECT_EQ(GetOpenToolShortPaths(), TArray<FString>{ TEXT("Tabs/TabFixture.json") });
 
 	// Asking again brings the open tab forward without building or running anything.
@@ -158,14 +159,14 @@ TEST_F(ToolTabsTest, ClosingRunsTheCloseCommandAsWrittenAndReopeningReusesTheDat
 	const TSharedPtr<SDockTab> First = FGlobalTabmanager::Get()->TryInvokeTab(FTabId(TabId));
 	ASSERT_TRUE(First.IsValid());
 	UMimicData* const DataObj = HostOf(First)->DataObj.Get();
-	const TSharedPtr<SWidget> FirstGreeting = DataObj->NamedWidget.FindRef(TEXT("Greeting"));
+	const TSharedPtr<SWidget> FirstGreeting = DataObj->FindNamedWidget(TEXT("Greeting"));
 
 	ASSERT_TRUE(First->RequestCloseTab());
 	EXPECT_EQ(FPythonScriptPlugin::GetCommandHistory().Last(), FString(TEXT("print('closing %JsonPath')")));
-	EXPECT_TRUE(Module->ToolTabs->OpenToolTabs.IsEmpty());
+	EXPECT_TRUE(Module->GetToolTabs()->OpenToolTabs.IsEmpty());
 	EXPECT_TRUE(GetOpenToolShortPaths().IsEmpty());
 	EXPECT_TRUE(FGlobalTabmanager::Get()->HasTabSpawner(TabId));
-	EXPECT_EQ(DataObj->NamedWidget.FindRef(TEXT("Greeting")), FirstGreeting);
+	EXPECT_EQ(DataObj->FindNamedWidget(TEXT("Greeting")), FirstGreeting);
 
 	// Edits after registration: the label stays the registered one; a removed map command stays kept.
 	WriteTool(FixtureRelativePath, Fixture()
@@ -176,10 +177,10 @@ TEST_F(ToolTabsTest, ClosingRunsTheCloseCommandAsWrittenAndReopeningReusesTheDat
 	EXPECT_NE(Second, First);
 	EXPECT_EQ(Second->GetTabLabel().ToString(), FString(TEXT("Tab Fixture")));
 	EXPECT_EQ(HostOf(Second)->DataObj.Get(), DataObj);
-	EXPECT_NE(DataObj->NamedWidget.FindRef(TEXT("Greeting")), FirstGreeting);
+	EXPECT_NE(DataObj->FindNamedWidget(TEXT("Greeting")), FirstGreeting);
 	EXPECT_EQ(CountHandedOver(TEXT("print('init ' + \"") + FullPath + TEXT("\")")), 2);
-	EXPECT_EQ(Module->ToolTabs->MapChangedCommands.FindRef(TEXT("Tabs/TabFixture.json")), FString(TEXT("print('map ' + %map_change_type)")));
-	EXPECT_EQ(Module->ToolTabs->OpenToolTabs, TArray<TSharedPtr<SDockTab>>{ Second });
+	EXPECT_EQ(Module->GetToolTabs()->MapChangedCommands.FindRef(TEXT("Tabs/TabFixture.json")), FString(TEXT("print('map ' + %map_change_type)")));
+	EXPECT_EQ(Module->GetToolTabs()->OpenToolTabs, TArray<TSharedPtr<SDockTab>>{ Second });
 }
 
 TEST_F(ToolTabsTest, AFileThatCannotBeReadRegistersNothingAndLeavesTheOutputs)
@@ -193,7 +194,7 @@ TEST_F(ToolTabsTest, AFileThatCannotBeReadRegistersNothingAndLeavesTheOutputs)
 	EXPECT_EQ(Size, FVector2D(3, 4));
 	EXPECT_EQ(Position, FVector2D(5, 6));
 	EXPECT_TRUE(Log.Contains(TEXT("LogTemp"), ELogVerbosity::Log, TEXT("Load MimicData @Path: ")));
-	EXPECT_TRUE(Module->ToolTabs->RegisteredToolTabIds.IsEmpty());
+	EXPECT_TRUE(Module->GetToolTabs()->RegisteredToolTabIds.IsEmpty());
 	EXPECT_FALSE(FGlobalTabmanager::Get()->HasTabSpawner(FName(*FToolsSettings::GetPythonContentFullPath(TEXT("Tabs/Missing.json")))));
 }
 
@@ -209,9 +210,9 @@ TEST_F(ToolTabsTest, WithoutAnInitCommandNoMapCommandIsKeptAndAMissingDataPackag
 	ASSERT_TRUE(Tab.IsValid());
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Error, TEXT("Json File can't find: InitPyCmd  ") + NoInitPath));
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("InitPytools skipped, cmd: ")));
-	EXPECT_FALSE(Module->ToolTabs->MapChangedCommands.Contains(TEXT("Tabs/NoInit.json")));
+	EXPECT_FALSE(Module->GetToolTabs()->MapChangedCommands.Contains(TEXT("Tabs/NoInit.json")));
 	EXPECT_TRUE(FPythonScriptPlugin::GetCommandHistory().IsEmpty());
-	EXPECT_EQ(Module->ToolTabs->OpenToolTabs, TArray<TSharedPtr<SDockTab>>{ Tab });
+	EXPECT_EQ(Module->GetToolTabs()->OpenToolTabs, TArray<TSharedPtr<SDockTab>>{ Tab });
 }
 
 TEST_F(ToolTabsTest, AToolFileDeletedAfterRegistrationStillOpensAndClosesItsTab)
@@ -223,12 +224,12 @@ TEST_F(ToolTabsTest, AToolFileDeletedAfterRegistrationStillOpensAndClosesItsTab)
 	ASSERT_TRUE(Tab.IsValid());
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Error, TEXT("Json object is not Valid ") + FullPath));
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("InitPytools skipped, cmd: ")));
-	EXPECT_EQ(Module->ToolTabs->OpenToolTabs, TArray<TSharedPtr<SDockTab>>{ Tab });
+	EXPECT_EQ(Module->GetToolTabs()->OpenToolTabs, TArray<TSharedPtr<SDockTab>>{ Tab });
 
 	ASSERT_TRUE(Tab->RequestCloseTab());
 	EXPECT_EQ(Log.Count(TEXT("VadadiDO"), ELogVerbosity::Error, TEXT("Json object is not Valid ") + FullPath), 2);
 	EXPECT_TRUE(FPythonScriptPlugin::GetCommandHistory().IsEmpty());
-	EXPECT_TRUE(Module->ToolTabs->OpenToolTabs.IsEmpty());
+	EXPECT_TRUE(Module->GetToolTabs()->OpenToolTabs.IsEmpty());
 	EXPECT_FALSE(RemoveOpenToolTab(TabId));
 }
 
@@ -268,9 +269,9 @@ TEST_F(ToolTabsTest, ARestartReleasesTheDataObjectsAndStartsWithStoresOfItsOwn)
 
 	Module = static_cast<FKestrixModule*>(FModuleManager::Get().LoadModule(TEXT("Kestrix")));
 	ASSERT_NE(Module, nullptr);
-	EXPECT_TRUE(Module->ToolsDataInstances.IsEmpty());
-	EXPECT_TRUE(Module->ToolTabs->RegisteredToolTabIds.IsEmpty());
-	EXPECT_TRUE(Module->ToolTabs->MapChangedCommands.IsEmpty());
+	EXPECT_TRUE(Module->GetAllToolDataPaths().IsEmpty());
+	EXPECT_TRUE(Module->GetToolTabs()->RegisteredToolTabIds.IsEmpty());
+	EXPECT_TRUE(Module->GetToolTabs()->MapChangedCommands.IsEmpty());
 	EXPECT_FALSE(UMimicData::GetPythonFlag());
 	FTestLogCapture Log;
 	EXPECT_TRUE(IsMenuItemExecutable(77));
@@ -281,7 +282,7 @@ TEST_F(ToolTabsTest, ARestartReleasesTheDataObjectsAndStartsWithStoresOfItsOwn)
 	UMimicData* const NewData = HostOf(Reopened)->DataObj.Get();
 	ASSERT_NE(NewData, nullptr);
 	EXPECT_TRUE(NewData->IsRooted());
-	EXPECT_TRUE(NewData->NamedWidget.Contains(TEXT("Greeting")));
+	EXPECT_TRUE(NewData->HasNamedWidget(TEXT("Greeting")));
 }
 
 TEST_F(ToolTabsTest, CommandsThatOpenOrCloseTheirOwnToolEndWithAWarning)
@@ -296,13 +297,13 @@ TEST_F(ToolTabsTest, CommandsThatOpenOrCloseTheirOwnToolEndWithAWarning)
 	EXPECT_TRUE(UMimicData::LaunchMimicTool(RelativePath));
 	EXPECT_TRUE(Log.Contains(TEXT("LogPython"), ELogVerbosity::Log, TEXT("reopened False")));
 	EXPECT_EQ(Log.Count(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("Tool tab is already being opened: ") + SelfPath), 1);
-	EXPECT_EQ(Module->ToolTabs->OpenToolTabs.Num(), 1);
+	EXPECT_EQ(Module->GetToolTabs()->OpenToolTabs.Num(), 1);
 
 	EXPECT_TRUE(UMimicData::RequestClose(RelativePath));
 	EXPECT_TRUE(Log.Contains(TEXT("LogPython"), ELogVerbosity::Log, TEXT("reclosed False")));
 	EXPECT_EQ(Log.Count(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("Tool tab is already being closed: ") + SelfPath), 1);
 	EXPECT_FALSE(FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(FName(*SelfPath))).IsValid());
-	EXPECT_TRUE(Module->ToolTabs->OpenToolTabs.IsEmpty());
+	EXPECT_TRUE(Module->GetToolTabs()->OpenToolTabs.IsEmpty());
 	EXPECT_FALSE(Log.Lines.ContainsByPredicate([](const FTestLogCapture::FLine& Line) { return Line.Verbosity == ELogVerbosity::Error; }));
 
 	// Once done, the tool opens and closes again as usual.
@@ -379,5 +380,5 @@ TEST_F(ToolTabsTest, LaunchingWithoutASizeDocksTheTabAndAMissingFileOpensNothing
 	const FString MissingPath = FToolsSettings::GetPythonContentFullPath(TEXT("Tabs/Missing.json"));
 	EXPECT_FALSE(UMimicData::LaunchMimicTool(TEXT("Tabs/Missing.json")));
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("File: ") + MissingPath + TEXT(" not exist. LaunchMimicTool by: Tabs/Missing.json")));
-	EXPECT_EQ(Module->ToolTabs->RegisteredToolTabIds.Num(), 1);
+	EXPECT_EQ(Module->GetToolTabs()->RegisteredToolTabIds.Num(), 1);
 }

@@ -57,7 +57,7 @@ namespace
 
 		TSharedPtr<SWidget> Named(const TCHAR* AkaName) const
 		{
-			return Module->FindToolsDataInstance(FullPath)->NamedWidget.FindRef(AkaName);
+			return Module->FindToolsDataInstance(FullPath)->FindNamedWidget(AkaName);
 		}
 
 		FString FullPath;
@@ -139,10 +139,10 @@ TEST_F(ToolWindowsTest, OfSeveralToolsWithOneShortPathTheFirstOpenOneIsUsed)
 	FFileHelper::SaveStringToFile(FString(PaintedTool).Replace(TEXT("[10, 20]"), TEXT("[70, 80]")), *OtherPath);
 
 	// The editor's menus registered the tools they open at start-up.
-	const int32 RegisteredAtStart = Module->ToolTabs->RegisteredToolTabIds.Num();
+	const int32 RegisteredAtStart = Module->GetToolTabs()->RegisteredToolTabIds.Num();
 	ASSERT_TRUE(UMimicData::LaunchMimicTool(FullPath));
 	ASSERT_TRUE(UMimicData::LaunchMimicTool(OtherPath));
-	ASSERT_EQ(Module->ToolTabs->RegisteredToolTabIds.Num(), RegisteredAtStart + 2);
+	ASSERT_EQ(Module->GetToolTabs()->RegisteredToolTabIds.Num(), RegisteredAtStart + 2);
 	EXPECT_EQ(UMimicData::GetMimicWindowPosition(ShortPath), FVector2D(10, 20));
 
 	// The first one closed, its id is still registered; the second one answers.

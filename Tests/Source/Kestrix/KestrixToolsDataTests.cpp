@@ -46,7 +46,7 @@ TEST(ToolsDataRegistry, AToolGetsOneRootedObjectWhateverTheLetterCaseOfItsPath)
 
 	EXPECT_EQ(Module.GetToolsDataInstance(TEXT("/Project/KX/Tools/ReuseTool.json"), FString()), First);
 	EXPECT_EQ(Module.GetToolsDataInstance(TEXT("/PROJECT/kx/tools/reusetool.JSON"), FString()), First);
-	EXPECT_EQ(Module.ToolsDataInstances.Num(), 1);
+	EXPECT_EQ(Module.GetAllToolDataPaths().Num(), 1);
 	EXPECT_EQ(Module.GetAllToolDataPaths(), TArray<FString>{ TEXT("/Project/KX/Tools/ReuseTool.json") });
 	EXPECT_EQ(Log.Count(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("GetToolsDataInstance: Creat from UMimicData")), 1);
 }
@@ -65,7 +65,7 @@ TEST(ToolsDataRegistry, ObjectsSurviveGarbageCollectionAndTheModuleThatRegistere
 	CollectGarbage();
 	ASSERT_TRUE(Kept.IsValid());
 	EXPECT_EQ(FindObject<UMimicData>(GetTransientPackage(), TEXT("UMimicData_SurvivorTool")), Kept.Get());
-	EXPECT_TRUE(Kept->NamedWidget.Contains(TEXT("Survivor")));
+	EXPECT_TRUE(Kept->HasNamedWidget(TEXT("Survivor")));
 }
 
 TEST(ToolsDataRegistry, ToolsOfTheSameFileNameInOtherFoldersKeepObjectsOfTheirOwn)
@@ -78,7 +78,7 @@ TEST(ToolsDataRegistry, ToolsOfTheSameFileNameInOtherFoldersKeepObjectsOfTheirOw
 	EXPECT_NE(Second, First);
 	CollectGarbage();
 	EXPECT_EQ(ToolName(First), "UMimicData_TwinTool");
-	EXPECT_TRUE(First->NamedWidget.Contains(TEXT("FromA"))) << "the second object must not replace the first";
+	EXPECT_TRUE(First->HasNamedWidget(TEXT("FromA"))) << "the second object must not replace the first";
 	EXPECT_TRUE(Second->IsRooted());
 	EXPECT_EQ(Module.GetJsonPathFromInstance(First).ToStd(), "/Project/A/TwinTool.json");
 	EXPECT_EQ(Module.GetJsonPathFromInstance(Second).ToStd(), "/Project/B/TwinTool.json");

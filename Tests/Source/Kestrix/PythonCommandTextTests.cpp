@@ -1,4 +1,4 @@
-#include "Kestrix.h"
+#include "PythonCommandText.h"
 #include <gtest/gtest.h>
 
 namespace

@@ -482,13 +482,27 @@ void FTextProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue,
 	ValueStr += TEXT(")");
 }
 
-const TCHAR* FTextProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
+namespace
 {
-	// NSLOCTEXT("Namespace", "Key", "Source"), LOCTEXT("Key", "Source"), INVTEXT("Source"), or a plain string.
-	static const struct { const TCHAR* Macro; int32 NumArguments; } Macros[] = {
+	// NSLOCTEXT("Namespace", "Key", "Source"), LOCTEXT("Key", "Source"), INVTEXT("Source").
+	const struct { const TCHAR* Macro; int32 NumArguments; } TextMacros[] = {
 		{ TEXT("NSLOCTEXT("), 3 }, { TEXT("LOCTEXT("), 2 }, { TEXT("INVTEXT("), 1 },
 	};
-	for (const auto& Macro : Macros)
+}
+
+bool FTextProperty::StartsWithTextMacro(const TCHAR* Buffer)
+{
+	for (const auto& Macro : TextMacros)
+	{
+		if (std::strncmp(Buffer, Macro.Macro, (size_t)FCString::Strlen(Macro.Macro)) == 0) { return true; }
+	}
+	return false;
+}
+
+const TCHAR* FTextProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
+{
+	// One of the text macros, or a plain string.
+	for (const auto& Macro : TextMacros)
 	{
 		const int32 MacroLength = FCString::Strlen(Macro.Macro);
 		if (std::strncmp(Buffer, Macro.Macro, (size_t)MacroLength) != 0) { continue; }

@@ -1,8 +1,12 @@
 #include "Engine/DataTable.h"
 #include "DataTableCells.h"
 #include "UObject/UnrealType.h"
+#include "Misc/OutputDevice.h"
 #include "Serialization/Csv/CsvParser.h"
+#include "UObject/UObjectGlobals.h"
 #include <new>
+
+DEFINE_LOG_CATEGORY(LogDataTable);
 
 namespace
 {
@@ -27,6 +31,22 @@ namespace
 		}
 		return nullptr;
 	}
+
+	// Warns of each member of a saved row that cannot be read, while the rest of the row is read.
+	class FUnreadMemberWarnings : public FOutputDevice
+	{
+	public:
+		FUnreadMemberWarnings(const UDataTable& InTable, const FString& InRowName) : Table(InTable), RowName(InRowName) {}
+
+		void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override
+		{
+			UE_LOG(LogDataTable, Warning, TEXT("%s: in row '%s', %s; it keeps the member's default"), *Table.GetPathName(), *RowName, V);
+		}
+
+	private:
+		const UDataTable& Table;
+		const FString& RowName;
+	};
 }
 
 UDataTable::~UDataTable()
@@ -183,9 +203,17 @@ FString DataTableCells::ImportCellText(const FString& Text, const FProperty* Pro
 		Name->SetPropertyValue(Value, FName(*Text));
 		return FString();
 	}
-	const TCHAR* End = Property->ImportText(*Text, Value, PPF_None, nullptr);
+	const bool bText = Property->IsA<FTextProperty>();
+	const TCHAR* End = !bText || FTextProperty::StartsWithTextMacro(*Text) ? Property->ImportText(*Text, Value, PPF_None, nullptr) : nullptr;
 	while (End && (*End == ' ' || *End == '\t')) { ++End; }
-	return End && *End == 0 ? FString() : FString::Printf(TEXT("The text '%s' is not a value of type %s."), *Text, *GetFullCPPType(Property));
+	if (End && *End == 0) { return FString(); }
+	// A text cell is its text exactly too, unless the whole text is one of the text macros.
+	if (bText)
+	{
+		*(FText*)Value = FText::FromString(Text);
+		return FString();
+	}
+	return FString::Printf(TEXT("The text '%s' is not a value of type %s."), *Text, *GetFullCPPType(Property));
 }
 
 FString UDataTable::AssignStringToProperty(const FString& InString, const FProperty* Property, uint8* RowData)
@@ -354,13 +382,34 @@ bool UDataTable::ImportRowText(const TCHAR* SourceText)
 	const FName RowName(*Name);
 	uint8* Row = AddDefaultRow(RowName);
 	if (!Row) { return false; }
-	const TCHAR* End = RowStruct->ImportText(Cursor + 1, Row, this, PPF_None, nullptr, RowStruct->GetName());
+	// A member saved with a type the struct no longer has is read as the load converts it, or else
+	// keeps its default, so that the row keeps the rest of what it held.
+	FUnreadMemberWarnings Unread(*this, Name);
+	const TCHAR* End = RowStruct->ImportText(Cursor + 1, Row, this, PPF_SkipUnreadableElements, &Unread, RowStruct->GetName());
 	if (!End || *End != 0)
 	{
 		RemoveRow(RowName);
 		return false;
 	}
 	return true;
+}
+
+void UDataTable::PostLoad()
+{
+	Super::PostLoad();
+	if (RowStruct || RowStructPathName.IsNull()) { return; }
+	RowStruct = LoadObject<UScriptStruct>(nullptr, *RowStructPathName.ToString());
+	if (!RowStruct)
+	{
+		UE_LOG(LogDataTable, Warning, TEXT("%s: its row struct %s cannot be loaded; the table keeps the rows its file holds unread"), *GetPathName(), *RowStructPathName.ToString());
+	}
+}
+
+void UDataTable::PreSave(const ITargetPlatform* TargetPlatform)
+{
+	Super::PreSave(TargetPlatform);
+	if (RowStruct) { RowStructPathName = FSoftObjectPath(RowStruct); }
+	else if (UnreadRowTexts.IsEmpty()) { RowStructPathName.Reset(); }
 }
 
 void UDataTable::ReplaceAllRows()

@@ -1,5 +1,6 @@
 #include "Mimic/MimicWidgetBuilders.h"
 #include "Kestrix.h"
+#include "PythonCommandText.h"
 #include "Mimic/MimicData.h"
 #include "Mimic/MimicEventHandlers.h"
 #include "Mimic/MimicGenerator.h"
@@ -20,10 +21,10 @@ namespace
 	// the options; a selection of an option that is gone no longer shows on the face.
 	void DropStaleComboSelection(UMimicData& Data, const FString& ComboID, const TArray<TSharedPtr<FString>>& Options)
 	{
-		const TSharedPtr<FString>* Selected = Data.ComboBoxSelectedItems.Find(ComboID);
-		if (Selected && !Options.ContainsByPredicate([Selected](const TSharedPtr<FString>& Option) { return Selected->IsValid() && *Option == **Selected; }))
+		const TSharedPtr<FString> Selected = Data.FindComboBoxSelection(ComboID);
+		if (!Options.ContainsByPredicate([&Selected](const TSharedPtr<FString>& Option) { return Selected.IsValid() && *Option == *Selected; }))
 		{
-			Data.ComboBoxSelectedItems.Remove(ComboID);
+			Data.ForgetComboBoxSelection(ComboID);
 		}
 	}
 
@@ -73,9 +74,9 @@ FText GetComboDisplayText(FString ComboID, TWeakPtr<SWidget> Host)
 	{
 		return FText::FromString(TEXT("LordWidget.DataObj Not Valid!"));
 	}
-	if (const TSharedPtr<FString>* Selected = Data->ComboBoxSelectedItems.Find(ComboID); Selected && Selected->IsValid())
+	if (const TSharedPtr<FString> Selected = Data->FindComboBoxSelection(ComboID))
 	{
-		return FText::FromString(**Selected);
+		return FText::FromString(*Selected);
 	}
 	return FText::FromString(Data->GetDefaultComboBoxItem(ComboID));
 }

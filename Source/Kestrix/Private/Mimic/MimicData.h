@@ -6,31 +6,6 @@
 #include "Mimic/MimicWidgetTypes.h"
 #include "MimicData.generated.h"
 
-// What Python told the menus during one run of the module, which makes it at start-up and destroys
-// it at shut-down.
-struct KESTRIX_API FMenuItemAnswers
-{
-	// The can-execute answer that Python gave for each menu entry, by the entry's 32-bit id. Written
-	// by UMimicData::SetMenuItemCanExecute; an entry's answer is dropped just before it is asked again.
-	TMap<uint32, bool> MenuItemExecutableMap;
-	// Whether Python is ready; false until a script calls UMimicData::SetPythonFlag.
-	bool bPythonReady = false;
-};
-
-// The menu answers of the running module; null while it is not started.
-KESTRIX_API FMenuItemAnswers* FindMenuItemAnswers();
-
-// Asks Python whether the menu entry of the id may run: evaluates the expression (a plain expression,
-// or one that starts with "return ") and has Python hand the answer back through
-// UMimicData::SetMenuItemCanExecute. An id that Python does not answer now counts as executable.
-KESTRIX_API bool QueryMenuItemCanExecute(uint32 ID, FString Expression);
-
-// The Python statement that evaluates the expression and passes the answer on under the id.
-KESTRIX_API FString MakeMenuItemCanExecuteCommand(uint32 ID, const FString& Expression);
-
-// The stored answer for the id, or true with a warning when Python never answered it.
-KESTRIX_API bool IsMenuItemExecutable(uint32 ID);
-
 // An item array that a list, tree or combo box shows in place. Each lives in a heap block of its own,
 // so adding entries to the map that holds it never moves it while a widget refers to it.
 template <typename ItemType>
@@ -73,6 +48,16 @@ public:
 	// The widget registered under AkaName; null with a warning listing the registered names when
 	// there is none.
 	TSharedPtr<SWidget> GetWidgetByName(FName AkaName) const;
+	// The widget registered under AkaName; null, quietly, when there is none.
+	TSharedPtr<SWidget> FindNamedWidget(FName AkaName) const;
+	bool HasNamedWidget(FName AkaName) const;
+	// The WidgetPath registered with AkaName; null when the name is not registered.
+	const FString* FindNamedWidgetPath(FName AkaName) const;
+	// The registered Aka names, in the order they were first registered, each with its first spelling.
+	TArray<FName> GetNamedWidgetNames() const;
+	int32 NumNamedWidgets() const;
+	// Forgets every named widget, as a window that is built afresh does.
+	void ForgetNamedWidgets();
 
 	// The widget registered under AkaName, as WidgetType when it is one (CastWidget); null when the name
 	// is missing (reported as Lookup says) or the widget is of another class (not reported: each caller
@@ -80,7 +65,7 @@ public:
 	template <typename WidgetType>
 	TSharedPtr<WidgetType> GetNamedWidgetOfType(FName AkaName, EAkaLookup Lookup = EAkaLookup::WarnWithAvailableNames) const
 	{
-		return CastWidget<WidgetType>(Lookup == EAkaLookup::WarnWithAvailableNames ? GetWidgetByName(AkaName) : NamedWidget.FindRef(AkaName));
+		return CastWidget<WidgetType>(Lookup == EAkaLookup::WarnWithAvailableNames ? GetWidgetByName(AkaName) : FindNamedWidget(AkaName));
 	}
 
 	/** Sets the text of a text block, an editable text or a button named AkaName. */
@@ -299,6 +284,26 @@ public:
 	// The first option of the combo box at WidgetPath, or a text that says why there is none.
 	FString GetDefaultComboBoxItem(const FString& WidgetPath) const;
 
+	// The stored item arrays, each the item source a view shows, by the view's WidgetPath; null for a
+	// path with no stored items.
+	const TArray<TSharedPtr<FString>>* FindComboBoxItems(const FString& WidgetPath) const;
+	const TArray<TSharedPtr<FString>>* FindListViewItems(const FString& WidgetPath) const;
+	const TArray<TSharedPtr<TArray<FString>>>* FindMultiColumnListItems(const FString& WidgetPath) const;
+	const TArray<TSharedPtr<FString>>* FindTreeViewRootItems(const FString& WidgetPath) const;
+	// All items of the tree view at WidgetPath in the order given, and the children of each item.
+	const TArray<TSharedPtr<FString>>* FindTreeViewItems(const FString& WidgetPath) const;
+	const TMap<TSharedPtr<FString>, TArray<TSharedPtr<FString>>>* FindTreeViewChildren(const FString& WidgetPath) const;
+	// The WidgetPath that an Aka name is bound to for each kind of view; null when it is not bound.
+	const FString* FindListViewPath(const FString& AkaName) const;
+	const FString* FindMultiColumnListPath(const FString& AkaName) const;
+	const FString* FindTreeViewPath(const FString& AkaName) const;
+	// The option last selected in the combo box at WidgetPath (null when none), and its removal.
+	TSharedPtr<FString> FindComboBoxSelection(const FString& WidgetPath) const;
+	void ForgetComboBoxSelection(const FString& WidgetPath);
+	// The brush kept for the image named AkaName; null when none is kept.
+	const FSlateBrush* FindImageBrush(FName AkaName) const;
+	int32 NumImageBrushes() const;
+
 	/** Set Menu Item executable. */
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
 	static void SetMenuItemCanExecute(int32 ID, bool bCanExecute);
@@ -343,10 +348,24 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Scripting")
 	static FString SnapshotMimicWindow(const FString& ToolsPath, FVector2D OverrideWindowSize = FVector2D::ZeroVector, const FString& ImageFilePath = TEXT(""));
 
-	// Every named widget of the window, by Aka name; the entries keep the widgets alive.
-	TMap<FName, TSharedPtr<SWidget>> NamedWidget;
-	// The WidgetPath of each named widget; always the same names as NamedWidget.
-	TMap<FName, FString> AkaToWidgetPath;
+private:
+	// A widget registered under an Aka name, kept alive by the entry, and its WidgetPath.
+	struct FNamedWidgetRecord
+	{
+		TSharedPtr<SWidget> Widget;
+		FString WidgetPath;
+	};
+	// The items of one tree view: its roots (the view's item source), all its items in the order
+	// given, and the children of each item.
+	struct FTreeViewRecord
+	{
+		TItemArrayRef<TSharedPtr<FString>> RootItems = MakeShared<TArray<TSharedPtr<FString>>>();
+		TArray<TSharedPtr<FString>> AllItems;
+		TMap<TSharedPtr<FString>, TArray<TSharedPtr<FString>>> ParentToChildren;
+	};
+
+	// Every named widget of the window, by Aka name, in the order they were first registered.
+	TMap<FName, FNamedWidgetRecord> NamedWidgets;
 	// The options of each combo box by its WidgetPath; the stored array is the combo box's source.
 	TMap<FString, TItemArrayRef<TSharedPtr<FString>>> ComboBoxItems;
 	// The option last selected in each combo box, by WidgetPath.
@@ -359,14 +378,8 @@ public:
 	TMap<FString, TItemArrayRef<TSharedPtr<TArray<FString>>>> MultiColumnListItems;
 	// The WidgetPath of each multi-column list view, by Aka name.
 	TMap<FString, FString> MultiColumnAkaToWidgetPath;
-	// Stays empty.
-	TArray<TSharedPtr<TArray<FString>>> DefaultMultiColumnRows;
-	// The root items of each tree view (its item source), by WidgetPath.
-	TMap<FString, TItemArrayRef<TSharedPtr<FString>>> TreeViewRootItems;
-	// All items of each tree view in the order given, by WidgetPath.
-	TMap<FString, TArray<TSharedPtr<FString>>> TreeViewItemSource;
-	// For each tree view, the children of each item.
-	TMap<FString, TMap<TSharedPtr<FString>, TArray<TSharedPtr<FString>>>> TreeViewParentToChildren;
+	// The items of each tree view, by WidgetPath.
+	TMap<FString, FTreeViewRecord> TreeViews;
 	// The WidgetPath of each tree view, by Aka name.
 	TMap<FString, FString> TreeViewAkaToWidgetPath;
 	// The brush that the image of each Aka name shows; the entry keeps the brush alive.

@@ -72,6 +72,16 @@ const FSlateBrush* UMimicData::GetShownImageBrush(FName AkaName) const
 	return Stored && Stored->IsValid() ? Stored->Get() : FAppStyle::GetBrush(TEXT("Checkerboard"));
 }
 
+const FSlateBrush* UMimicData::FindImageBrush(FName AkaName) const
+{
+	return ImageBrushes.FindRef(AkaName).Get();
+}
+
+int32 UMimicData::NumImageBrushes() const
+{
+	return ImageBrushes.Num();
+}
+
 TAttribute<const FSlateBrush*> UMimicData::BindImageBrush(FName AkaName)
 {
 	const TWeakObjectPtr<UMimicData> WeakThis(this);

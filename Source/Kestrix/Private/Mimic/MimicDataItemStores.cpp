@@ -193,10 +193,12 @@ const TArray<TSharedPtr<TArray<FString>>>& UMimicData::SaveListMultiColumnViewIt
 
 const TArray<TSharedPtr<FString>>& UMimicData::SaveTreeViewItems(const FString& WidgetPath, const FString& AkaName, const TArray<FString>& StrArray, const TArray<int32>& ParentIndices)
 {
-	bool bNewEntry = false;
-	TArray<TSharedPtr<FString>>& Roots = PrepareItemArray(TreeViewRootItems, WidgetPath, bNewEntry);
-	TMap<TSharedPtr<FString>, TArray<TSharedPtr<FString>>>& Children = TreeViewParentToChildren.FindOrAdd(WidgetPath);
-	TArray<TSharedPtr<FString>>& AllItems = TreeViewItemSource.FindOrAdd(WidgetPath);
+	const bool bNewEntry = !TreeViews.Contains(WidgetPath);
+	FTreeViewRecord& Tree = TreeViews.FindOrAdd(WidgetPath);
+	TArray<TSharedPtr<FString>>& Roots = *Tree.RootItems;
+	TMap<TSharedPtr<FString>, TArray<TSharedPtr<FString>>>& Children = Tree.ParentToChildren;
+	TArray<TSharedPtr<FString>>& AllItems = Tree.AllItems;
+	Roots.Reset();
 	Children.Empty();
 	AllItems.Reset();
 
@@ -232,4 +234,72 @@ FString UMimicData::GetDefaultComboBoxItem(const FString& WidgetPath) const
 		return TEXT("Not ComboBox Items");
 	}
 	return *(**Options)[0];
+}
+
+namespace
+{
+	template <typename ItemType>
+	const TArray<ItemType>* FindItemArray(const TMap<FString, TItemArrayRef<ItemType>>& Map, const FString& WidgetPath)
+	{
+		const TItemArrayRef<ItemType>* Found = Map.Find(WidgetPath);
+		return Found ? &**Found : nullptr;
+	}
+}
+
+const TArray<TSharedPtr<FString>>* UMimicData::FindComboBoxItems(const FString& WidgetPath) const
+{
+	return FindItemArray(ComboBoxItems, WidgetPath);
+}
+
+const TArray<TSharedPtr<FString>>* UMimicData::FindListViewItems(const FString& WidgetPath) const
+{
+	return FindItemArray(ListViewItems, WidgetPath);
+}
+
+const TArray<TSharedPtr<TArray<FString>>>* UMimicData::FindMultiColumnListItems(const FString& WidgetPath) const
+{
+	return FindItemArray(MultiColumnListItems, WidgetPath);
+}
+
+const TArray<TSharedPtr<FString>>* UMimicData::FindTreeViewRootItems(const FString& WidgetPath) const
+{
+	const FTreeViewRecord* Tree = TreeViews.Find(WidgetPath);
+	return Tree ? &*Tree->RootItems : nullptr;
+}
+
+const TArray<TSharedPtr<FString>>* UMimicData::FindTreeViewItems(const FString& WidgetPath) const
+{
+	const FTreeViewRecord* Tree = TreeViews.Find(WidgetPath);
+	return Tree ? &Tree->AllItems : nullptr;
+}
+
+const TMap<TSharedPtr<FString>, TArray<TSharedPtr<FString>>>* UMimicData::FindTreeViewChildren(const FString& WidgetPath) const
+{
+	const FTreeViewRecord* Tree = TreeViews.Find(WidgetPath);
+	return Tree ? &Tree->ParentToChildren : nullptr;
+}
+
+const FString* UMimicData::FindListViewPath(const FString& AkaName) const
+{
+	return ListViewAkaToWidgetPath.Find(AkaName);
+}
+
+const FString* UMimicData::FindMultiColumnListPath(const FString& AkaName) const
+{
+	return MultiColumnAkaToWidgetPath.Find(AkaName);
+}
+
+const FString* UMimicData::FindTreeViewPath(const FString& AkaName) const
+{
+	return TreeViewAkaToWidgetPath.Find(AkaName);
+}
+
+TSharedPtr<FString> UMimicData::FindComboBoxSelection(const FString& WidgetPath) const
+{
+	return ComboBoxSelectedItems.FindRef(WidgetPath);
+}
+
+void UMimicData::ForgetComboBoxSelection(const FString& WidgetPath)
+{
+	ComboBoxSelectedItems.Remove(WidgetPath);
 }

@@ -69,7 +69,7 @@ namespace
 
 bool UMimicData::GetComboBoxItems(FName AkaName, TArray<FString>& OutStrArray)
 {
-	const FString* Path = AkaToWidgetPath.Find(AkaName);
+	const FString* Path = FindNamedWidgetPath(AkaName);
 	if (!Path)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("Can't find SComboBox with Aka name: %s"), *AkaName.ToString());
@@ -91,7 +91,7 @@ bool UMimicData::GetComboBoxItems(FName AkaName, TArray<FString>& OutStrArray)
 bool UMimicData::GetComboBoxSelectedItem(FName AkaName, FString& OutItem)
 {
 	OutItem.Empty();
-	const FString* Path = AkaToWidgetPath.Find(AkaName);
+	const FString* Path = FindNamedWidgetPath(AkaName);
 	if (!Path)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("Can't find SComboBox with Aka name: %s"), *AkaName.ToString());
@@ -113,7 +113,7 @@ bool UMimicData::GetComboBoxSelectedItem(FName AkaName, FString& OutItem)
 
 bool UMimicData::SetComboBoxItems(FName AkaName, TArray<FString> StrArray)
 {
-	const FString* Path = AkaToWidgetPath.Find(AkaName);
+	const FString* Path = FindNamedWidgetPath(AkaName);
 	if (!Path)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("Can't find SComboBox with Aka name: %s"), *AkaName.ToString());
@@ -143,7 +143,7 @@ bool UMimicData::SetComboBoxItems(FName AkaName, TArray<FString> StrArray)
 
 bool UMimicData::SetComboBoxSelectedItem(FName AkaName, int32 Index)
 {
-	const FString* Path = AkaToWidgetPath.Find(AkaName);
+	const FString* Path = FindNamedWidgetPath(AkaName);
 	if (!Path)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("Can't find SComboBox with Aka name: %s"), *AkaName.ToString());
@@ -172,7 +172,7 @@ bool UMimicData::SetComboBoxSelectedItem(FName AkaName, int32 Index)
 
 void UMimicData::GetListViewItems(FName AkaName, TArray<FString>& OutStrArray, TArray<int32>& OutItemStats)
 {
-	if (!NamedWidget.Contains(AkaName))
+	if (!HasNamedWidget(AkaName))
 	{
 		UE_LOG(VadadiDO, Error, TEXT("Can't Find ListView By AkaName: %s, Need aka name in json."), *AkaName.ToString());
 		return;
@@ -208,7 +208,7 @@ void UMimicData::SetListViewItems(FName AkaName, TArray<FString> StrArray)
 
 void UMimicData::SetListViewSelections(FName AkaName, TArray<int32> indexes)
 {
-	const FString* Path = NamedWidget.Contains(AkaName) ? ListViewAkaToWidgetPath.Find(AkaName.ToString()) : nullptr;
+	const FString* Path = HasNamedWidget(AkaName) ? ListViewAkaToWidgetPath.Find(AkaName.ToString()) : nullptr;
 	if (!Path)
 	{
 		UE_LOG(VadadiDO, Error, TEXT("Can't Find ListView By AkaName: %s, Need aka name in json."), *AkaName.ToString());
@@ -226,7 +226,7 @@ void UMimicData::SetListViewSelections(FName AkaName, TArray<int32> indexes)
 
 void UMimicData::GetListViewMultiColumnItems(FName AkaName, TArray<FString>& OutStrArray, int32& ColumnCount)
 {
-	const FString* Path = NamedWidget.Contains(AkaName) ? MultiColumnAkaToWidgetPath.Find(AkaName.ToString()) : nullptr;
+	const FString* Path = HasNamedWidget(AkaName) ? MultiColumnAkaToWidgetPath.Find(AkaName.ToString()) : nullptr;
 	const TItemArrayRef<FRowItem>* Rows = Path ? MultiColumnListItems.Find(*Path) : nullptr;
 	if (!Rows || (*Rows)->IsEmpty())
 	{
@@ -241,7 +241,7 @@ void UMimicData::GetListViewMultiColumnItems(FName AkaName, TArray<FString>& Out
 
 void UMimicData::GetListViewMultiColumnRows(FName AkaName, TArray<TArray<FString>>& OutRows, TArray<int32>& OutRowStats)
 {
-	const FString* Path = NamedWidget.Contains(AkaName) ? MultiColumnAkaToWidgetPath.Find(AkaName.ToString()) : nullptr;
+	const FString* Path = HasNamedWidget(AkaName) ? MultiColumnAkaToWidgetPath.Find(AkaName.ToString()) : nullptr;
 	const TItemArrayRef<FRowItem>* Rows = Path ? MultiColumnListItems.Find(*Path) : nullptr;
 	const TSharedPtr<SListView<FRowItem>> View = GetNamedWidgetOfType<SListView<FRowItem>>(AkaName, EAkaLookup::Quiet);
 	if (!Rows || !View)
@@ -257,7 +257,7 @@ void UMimicData::GetListViewMultiColumnRows(FName AkaName, TArray<TArray<FString
 
 bool UMimicData::GetListViewMultiColumnSelection(FName AkaName, TArray<int32>& OutSelectedIndices)
 {
-	if (!NamedWidget.Contains(AkaName))
+	if (!HasNamedWidget(AkaName))
 	{
 		UE_LOG(VadadiDO, Error, TEXT("Can't Find ListViewMultiColumn By AkaName: %s, Need aka name in json."), *AkaName.ToString());
 		return false;
@@ -344,7 +344,7 @@ void UMimicData::SetListViewMultiColumnLine(FName AkaName, int32 LineIndex, TArr
 
 void UMimicData::SetListViewMultiColumnSelections(FName AkaName, TArray<int32> indexes)
 {
-	if (!NamedWidget.Contains(AkaName))
+	if (!HasNamedWidget(AkaName))
 	{
 		UE_LOG(VadadiDO, Error, TEXT("Can't Find ListView By AkaName: %s, Need aka name in json."), *AkaName.ToString());
 		return;
@@ -366,7 +366,7 @@ void UMimicData::SetListViewMultiColumnSelections(FName AkaName, TArray<int32> i
 
 bool UMimicData::GetTreeViewItems(FName AkaName, TArray<FString>& OutStrArray, TArray<int32>& OutItemStats)
 {
-	if (!NamedWidget.Contains(AkaName))
+	if (!HasNamedWidget(AkaName))
 	{
 		UE_LOG(VadadiDO, Error, TEXT("Can't Find TreeView By AkaName: %s, Need aka name in json."), *AkaName.ToString());
 		return false;
@@ -376,7 +376,7 @@ bool UMimicData::GetTreeViewItems(FName AkaName, TArray<FString>& OutStrArray, T
 	{
 		return false;
 	}
-	const TArray<FStringItem>* AllItems = TreeViewItemSource.Find(*Path);
+	const TArray<FStringItem>* AllItems = FindTreeViewItems(*Path);
 	if (!AllItems)
 	{
 		UE_LOG(VadadiDO, Error, TEXT("Can't Find TreeViewItemSource By AkaName: %s"), *AkaName.ToString());

@@ -16,7 +16,7 @@ namespace
 	// an integer trail included, is never treated as a string trail and is passed over silently.
 	TSharedPtr<SStringBreadcrumbTrail> FindStringBreadcrumbTrail(const UMimicData& Data, FName AkaName)
 	{
-		const TSharedPtr<SWidget> Widget = Data.NamedWidget.FindRef(AkaName);
+		const TSharedPtr<SWidget> Widget = Data.FindNamedWidget(AkaName);
 		if (!Widget)
 		{
 			UE_LOG(VadadiDO, Log, TEXT("Can't find SBreadcrumb with Aka name: %s"), *AkaName.ToString());
@@ -28,7 +28,7 @@ namespace
 
 bool UMimicData::ScrollTo(FName AkaName, int32 LineIndex, int32 Offset)
 {
-	const TSharedPtr<SWidget> Widget = NamedWidget.FindRef(AkaName);
+	const TSharedPtr<SWidget> Widget = FindNamedWidget(AkaName);
 	if (!Widget)
 	{
 		UE_LOG(VadadiDO, Log, TEXT("'ScrollTo failed', can't find Widget: %s"), *AkaName.ToString());
@@ -53,7 +53,7 @@ bool UMimicData::ScrollTo(FName AkaName, int32 LineIndex, int32 Offset)
 
 bool UMimicData::SetScrollBoxOffset(FName AkaName, float Offset)
 {
-	const TSharedPtr<SWidget> Widget = NamedWidget.FindRef(AkaName);
+	const TSharedPtr<SWidget> Widget = FindNamedWidget(AkaName);
 	if (!Widget)
 	{
 		UE_LOG(VadadiDO, Log, TEXT("SetScrollBoxOffset--- failed, can't find Widget: %s"), *AkaName.ToString());
@@ -72,7 +72,7 @@ bool UMimicData::SetScrollBoxOffset(FName AkaName, float Offset)
 TMap<FString, float> UMimicData::GetScrollBoxOffsets(FName AkaName)
 {
 	TMap<FString, float> Offsets;
-	const TSharedPtr<SWidget> Widget = NamedWidget.FindRef(AkaName);
+	const TSharedPtr<SWidget> Widget = FindNamedWidget(AkaName);
 	if (!Widget)
 	{
 		UE_LOG(VadadiDO, Log, TEXT("GetScrollBoxOffsets failed, can't find Widget: %s"), *AkaName.ToString());

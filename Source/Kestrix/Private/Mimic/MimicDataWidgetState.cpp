@@ -207,7 +207,7 @@ void UMimicData::SetTextReadOnly(FName AkaName, bool bReadOnly)
 
 void UMimicData::SetToolTipText(FName AkaName, FString ToolTipText)
 {
-	const TSharedPtr<SWidget> Widget = NamedWidget.FindRef(AkaName);
+	const TSharedPtr<SWidget> Widget = FindNamedWidget(AkaName);
 	if (!Widget)
 	{
 		UE_LOG(VadadiDO, Log, TEXT("SetToolTip failed, can't find Widget: %s"), *AkaName.ToString());
@@ -218,7 +218,7 @@ void UMimicData::SetToolTipText(FName AkaName, FString ToolTipText)
 
 bool UMimicData::SetVisibility(FName AkaName, FString VisibilityStr)
 {
-	const TSharedPtr<SWidget> Widget = NamedWidget.FindRef(AkaName);
+	const TSharedPtr<SWidget> Widget = FindNamedWidget(AkaName);
 	if (!Widget)
 	{
 		return false;
@@ -235,7 +235,7 @@ bool UMimicData::SetVisibility(FName AkaName, FString VisibilityStr)
 
 void UMimicData::SetCollapsed(FName AkaName, bool bCollapsed)
 {
-	if (const TSharedPtr<SWidget> Widget = NamedWidget.FindRef(AkaName))
+	if (const TSharedPtr<SWidget> Widget = FindNamedWidget(AkaName))
 	{
 		Widget->SetVisibility(bCollapsed ? EVisibility::Collapsed : EVisibility::Visible);
 	}
@@ -400,7 +400,7 @@ void UMimicData::SetIntValue(FName AkaName, int32 Value)
 
 void UMimicData::SetProgressBarPercent(FName AkaName, float Percent)
 {
-	const TSharedPtr<SWidget> Widget = NamedWidget.FindRef(AkaName);
+	const TSharedPtr<SWidget> Widget = FindNamedWidget(AkaName);
 	if (!Widget)
 	{
 		UE_LOG(VadadiDO, Log, TEXT("SetProgressBarPercent failed, can't find progressbar: %s"), *AkaName.ToString());
@@ -415,7 +415,7 @@ void UMimicData::SetProgressBarPercent(FName AkaName, float Percent)
 
 void UMimicData::SetGridPanelColumnFill(FName AkaName, int32 Index, float Value)
 {
-	const TSharedPtr<SGridPanel> Grid = CastWidget<SGridPanel>(NamedWidget.FindRef(AkaName));
+	const TSharedPtr<SGridPanel> Grid = CastWidget<SGridPanel>(FindNamedWidget(AkaName));
 	if (!Grid)
 	{
 		return;

@@ -1,5 +1,6 @@
 #include "Mimic/MimicDecorate.h"
 #include "Kestrix.h"
+#include "PythonCommandText.h"
 #include "Mimic/MimicKeywords.h"
 #include "Mimic/MimicGenerator.h"
 #include "Mimic/MimicLog.h"

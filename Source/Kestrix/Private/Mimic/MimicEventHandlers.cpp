@@ -1,5 +1,6 @@
 #include "Mimic/MimicEventHandlers.h"
 #include "Kestrix.h"
+#include "PythonCommandText.h"
 #include "Mimic/MimicData.h"
 #include "Mimic/MimicLog.h"
 #include "Mimic/SMimicWidget.h"

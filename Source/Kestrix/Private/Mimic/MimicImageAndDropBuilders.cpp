@@ -1,5 +1,6 @@
 #include "Mimic/MimicWidgetBuilders.h"
 #include "Kestrix.h"
+#include "PythonCommandText.h"
 #include "Mimic/MimicData.h"
 #include "Mimic/MimicEventHandlers.h"
 #include "Mimic/MimicGenerator.h"

@@ -5,6 +5,7 @@
 #include "Mimic/MimicParsers.h"
 #include "Mimic/MimicWidgetReaders.h"
 #include "Kestrix.h"
+#include "PythonCommandText.h"
 #include "ToolsSettings.h"
 #include "Styling/AppStyle.h"
 #include "Styling/StyleDefaults.h"

@@ -1,5 +1,6 @@
 #include "Mimic/MimicWidgetBuilders.h"
 #include "Kestrix.h"
+#include "PythonCommandText.h"
 #include "SaturatingTruncate.h"
 #include "Mimic/MimicData.h"
 #include "Mimic/MimicEventHandlers.h"
@@ -39,15 +40,6 @@ namespace
 		return INDEX_NONE;
 	}
 
-	// The stored item array of the view that AkaName names in the view kind's Aka map.
-	template <typename ItemType>
-	const TArray<ItemType>* StoredItems(const TMap<FString, FString>& AkaMap, const TMap<FString, TItemArrayRef<ItemType>>& ItemMap, const FString& AkaName)
-	{
-		const FString* Path = AkaMap.Find(AkaName);
-		const TItemArrayRef<ItemType>* Items = Path ? ItemMap.Find(*Path) : nullptr;
-		return Items ? &**Items : nullptr;
-	}
-
 	// The position of the event's item among the view's stored items (for a tree: all its items in
 	// input order), by identity; -1 when the name registers no widget (logged, as the data object's
 	// item readers log it), names no stored view, or the item is not among the stored ones.
@@ -57,7 +49,7 @@ namespace
 		{
 			return INDEX_NONE;
 		}
-		if (!Data->NamedWidget.Contains(FName(*AkaName)))
+		if (!Data->HasNamedWidget(FName(*AkaName)))
 		{
 			if (View == EMimicItemView::List)
 			{
@@ -72,13 +64,19 @@ namespace
 		switch (View)
 		{
 		case EMimicItemView::List:
-			return IndexByIdentity(StoredItems(Data->ListViewAkaToWidgetPath, Data->ListViewItems, AkaName), Item);
+		{
+			const FString* Path = Data->FindListViewPath(AkaName);
+			return IndexByIdentity(Path ? Data->FindListViewItems(*Path) : nullptr, Item);
+		}
 		case EMimicItemView::MultiColumnList:
-			return IndexByIdentity(StoredItems(Data->MultiColumnAkaToWidgetPath, Data->MultiColumnListItems, AkaName), Item);
+		{
+			const FString* Path = Data->FindMultiColumnListPath(AkaName);
+			return IndexByIdentity(Path ? Data->FindMultiColumnListItems(*Path) : nullptr, Item);
+		}
 		case EMimicItemView::Tree:
 		{
-			const FString* Path = Data->TreeViewAkaToWidgetPath.Find(AkaName);
-			return IndexByIdentity(Path ? Data->TreeViewItemSource.Find(*Path) : nullptr, Item);
+			const FString* Path = Data->FindTreeViewPath(AkaName);
+			return IndexByIdentity(Path ? Data->FindTreeViewItems(*Path) : nullptr, Item);
 		}
 		}
 		return INDEX_NONE;
@@ -204,7 +202,7 @@ void GetTreeItemChildren(TSharedPtr<FString> Item, TArray<TSharedPtr<FString>>& 
 		return;
 	}
 	const UMimicData* Data = DataOfWeakHost(Host);
-	const TMap<FStringItem, TArray<FStringItem>>* Children = Data ? Data->TreeViewParentToChildren.Find(WidgetPath) : nullptr;
+	const TMap<FStringItem, TArray<FStringItem>>* Children = Data ? Data->FindTreeViewChildren(WidgetPath) : nullptr;
 	if (!Children)
 	{
 		UE_LOG(Mimic, Error, TEXT("Can't find: %s not in TreeViewParentToChildren"), *WidgetPath);

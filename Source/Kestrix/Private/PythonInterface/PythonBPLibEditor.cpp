@@ -1,7 +1,9 @@
 // The editor library's functions that reach the editor around a script: commands, dialogs,
+#include "PythonBPLibUtils.h"
 // notifications and the data objects of tool windows.
 #include "PythonInterface/PythonBPLib.h"
 #include "Kestrix.h"
+#include "PythonCommandText.h"
 #include "Mimic/MimicData.h"
 #include "IPythonScriptPlugin.h"
 #include "Editor.h"
@@ -120,9 +122,8 @@ void UPythonBPLib::GC(int32 KeepFlags, bool bPerformFullPurge)
 
 bool UPythonBPLib::CallFunction(UObject* Object, const FString& FunctioNameAndArgs)
 {
-	if (!Object)
+	if (!IsArgumentSet(Object, TEXT("CallFunction"), TEXT("Object")))
 	{
-		UE_LOG(VadadiDO, Warning, TEXT("CallFunction failed, the object is null: %s"), *FunctioNameAndArgs);
 		return false;
 	}
 	return Object->CallFunctionByNameWithArguments(*FunctioNameAndArgs, *GLog, nullptr, true);

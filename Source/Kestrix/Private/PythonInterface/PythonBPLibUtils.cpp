@@ -1,4 +1,5 @@
 #include "PythonBPLibUtils.h"
+#include "Kestrix.h"
 #include "Editor.h"
 
 DEFINE_LOG_CATEGORY(KestrixUtils);
@@ -21,4 +22,18 @@ bool CheckIfInEditorAndPIE()
 		return false;
 	}
 	return true;
+}
+
+bool IsArgumentSet(const void* Argument, const TCHAR* Function, const TCHAR* ArgumentName)
+{
+	if (!Argument)
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("%s: %s is None."), Function, ArgumentName);
+	}
+	return Argument != nullptr;
+}
+
+void LogNoSuchItem(const TCHAR* Function, const FString& OwnerName, const FString& Item)
+{
+	UE_LOG(VadadiDO, Warning, TEXT("%s: %s has no %s."), Function, *OwnerName, *Item);
 }

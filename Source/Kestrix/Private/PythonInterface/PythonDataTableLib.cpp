@@ -1,4 +1,5 @@
 #include "PythonInterface/PythonDataTableLib.h"
+#include "PythonBPLibUtils.h"
 #include "Kestrix.h"
 #include "DataTableEditorUtils.h"
 #include "Engine/DataTable.h"
@@ -12,14 +13,6 @@ namespace
 		TArray<FString> Texts;
 		for (const FName& Name : Names) { Texts.Add(Name.ToString()); }
 		return Texts;
-	}
-
-	// The null-table check of the reads whose neutral value comes with a Warning.
-	bool IsMissingTable(const UDataTable* DataTable)
-	{
-		if (DataTable) { return false; }
-		UE_LOG(VadadiDO, Warning, TEXT("DataTable == null"));
-		return true;
 	}
 
 	// Writes the one cell in place, so that no other cell goes through text. A value the cell's
@@ -108,19 +101,19 @@ TArray<int32> UPythonDataTableLib::GetShape(UDataTable* DataTable)
 
 const UScriptStruct* UPythonDataTableLib::GetDataTableStruct(const UDataTable* DataTable)
 {
-	return IsMissingTable(DataTable) ? nullptr : DataTable->GetRowStruct();
+	return IsArgumentSet(DataTable, TEXT("GetDataTableStruct"), TEXT("DataTable")) ? DataTable->GetRowStruct() : nullptr;
 }
 
 FString UPythonDataTableLib::GetDataTableStructPath(const UDataTable* DataTable)
 {
-	if (IsMissingTable(DataTable) || !DataTable->GetRowStruct()) { return FString(); }
+	if (!IsArgumentSet(DataTable, TEXT("GetDataTableStructPath"), TEXT("DataTable")) || !DataTable->GetRowStruct()) { return FString(); }
 	return DataTable->GetRowStruct()->GetOutermost()->GetName();
 }
 
 TArray<FString> UPythonDataTableLib::GetFlattenDataTable(UDataTable* DataTable, bool bIncludeHeader)
 {
 	TArray<FString> Flat;
-	if (IsMissingTable(DataTable)) { return Flat; }
+	if (!IsArgumentSet(DataTable, TEXT("GetFlattenDataTable"), TEXT("DataTable"))) { return Flat; }
 	const TArray<TArray<FString>> Grid = DataTable->GetTableData(EDataTableExportFlags::None);
 	for (int32 Row = bIncludeHeader ? 0 : 1; Row < Grid.Num(); ++Row)
 	{
@@ -131,7 +124,7 @@ TArray<FString> UPythonDataTableLib::GetFlattenDataTable(UDataTable* DataTable, 
 
 FString UPythonDataTableLib::GetPropertyAsString(UDataTable* DataTable, FName RowName, FName ColumnName)
 {
-	if (IsMissingTable(DataTable)) { return FString(); }
+	if (!IsArgumentSet(DataTable, TEXT("GetPropertyAsString"), TEXT("DataTable"))) { return FString(); }
 	const TArray<TArray<FString>> Grid = DataTable->GetTableData(EDataTableExportFlags::None);
 	const int32 RowIndex = GetRowNames(DataTable).IndexOfByKey(RowName);
 	const int32 ColumnIndex = GetColumnNames(DataTable, true, false).IndexOfByKey(ColumnName);

@@ -1,5 +1,6 @@
 #include "PythonInterface/PythonLandscapeLib.h"
 #include "Kestrix.h"
+#include "PythonBPLibUtils.h"
 #include "LandscapeImportSize.h"
 #include "Editor.h"
 #include "Engine/World.h"
@@ -42,12 +43,6 @@ namespace
 		if (LandscapeImportSize::Make(SectionSize, SectionsPerComponent, ComponentCountX, ComponentCountY, OutSize, Reason)) { return true; }
 		UE_LOG(VadadiDO, Warning, TEXT("%s: %s."), Function, *Reason);
 		return false;
-	}
-
-	bool IsSet(const void* Argument, const TCHAR* Function, const TCHAR* Name)
-	{
-		if (!Argument) { UE_LOG(VadadiDO, Warning, TEXT("%s: %s is None."), Function, Name); }
-		return Argument != nullptr;
 	}
 
 	UWorld* GetEditorWorld()
@@ -136,7 +131,7 @@ ALandscapeStreamingProxy* UPythonLandscapeLib::CreateLandscapeProxy(const FTrans
 {
 	UE_LOG(VadadiDO, Warning, TEXT("CreateLandscapeProxy not tested in UE5."));
 	FLandscapeImportSize Size;
-	if (!IsSet(SharedLandscapeActor, TEXT("CreateLandscapeProxy"), TEXT("SharedLandscapeActor"))
+	if (!IsArgumentSet(SharedLandscapeActor, TEXT("CreateLandscapeProxy"), TEXT("SharedLandscapeActor"))
 		|| !MakeSize(TEXT("CreateLandscapeProxy"), SectionSize, SectionsPerComponent, ComponentCountX, ComponentCountY, Size))
 	{
 		return nullptr;
@@ -210,7 +205,7 @@ ALandscapeStreamingProxy* UPythonLandscapeLib::AddAdjacentLandscapeProxy(UWorld*
 		UE_LOG(VadadiDO, Warning, TEXT("SourceLandscape null"));
 		return nullptr;
 	}
-	if (!IsSet(WorldIn, TEXT("AddAdjacentLandscapeProxy"), TEXT("WorldIn"))) { return nullptr; }
+	if (!IsArgumentSet(WorldIn, TEXT("AddAdjacentLandscapeProxy"), TEXT("WorldIn"))) { return nullptr; }
 	if (Direction < 0 || Direction >= (int32)UE_ARRAY_COUNT(AdjacentDirectionSteps))
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("AddAdjacentLandscapeProxy: Direction %d is not 0 (East), 1 (South), 2 (West) or 3 (North)."), Direction);
@@ -260,7 +255,7 @@ ALandscapeStreamingProxy* UPythonLandscapeLib::AddAdjacentLandscapeProxy(UWorld*
 
 void UPythonLandscapeLib::GetHeightmapData(ALandscapeProxy* Landscape, TArray<int32>& HeightData)
 {
-	if (!IsSet(Landscape, TEXT("GetHeightmapData"), TEXT("Landscape"))) { return; }
+	if (!IsArgumentSet(Landscape, TEXT("GetHeightmapData"), TEXT("Landscape"))) { return; }
 	ULandscapeInfo* Info = Landscape->GetLandscapeInfo();
 	if (!Info)
 	{
@@ -285,7 +280,7 @@ void UPythonLandscapeLib::GetHeightmapData(ALandscapeProxy* Landscape, TArray<in
 
 bool UPythonLandscapeLib::SetHeightmapData(ALandscapeProxy* Landscape, const TArray<int32>& HeightData)
 {
-	if (!IsSet(Landscape, TEXT("SetHeightmapData"), TEXT("Landscape"))) { return false; }
+	if (!IsArgumentSet(Landscape, TEXT("SetHeightmapData"), TEXT("Landscape"))) { return false; }
 	if (!Landscape->GetLandscapeInfo())
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("SetHeightmapData: %s has no landscape info."), *Landscape->GetName());
@@ -305,25 +300,25 @@ bool UPythonLandscapeLib::SetHeightmapData(ALandscapeProxy* Landscape, const TAr
 
 TArray<ULandscapeComponent*> UPythonLandscapeLib::GetLandscapeComponents(ALandscapeProxy* LandscapeProxy)
 {
-	return IsSet(LandscapeProxy, TEXT("GetLandscapeComponents"), TEXT("LandscapeProxy")) ? LandscapeProxy->LandscapeComponents : TArray<ULandscapeComponent*>();
+	return IsArgumentSet(LandscapeProxy, TEXT("GetLandscapeComponents"), TEXT("LandscapeProxy")) ? LandscapeProxy->LandscapeComponents : TArray<ULandscapeComponent*>();
 }
 
 FGuid UPythonLandscapeLib::GetLandscapeGuid(ALandscapeProxy* LandscapeProxy)
 {
-	return IsSet(LandscapeProxy, TEXT("GetLandscapeGuid"), TEXT("LandscapeProxy")) ? LandscapeProxy->GetLandscapeGuid() : FGuid();
+	return IsArgumentSet(LandscapeProxy, TEXT("GetLandscapeGuid"), TEXT("LandscapeProxy")) ? LandscapeProxy->GetLandscapeGuid() : FGuid();
 }
 
 void UPythonLandscapeLib::LandscapeFlushGrassComponents(ALandscapeProxy* LandscapeProxy, bool bFlushGrassMaps)
 {
-	if (IsSet(LandscapeProxy, TEXT("LandscapeFlushGrassComponents"), TEXT("LandscapeProxy"))) { LandscapeProxy->FlushGrassComponents(nullptr, bFlushGrassMaps); }
+	if (IsArgumentSet(LandscapeProxy, TEXT("LandscapeFlushGrassComponents"), TEXT("LandscapeProxy"))) { LandscapeProxy->FlushGrassComponents(nullptr, bFlushGrassMaps); }
 }
 
 void UPythonLandscapeLib::LandscapeGetGrassComponents(ALandscapeProxy* LandscapeProxy, TArray<UHierarchicalInstancedStaticMeshComponent*>& OutGrasses)
 {
-	if (IsSet(LandscapeProxy, TEXT("LandscapeGetGrassComponents"), TEXT("LandscapeProxy"))) { OutGrasses = LandscapeProxy->FoliageComponents; }
+	if (IsArgumentSet(LandscapeProxy, TEXT("LandscapeGetGrassComponents"), TEXT("LandscapeProxy"))) { OutGrasses = LandscapeProxy->FoliageComponents; }
 }
 
 void UPythonLandscapeLib::LandscapeUpdateGrass(ALandscapeProxy* LandscapeProxy, const TArray<FVector>& Cameras, bool bForceSync)
 {
-	if (IsSet(LandscapeProxy, TEXT("LandscapeUpdateGrass"), TEXT("LandscapeProxy"))) { LandscapeProxy->UpdateGrass(Cameras, bForceSync); }
+	if (IsArgumentSet(LandscapeProxy, TEXT("LandscapeUpdateGrass"), TEXT("LandscapeProxy"))) { LandscapeProxy->UpdateGrass(Cameras, bForceSync); }
 }

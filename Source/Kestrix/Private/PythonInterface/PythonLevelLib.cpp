@@ -1,4 +1,5 @@
 #include "PythonInterface/PythonLevelLib.h"
+#include "PythonBPLibUtils.h"
 #include "Kestrix.h"
 #include "Editor.h"
 #include "EditorLevelUtils.h"
@@ -8,9 +9,8 @@
 
 TArray<ULevel*> UPythonLevelLib::GetLevels(UWorld* WorldIn)
 {
-	if (!WorldIn)
+	if (!IsArgumentSet(WorldIn, TEXT("GetLevels"), TEXT("WorldIn")))
 	{
-		UE_LOG(VadadiDO, Warning, TEXT("GetLevels: WorldIn is None."));
 		return TArray<ULevel*>();
 	}
 	return WorldIn->GetLevels();

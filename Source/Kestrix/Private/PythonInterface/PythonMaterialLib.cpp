@@ -1,6 +1,8 @@
 // The material library: connection records and graph editing.
 #include "PythonInterface/PythonMaterialLib.h"
 #include "PythonInterface/MaterialInputTracer.h"
+#include "PythonInterface/PropertyByName.h"
+#include "PythonBPLibUtils.h"
 #include "Kestrix.h"
 #include "MaterialGraph/MaterialGraphNode.h"
 #include "MaterialShared.h"
@@ -281,9 +283,9 @@ int32 UPythonMaterialLib::GetExpressionOutputIndexByName(UMaterialExpression* Ex
 
 bool UPythonMaterialLib::ConnectMaterialExpressions(UMaterialExpression* FromExpression, FString FromOutputName, UMaterialExpression* ToExpression, FString ToInputName)
 {
-	if (!FromExpression || !ToExpression)
+	if (!IsArgumentSet(FromExpression, TEXT("ConnectMaterialExpressions"), TEXT("FromExpression"))
+		|| !IsArgumentSet(ToExpression, TEXT("ConnectMaterialExpressions"), TEXT("ToExpression")))
 	{
-		UE_LOG(VadadiDO, Warning, TEXT("ConnectMaterialExpressions failed, FromExpression or ToExpression null"));
 		return false;
 	}
 	if (FromExpression->GetOuter() != ToExpression->GetOuter())
@@ -309,9 +311,8 @@ bool UPythonMaterialLib::ConnectMaterialExpressions(UMaterialExpression* FromExp
 
 bool UPythonMaterialLib::ConnectMaterialProperty(UMaterialExpression* FromExpression, FString FromOutputName, FString MaterialPropertyStr)
 {
-	if (!FromExpression)
+	if (!IsArgumentSet(FromExpression, TEXT("ConnectMaterialProperty"), TEXT("FromExpression")))
 	{
-		UE_LOG(VadadiDO, Warning, TEXT("ConnectMaterialProperty failed, FromExpression null"));
 		return false;
 	}
 	UMaterial* Material = Cast<UMaterial>(FromExpression->GetOuter());
@@ -332,9 +333,8 @@ bool UPythonMaterialLib::ConnectMaterialProperty(UMaterialExpression* FromExpres
 
 bool UPythonMaterialLib::DisconnectExpression(UMaterialExpression* Expression, FString InputName)
 {
-	if (!Expression)
+	if (!IsArgumentSet(Expression, TEXT("DisconnectExpression"), TEXT("Expression")))
 	{
-		UE_LOG(VadadiDO, Warning, TEXT("DisconnectExpression failed, Expression null"));
 		return false;
 	}
 	FExpressionInput* Input = GetExpressionInputByName(Expression, FName(*InputName));
@@ -350,9 +350,8 @@ bool UPythonMaterialLib::DisconnectExpression(UMaterialExpression* Expression, F
 
 bool UPythonMaterialLib::DisconnectMaterialProperty(UMaterial* Material, FString MaterialPropertyStr)
 {
-	if (!Material)
+	if (!IsArgumentSet(Material, TEXT("DisconnectMaterialProperty"), TEXT("Material")))
 	{
-		UE_LOG(VadadiDO, Warning, TEXT("DisconnectMaterialProperty failed, Material null"));
 		return false;
 	}
 	const int32 Property = PropertyFromName(MaterialPropertyStr);
@@ -369,21 +368,12 @@ bool UPythonMaterialLib::DisconnectMaterialProperty(UMaterial* Material, FString
 
 namespace
 {
-	FProperty* FindPropertyIgnoringCase(const UClass* Class, const TCHAR* Name)
-	{
-		for (TFieldIterator<FProperty> It(Class); It; ++It)
-		{
-			if (It->GetName().Equals(Name, ESearchCase::IgnoreCase)) { return *It; }
-		}
-		return nullptr;
-	}
-
 	// Adds an attribute pin: the GUID always, the pin itself only while no graph node shows the
 	// expression (a node makes its pins from the list when it is rebuilt).
 	template <typename AddPinType>
 	void AddAttributePin(UMaterialExpression* Expression, const TCHAR* ListName, TArray<FGuid>& AttributeTypes, const FString& PropertyStr, AddPinType AddPin)
 	{
-		FProperty* ListProperty = FindPropertyIgnoringCase(Expression->GetClass(), ListName);
+		FProperty* ListProperty = FindPropertyByNameIgnoreCase(Expression->GetClass(), ListName);
 		Expression->Modify();
 		Expression->PreEditChange(nullptr);
 		FPropertyChangedEvent ValueSet(ListProperty, EPropertyChangeType::ValueSet);
@@ -398,9 +388,8 @@ namespace
 
 void UPythonMaterialLib::AddInputAtExpressionSetMaterialAttributes(UMaterialExpressionSetMaterialAttributes* ExpressionSetMaterialAttributes, FString PropertyStr)
 {
-	if (!ExpressionSetMaterialAttributes)
+	if (!IsArgumentSet(ExpressionSetMaterialAttributes, TEXT("AddInputAtExpressionSetMaterialAttributes"), TEXT("ExpressionSetMaterialAttributes")))
 	{
-		UE_LOG(VadadiDO, Warning, TEXT("AddInputAtExpressionSetMaterialAttributes failed, ExpressionSetMaterialAttributes null"));
 		return;
 	}
 	AddAttributePin(ExpressionSetMaterialAttributes, TEXT("AttributeSetTypes"), ExpressionSetMaterialAttributes->AttributeSetTypes, PropertyStr, [&]()
@@ -413,9 +402,8 @@ void UPythonMaterialLib::AddInputAtExpressionSetMaterialAttributes(UMaterialExpr
 
 void UPythonMaterialLib::AddOutputAtExpressionGetMaterialAttributes(UMaterialExpressionGetMaterialAttributes* ExpressionGetMaterialAttributes, FString PropertyStr)
 {
-	if (!ExpressionGetMaterialAttributes)
+	if (!IsArgumentSet(ExpressionGetMaterialAttributes, TEXT("AddOutputAtExpressionGetMaterialAttributes"), TEXT("ExpressionGetMaterialAttributes")))
 	{
-		UE_LOG(VadadiDO, Warning, TEXT("AddOutputAtExpressionGetMaterialAttributes failed, ExpressionGetMaterialAttributes null"));
 		return;
 	}
 	AddAttributePin(ExpressionGetMaterialAttributes, TEXT("AttributeGetTypes"), ExpressionGetMaterialAttributes->AttributeGetTypes, PropertyStr, [&]()

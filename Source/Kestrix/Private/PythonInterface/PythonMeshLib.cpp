@@ -1,4 +1,5 @@
 #include "PythonInterface/PythonMeshLib.h"
+#include "PythonBPLibUtils.h"
 #include "PythonInterface/StaticMeshSectionEdit.h"
 #include "Kestrix.h"
 #include "AssetRegistry/AssetRegistryModule.h"
@@ -222,14 +223,13 @@ bool UPythonMeshLib::IsThisLODGeneratedByMeshReduction(UStaticMesh* Mesh, int32 
 
 void UPythonMeshLib::SetLODSectionMaterialSlotIndex(UStaticMesh* StaticMesh, int32 LODIndex, int32 SectionIndex, int32 NewMaterialSlotIndex, FName NewMaterialSlotName)
 {
-	if (!StaticMesh)
+	if (!IsArgumentSet(StaticMesh, TEXT("SetLODSectionMaterialSlotIndex"), TEXT("StaticMesh")))
 	{
-		UE_LOG(VadadiDO, Warning, TEXT("SetLODSectionMaterialSlotIndex: StaticMesh is None."));
 		return;
 	}
 	if (!StaticMesh->GetStaticMaterials().IsValidIndex(NewMaterialSlotIndex))
 	{
-		UE_LOG(VadadiDO, Warning, TEXT("SetLODSectionMaterialSlotIndex: %s has no material slot %d."), *StaticMesh->GetName(), NewMaterialSlotIndex);
+		LogNoSuchItem(TEXT("SetLODSectionMaterialSlotIndex"), StaticMesh->GetName(), FString::Printf(TEXT("material slot %d"), NewMaterialSlotIndex));
 		return;
 	}
 	if (StaticMesh->GetStaticMaterials()[NewMaterialSlotIndex].MaterialSlotName != NewMaterialSlotName)
@@ -239,7 +239,7 @@ void UPythonMeshLib::SetLODSectionMaterialSlotIndex(UStaticMesh* StaticMesh, int
 	}
 	if (!HasRenderSection(StaticMesh, LODIndex, SectionIndex))
 	{
-		UE_LOG(VadadiDO, Warning, TEXT("SetLODSectionMaterialSlotIndex: %s has no section %d in LOD %d."), *StaticMesh->GetName(), SectionIndex, LODIndex);
+		LogNoSuchItem(TEXT("SetLODSectionMaterialSlotIndex"), StaticMesh->GetName(), FString::Printf(TEXT("section %d in LOD %d"), SectionIndex, LODIndex));
 		return;
 	}
 	StaticMeshSectionEdit::SetSectionMaterialIndex(StaticMesh, LODIndex, SectionIndex, NewMaterialSlotIndex);

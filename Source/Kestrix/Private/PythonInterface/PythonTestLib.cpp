@@ -1,66 +1,24 @@
 #include "PythonInterface/PythonTestLib.h"
 #include "Kestrix.h"
+#include "PythonCommandText.h"
 #include "SaturatingTruncate.h"
 #include "KestrixLogCapture.h"
-#include "Editor.h"
+#include "PythonInterface/DelayedCalls.h"
 #include "Internationalization/Regex.h"
 #include "Modules/ModuleManager.h"
-#include <cmath>
-
-TMap<FGuid, FTimerHandle> DelayCallTimerHandles;
-TMap<FGuid, int32> DelayCallRepeatLimits;
-TMap<FGuid, int32> DelayCallRepeatCounts;
 
 namespace
 {
-	FTimerManager& EditorTimerManager()
+	// The module that owns the delayed calls and the log capture, loaded when it is not yet.
+	FKestrixModule* LoadKestrixModule()
 	{
-		return *GEditor->GetTimerManager();
-	}
-
-	// Stops the timer when the timer manager still runs it, and invalidates the handle.
-	void ClearDelayCallTimer(FTimerHandle& Handle)
-	{
-		if (EditorTimerManager().TimerExists(Handle))
-		{
-			EditorTimerManager().ClearTimer(Handle);
-		}
-		Handle.Invalidate();
-	}
-
-	void ForgetDelayCall(const FGuid& Guid)
-	{
-		DelayCallTimerHandles.Remove(Guid);
-		DelayCallRepeatLimits.Remove(Guid);
-		DelayCallRepeatCounts.Remove(Guid);
-	}
-
-	// Counts one run of a repeated call and ends the call once it has run as often as asked.
-	// The command that just ran may have cancelled every delayed call: then nothing is left to count.
-	void CountRepeatedRun(const FGuid& Guid)
-	{
-		int32* RunCount = DelayCallRepeatCounts.Find(Guid);
-		const int32* RunLimit = DelayCallRepeatLimits.Find(Guid);
-		if (!RunCount || !RunLimit)
-		{
-			return;
-		}
-		++*RunCount;
-		if (*RunCount < *RunLimit)
-		{
-			return;
-		}
-		if (FTimerHandle* Handle = DelayCallTimerHandles.Find(Guid))
-		{
-			ClearDelayCallTimer(*Handle);
-		}
-		ForgetDelayCall(Guid);
+		return FModuleManager::LoadModulePtr<FKestrixModule>(TEXT("Kestrix"));
 	}
 
 	FKestrixLogCapture* FindLogCapture()
 	{
-		FKestrixModule* Module = FModuleManager::LoadModulePtr<FKestrixModule>(TEXT("Kestrix"));
-		return Module ? Module->LogCapture.Get() : nullptr;
+		FKestrixModule* Module = LoadKestrixModule();
+		return Module ? Module->GetLogCapture() : nullptr;
 	}
 }
 
@@ -78,59 +36,21 @@ FGuid UPythonTestLib::DelayCall(const FString& PythonCmd, float DelaySeconds, co
 		return FGuid();
 	}
 
-	FGuid Guid;
-	const bool bRepeat = RepeatCount > 1;
-	if (bRepeat)
-	{
-		Guid = FGuid::NewGuid();
-		DelayCallRepeatLimits.Add(Guid, RepeatCount);
-		DelayCallRepeatCounts.Add(Guid, 0);
-	}
-	FTimerDelegate Callback = FTimerDelegate::CreateStatic(&UPythonTestLib::OnDelayCallTimer, PythonCmd, OnFinishedCmd, Guid, bRepeat);
-	FTimerHandle Handle;
-	EditorTimerManager().InternalSetTimer(Handle, FTimerUnifiedDelegate(Callback), DelaySeconds, bRepeat, -1.f);
-	DelayCallTimerHandles.Add(Guid, Handle);
-	return Guid;
-}
-
-void UPythonTestLib::OnDelayCallTimer(FString PythonCmd, FString OnFinishedCmd, FGuid Guid, bool bRepeat)
-{
-	if (PythonCmd.IsEmpty())
-	{
-		return;
-	}
-	RunPythonCommand(PythonCmd);
-	if (bRepeat)
-	{
-		CountRepeatedRun(Guid);
-	}
-	if (!OnFinishedCmd.IsEmpty())
-	{
-		RunPythonCommand(OnFinishedCmd);
-	}
+	FKestrixModule* Module = LoadKestrixModule();
+	return Module ? Module->GetDelayedCalls()->Schedule(PythonCmd, DelaySeconds, OnFinishedCmd, RepeatCount) : FGuid();
 }
 
 bool UPythonTestLib::CancelDelayCall()
 {
-	UE_LOG(VadadiDO, Log, TEXT("CancelDelayCall: %d"), DelayCallTimerHandles.Num());
-	int32 ClearedCount = 0;
-	TArray<FGuid> Guids;
-	DelayCallTimerHandles.GetKeys(Guids);
-	for (const FGuid& Guid : Guids)
+	FKestrixModule* Module = LoadKestrixModule();
+	if (!Module)
 	{
-		FTimerHandle* Handle = DelayCallTimerHandles.Find(Guid);
-		if (Handle && Handle->IsValid())
-		{
-			ClearDelayCallTimer(*Handle);
-			++ClearedCount;
-		}
-		ForgetDelayCall(Guid);
+		return false;
 	}
-	UE_LOG(VadadiDO, Log, TEXT("\tafter: %d"), DelayCallTimerHandles.Num());
-	if (DelayCallTimerHandles.Num() != DelayCallRepeatLimits.Num() || DelayCallRepeatLimits.Num() != DelayCallRepeatCounts.Num())
-	{
-		UE_LOG(VadadiDO, Warning, TEXT("RepeatLimits not match: %d vs %d vs %d"), DelayCallTimerHandles.Num(), DelayCallRepeatLimits.Num(), DelayCallRepeatCounts.Num());
-	}
+	FDelayedCalls& DelayedCalls = *Module->GetDelayedCalls();
+	UE_LOG(VadadiDO, Log, TEXT("CancelDelayCall: %d"), DelayedCalls.Num());
+	const int32 ClearedCount = DelayedCalls.CancelAll();
+	UE_LOG(VadadiDO, Log, TEXT("\tafter: %d"), DelayedCalls.Num());
 	return ClearedCount > 0;
 }
 

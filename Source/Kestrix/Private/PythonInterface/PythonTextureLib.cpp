@@ -1,4 +1,5 @@
 #include "PythonInterface/PythonTextureLib.h"
+#include "PythonBPLibUtils.h"
 #include "Kestrix.h"
 #include "CanvasItem.h"
 #include "CanvasTypes.h"
@@ -152,15 +153,15 @@ void UPythonTextureLib::SetRenderTargetData(UTextureRenderTarget2D* RenderTarget
 
 void UPythonTextureLib::DrawTextureToRenderTarget(UTexture* SourceTexture, UTextureRenderTarget2D* RenderTargetTexture, ERHIFeatureLevel::Type FeatureLevel)
 {
-	if (!SourceTexture || !RenderTargetTexture)
+	if (!IsArgumentSet(SourceTexture, TEXT("DrawTextureToRenderTarget"), TEXT("SourceTexture"))
+		|| !IsArgumentSet(RenderTargetTexture, TEXT("DrawTextureToRenderTarget"), TEXT("RenderTargetTexture")))
 	{
-		UE_LOG(VadadiDO, Warning, TEXT("DrawTextureToRenderTarget: SourceTexture or RenderTargetTexture null."));
 		return;
 	}
 	FTextureRenderTargetResource* RenderTargetResource = RenderTargetTexture->GameThread_GetRenderTargetResource();
 	if (!RenderTargetResource)
 	{
-		UE_LOG(VadadiDO, Warning, TEXT("DrawTextureToRenderTarget: %s has no render target resource."), *RenderTargetTexture->GetName());
+		LogNoSuchItem(TEXT("DrawTextureToRenderTarget"), RenderTargetTexture->GetName(), TEXT("render target resource"));
 		return;
 	}
 	const FTexture* SourceResource = SourceResourceOf(SourceTexture);

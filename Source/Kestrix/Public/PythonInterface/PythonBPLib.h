@@ -401,26 +401,6 @@ public:
 
 	// ---- end of assets ----
 
-	// The first property of the object's class chain (own properties first, deprecated ones
-	// included) whose name equals the text, ignoring case; null for a null object or no match.
-	static FProperty* FindPropertyByNameIgnoreCase(UObject* Object, const FString& PropertyName);
-
-	// Reads a property found by FindPropertyByNameIgnoreCase into OutValue when it is of the
-	// value's kind (bool, int32, UObject*, FString, FVector); otherwise logs why and returns false,
-	// leaving OutValue alone.
-	template <typename ValueType>
-	static bool GetPropertyByName(UObject* Object, const FString& PropertyName, ValueType& OutValue);
-
-	// Writes a property found by FindPropertyByNameIgnoreCase when it is of the value's kind (bool,
-	// int32, UObject*, FString) and, for objects, accepts the value's class; otherwise logs why and
-	// returns false.
-	template <typename ValueType>
-	static bool SetPropertyByName(UObject* Object, const FString& PropertyName, const ValueType& NewValue);
-
-	// Replaces the content of a string array property found by its engine name with copies of
-	// Values; the address of the array, or null when there is no string array of that name.
-	static void* SetStringArrayPropertyByName(UObject* Object, const FString& PropertyName, const TArray<FString>& Values);
-
 	// ---------------------------------------------------------------------------------------------
 	// Editor commands, dialogs and notifications, and the data objects of tool windows
 	// (PythonBPLibEditor.cpp).

@@ -1,17 +1,9 @@
 #pragma once
 #include "CoreMinimal.h"
-#include "TimerManager.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
 #include "PythonTestLib.generated.h"
 
 class FKestrixLogCapture;
-
-// The editor timer of each pending delayed call. Every single-shot call is kept under the zero
-// GUID, replacing the previous single-shot call's handle; a repeated call under its own GUID.
-extern KESTRIX_API TMap<FGuid, FTimerHandle> DelayCallTimerHandles;
-// For repeated calls only: the number of runs requested, and the runs done so far.
-extern KESTRIX_API TMap<FGuid, int32> DelayCallRepeatLimits;
-extern KESTRIX_API TMap<FGuid, int32> DelayCallRepeatCounts;
 
 // Helps scripts drive and check the editor over time: Python commands run later or repeatedly
 // on the editor's timer, and the log lines that the plug-in's capture device has kept.
@@ -40,8 +32,4 @@ public:
 	// The texts of the device's records, in capture order, whose category name the expression
 	// finds a match in (case-sensitive); every record's text when the expression is empty.
 	static TArray<TSharedRef<FString>> FilterLogRecordsByCategory(const FKestrixLogCapture& LogCapture, const FString& CategoryRegex);
-
-	// The timer callback of a delayed call: runs the command, counts a repeated call's run and
-	// ends it after its last, then runs the OnFinished command. Does nothing for an empty command.
-	static void OnDelayCallTimer(FString PythonCmd, FString OnFinishedCmd, FGuid Guid, bool bRepeat);
 };

@@ -25,8 +25,12 @@ namespace MimicBuilderTest
 
 		TSharedRef<SWidget> Content() const { return Host->GetChildren()->GetChildAt(0); }
 		FString Dump() const { return DumpNamedWidgetTree(Content(), *Data); }
-		TSharedPtr<SWidget> Named(const TCHAR* AkaName) const { return Data->NamedWidget.FindRef(FName(AkaName)); }
-		FString PathOf(const TCHAR* AkaName) const { return Data->AkaToWidgetPath.FindRef(FName(AkaName)); }
+		TSharedPtr<SWidget> Named(const TCHAR* AkaName) const { return Data->FindNamedWidget(FName(AkaName)); }
+		FString PathOf(const TCHAR* AkaName) const
+		{
+			const FString* Path = Data->FindNamedWidgetPath(FName(AkaName));
+			return Path ? *Path : FString();
+		}
 		template <typename WidgetType>
 		WidgetType& As(const TCHAR* AkaName) const
 		{

@@ -98,7 +98,7 @@ TEST_F(MimicDataImages, DataAndPixelsShowInTheImageUnderNamesNeverUsedBeforeForI
 	EXPECT_EQ(ShownBytes(), TArray<uint8>({ 0, 0, 255, 255, 255, 0, 0, 127 }));
 	EXPECT_EQ(Preview().GetImage()->GetResourceName(), FName(TEXT("Preview")));
 	EXPECT_EQ(Preview().GetImage()->GetImageSize(), FVector2D(2.0, 1.0));
-	EXPECT_EQ(Preview().GetImage(), Data().ImageBrushes.FindRef(TEXT("Preview")).Get());
+	EXPECT_EQ(Preview().GetImage(), Data().FindImageBrush(TEXT("Preview")));
 
 	Data().SetImagePixels(TEXT("Preview"), { FLinearColor(0.0f, 1.0f, 0.0f, 1.0f) }, 1, 1);
 	EXPECT_EQ(Preview().GetImage()->GetResourceName(), FName(TEXT("Preview_1")));
@@ -171,7 +171,7 @@ TEST_F(MimicDataImages, AnImageFollowsTheBrushKeptForItsNameSoAReplacedBrushIsNe
 	Data().SetImageData(TEXT("Preview"), { 1, 2, 3, 4 }, 1, 1);
 	EXPECT_EQ(ShownBytes(), TArray<uint8>({ 1, 2, 3, 4 }));
 	FSlateBrush* FileBrush = Data().SetDynamicBrush(TEXT("Preview"), MakeShared<FSlateImageBrush>(TEXT("/no/such/file.png"), FVector2D(8.0, 8.0)));
-	EXPECT_EQ(Data().ImageBrushes.Num(), 1);
+	EXPECT_EQ(Data().NumImageBrushes(), 1);
 	EXPECT_EQ(Preview().GetImage(), FileBrush);
 	Data().SetDynamicBrush(TEXT("Preview"), nullptr);
 	EXPECT_EQ(Preview().GetImage(), FAppStyle::GetBrush(TEXT("Checkerboard")));
@@ -185,7 +185,7 @@ TEST_F(MimicDataImages, ABrushForANameThatIsNoImageIsOnlyKept)
 	Data().SetImageData(TEXT("Label"), { 1, 2, 3, 4 }, 1, 1);
 	Data().SetImageData(TEXT("Missing"), { 1, 2, 3, 4 }, 1, 1);
 	EXPECT_NE(Data().GetShownImageBrush(TEXT("Label")), LabelBrushBefore);
-	EXPECT_TRUE(Data().ImageBrushes.Contains(TEXT("Missing")));
+	EXPECT_NE(Data().FindImageBrush(TEXT("Missing")), nullptr);
 	EXPECT_EQ(BuilderLines(Log), std::vector<std::string>({ "VadadiDO Warning: Cant't find Widget by name: Missing  Availables: [Preview, Label, ]" }));
 }
 

@@ -17,6 +17,12 @@ namespace
 		return Result;
 	}
 
+	// The WidgetPath a view's Aka name is bound to; "(unbound)" when it is not.
+	std::string BoundPath(const FString* Path)
+	{
+		return Path ? Path->ToStd() : std::string("(unbound)");
+	}
+
 	const TCHAR* const ListPath = TEXT("/SVerticalBox/Slots_0/SListView<TSharedPtr<FString>>");
 	const TCHAR* const OtherListPath = TEXT("/SVerticalBox/Slots_1/SListView<TSharedPtr<FString>>");
 }
@@ -38,7 +44,7 @@ TEST(MimicDataItemStores, ComboOptionsAreReplacedByNewItemsInTheSameArray)
 	EXPECT_NE(Replaced[0], Selected) << "every store makes new items";
 	EXPECT_EQ(Data->SaveComboBoxItems(Path, {}).Num(), 0);
 	EXPECT_EQ(Data->GetDefaultComboBoxItem(Path).ToStd(), "Not ComboBox Items");
-	EXPECT_EQ(Data->ComboBoxSelectedItems.FindRef(Path), Selected) << "the selection outlives its items";
+	EXPECT_EQ(Data->FindComboBoxSelection(Path), Selected) << "the selection outlives its items";
 }
 
 TEST(MimicDataItemStores, AListWithoutItemsShowsTheSharedEmptyArrayUntilItHasSome)
@@ -47,10 +53,10 @@ TEST(MimicDataItemStores, AListWithoutItemsShowsTheSharedEmptyArrayUntilItHasSom
 	FTestLogCapture Log;
 	EXPECT_EQ(&Data->SaveListViewItems(ListPath, TEXT("Files"), {}), &EmptyStringItems);
 	const TArray<TSharedPtr<FString>>& Stored = Data->SaveListViewItems(ListPath, TEXT("Files"), { TEXT("a"), TEXT("a") });
-	EXPECT_EQ(&Stored, &*Data->ListViewItems.FindChecked(ListPath));
+	EXPECT_EQ(&Stored, Data->FindListViewItems(ListPath));
 	EXPECT_EQ(Texts(Stored), (std::vector<std::string>{ "a", "a" }));
 	EXPECT_NE(Stored[0], Stored[1]) << "equal texts are separate items";
-	EXPECT_EQ(Data->ListViewAkaToWidgetPath.FindRef(TEXT("files")).ToStd(), FString(ListPath).ToStd());
+	EXPECT_EQ(BoundPath(Data->FindListViewPath(TEXT("files"))), FString(ListPath).ToStd());
 	EXPECT_EQ(Lines(Log), std::vector<std::string>{});
 }
 
@@ -63,8 +69,8 @@ TEST(MimicDataItemStores, AMultiColumnRowHoldsItsCellsAndNoRowsGiveTheSharedEmpt
 	ASSERT_EQ(Rows.Num(), 2);
 	EXPECT_EQ(*Rows[0], (TArray<FString>{ TEXT("a"), TEXT("b") }));
 	EXPECT_EQ(*Rows[1], TArray<FString>{ TEXT("c") });
-	EXPECT_EQ(Data->MultiColumnAkaToWidgetPath.FindRef(TEXT("Table")), Path);
-	EXPECT_TRUE(Data->ListViewAkaToWidgetPath.IsEmpty()) << "each kind of view has its own names";
+	EXPECT_EQ(BoundPath(Data->FindMultiColumnListPath(TEXT("Table"))), Path.ToStd());
+	EXPECT_EQ(Data->FindListViewPath(TEXT("Table")), nullptr) << "each kind of view has its own names";
 }
 
 TEST(MimicDataItemStores, ANameHeldByAnotherViewIsRefusedOnlyToAViewSeenForTheFirstTime)
@@ -74,13 +80,13 @@ TEST(MimicDataItemStores, ANameHeldByAnotherViewIsRefusedOnlyToAViewSeenForTheFi
 	Data->SaveListViewItems(ListPath, TEXT("Files"), { TEXT("first") });
 	const TArray<TSharedPtr<FString>>& Second = Data->SaveListViewItems(OtherListPath, TEXT("FILES"), { TEXT("second") });
 	EXPECT_EQ(Texts(Second), std::vector<std::string>{ "second" }) << "the items are stored all the same";
-	EXPECT_EQ(Data->ListViewAkaToWidgetPath.FindRef(TEXT("Files")).ToStd(), FString(ListPath).ToStd());
+	EXPECT_EQ(BoundPath(Data->FindListViewPath(TEXT("Files"))), FString(ListPath).ToStd());
 	EXPECT_EQ(Lines(Log), std::vector<std::string>{ "VadadiDO Error: SaveListViewItems failed, duplicated AkaName is not Allowed: FILES  @ " + FString(OtherListPath).ToStd() });
 
 	// The tool opens again: both entries exist, each rebinds the name, the last one built wins.
 	Data->SaveListViewItems(ListPath, TEXT("Files"), { TEXT("first") });
 	Data->SaveListViewItems(OtherListPath, TEXT("Files"), { TEXT("second") });
-	EXPECT_EQ(Data->ListViewAkaToWidgetPath.FindRef(TEXT("Files")).ToStd(), FString(OtherListPath).ToStd());
+	EXPECT_EQ(BoundPath(Data->FindListViewPath(TEXT("Files"))), FString(OtherListPath).ToStd());
 	EXPECT_EQ(Lines(Log).size(), 1u);
 
 	Data->SaveTreeViewItems(TEXT("/A/STreeView<TSharedPtr<FString>>"), TEXT("Tree"), { TEXT("r") }, { -1 });
@@ -127,9 +133,9 @@ TEST(MimicDataItemStores, TreesAreLinkedByParentPositions)
 		const FString Path = TEXT("/STreeView<TSharedPtr<FString>>");
 		FTestLogCapture Log;
 		const TArray<TSharedPtr<FString>>& Roots = Data->SaveTreeViewItems(Path, TEXT("Tree"), Case.StrArray, Case.ParentIndices);
-		EXPECT_EQ(&Roots, &*Data->TreeViewRootItems.FindChecked(Path)) << Case.Name;
+		EXPECT_EQ(&Roots, Data->FindTreeViewRootItems(Path)) << Case.Name;
 		EXPECT_EQ(Texts(Roots), Case.Roots) << Case.Name;
-		const TArray<TSharedPtr<FString>>& AllItems = Data->TreeViewItemSource.FindChecked(Path);
+		const TArray<TSharedPtr<FString>>& AllItems = *Data->FindTreeViewItems(Path);
 		std::vector<std::string> Expected;
 		for (const FString& Text : Case.StrArray)
 		{
@@ -137,7 +143,7 @@ TEST(MimicDataItemStores, TreesAreLinkedByParentPositions)
 		}
 		EXPECT_EQ(Texts(AllItems), Expected) << Case.Name;
 		std::vector<std::pair<std::string, std::vector<std::string>>> Children;
-		for (const auto& Entry : Data->TreeViewParentToChildren.FindChecked(Path))
+		for (const auto& Entry : *Data->FindTreeViewChildren(Path))
 		{
 			Children.emplace_back(Entry.Key->ToStd(), Texts(Entry.Value));
 		}
@@ -155,9 +161,9 @@ TEST(MimicDataItemStores, AnEmptyTreeShowsTheSharedEmptyArrayAndARefillDropsTheO
 	FTestLogCapture Log;
 	EXPECT_EQ(&Data->SaveTreeViewItems(Path, TEXT("Tree"), {}, {}), &EmptyStringItems);
 	EXPECT_EQ(Lines(Log), std::vector<std::string>{ "VadadiDO Error: Can't find Root Item, need ParentIndices, and the root parenIndice is -1." });
-	EXPECT_TRUE(Data->TreeViewRootItems.FindChecked(Path)->IsEmpty());
-	EXPECT_TRUE(Data->TreeViewItemSource.FindChecked(Path).IsEmpty());
-	EXPECT_TRUE(Data->TreeViewParentToChildren.FindChecked(Path).IsEmpty());
+	EXPECT_TRUE(Data->FindTreeViewRootItems(Path)->IsEmpty());
+	EXPECT_TRUE(Data->FindTreeViewItems(Path)->IsEmpty());
+	EXPECT_TRUE(Data->FindTreeViewChildren(Path)->IsEmpty());
 }
 
 TEST(MimicDataItemStores, StoredArraysStayInPlaceWhateverTheNumberOfViews)
@@ -171,8 +177,8 @@ TEST(MimicDataItemStores, StoredArraysStayInPlaceWhateverTheNumberOfViews)
 		Data->SaveListViewItems(Path, TEXT(""), { TEXT("x") });
 		Data->SaveComboBoxItems(Path, { TEXT("x") });
 	}
-	EXPECT_EQ(&*Data->ListViewItems.FindChecked(ListPath), First);
-	EXPECT_EQ(&*Data->ComboBoxItems.FindChecked(ListPath), FirstOptions);
+	EXPECT_EQ(Data->FindListViewItems(ListPath), First);
+	EXPECT_EQ(Data->FindComboBoxItems(ListPath), FirstOptions);
 	EXPECT_EQ(Texts(*First), std::vector<std::string>{ "kept" });
 	EXPECT_EQ(Texts(*FirstOptions), std::vector<std::string>{ "kept" });
 }

@@ -89,7 +89,7 @@ TEST_F(MimicDataItemViews, ComboOptionsAndSelectionAreReadAndChangedThroughTheCo
 
 	EXPECT_TRUE(Data->SetComboBoxSelectedItem(TEXT("Quality"), 2));
 	EXPECT_EQ(ComboSelections, std::vector<std::string>{ "Max" }) << "the handler runs inside the call";
-	EXPECT_EQ(Combo->GetSelectedItem(), (*Data->ComboBoxItems.FindChecked(ComboPath))[2]);
+	EXPECT_EQ(Combo->GetSelectedItem(), (*Data->FindComboBoxItems(ComboPath))[2]);
 	EXPECT_TRUE(Data->GetComboBoxSelectedItem(TEXT("Quality"), Selected));
 	EXPECT_EQ(Selected.ToStd(), "Max");
 	EXPECT_EQ(Lines(Log), std::vector<std::string>{});
@@ -176,7 +176,7 @@ TEST_F(MimicDataItemViews, NewListItemsAreShownWithoutTheOldSelection)
 	EXPECT_EQ(List->GetItems(), &EmptyStringItems);
 	EXPECT_EQ(List->GetNumItemsSelected(), 0);
 	Data->SetListViewItems(TEXT("Files"), { TEXT("d") });
-	EXPECT_EQ(List->GetItems(), &*Data->ListViewItems.FindChecked(ListPath));
+	EXPECT_EQ(List->GetItems(), Data->FindListViewItems(ListPath));
 	TArray<FString> Texts;
 	TArray<int32> States;
 	Data->GetListViewItems(TEXT("Files"), Texts, States);
@@ -192,7 +192,7 @@ TEST_F(MimicDataItemViews, MultiColumnCellsAreCutIntoRowsAndReadBackFlat)
 	EXPECT_EQ(ColumnCount, 0) << "no rows";
 
 	Data->SetListViewMultiColumnItems(TEXT("Table"), { TEXT("a"), TEXT("b"), TEXT("c"), TEXT("d"), TEXT("e"), TEXT("f"), TEXT("g") }, 3);
-	EXPECT_EQ(Table->GetItems(), &*Data->MultiColumnListItems.FindChecked(TablePath));
+	EXPECT_EQ(Table->GetItems(), Data->FindMultiColumnListItems(TablePath));
 	TArray<TArray<FString>> Rows;
 	TArray<int32> States;
 	Data->GetListViewMultiColumnRows(TEXT("Table"), Rows, States);
@@ -207,14 +207,14 @@ TEST_F(MimicDataItemViews, ALineIsOverwrittenInPlaceAndRowsAreSelectedByPosition
 {
 	Data->SetListViewMultiColumnItems(TEXT("Table"), { TEXT("a"), TEXT("b"), TEXT("c"), TEXT("d"), TEXT("e"), TEXT("f"), TEXT("g"), TEXT("h") }, 4);
 	Data->SetListViewMultiColumnSelections(TEXT("Table"), { 1, 0, 5 });
-	const FRowItem Second = (*Data->MultiColumnListItems.FindChecked(TablePath))[1];
+	const FRowItem Second = (*Data->FindMultiColumnListItems(TablePath))[1];
 	FTestLogCapture Log;
 	Data->SetListViewMultiColumnLine(TEXT("Table"), 1, { TEXT("E"), TEXT("F") }, false);
 	Data->SetListViewMultiColumnLine(TEXT("Table"), 0, { TEXT("1"), TEXT("2"), TEXT("3"), TEXT("4"), TEXT("5") }, true);
 	Data->SetListViewMultiColumnLine(TEXT("Table"), 2, { TEXT("x") }, true);
 	EXPECT_EQ(*Second, (TArray<FString>{ TEXT("E"), TEXT("F"), TEXT("g"), TEXT("h") }));
-	EXPECT_EQ((*Data->MultiColumnListItems.FindChecked(TablePath))[1], Second) << "the row stays the same item";
-	EXPECT_EQ(*(*Data->MultiColumnListItems.FindChecked(TablePath))[0], (TArray<FString>{ TEXT("1"), TEXT("2"), TEXT("3"), TEXT("4") }));
+	EXPECT_EQ((*Data->FindMultiColumnListItems(TablePath))[1], Second) << "the row stays the same item";
+	EXPECT_EQ(*(*Data->FindMultiColumnListItems(TablePath))[0], (TArray<FString>{ TEXT("1"), TEXT("2"), TEXT("3"), TEXT("4") }));
 	EXPECT_EQ(Lines(Log), std::vector<std::string>{ "VadadiDO Error: Index is out of range: Table" });
 
 	TArray<int32> Selected;
@@ -224,7 +224,7 @@ TEST_F(MimicDataItemViews, ALineIsOverwrittenInPlaceAndRowsAreSelectedByPosition
 
 TEST_F(MimicDataItemViews, TreeItemsAreReadInTheOrderThatBuiltThem)
 {
-	Tree->SetItemSelection((*Data->TreeViewItemSource.Find(TreePath))[2], true);
+	Tree->SetItemSelection((*Data->FindTreeViewItems(TreePath))[2], true);
 	TArray<FString> Texts;
 	TArray<int32> States;
 	EXPECT_TRUE(Data->GetTreeViewItems(TEXT("Tree"), Texts, States));
@@ -232,7 +232,7 @@ TEST_F(MimicDataItemViews, TreeItemsAreReadInTheOrderThatBuiltThem)
 	EXPECT_EQ(States, (TArray<int32>{ 0, 0, 1 }));
 
 	Data->SetTreeViewItems(TEXT("Tree"), { TEXT("A"), TEXT("B") }, { -1, 0 });
-	EXPECT_EQ(Tree->GetRootItems(), &*Data->TreeViewRootItems.FindChecked(TreePath));
+	EXPECT_EQ(Tree->GetRootItems(), Data->FindTreeViewRootItems(TreePath));
 	Texts.Empty();
 	States.Empty();
 	EXPECT_TRUE(Data->GetTreeViewItems(TEXT("Tree"), Texts, States));

@@ -1,4 +1,5 @@
 #include "Mimic/MimicData.h"
+#include "ContextMenu.h"
 #include "Kestrix.h"
 #include "MimicParserTestSupport.h"
 #include "Modules/ModuleManager.h"
@@ -29,15 +30,12 @@ TEST(MimicData, ANameRegisteredAgainKeepsItsPlaceAndSpellingAndTakesTheNewWidget
 	EXPECT_TRUE(Data->AddNamedWidget(TEXT("Other"), TEXT("/SVerticalBox"), Text));
 	EXPECT_FALSE(Data->AddNamedWidget(TEXT("okbutton"), TEXT("/SVerticalBox/Slots_1/SButton"), Button));
 
-	TArray<FName> Names;
-	Data->NamedWidget.GetKeys(Names);
+	const TArray<FName> Names = Data->GetNamedWidgetNames();
 	ASSERT_EQ(Names.Num(), 2);
 	EXPECT_EQ(Names[0].ToString().ToStd(), "OkButton");
-	EXPECT_EQ(Data->NamedWidget.FindRef(TEXT("OKBUTTON")), TSharedPtr<SWidget>(Button));
-	EXPECT_EQ(Data->AkaToWidgetPath.FindRef(TEXT("OkButton")).ToStd(), "/SVerticalBox/Slots_1/SButton");
-	TArray<FName> PathNames;
-	Data->AkaToWidgetPath.GetKeys(PathNames);
-	EXPECT_EQ(PathNames, Names);
+	EXPECT_EQ(Data->FindNamedWidget(TEXT("OKBUTTON")), TSharedPtr<SWidget>(Button));
+	ASSERT_NE(Data->FindNamedWidgetPath(TEXT("OkButton")), nullptr);
+	EXPECT_EQ(Data->FindNamedWidgetPath(TEXT("OkButton"))->ToStd(), "/SVerticalBox/Slots_1/SButton");
 	EXPECT_EQ(Lines(Log), std::vector<std::string>{ "VadadiDO Log: Key: okbutton Has existed in NamedWidget, Widget: SButton @ " + Data->GetName().ToStd() });
 }
 

@@ -65,7 +65,7 @@ namespace
 
 TEST_F(MimicDataWidgetState, TheFixtureNamesEveryWidgetTheFunctionsNeed)
 {
-	EXPECT_EQ(Data().NamedWidget.Num(), 19);
+	EXPECT_EQ(Data().NumNamedWidgets(), 19);
 	EXPECT_EQ(Tool.Named(TEXT("Speed"))->GetTypeAsString().ToStd(), "SSpinBox<NumericType>");
 	EXPECT_EQ(Tool.Named(TEXT("Icon"))->GetParentWidget(), Tool.Named(TEXT("Picture")));
 }

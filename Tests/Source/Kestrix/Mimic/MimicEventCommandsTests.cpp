@@ -415,7 +415,7 @@ protected:
 	template <typename NumericType>
 	SSpinBox<NumericType>& SpinBox(const TCHAR* AkaName) const
 	{
-		return static_cast<SSpinBox<NumericType>&>(*Data->NamedWidget.FindRef(FName(AkaName)));
+		return static_cast<SSpinBox<NumericType>&>(*Data->FindNamedWidget(FName(AkaName)));
 	}
 
 	FToolFiles Files;

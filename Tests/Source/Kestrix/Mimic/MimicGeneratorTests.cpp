@@ -25,7 +25,7 @@ namespace
 		const TSharedRef<SWidget>& Line = Box.GetSlot(0).GetWidget();
 		ASSERT_EQ(Line->GetTypeAsString().ToStd(), "STextBlock");
 		EXPECT_EQ(static_cast<STextBlock&>(*Line).GetText().ToString().ToStd(), Message.ToStd());
-		EXPECT_TRUE(Tool.Data->NamedWidget.IsEmpty());
+		EXPECT_TRUE(Tool.Data->NumNamedWidgets() == 0);
 	}
 
 	std::vector<std::string> Warnings(const FTestLogCapture& Log)
@@ -96,7 +96,7 @@ TEST(MimicGenerator, ARootFieldThatBuildsNoWidgetLeavesTheRootBorder)
 		FTestLogCapture Log;
 		const FBuiltTool Tool = Files.Build(R"("SVerticalBox": [{"Aka": "Inside"}])");
 		EXPECT_EQ(Tool.Content()->GetTypeAsString().ToStd(), "SBorder");
-		EXPECT_TRUE(Tool.Data->NamedWidget.IsEmpty());
+		EXPECT_TRUE(Tool.Data->NumNamedWidgets() == 0);
 		EXPECT_EQ(BuilderLines(Log), std::vector<std::string>{ "Mimic Warning: Slate SVerticalBox 's Value Type should be EJson::Object" });
 	}
 }
@@ -142,7 +142,7 @@ TEST(MimicGenerator, AkaNamesTheWidgetWhoseObjectHoldsIt)
 	EXPECT_EQ(Tool.PathOf(TEXT("Lower")).ToStd(), "/SVerticalBox/Slots_0/STextBlock");
 	EXPECT_EQ(Tool.Named(TEXT("Twice"))->GetTypeAsString().ToStd(), "SButton");
 	EXPECT_EQ(Tool.PathOf(TEXT("Twice")).ToStd(), "/SVerticalBox/Slots_3/SButton");
-	EXPECT_EQ(Tool.Data->NamedWidget.Num(), 3);
+	EXPECT_EQ(Tool.Data->NumNamedWidgets(), 3);
 	EXPECT_EQ(BuilderLines(Log), (std::vector<std::string>{
 		"Mimic Error: IsID: Aka @Path /SVerticalBox/Slots_1/STextBlock",
 		"VadadiDO Log: Key: Twice Has existed in NamedWidget, Widget: SButton @ " + Tool.Data->GetName().ToStd(),
@@ -203,7 +203,7 @@ TEST(MimicGenerator, FieldsOfTheSharedNullWidgetAreSkippedAndWidgetsStillBuilt)
 	EXPECT_EQ(Null.GetVisibility(), VisibilityBefore);
 	EXPECT_TRUE(Null.GetToolTipText().IsEmpty());
 	EXPECT_TRUE(Null.GetActiveTimers().IsEmpty());
-	EXPECT_TRUE(Tool.Data->NamedWidget.IsEmpty());
+	EXPECT_TRUE(Tool.Data->NumNamedWidgets() == 0);
 	std::vector<std::string> Expected;
 	for (const char* Key : { "Visibility", "ToolTipText", "OnTick", "Aka", "aka" })
 	{

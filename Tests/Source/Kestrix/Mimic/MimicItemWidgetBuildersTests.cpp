@@ -219,7 +219,7 @@ TEST_F(MimicItemWidgetBuildersTest, AComboBoxStoresItsOptionsAndSelectionAndRuns
 	const FString ComboID = TEXT("/SComboBox<TSharedPtr<FString>>");
 	EXPECT_EQ(Tool.PathOf(TEXT("Combo")), ComboID);
 	SComboBox<TSharedPtr<FString>>& Combo = Tool.As<SComboBox<TSharedPtr<FString>>>(TEXT("Combo"));
-	EXPECT_EQ(Combo.GetOptionsSource(), &*Tool.Data->ComboBoxItems.FindChecked(ComboID));
+	EXPECT_EQ(Combo.GetOptionsSource(), Tool.Data->FindComboBoxItems(ComboID));
 	EXPECT_EQ(GetComboDisplayText(ComboID, Tool.Host).ToString(), FString(TEXT("a")));
 
 	Combo.SetSelectedItem((*Combo.GetOptionsSource())[1], ESelectInfo::OnMouseClick);
@@ -234,7 +234,7 @@ TEST_F(MimicItemWidgetBuildersTest, AComboBoxStoresItsOptionsAndSelectionAndRuns
 	Files.Write(R"J({"Root": {"SComboBox": {"Aka": "Combo", "OptionsSource": ["x"]}}})J");
 	const TSharedRef<SMimicWidget> NewOptions = SNew(SMimicWidget).JsonPath(Path).DataObj(Tool.Data);
 	EXPECT_EQ(GetComboDisplayText(ComboID, NewOptions).ToString(), FString(TEXT("x")));
-	EXPECT_FALSE(Tool.Data->ComboBoxSelectedItems.Contains(ComboID));
+	EXPECT_FALSE(Tool.Data->FindComboBoxSelection(ComboID).IsValid());
 	EXPECT_EQ(GetComboDisplayText(ComboID, TWeakPtr<SWidget>()).ToString(), FString(TEXT("LordWidget.DataObj Not Valid!")));
 	EXPECT_EQ(Log.CountInCategory(TEXT("Mimic")), 0);
 }
@@ -293,7 +293,7 @@ TEST_F(MimicItemWidgetBuildersTest, ListsStoreTheirItemsAndRunTheirCommandsWithT
 		"OnSelectedChanged": "sel(%Item, %Index, %index)", "OnMouseButtonDoubleClick": "dbl(%Item%Index)"})J");
 	SListView<TSharedPtr<FString>>& List = Tool.As<SListView<TSharedPtr<FString>>>(TEXT("L"));
 	EXPECT_EQ(Tool.PathOf(TEXT("L")), FString(TEXT("/SListView<TSharedPtr<FString>>")));
-	EXPECT_EQ(List.GetItems(), &*Tool.Data->ListViewItems.FindChecked(TEXT("/SListView")));
+	EXPECT_EQ(List.GetItems(), Tool.Data->FindListViewItems(TEXT("/SListView")));
 	EXPECT_EQ(ItemTexts(List.GetItems()), (std::vector<std::string>{ "x", "dup", "dup", "q\"uote" }));
 	EXPECT_EQ(List.GetItemHeight(), 20.0f);
 
@@ -439,7 +439,7 @@ TEST_F(MimicItemWidgetBuildersTest, AnImageShowsTheBrushOfItsNameAndResolvesItsF
 		SCOPED_TRACE(Case.Keys);
 		FTestLogCapture Log;
 		const FBuiltTool Tool = Files.Build(R"J("SBox": {"Content": {"SImage": {)J" + Case.Keys + "}}}");
-		EXPECT_EQ(Tool.Data->ImageBrushes.Contains(TEXT("I")), Case.bStored);
+		EXPECT_EQ(Tool.Data->FindImageBrush(TEXT("I")) != nullptr, Case.bStored);
 		const SImage& Image = static_cast<SImage&>(*StaticCastSharedRef<SBox>(Tool.Content())->GetChildren()->GetChildAt(0));
 		if (Case.Size != FVector2D())
 		{
@@ -447,7 +447,7 @@ TEST_F(MimicItemWidgetBuildersTest, AnImageShowsTheBrushOfItsNameAndResolvesItsF
 		}
 		if (Case.bStored)
 		{
-			EXPECT_EQ(Image.GetImage(), Tool.Data->ImageBrushes.FindChecked(TEXT("I")).Get());
+			EXPECT_EQ(Image.GetImage(), Tool.Data->FindImageBrush(TEXT("I")));
 			EXPECT_EQ(Image.GetImage()->GetResourceName(), FName(*(Files / "near.png")));
 		}
 		EXPECT_EQ(BuilderLines(Log), Case.Lines);

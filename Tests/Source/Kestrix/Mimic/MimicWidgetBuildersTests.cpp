@@ -91,11 +91,18 @@ namespace
 		return Widget.IsValid() ? Widget->GetTypeAsString().ToStd() : std::string("(nothing built)");
 	}
 
-	std::vector<std::string> Names(const TMap<FName, FString>& AkaToWidgetPath)
+	std::vector<std::string> Names(const UMimicData* Data)
 	{
 		std::vector<std::string> Result;
-		for (const auto& Entry : AkaToWidgetPath) { Result.push_back(Entry.Key.ToString().ToStd()); }
+		for (const FName& AkaName : Data->GetNamedWidgetNames()) { Result.push_back(AkaName.ToString().ToStd()); }
 		return Result;
+	}
+
+	// The WidgetPath registered with the name; "(not registered)" when there is none.
+	std::string PathOf(const UMimicData* Data, FName AkaName)
+	{
+		const FString* Path = Data->FindNamedWidgetPath(AkaName);
+		return Path ? Path->ToStd() : std::string("(not registered)");
 	}
 
 	class MimicWidgetBuildersTest : public ::testing::Test
@@ -533,8 +540,8 @@ TEST_F(MimicWidgetBuildersTest, AnExpandableAreaBuildsTheFirstFieldOfItsHeaderAn
 		" \"BodyContent\": {\"SVerticalBox\": {\"Aka\": \"Body\"}}}");
 	EXPECT_EQ(TypeName(Area->GetHeaderContent()), "STextBlock");
 	EXPECT_EQ(TypeName(Area->GetBodyContent()), "SVerticalBox");
-	EXPECT_EQ(Names(DataObj->AkaToWidgetPath), std::vector<std::string>({ "Title", "Body" }));
-	EXPECT_EQ(DataObj->NamedWidget.FindRef(TEXT("Title")), Area->GetHeaderContent().ToSharedPtr());
+	EXPECT_EQ(Names(DataObj), std::vector<std::string>({ "Title", "Body" }));
+	EXPECT_EQ(DataObj->FindNamedWidget(TEXT("Title")), Area->GetHeaderContent().ToSharedPtr());
 
 	// Build is called at depth 1 + 1, with the null widget as parent and the part's own path.
 	const std::string NullWidgetType = SNullWidget::NullWidget->GetTypeAsString().ToStd();
@@ -564,7 +571,7 @@ TEST_F(MimicWidgetBuildersTest, AnExpandableAreaLeavesAPartEmptyWhenItNamesNoWid
 	EXPECT_EQ(Decorated->GetHeaderContent(), SNullWidget::NullWidget);
 	EXPECT_EQ(Decorated->GetBodyContent(), SNullWidget::NullWidget);
 	EXPECT_TRUE(SNullWidget::NullWidget->GetToolTipText().EqualTo(NullWidgetToolTip));
-	EXPECT_FALSE(DataObj->NamedWidget.Contains(TEXT("NullBody")));
+	EXPECT_FALSE(DataObj->HasNamedWidget(TEXT("NullBody")));
 }
 
 TEST_F(MimicWidgetBuildersTest, TheExpansionCommandIsReadFromTheKeptObjectAndFilledWithTheNewState)
@@ -595,12 +602,12 @@ TEST_F(MimicWidgetBuildersTest, EveryTypeOfAToolFileIsPathedAndNamedByItsRecorde
 		const FName Aka(Row.Key);
 		if (FString(Row.Key) == TEXT("SHeaderRow"))
 		{
-			EXPECT_FALSE(ToolData->NamedWidget.Contains(Aka));
+			EXPECT_FALSE(ToolData->HasNamedWidget(Aka));
 			continue;
 		}
 		const FString ExpectedPath = FString::Printf(TEXT("/SVerticalBox/Slots_%d/%s"), SlotIndex, Row.ReportedName);
-		EXPECT_EQ(ToolData->AkaToWidgetPath.FindRef(Aka).ToStd(), ExpectedPath.ToStd());
-		EXPECT_EQ(TypeName(ToolData->NamedWidget.FindRef(Aka)), Row.ReportedName);
+		EXPECT_EQ(PathOf(ToolData, Aka), ExpectedPath.ToStd());
+		EXPECT_EQ(TypeName(ToolData->FindNamedWidget(Aka)), Row.ReportedName);
 	}
 }
 
@@ -608,13 +615,13 @@ TEST_F(MimicWidgetBuildersTest, TheHeaderAndBodyOfAnExpandableAreaNeverShareAPat
 {
 	UMimicData* ToolData = BuildToolFile(TEXT("ExpandableAreaParts.json"));
 	const FString AreaPath = TEXT("/SVerticalBox/Slots_0/SExpandableArea");
-	EXPECT_EQ(ToolData->AkaToWidgetPath.FindRef(TEXT("Area")).ToStd(), AreaPath.ToStd());
-	EXPECT_EQ(ToolData->AkaToWidgetPath.FindRef(TEXT("HeaderCombo")).ToStd(), (AreaPath / TEXT("HeaderContent/SComboBox<TSharedPtr<FString>>")).ToStd());
-	EXPECT_EQ(ToolData->AkaToWidgetPath.FindRef(TEXT("BodyCombo")).ToStd(), (AreaPath / TEXT("BodyContent/SComboBox<TSharedPtr<FString>>")).ToStd());
-	EXPECT_FALSE(ToolData->NamedWidget.Contains(TEXT("NeverBuilt")));
+	EXPECT_EQ(PathOf(ToolData, TEXT("Area")), AreaPath.ToStd());
+	EXPECT_EQ(PathOf(ToolData, TEXT("HeaderCombo")), (AreaPath / TEXT("HeaderContent/SComboBox<TSharedPtr<FString>>")).ToStd());
+	EXPECT_EQ(PathOf(ToolData, TEXT("BodyCombo")), (AreaPath / TEXT("BodyContent/SComboBox<TSharedPtr<FString>>")).ToStd());
+	EXPECT_FALSE(ToolData->HasNamedWidget(TEXT("NeverBuilt")));
 
-	const TSharedPtr<SExpandableArea> Area = StaticCastSharedPtr<SExpandableArea>(ToolData->NamedWidget.FindRef(TEXT("Area")));
+	const TSharedPtr<SExpandableArea> Area = StaticCastSharedPtr<SExpandableArea>(ToolData->FindNamedWidget(TEXT("Area")));
 	ASSERT_TRUE(Area.IsValid());
-	EXPECT_EQ(Area->GetHeaderContent().ToSharedPtr(), ToolData->NamedWidget.FindRef(TEXT("HeaderCombo")));
-	EXPECT_EQ(Area->GetBodyContent().ToSharedPtr(), ToolData->NamedWidget.FindRef(TEXT("BodyCombo")));
+	EXPECT_EQ(Area->GetHeaderContent().ToSharedPtr(), ToolData->FindNamedWidget(TEXT("HeaderCombo")));
+	EXPECT_EQ(Area->GetBodyContent().ToSharedPtr(), ToolData->FindNamedWidget(TEXT("BodyCombo")));
 }

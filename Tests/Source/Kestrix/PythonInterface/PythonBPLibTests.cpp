@@ -1,4 +1,5 @@
 #include "PythonInterface/PythonBPLib.h"
+#include "PythonInterface/PropertyByName.h"
 #include "TestStrings.h"
 #include "PythonBPLibFixture.h"
 #include "UObject/UnrealType.h"
@@ -61,10 +62,10 @@ TEST_F(PythonBPLibTest, TextLookupIgnoresCaseAndFindsSuperClassAndDeprecatedProp
 	EXPECT_EQ(UPythonBPLib::GetVectorProperty(Object, TEXT("location")), FVector(1.0, 2.0, 3.0));
 	EXPECT_EQ(UPythonBPLib::GetObjectProperty(Object, TEXT("anyobject")), nullptr);
 
-	const FProperty* Inherited = UPythonBPLib::FindPropertyByNameIgnoreCase(Object, TEXT("basecount"));
+	const FProperty* Inherited = FindPropertyByNameIgnoreCase(Object->GetClass(), TEXT("basecount"));
 	ASSERT_NE(Inherited, nullptr);
 	EXPECT_EQ(Inherited->GetOwnerClass(), UKestrixFixtureBase::StaticClass());
-	EXPECT_EQ(UPythonBPLib::FindPropertyByNameIgnoreCase(nullptr, TEXT("Count")), nullptr);
+	EXPECT_EQ(FindPropertyByNameIgnoreCase(nullptr, TEXT("Count")), nullptr);
 	EXPECT_TRUE(PluginLines().IsEmpty());
 }
 
@@ -281,15 +282,15 @@ TEST_F(PythonBPLibTest, StringArrayIsReplacedOnlyInAStringArrayPropertyFoundByEn
 	Object->Names = Strings({ TEXT("old"), TEXT("older"), TEXT("oldest") });
 	Object->Numbers = { 1, 2 };
 
-	EXPECT_EQ(UPythonBPLib::SetStringArrayPropertyByName(Object, TEXT("Names"), Strings({ TEXT("a"), TEXT("b") })), (void*)&Object->Names);
+	EXPECT_EQ(SetStringArrayPropertyByName(Object, TEXT("Names"), Strings({ TEXT("a"), TEXT("b") })), (void*)&Object->Names);
 	EXPECT_EQ(Object->Names, Strings({ TEXT("a"), TEXT("b") }));
-	EXPECT_EQ(UPythonBPLib::SetStringArrayPropertyByName(Object, TEXT("names"), TArray<FString>()), (void*)&Object->Names);
+	EXPECT_EQ(SetStringArrayPropertyByName(Object, TEXT("names"), TArray<FString>()), (void*)&Object->Names);
 	EXPECT_TRUE(Object->Names.IsEmpty());
 
-	EXPECT_EQ(UPythonBPLib::SetStringArrayPropertyByName(Object, TEXT("Numbers"), Strings({ TEXT("a") })), nullptr);
-	EXPECT_EQ(UPythonBPLib::SetStringArrayPropertyByName(Object, TEXT("Label"), Strings({ TEXT("a") })), nullptr);
-	EXPECT_EQ(UPythonBPLib::SetStringArrayPropertyByName(Object, TEXT("Missing"), Strings({ TEXT("a") })), nullptr);
-	EXPECT_EQ(UPythonBPLib::SetStringArrayPropertyByName(nullptr, TEXT("Names"), Strings({ TEXT("a") })), nullptr);
+	EXPECT_EQ(SetStringArrayPropertyByName(Object, TEXT("Numbers"), Strings({ TEXT("a") })), nullptr);
+	EXPECT_EQ(SetStringArrayPropertyByName(Object, TEXT("Label"), Strings({ TEXT("a") })), nullptr);
+	EXPECT_EQ(SetStringArrayPropertyByName(Object, TEXT("Missing"), Strings({ TEXT("a") })), nullptr);
+	EXPECT_EQ(SetStringArrayPropertyByName(nullptr, TEXT("Names"), Strings({ TEXT("a") })), nullptr);
 	EXPECT_EQ(Object->Numbers, TArray<int32>({ 1, 2 }));
 	EXPECT_EQ(Object->Label, TEXT("Hello"));
 }

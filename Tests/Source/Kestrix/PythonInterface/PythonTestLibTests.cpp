@@ -105,7 +105,7 @@ TEST_F(PythonTestLibLogsTest, CategoryExpressionMatchesAnywhereInTheNameCaseSens
 TEST_F(PythonTestLibLogsTest, FilterKeepsTheRecordTextsThemselvesInCaptureOrder)
 {
 	StartAndLogFixtureLines();
-	const FKestrixLogCapture& Capture = *FKestrixModule::Get()->LogCapture;
+	const FKestrixLogCapture& Capture = *FKestrixModule::Get()->GetLogCapture();
 	const TArray<TSharedRef<FString>> Texts = UPythonTestLib::FilterLogRecordsByCategory(Capture, TEXT("Other|Editor"));
 	ASSERT_EQ(Texts.Num(), 2);
 	EXPECT_EQ(Texts[0].Get(), Capture.Records[2]->Message.Get());
@@ -130,7 +130,7 @@ TEST_F(PythonTestLibLogsTest, WithTheCaptureSwitchedOffNothingIsReturnedOrCleare
 {
 	TestProject::WriteFile("KX/Kestrix/Config/Config.ini", TEXT("[Advanced]\nLogNumberLimit=0\n"));
 	ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Kestrix")), nullptr);
-	ASSERT_FALSE(FKestrixModule::Get()->LogCapture.IsValid());
+	ASSERT_EQ(FKestrixModule::Get()->GetLogCapture(), nullptr);
 	UE_LOG(KxPython, Log, TEXT("not captured"));
 	EXPECT_EQ(UPythonTestLib::GetLogs(-1, TEXT("")).Num(), 0);
 	EXPECT_EQ(UPythonTestLib::ClearLogBuffer(), 0);

@@ -178,7 +178,7 @@ TEST_F(PythonTextureLibTest, MissingTargetsAndResources)
 	EXPECT_EQ(Kept, TArray<uint8>({ 42 }));
 	EXPECT_EQ(Lines(), TArray<FString>({ TEXT("Warning: RenderTargetTexture null."), TEXT("Warning: Get RawData Failed."),
 		FString::Printf(TEXT("Warning: DrawTextureToRenderTarget: %s has no render target resource."), *Float->GetName()),
-		TEXT("Warning: DrawTextureToRenderTarget: SourceTexture or RenderTargetTexture null.") }));
+		TEXT("Warning: DrawTextureToRenderTarget: SourceTexture is None.") }));
 }
 
 // Both compressors hand back PNG files of the colours; sizes that do not match give nothing.

@@ -1,0 +1,122 @@
+"""The examples of the README run as a user would run them: every Python block in the editor, each
+in a namespace of its own, and the tool, menu and hotkey files loaded the way the plug-in loads them."""
+import json
+import pathlib
+import re
+import shutil
+import traceback
+
+import editor_host
+import unreal
+
+README = pathlib.Path(__file__).resolve().parents[2] / "README.md"
+FENCE = re.compile(r"^```(\w*)\n(.*?)^```$", re.MULTILINE | re.DOTALL)
+# Where each menu-file section shows, and the labels that lead to its entries there.
+MENUS_OF_SECTIONS = {
+    "OnSelectAssetsMenu": ("ContentBrowser.Assets", []),
+    "OnSelectFolderMenu": ("ContentBrowser.Folders", []),
+    "OnOutlineMenu": ("Viewport.Actors", []),
+    "OnMainMenu": ("MainMenu", ["Tools"]),
+    "OnMaterialEditorMenu": ("MaterialEditor", ["Tools"]),
+    "OnToolBar": ("Toolbar", ["Python"]),
+    "OnToolBarMimic": ("Toolbar", ["Mimic"]),
+}
+
+
+def fenced_blocks(language):
+    """(line of the opening fence, text) of every block of the README fenced with this language."""
+    text = README.read_text(encoding="utf-8")
+    return [(text.count("\n", 0, match.start()) + 1, match.group(2))
+            for match in FENCE.finditer(text) if match.group(1) == language]
+
+
+def json_example(kind):
+    """The one JSON example of the README whose top-level keys say it is of this kind."""
+    kinds = {"tool": lambda keys: "Root" in keys, "hotkeys": lambda keys: keys == {"Hotkeys"},
+             "menus": lambda keys: keys <= MENUS_OF_SECTIONS.keys()}
+    examples = [(line, text) for line, text in fenced_blocks("json") if kinds[kind](json.loads(text).keys())]
+    assert len(examples) == 1, f"README examples of {kind} files: {examples}"
+    return examples[0]
+
+
+def problems(printed):
+    """The Warning and Error lines of an editor's printed log."""
+    return [line for line in printed.splitlines() if re.match(r"^\w+: (Warning|Error): ", line)]
+
+
+def test_every_json_example_is_a_tool_a_menu_or_a_hotkey_file():
+    blocks = fenced_blocks("json")
+    assert blocks
+    assert sorted(json_example(kind) for kind in ("tool", "menus", "hotkeys")) == sorted(blocks)
+
+
+def test_every_python_example_runs_without_raising_or_logging_an_error():
+    blocks = fenced_blocks("python")
+    assert blocks
+    failures = []
+    for line, source in blocks:
+        editor_host.clear_log()
+        try:
+            exec(compile(source, f"README.md block at line {line}", "exec"), {"__name__": "__main__", "unreal": unreal})
+        except Exception:
+            failures.append(f"README line {line} raised:\n{traceback.format_exc()}")
+        errors = [text for _, verbosity, text in editor_host.log_lines() if verbosity == "Error"]
+        if errors:
+            failures.append(f"README line {line} logged errors:\n" + "\n".join(errors))
+    assert not failures, "\n\n".join(failures)
+
+
+def test_the_tool_file_example_opens_a_window_without_warnings_and_answers_its_events(log, tmp_path):
+    _, text = json_example("tool")
+    tool = str(tmp_path / "ReadmeTool.json")
+    pathlib.Path(tool).write_text(text, encoding="utf-8")
+    assert unreal.MimicData.launch_mimic_tool(tool) is True
+    assert editor_host.type_text(tool, "Name", "Ada", True)
+    assert [line for line in log.all() if line[1] in ("Warning", "Error")] == []
+    assert ("LogPython", "Log", "Hello, Ada") in log.all()
+    assert unreal.MimicData.request_close(tool) is True
+
+
+def test_the_menu_file_example_shows_its_entries_and_runs_them(log):
+    _, text = json_example("menus")
+    menu_file = pathlib.Path(editor_host.project_dir()) / "KX" / "Kestrix" / "UI" / "MenuConfig.json"
+    menu_file.write_text(text, encoding="utf-8")
+    editor_host.clear_command_history()
+    for section, content in json.loads(text).items():
+        menu, labels = MENUS_OF_SECTIONS[section]
+        for entry in content["items"]:
+            editor_host.show_menu(menu, [], labels + [entry["name"]])
+            if "command" in entry:
+                assert entry["command"] in editor_host.command_history()
+            else:
+                assert unreal.MimicData.request_close(entry["MimicTools"]) is True
+    assert [line for line in log.all() if line[1] in ("Warning", "Error")] == []
+
+
+def test_the_hotkey_file_example_runs_its_commands_and_opens_its_tools(run_editor, tmp_path):
+    _, text = json_example("hotkeys")
+    project = tmp_path / "Project"
+    shutil.copytree(README.parent / "Resources" / "DefaultPythonSource" / "KX", project / "KX")
+    (project / "KX" / "Kestrix" / "UI" / "HotkeyConfig.json").write_text(text, encoding="utf-8")
+    hotkeys = json.loads(text)["Hotkeys"]
+    press_each = f"""
+import json, editor_host, unreal
+heard = {{}}
+for name, action in {hotkeys!r}.items():
+    chord = "Ctrl+Shift+" + name[-1]
+    editor_host.set_chord("Kestrix", "HotKey" + name[-1], chord)
+    editor_host.clear_command_history()
+    pressed = editor_host.press_hotkey(chord)
+    opened = "MimicTools" in action and unreal.MimicData.request_close(action["MimicTools"])
+    heard[name] = [pressed, editor_host.command_history(), opened]
+print("REPORT " + json.dumps(heard))
+"""
+    code, out, _ = run_editor("-ExecutePythonScript=" + press_each, project=project)
+    assert code == 0, out
+    heard = json.loads(next(line for line in out.splitlines() if line.startswith("LogPython: REPORT "))[len("LogPython: REPORT "):])
+    for name, action in hotkeys.items():
+        pressed, commands, opened = heard[name]
+        assert pressed is True, name
+        assert action["command"] in commands if "command" in action else opened is True, name
+    # The plug-in logs each hotkey's action as a Warning ("ui Action: ..."); nothing else may warn.
+    assert [line for line in problems(out) if not line.startswith("VadadiDO: Warning: ui Action: ")] == [], out
