@@ -51,7 +51,7 @@ assert unreal.EditorAssetLibrary.save_asset("/Game/Data/DT_Items", False)
 '''
 
 
-def test_a_struct_and_its_table_come_back_in_the_next_editor(editor_report, tmp_path):
+def test_a_struct_and_its_table_come_back_in_the_next_editor(editor_report, editor_reports, tmp_path):
     project = tmp_path / "Project"
     saved = editor_report(project, BUILD + REPORT)
     assert (project / "Content" / "Data" / "S_Item.uasset").is_file()
@@ -64,9 +64,9 @@ def test_a_struct_and_its_table_come_back_in_the_next_editor(editor_report, tmp_
     assert saved["rows"][1]["Name"] == 'Odd, "row"'
     assert saved["rows"][2]["Count"] == 12
 
-    assert editor_report(project, REPORT) == saved
-
-    edited = editor_report(project, EDIT + REPORT)
+    # The editor that found the saved assets edits them.
+    restarted, edited = editor_reports(project, REPORT, EDIT + REPORT)
+    assert restarted == saved
     assert [row["Name"] for row in edited["rows"]] == ['Odd, "row"', "Fresh"]
     assert edited["rows"][1]["Count"] == 99
     assert editor_report(project, REPORT) == edited
@@ -111,7 +111,7 @@ assert unreal.EditorAssetLibrary.save_loaded_asset(table)
 '''
 
 
-def test_struct_edits_and_cell_writes_reach_the_next_editor_exactly(editor_report, tmp_path):
+def test_struct_edits_and_cell_writes_reach_the_next_editor_exactly(editor_report, editor_reports, tmp_path):
     project = tmp_path / "Project"
     saved = editor_report(project, EXACT_BUILD + EXACT_REPORT)
     assert saved["rows"] == [
@@ -119,9 +119,8 @@ def test_struct_edits_and_cell_writes_reach_the_next_editor_exactly(editor_repor
         {"Name": "B", "Count": 2, "Label": "\t", "Weight": -0.1, "Precise": 1e-300, "Notes": " "},
     ]
     assert saved["cells"][6:12] == ["A", "1", "  lead", "1e-07", "0.123456789012", '""']
-    assert editor_report(project, EXACT_REPORT) == saved
-
-    edited = editor_report(project, EXACT_EDIT + EXACT_REPORT)
+    restarted, edited = editor_reports(project, EXACT_REPORT, EXACT_EDIT + EXACT_REPORT)
+    assert restarted == saved
     assert edited["cells"][:6] == ["Name", "Count", "Title", "Weight", "Precise", "Notes"]
     expected = [dict(row) for row in saved["rows"]]
     for row in expected:
