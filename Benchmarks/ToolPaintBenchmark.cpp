@@ -143,12 +143,42 @@ namespace
 		return Bytes;
 	}
 
+	// The B, G, R, A bytes a PNG file holds, read back by libpng; empty when it cannot be read.
+	std::vector<uint8> LibpngDecode(const TArray<uint8>& Bytes)
+	{
+		png_image Image;
+		memset(&Image, 0, sizeof(Image));
+		Image.version = PNG_IMAGE_VERSION;
+		std::vector<uint8> Pixels;
+		if (!png_image_begin_read_from_memory(&Image, Bytes.GetData(), (size_t)Bytes.Num()))
+		{
+			return Pixels;
+		}
+		Image.format = PNG_FORMAT_BGRA;
+		Pixels.resize(PNG_IMAGE_SIZE(Image));
+		if (!png_image_finish_read(&Image, nullptr, Pixels.data(), 0, nullptr))
+		{
+			Pixels.clear();
+		}
+		return Pixels;
+	}
+
 	void PngAgainstLibpng(benchmark::State& State)
 	{
 		TArray<FColor> Pixels;
 		RunRound(Pixels);
 		const int32 Width = (int32)WindowSize.X;
 		const int32 Height = (int32)WindowSize.Y;
+		// The two encoders may choose other chunks and filters, so the same work is checked on the
+		// pixels their files hold, not on the files' sizes.
+		TArray<uint8> EngineFile;
+		FImageUtils::PNGCompressImageArray(Width, Height, Pixels, EngineFile);
+		const std::vector<uint8> Decoded = LibpngDecode(EngineFile);
+		if (Decoded != LibpngDecode(LibpngCompress(Pixels, Width, Height)) || Decoded.size() != (size_t)Pixels.Num() * sizeof(FColor))
+		{
+			State.SkipWithError("the two PNG files hold different pixels");
+			return;
+		}
 		std::vector<double> Ratios;
 		for (auto _ : State)
 		{
@@ -159,10 +189,7 @@ namespace
 			Start = ThreadSeconds();
 			const TArray<uint8> Direct = LibpngCompress(Pixels, Width, Height);
 			const double DirectSeconds = ThreadSeconds() - Start;
-			if (Engine.Num() != Direct.Num())
-			{
-				std::abort();
-			}
+			benchmark::DoNotOptimize(Direct.Num());
 			Ratios.push_back(EngineSeconds / DirectSeconds);
 		}
 		State.counters["Ratio"] = Median(Ratios);
