@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <malloc.h>
 #include <vector>
 
 namespace
@@ -182,4 +183,16 @@ namespace
 	BENCHMARK(PictureAgainstEmpty)->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
-BENCHMARK_MAIN();
+int main(int Argc, char** Argv)
+{
+	// The engine's allocator keeps freed memory for the next allocations, as the other programs
+	// here do with glibc: otherwise the library's point arrays (48 MB a call) are handed back to
+	// the system at every call and faulted in page by page at the next, which measures glibc's
+	// trimming instead of the traces. The direct traces allocate nothing.
+	mallopt(M_TRIM_THRESHOLD, 1 << 30);
+	mallopt(M_MMAP_THRESHOLD, 32 << 20);
+	benchmark::Initialize(&Argc, Argv);
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	return 0;
+}

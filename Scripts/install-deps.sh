@@ -8,6 +8,7 @@ PACKAGES=(
   nlohmann-json3-dev libpcre2-dev libpng-dev libjpeg62-turbo-dev zlib1g-dev libembree-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
   libassimp-dev libmeshoptimizer-dev libssl-dev
+  hyperfine
 )
 missing=()
 for package in "${PACKAGES[@]}"; do

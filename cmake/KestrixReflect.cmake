@@ -3,7 +3,7 @@
 # of the target (public, since its headers include it) and <Header>.gen.cpp, the registration of the
 # header's reflected types into the package "/Script/<Name>", is compiled into the target. The
 # generated code marks what it defines with <NAME>_API: a module's build defines it (see
-# kestrix_module_symbols); a program, which exports nothing, has it empty.
+# kestrix_module_symbols); a program, which exports nothing, has it empty, as have objects linked into programs.
 get_filename_component(KestrixHeaderToolDir ${CMAKE_CURRENT_LIST_DIR}/../Platform/HeaderTool ABSOLUTE)
 set(KESTRIX_HEADER_TOOL ${KestrixHeaderToolDir}/HeaderTool.py CACHE INTERNAL "")
 file(GLOB KESTRIX_HEADER_TOOL_FILES CONFIGURE_DEPENDS ${KestrixHeaderToolDir}/*.py)
@@ -28,14 +28,18 @@ function(kestrix_reflect Target)
       COMMENT "Reflecting ${Base}.h"
       VERBATIM)
     list(APPEND Stamps ${OutDir}/${Base}.stamp)
+    # Generated files join the unity batches of their target (their file-scope names, the package
+    # function and the registrar, carry the header's file id), so that the engine headers each
+    # includes are compiled once per batch rather than once per header.
     target_sources(${Target} PRIVATE ${OutDir}/${Base}.gen.cpp)
-    # Generated files keep their file-scope names (the package function, the registrar) to themselves.
-    set_source_files_properties(${OutDir}/${Base}.gen.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endforeach()
   get_target_property(Type ${Target} TYPE)
+  string(TOUPPER ${ARG_MODULE} Upper)
   if(Type STREQUAL "EXECUTABLE")
-    string(TOUPPER ${ARG_MODULE} Upper)
     target_compile_definitions(${Target} PRIVATE ${Upper}_API=)
+  elseif(Type STREQUAL "OBJECT_LIBRARY")
+    # Objects linked into programs: the programs that link them use their headers too.
+    target_compile_definitions(${Target} PUBLIC ${Upper}_API=)
   endif()
   add_custom_target(${Target}Reflect DEPENDS ${Stamps})
   add_dependencies(${Target} ${Target}Reflect)

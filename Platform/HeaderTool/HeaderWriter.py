@@ -213,7 +213,8 @@ def WriteGeneratedCpp(Gen):
     Out.Add(f'#include "{Gen.HeaderPath}"')
     Out.Add('')
     Body = Writer(Gen)
-    PackageFunc = 'Z_Construct_UPackage_Script'
+    # Named after the header, as the registrar is, so that generated files can share a unity batch.
+    PackageFunc = f'Z_Construct_UPackage_{Gen.FileId}'
     Registrations = []
 
     for Enum in Gen.Enums:

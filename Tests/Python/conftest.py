@@ -42,16 +42,34 @@ def run_editor(tmp_path):
     return run
 
 
+def reports_of(run_editor, project, scripts):
+    """Runs the scripts in one second editor; the JSON each printed after "REPORT ", and the editor's output."""
+    code, out, _ = run_editor(*("-ExecutePythonScript=" + script for script in scripts), project=project)
+    assert code == 0, out
+    printed = [line for line in out.splitlines() if line.startswith("LogPython: REPORT ")]
+    assert len(printed) == len(scripts), out
+    return [json.loads(line[len("LogPython: REPORT "):]) for line in printed], out
+
+
+@pytest.fixture
+def editor_reports(run_editor):
+    """Runs scripts one after the other in one second editor on the given project; returns the JSON
+    each printed after "REPORT ", in order. Scripts that need no fresh editor between them share it."""
+
+    def run(project, *scripts):
+        return reports_of(run_editor, project, scripts)[0]
+
+    return run
+
+
 @pytest.fixture
 def editor_report(run_editor):
-    """Runs a script in a second editor on the given project; returns the JSON it printed after "REPORT "."""
+    """Runs a script in a second editor on the given project; returns the JSON it printed after "REPORT ",
+    and with with_output also the editor's output."""
 
-    def run(project, script):
-        code, out, _ = run_editor("-ExecutePythonScript=" + script, project=project)
-        assert code == 0, out
-        printed = [line for line in out.splitlines() if line.startswith("LogPython: REPORT ")]
-        assert len(printed) == 1, out
-        return json.loads(printed[0][len("LogPython: REPORT "):])
+    def run(project, script, with_output=False):
+        reports, out = reports_of(run_editor, project, [script])
+        return (reports[0], out) if with_output else reports[0]
 
     return run
 

@@ -42,14 +42,11 @@ def test_a_script_path_may_hold_blanks_and_quotes(run_editor, tmp_path):
     folder.mkdir()
     script = folder / "it's \"quoted\".py"
     script.write_text("import sys\nprint('args', sys.argv[1:])\n")
-    cases = [
-        ("-ExecutePythonScript={}".format(script), "LogPython: args []"),
-        ("-ExecutePythonScript={} one \"two three\" it's".format(script), "LogPython: args ['one', 'two three', \"it's\"]"),
-    ]
-    for argument, printed in cases:
-        code, out, _ = run_editor(argument)
-        assert code == 0, argument
-        assert printed in out.splitlines(), argument
+    # One editor runs both values, in order.
+    code, out, _ = run_editor("-ExecutePythonScript={}".format(script), "-ExecutePythonScript={} one \"two three\" it's".format(script))
+    assert code == 0, out
+    printed = [line for line in out.splitlines() if line.startswith("LogPython: args ")]
+    assert printed == ["LogPython: args []", "LogPython: args ['one', 'two three', \"it's\"]"]
 
 
 def test_python_reads_and_writes_utf8_names_whatever_the_locale(run_editor, tmp_path):

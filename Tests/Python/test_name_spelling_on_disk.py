@@ -88,7 +88,7 @@ print("REPORT " + json.dumps(report, sort_keys=True))
 '''
 
 
-def test_names_keep_their_spelling_through_saves_renames_and_restarts(editor_report, tmp_path):
+def test_names_keep_their_spelling_through_saves_renames_and_restarts(editor_report, editor_reports, tmp_path):
     project = tmp_path / "Project"
     built = editor_report(project, OTHER_SPELLINGS + BUILD + REPORT)
     assert built["listed"] == ["/Game/Names/DT_Spelled.DT_Spelled", "/Game/Names/MF_Spelled.MF_Spelled",
@@ -103,9 +103,9 @@ def test_names_keep_their_spelling_through_saves_renames_and_restarts(editor_rep
     assert built["function pins"] == [["None", "Output result"]]
     assert 'Name="chair"' in (project / "Content" / "Names" / "chair.uasset").read_text(encoding="utf-8")
 
-    assert editor_report(project, OTHER_SPELLINGS + REPORT) == built
-
-    respelled = editor_report(project, OTHER_SPELLINGS + RESPELL + REPORT)
+    # The editor that found the saved assets respells them.
+    restarted, respelled = editor_reports(project, OTHER_SPELLINGS + REPORT, RESPELL + REPORT)
+    assert restarted == built
     assert respelled["rows"] == ["x", "bee"]
     assert respelled["columns"] == respelled["members"] == respelled["member names"] == ["count", "label"]
     assert respelled["cells"] == built["cells"].replace('"Bee"', '"bee"').replace('"Label"', '"label"')

@@ -157,17 +157,12 @@ def png_pixels(data):
     return rows
 
 
-def test_engine_content_is_listed_and_draws_its_thumbnail(editor_report, tmp_path):
-    project = tmp_path / "Project"
+def test_engine_content_is_listed_and_draws_its_thumbnail(tmp_path):
     thumbnail = tmp_path / "Cube.png"
-    report = editor_report(project, f'''
-import json, unreal
-listed = [str(path) for path in unreal.PythonBPLib.list_assets_by_class(["/Engine"], ["StaticMesh"])]
-unreal.PythonBPLib.save_thumbnail("/Engine/BasicShapes/Cube.Cube", {str(thumbnail)!r})
-print("REPORT " + json.dumps(listed))
-''')
+    listed = [str(path) for path in unreal.PythonBPLib.list_assets_by_class(["/Engine"], ["StaticMesh"])]
+    unreal.PythonBPLib.save_thumbnail("/Engine/BasicShapes/Cube.Cube", str(thumbnail))
     assert {"/Engine/BasicShapes/Cube.Cube", "/Engine/BasicShapes/Plane.Plane", "/Engine/BasicShapes/Sphere.Sphere",
-            "/Engine/BasicShapes/Cylinder.Cylinder"} <= set(report)
+            "/Engine/BasicShapes/Cylinder.Cylinder"} <= set(listed)
     rows = png_pixels(thumbnail.read_bytes())
     middle = len(rows) // 2
     centre, corner = rows[middle][middle], rows[0][0]

@@ -122,3 +122,45 @@ def test_functions_that_call_each_other_give_each_expression_and_switch_once():
     assert [e.get_outer().get_name() for e in expressions] == [second.get_name()] * 2 + [first.get_name()] * 2
     switches = lib.get_mf_static_switch_parameter(first)
     assert sorted(s.name for s in switches) == sorted("Use" + f.get_name() for f in (first, second))
+
+
+def test_switches_in_called_functions_are_parameters_of_the_material_and_its_instances():
+    """The material calls MF_Wet twice and MF_Loop once; MF_Loop and MF_Wet call each other. Each
+    function's switch is listed once, an instance overrides the one inside MF_Wet, and the instance's
+    HLSL takes the switch's other input."""
+    wet, loop = (unreal.new_object(unreal.MaterialFunction, name=f"MF_PySwitches{next(_numbers)}") for _ in range(2))
+    switch = mel.create_material_expression_in_function(wet, unreal.MaterialExpressionStaticSwitchParameter)
+    switch.set_editor_property("parameter_name", "Wet")
+    switch.set_editor_property("default_value", True)
+    for value, pin in ((0.25, "True"), (0.75, "False")):
+        constant = mel.create_material_expression_in_function(wet, unreal.MaterialExpressionConstant)
+        constant.set_editor_property("r", value)
+        assert mel.connect_material_expressions(constant, "", switch, pin)
+    result = mel.create_material_expression_in_function(wet, unreal.MaterialExpressionFunctionOutput)
+    result.set_editor_property("output_name", "result")
+    assert mel.connect_material_expressions(switch, "", result, "")
+    looping = mel.create_material_expression_in_function(loop, unreal.MaterialExpressionStaticSwitchParameter)
+    looping.set_editor_property("parameter_name", "Loop")
+    for caller, called in ((wet, loop), (loop, wet)):
+        mel.create_material_expression_in_function(caller, unreal.MaterialExpressionMaterialFunctionCall).set_editor_property("material_function", called)
+
+    material = unreal.new_object(unreal.Material, name=f"M_PyCalledSwitches{next(_numbers)}")
+    own = mel.create_material_expression(material, unreal.MaterialExpressionStaticSwitchParameter)
+    own.set_editor_property("parameter_name", "Own")
+    calls = [mel.create_material_expression(material, unreal.MaterialExpressionMaterialFunctionCall) for _ in range(3)]
+    for call, function in zip(calls, (wet, loop, wet)):
+        call.set_editor_property("material_function", function)
+    assert mel.connect_material_expressions(calls[0], "result", own, "True")
+    assert lib.connect_material_property(own, "", "MP_BaseColor")
+    switches = lambda interface: [(s.name, s.value, s.override) for s in lib.get_static_switch_parameter_values(interface)]
+    assert switches(material) == [("Own", False, False), ("Loop", False, False), ("Wet", True, False)]
+
+    instance = unreal.new_object(unreal.MaterialInstanceConstant, name=f"MI_PyCalledSwitches{next(_numbers)}")
+    instance.set_editor_property("parent", material)
+    lib.set_static_switch_parameter_value(instance, "Own", True)
+    ok, before = lib.get_hlsl_code(instance)
+    assert ok and "0.25000000" in before and "0.75000000" not in before
+    lib.set_static_switch_parameter_value(instance, "wet", False)
+    assert switches(instance) == [("Own", True, True), ("Wet", False, True)]
+    ok, after = lib.get_hlsl_code(instance)
+    assert ok and "0.75000000" in after and "0.25000000" not in after

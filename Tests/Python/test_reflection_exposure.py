@@ -37,6 +37,13 @@ def test_types_of_a_module_loaded_later_are_listed_with_their_super_chain():
         unreal.NoSuchType
 
 
+def test_a_star_import_brings_every_type_of_the_listing():
+    # Types are made when first named; a star import names none of them, yet gets them all.
+    imported = {}
+    exec("from unreal import *", imported)
+    assert {name for name in dir(unreal) if not name.startswith("_")} <= set(imported)
+
+
 def test_help_shows_the_classes_and_the_functions_in_snake_case():
     module_text = pydoc.render_doc(unreal, renderer=pydoc.plaintext)
     assert "class PyFixtureLibrary(BlueprintFunctionLibrary)" in module_text

@@ -283,3 +283,32 @@ def test_long_lists_and_deep_trees_show_the_rows_in_view_and_keep_every_item(tmp
         assert len(rows) < 500
     finally:
         assert MimicData.request_close(tool) is True
+
+
+def test_an_open_tool_is_laid_out_every_frame_so_scripts_read_the_current_scroll_fractions():
+    tool = "E2E/Scrolling.json"
+    write_tool(tool, {"InitTabSize": [300, 200], "Root": {"SScrollBox": {"Aka": "Scroller", "Slots": [
+        {"STextBlock": {"Aka": "Lines", "Text": "\n".join(str(line) for line in range(60))}}]}}})
+    assert MimicData.launch_mimic_tool(tool) is True
+    try:
+        data = mimic_data(tool)
+
+        def fractions():
+            offsets = data.get_scroll_box_offsets("Scroller")
+            return offsets["ViewFraction"], offsets["ScrollOffsetOfEnd"]
+
+        editor_host.frames(1)
+        view, end = fractions()
+        assert 0.0 < view < 1.0 and end > 0.0
+        assert MimicData.set_mimic_window_size(tool, unreal.Vector2D(300, 400)) is True
+        editor_host.frames(1)
+        taller_view, taller_end = fractions()
+        assert taller_view > view and taller_end < end
+        # The same content seen through the taller view: its length is the end plus the view's.
+        assert taller_end / (1.0 - taller_view) == pytest.approx(end / (1.0 - view))
+
+        data.set_text("Lines", "one")
+        editor_host.frames(1)
+        assert fractions() == (1.0, 0.0)
+    finally:
+        assert MimicData.request_close(tool) is True

@@ -36,6 +36,17 @@ public:
 		return Found;
 	}
 
+	// The texts of the category's lines of that verbosity, in order.
+	TArray<FString> Texts(const TCHAR* Category, ELogVerbosity::Type Verbosity) const
+	{
+		TArray<FString> Found;
+		for (const FLine& Line : Lines)
+		{
+			if (Line.Category.Equals(Category) && Line.Verbosity == Verbosity) { Found.Add(Line.Text); }
+		}
+		return Found;
+	}
+
 	int32 CountInCategory(const TCHAR* Category) const
 	{
 		int32 Found = 0;

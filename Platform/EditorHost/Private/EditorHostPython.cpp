@@ -11,17 +11,15 @@
 #include "Modules/ModuleManager.h"
 #include "IncludePython.h"
 
+py::str ToPythonText(const FString& Text)
+{
+	const std::string Bytes = Text.ToStd();
+	return py::reinterpret_steal<py::str>(PyUnicode_DecodeUTF8(Bytes.data(), (Py_ssize_t)Bytes.size(), "backslashreplace"));
+}
+
 namespace
 {
 	FMemoryOutputDevice* LogMemory = nullptr;
-
-	// Editor text as a Python string; bytes that are not UTF-8 become backslash escapes, so that any
-	// log line or command text can be read.
-	py::str ToPythonText(const FString& Text)
-	{
-		const std::string Bytes = Text.ToStd();
-		return py::reinterpret_steal<py::str>(PyUnicode_DecodeUTF8(Bytes.data(), (Py_ssize_t)Bytes.size(), "backslashreplace"));
-	}
 
 	// The file-system faults a script may name, as the file manager's kinds.
 	const TMap<FString, EFileSystemFault> FileFaults = {
@@ -153,5 +151,6 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 	RegisterEditorHostDrivers(Module);
 	RegisterEditorHostWorldFunctions(Module);
 	RegisterEditorHostMaterialEditorDrivers(Module);
+	RegisterEditorHostSavedDataFunctions(Module);
 	py::module_::import("sys").attr("modules")["editor_host"] = Module;
 }

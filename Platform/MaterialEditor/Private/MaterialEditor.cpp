@@ -1,4 +1,8 @@
 #include "MaterialEditor.h"
+#include "Framework/Docking/TabManager.h"
+#include "GraphEditor.h"
+#include "Toolkits/SStandaloneAssetEditorToolkitHost.h"
+#include "Widgets/Docking/SDockTab.h"
 #include "MaterialGraph/MaterialGraph.h"
 #include "Materials/Material.h"
 #include "Materials/MaterialFunction.h"
@@ -21,6 +25,31 @@ FMaterialEditor::FMaterialEditor(UObject* InAsset, FMenuBuilder InMenu)
 		Graph->MaterialFunction = Cast<UMaterialFunction>(InAsset);
 	}
 	Graph->RebuildGraph();
+	OpenTabs(*InAsset);
+}
+
+void FMaterialEditor::OpenTabs(const UObject& Asset)
+{
+	MajorTab = SNew(SDockTab).TabRole(ETabRole::MajorTab).Label(FText::FromString(Asset.GetName()));
+	TabManager = FGlobalTabmanager::Get()->NewTabManager(MajorTab.ToSharedRef());
+	GraphTab = SNew(SDockTab)
+		.TabRole(ETabRole::DocumentTab)
+		.Label(FText::FromString(Graph->GetName()))
+		[
+			SNew(SGraphEditor).GraphToEdit(Graph)
+		];
+	GraphTab->SetTabManager(TabManager);
+	const TSharedRef<SStandaloneAssetEditorToolkitHost> Host = SNew(SStandaloneAssetEditorToolkitHost, TabManager, GetEditorName());
+	Host->SetContent(GraphTab.ToSharedRef());
+	MajorTab->SetContent(Host);
+	FGlobalTabmanager::Get()->InsertNewDocumentTab(TEXT("StandaloneToolkit"), FTabManager::ESearchPreference::RequireClosedTab, MajorTab.ToSharedRef());
+	GraphTab->ActivateInParent(ETabActivationCause::SetDirectly);
+}
+
+void FMaterialEditor::FocusWindow(UObject* ObjectToFocusOn)
+{
+	++NumFocusRequests;
+	if (GraphTab.IsValid()) { GraphTab->ActivateInParent(ETabActivationCause::SetDirectly); }
 }
 
 FMaterialEditor::~FMaterialEditor()
@@ -36,6 +65,12 @@ void FMaterialEditor::CloseWindow()
 	if (WorkingCopy) { WorkingCopy->RemoveFromRoot(); }
 	SelectedNodes.Reset();
 	Graph = nullptr;
+	// The tabs go with the editor, the inner one first.
+	GraphTab->RequestCloseTab();
+	MajorTab->RequestCloseTab();
+	GraphTab.Reset();
+	MajorTab.Reset();
+	TabManager.Reset();
 }
 
 void FMaterialEditor::SetSelectedNodes(const TArray<UObject*>& Nodes)

@@ -4,9 +4,13 @@
 #include "Framework/MultiBox/MultiBoxBuilder.h"
 #include "EdGraph/EdGraphNode.h"
 
+class FTabManager;
+class SDockTab;
 class UMaterial;
 
-// The material editor of one material or material function.
+// The material editor of one material or material function. It opens as a major tab, labelled with
+// the asset's name, whose toolkit host shows the graph tab, labelled with the graph's name and kept
+// by the editor's own tab manager; the graph tab holds the graph editor of the material graph.
 class FMaterialEditor : public IMaterialEditor
 {
 public:
@@ -14,7 +18,7 @@ public:
 	virtual ~FMaterialEditor() override;
 
 	virtual FName GetEditorName() const override { return TEXT("MaterialEditor"); }
-	virtual void FocusWindow(UObject* ObjectToFocusOn = nullptr) override { ++NumFocusRequests; }
+	virtual void FocusWindow(UObject* ObjectToFocusOn = nullptr) override;
 	virtual void CloseWindow() override;
 
 	virtual FGraphPanelSelectionSet GetSelectedNodes() const override { return SelectedNodes; }
@@ -23,10 +27,14 @@ public:
 	virtual void SetSelectedNodes(const TArray<UObject*>& Nodes) override;
 	virtual int32 GetNumFocusRequests() const override { return NumFocusRequests; }
 	virtual const FMenuBuilder& GetMenu() const override { return Menu; }
+	virtual TSharedPtr<SDockTab> GetMajorTab() const override { return MajorTab; }
+	virtual TSharedPtr<SDockTab> GetGraphTab() const override { return GraphTab; }
 
 private:
 	// A transient copy of the material's properties, as the editor edits before applying.
 	static UMaterial* MakeWorkingCopy(UMaterial* Material);
+	// Opens the major tab with the toolkit host and the graph tab, the graph tab active.
+	void OpenTabs(const UObject& Asset);
 
 	TArray<UObject*> EditedObjects;
 	UMaterialGraph* Graph = nullptr;
@@ -34,4 +42,7 @@ private:
 	FGraphPanelSelectionSet SelectedNodes;
 	int32 NumFocusRequests = 0;
 	FMenuBuilder Menu;
+	TSharedPtr<SDockTab> MajorTab;
+	TSharedPtr<SDockTab> GraphTab;
+	TSharedPtr<FTabManager> TabManager;
 };

@@ -3,6 +3,7 @@
 #include "Subsystems/AssetEditorSubsystem.h"
 
 class FMenuBuilder;
+class SDockTab;
 class UMaterialGraph;
 
 // The nodes selected in a graph editor.
@@ -25,4 +26,7 @@ public:
 	virtual int32 GetNumFocusRequests() const = 0;
 	// Stand-in: the menu the editor built when it opened.
 	virtual const FMenuBuilder& GetMenu() const = 0;
+	// Stand-in: the editor's major tab, and the tab inside it that shows the graph; null once closed.
+	virtual TSharedPtr<SDockTab> GetMajorTab() const = 0;
+	virtual TSharedPtr<SDockTab> GetGraphTab() const = 0;
 };

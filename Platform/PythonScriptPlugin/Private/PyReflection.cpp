@@ -4,13 +4,18 @@
 #include "PythonScriptPlugin.h"
 #include "UObject/UObjectIterator.h"
 #include "UObject/UnrealType.h"
+#include <cstring>
+#include <string>
 #include <unordered_map>
 
 // The registry of the Python types made from reflection. Every class becomes a type whose base is
 // its super class's type (unreal.Object at the root), every struct a value class, every enum an
-// IntEnum. Types are made when first needed and entered into the module under their reflected
-// names; types registered later (a module loaded after Python started) are picked up the next
-// time the module is asked for a name it lacks or for its listing.
+// IntEnum. Types are made when first needed (a script names one, or a value of one reaches Python)
+// and entered into the module under their reflected names, as the engine's Python plug-in makes
+// its wrapped types on demand: importing the module makes none of them, which keeps the editor's
+// start short. Listing the module (dir, help, "from unreal import *") makes every type first.
+// Where an enum, a struct and a class share a name, the name is the enum's, else the struct's,
+// whichever of them is made first.
 
 namespace
 {
@@ -32,7 +37,11 @@ namespace
 	struct FPyRegistry
 	{
 		PyObject* Module = nullptr;
+		// Reflected types may exist that have no Python type yet.
 		bool bDirty = true;
+		// Which reflected type each module name belongs to; rebuilt when types come or go.
+		std::unordered_map<std::string, const UObject*> NameOwners;
+		bool bNameOwnersStale = true;
 		std::unordered_map<const UClass*, PyTypeObject*> ClassTypes;
 		std::unordered_map<const PyTypeObject*, UClass*> TypeClasses;
 		std::unordered_map<const UScriptStruct*, PyTypeObject*> StructTypes;
@@ -47,11 +56,31 @@ namespace
 		return *Instance;
 	}
 
-	// Enters a type into the module unless another value has the name.
-	void Publish(const FString& Name, PyObject* Type)
+	// Enums first, then structs, then classes: the first type of a name owns it.
+	void RebuildNameOwners()
+	{
+		FPyRegistry& State = Registry();
+		State.NameOwners.clear();
+		for (TObjectIterator<UEnum> It; It; ++It) { State.NameOwners.emplace(It->GetName().ToStd(), *It); }
+		for (TObjectIterator<UScriptStruct> It; It; ++It) { State.NameOwners.emplace(It->GetName().ToStd(), *It); }
+		for (TObjectIterator<UClass> It; It; ++It) { State.NameOwners.emplace(PythonClassName(*It).ToStd(), *It); }
+		State.bNameOwnersStale = false;
+	}
+
+	// The reflected type that owns a module name; null when no type has it.
+	const UObject* FindNameOwner(const std::string& Name)
+	{
+		FPyRegistry& State = Registry();
+		if (State.bNameOwnersStale) { RebuildNameOwners(); }
+		auto Found = State.NameOwners.find(Name);
+		return Found == State.NameOwners.end() ? nullptr : Found->second;
+	}
+
+	// Enters a type into the module when its reflected type owns the name and no other value has it.
+	void Publish(const FString& Name, const UObject* Owner, PyObject* Type)
 	{
 		PyObject* Dict = PyModule_GetDict(Registry().Module);
-		if (!PyDict_GetItemString(Dict, *Name)) { PyDict_SetItemString(Dict, *Name, Type); }
+		if (FindNameOwner(Name.ToStd()) == Owner && !PyDict_GetItemString(Dict, *Name)) { PyDict_SetItemString(Dict, *Name, Type); }
 	}
 
 	// Takes a type out of the module when the module still holds it under that name.
@@ -204,10 +233,26 @@ namespace
 		}
 	}
 
-	// unreal.__getattr__: a name the module lacks may belong to a type registered since.
+	// Makes the Python type of the reflected type that owns the name, if there is one.
+	void MakeTypeNamed(const char* Name)
+	{
+		const UObject* Owner = FindNameOwner(Name);
+		bool bMade = true;
+		if (UEnum* Enum = Cast<UEnum>(const_cast<UObject*>(Owner))) { bMade = GetEnumPyType(Enum) != nullptr; }
+		else if (UScriptStruct* Struct = Cast<UScriptStruct>(const_cast<UObject*>(Owner))) { bMade = GetStructPyType(Struct) != nullptr; }
+		else if (UClass* Class = Cast<UClass>(const_cast<UObject*>(Owner)); Class && IsClassComplete(Class)) { bMade = GetClassPyType(Class) != nullptr; }
+		if (!bMade) { LogExposureError(Owner); }
+	}
+
+	// unreal.__getattr__: a name the module lacks may be that of a type not made yet. Star imports
+	// ask for "__all__", which the module lacks, before they read the module's dict: every type is
+	// made then, so that the dict lists them all.
 	PyObject* ModuleGetAttr(PyObject* Module, PyObject* Name)
 	{
-		RefreshReflectedTypes();
+		const char* Text = PyUnicode_AsUTF8(Name);
+		if (!Text) { return nullptr; }
+		if (strcmp(Text, "__all__") == 0) { RefreshReflectedTypes(); }
+		else { MakeTypeNamed(Text); }
 		PyObject* Found = PyDict_GetItemWithError(PyModule_GetDict(Module), Name);
 		if (Found) { return Py_NewRef(Found); }
 		if (!PyErr_Occurred()) { PyErr_Format(PyExc_AttributeError, "module 'unreal' has no attribute '%U'", Name); }
@@ -246,9 +291,7 @@ bool RegisterReflectionExposure(PyObject* Module)
 	Registry().Module = Module;
 	if (!InitializeObjectWrappers(Module) || !InitializeStructWrappers(Module) || !InitializeFunctionWrappers()) { return false; }
 	if (PyModule_AddFunctions(Module, ModuleHooks) < 0) { return false; }
-	if (!GetClassPyType(UObject::StaticClass())) { return false; }
-	RefreshReflectedTypes();
-	return true;
+	return GetClassPyType(UObject::StaticClass()) != nullptr;
 }
 
 PyTypeObject* GetClassPyType(UClass* Class)
@@ -260,7 +303,7 @@ PyTypeObject* GetClassPyType(UClass* Class)
 	if (!Type) { return nullptr; }
 	State.ClassTypes[Class] = Type;
 	State.TypeClasses[Type] = Class;
-	Publish(PythonClassName(Class), (PyObject*)Type);
+	Publish(PythonClassName(Class), Class, (PyObject*)Type);
 	return Type;
 }
 
@@ -273,7 +316,7 @@ PyTypeObject* GetStructPyType(UScriptStruct* Struct)
 	if (!Type) { return nullptr; }
 	State.StructTypes[Struct] = Type;
 	State.TypeStructs[Type] = Struct;
-	Publish(Struct->GetName(), (PyObject*)Type);
+	Publish(Struct->GetName(), Struct, (PyObject*)Type);
 	return Type;
 }
 
@@ -287,7 +330,7 @@ PyObject* GetEnumPyType(UEnum* Enum)
 	if (!Members) { return nullptr; }
 	State.EnumTypes[Enum] = FPyEnumEntry{ Type.Get(), Members };
 	State.TypeEnums[Type.Get()] = Enum;
-	Publish(Enum->GetName(), Type.Get());
+	Publish(Enum->GetName(), Enum, Type.Get());
 	return Type.Release();
 }
 
@@ -311,11 +354,16 @@ PyObject* EnumValueToPy(UEnum* Enum, int64 Value)
 	return Member ? Py_NewRef(Member) : Number.Release();
 }
 
-void MarkReflectedTypesDirty() { Registry().bDirty = true; }
+void MarkReflectedTypesDirty()
+{
+	Registry().bDirty = true;
+	Registry().bNameOwnersStale = true;
+}
 
 void ForgetReflectedType(const UObject* Type)
 {
 	FPyRegistry& State = Registry();
+	State.bNameOwnersStale = true;
 	if (const UFunction* Function = Cast<UFunction>(Type)) { ForgetFunction(Function); }
 	if (const UScriptStruct* Struct = Cast<UScriptStruct>(Type))
 	{

@@ -195,6 +195,30 @@ TEST_F(PackageStore, ASavedElementThatCannotBeReadIsLeftAtItsDefaultAndTheOthers
 	EXPECT_EQ(Log.CountInCategory(TEXT("LogPackageStore")), 3);
 }
 
+TEST_F(PackageStore, ANumberSavedForAnotherNumericTypeIsReadAsALoadConvertsIt)
+{
+	TestProject::WriteFile("Content/Converted.uasset", TEXT("KestrixPackage 2\nPackage \"/Game/Converted\"\n"
+		"Begin Object Class=\"/Script/ReflectionFixture.ReflectionFixture\" Name=\"Converted\" Outer=\"/Game/Converted\"\n"
+		"\tCounts=\"((\\\"fraction\\\", 2.75),(\\\"negative\\\", -2.5),(\\\"huge\\\", 1e30),(\\\"partly\\\", 3x))\"\n"
+		"\tPoints=\"((Index=7.5,Label=\\\"kept\\\"),(Index=4x,Label=\\\"b\\\"))\"\n"
+		"End Object\n"));
+
+	FTestLogCapture Log;
+	UReflectionFixture* Loaded = LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Converted.Converted"));
+	ASSERT_NE(Loaded, nullptr);
+	EXPECT_EQ(Loaded->Counts[TEXT("fraction")], 2);
+	EXPECT_EQ(Loaded->Counts[TEXT("negative")], -2);
+	// Neither a number beyond the type nor a number followed by more text is read, even in part.
+	EXPECT_EQ(Loaded->Counts[TEXT("huge")], 0);
+	EXPECT_EQ(Loaded->Counts[TEXT("partly")], 0);
+	ASSERT_EQ(Loaded->Points.Num(), 2);
+	EXPECT_EQ(Loaded->Points[0].Index, 7);
+	EXPECT_EQ(Loaded->Points[0].Label, TEXT("kept"));
+	EXPECT_EQ(Loaded->Points[1].Index, 0);
+	EXPECT_EQ(Loaded->Points[1].Label, TEXT("b"));
+	EXPECT_EQ(Log.CountInCategory(TEXT("LogPackageStore")), 3);
+}
+
 TEST_F(PackageStore, APackageMadeWithATypeNoFileHoldsIsNotSaved)
 {
 	UEnum* Type = NewObject<UEnum>(CreatePackage(TEXT("/Game/Types/E_New")), TEXT("E_New"), RF_Public | RF_Standalone);

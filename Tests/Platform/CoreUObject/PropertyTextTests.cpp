@@ -205,6 +205,40 @@ TEST(PropertyText, NumbersReadBackBitForBitAndIntegersThatDoNotFitAreRefused)
 	EXPECT_EQ(Object->IntValue, 42) << "a number that does not fit leaves the value";
 }
 
+TEST(PropertyText, NumbersReadAsTheCLibraryReadsThem)
+{
+	// Plain decimal numbers take a faster reader than signs, hexadecimal and out-of-range values;
+	// every form reads the same either way.
+	UReflectionFixture* Object = NewObject<UReflectionFixture>();
+	struct FCase { const TCHAR* Property; const TCHAR* Text; bool bRead; double Value; };
+	const FCase Cases[] = {
+		{ TEXT("IntValue"), TEXT("+7"), true, 7 },
+		{ TEXT("IntValue"), TEXT("-0012"), true, -12 },
+		{ TEXT("IntValue"), TEXT("0X1f"), true, 31 },
+		{ TEXT("IntValue"), TEXT("-0x10"), false, 0 },
+		{ TEXT("IntValue"), TEXT("1.5"), false, 0 },
+		{ TEXT("FloatValue"), TEXT("+2.5"), true, 2.5 },
+		{ TEXT("FloatValue"), TEXT("-0x1p3"), true, -8 },
+		{ TEXT("FloatValue"), TEXT(".5"), true, 0.5 },
+		{ TEXT("FloatValue"), TEXT("3."), true, 3 },
+		{ TEXT("FloatValue"), TEXT("1e-50"), true, 0 },
+		{ TEXT("FloatValue"), TEXT("-1e39"), false, 0 },
+		{ TEXT("FloatValue"), TEXT("1e"), false, 0 },
+		{ TEXT("DoubleValue"), TEXT("1e-320"), true, 1e-320 },
+		{ TEXT("DoubleValue"), TEXT("0.1F"), true, 0.1 },
+	};
+	for (const FCase& Case : Cases)
+	{
+		Object->IntValue = 0;
+		Object->FloatValue = 0;
+		Object->DoubleValue = 0;
+		ASSERT_EQ(Import(Object, Case.Property, Case.Text), Case.bRead) << Case.Property << ": " << Case.Text;
+		if (!Case.bRead) { continue; }
+		const double Read = FString(Case.Property) == TEXT("IntValue") ? Object->IntValue : FString(Case.Property) == TEXT("FloatValue") ? Object->FloatValue : Object->DoubleValue;
+		EXPECT_EQ(Read, Case.Property == FString(TEXT("FloatValue")) ? (double)(float)Case.Value : Case.Value) << Case.Text;
+	}
+}
+
 TEST(PropertyText, StructExportAgainstDefaultsWritesTheDifferences)
 {
 	FVector Value(1, 2, 3);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +23,38 @@ namespace
 	{
 		std::error_code Error;
 		return fs::absolute(ToPath(Text), Error).lexically_normal();
+	}
+
+	// Reads up to Bytes.size() bytes from the descriptor; false on a read error. Bytes keeps what
+	// was read, less when the file ended sooner.
+	bool ReadAll(int Descriptor, std::string& Bytes)
+	{
+		size_t Done = 0;
+		while (Done < Bytes.size())
+		{
+			const ssize_t Read = read(Descriptor, Bytes.data() + Done, Bytes.size() - Done);
+			if (Read < 0 && errno == EINTR) { continue; }
+			if (Read < 0) { return false; }
+			if (Read == 0) { break; }
+			Done += (size_t)Read;
+		}
+		Bytes.resize(Done);
+		return true;
+	}
+
+	// The bytes of a regular file of at most MAX_int32 bytes, with one open, one status of the open
+	// file and one read: small files are read often (tool files and their includes on every load).
+	// Opening does not wait on a pipe; anything but a regular file is refused after the status.
+	bool ReadRegularFile(const TCHAR* Filename, std::string& OutBytes)
+	{
+		const int Descriptor = open(Filename ? Filename : "", O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+		if (Descriptor < 0) { return false; }
+		struct stat Info;
+		const bool bRegular = fstat(Descriptor, &Info) == 0 && S_ISREG(Info.st_mode) && Info.st_size <= MAX_int32;
+		if (bRegular) { OutBytes.resize((size_t)Info.st_size); }
+		const bool bRead = bRegular && ReadAll(Descriptor, OutBytes);
+		close(Descriptor);
+		return bRead;
 	}
 
 	bool IsSameOrInside(const fs::path& Path, const fs::path& Folder)
@@ -220,15 +254,10 @@ void FFileHelper::BufferToString(FString& Result, const uint8* Buffer, int32 Siz
 
 bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename)
 {
-	std::error_code Error;
-	if (!fs::is_regular_file(ToPath(Filename), Error)) { return false; }
-	const uintmax_t Size = fs::file_size(ToPath(Filename), Error);
-	std::ifstream Stream(ToPath(Filename), std::ios::binary);
-	if (Error || Size > (uintmax_t)MAX_int32 || !Stream) { return false; }
-	std::string Bytes((size_t)Size, '\0');
-	Stream.read(Bytes.data(), (std::streamsize)Size);
-	BufferToString(Result, reinterpret_cast<const uint8*>(Bytes.data()), (int32)Stream.gcount());
-	return !Stream.bad();
+	std::string Bytes;
+	if (!ReadRegularFile(Filename, Bytes)) { return false; }
+	BufferToString(Result, reinterpret_cast<const uint8*>(Bytes.data()), (int32)Bytes.size());
+	return true;
 }
 
 bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename)

@@ -89,7 +89,11 @@ bool FPaths::CollapseRelativeDirectories(FString& Path)
 	return true;
 }
 
-FString FPaths::ConvertRelativePathToFull(const FString& Path) { return ConvertRelativePathToFull(CurrentWorkingDirectory(), Path); }
+FString FPaths::ConvertRelativePathToFull(const FString& Path)
+{
+	// Asking the system for the working folder is a call into the kernel; a full path needs none.
+	return ConvertRelativePathToFull(IsRelative(Path) ? CurrentWorkingDirectory() : FString(), Path);
+}
 
 FString FPaths::ConvertRelativePathToFull(const FString& BasePath, const FString& Path)
 {

@@ -61,7 +61,7 @@ namespace
 	// Storage upkeep of FScriptArray: elements move by copy, so values that point into themselves stay sound.
 	namespace ScriptStorage
 	{
-		constexpr int32 Alignment = 16;
+		constexpr int32 Alignment = PropertyText::ValueAlignment;
 
 		uint8* Element(const FScriptArray& Array, const FElementOps& Ops, int32 Index)
 		{
@@ -133,33 +133,11 @@ namespace
 		}
 	}
 
-	// A default-initialised scratch value of a property, for building keys and elements.
-	class FScratchValue
-	{
-	public:
-		explicit FScratchValue(const FProperty* InProperty) : Property(InProperty)
-		{
-			Memory = ::operator new((size_t)std::max(Property->GetSize(), 1), std::align_val_t(ScriptStorage::Alignment));
-			Property->InitializeValue(Memory);
-		}
-		~FScratchValue()
-		{
-			Property->DestroyValue(Memory);
-			::operator delete(Memory, std::align_val_t(ScriptStorage::Alignment));
-		}
-		FScratchValue(const FScratchValue&) = delete;
-		void* Get() const { return Memory; }
-
-	private:
-		const FProperty* Property;
-		void* Memory;
-	};
-
 	// Reports the references of a key or set element on a copy, so that the element is never
 	// changed in place; true when the collector cleared one (the element must go).
 	bool CollectOnCopy(const FProperty* Property, const void* Value, FReferenceCollector& Collector, const UObject* ReferencingObject)
 	{
-		FScratchValue Copy(Property);
+		PropertyText::FScratchValue Copy(Property);
 		Property->CopySingleValue(Copy.Get(), Value);
 		Property->CollectReferences(Copy.Get(), Collector, ReferencingObject);
 		return !Property->Identical(Copy.Get(), Value);
@@ -481,8 +459,8 @@ const TCHAR* FMapProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 	if (const TCHAR* Closed = PropertyText::Expect(Cursor, ')')) { return Closed; }
 	for (;;)
 	{
-		FScratchValue Key(KeyProp);
-		FScratchValue Value(ValueProp);
+		PropertyText::FScratchValue Key(KeyProp);
+		PropertyText::FScratchValue Value(ValueProp);
 		Cursor = PropertyText::Expect(Cursor, '(');
 		Cursor = Cursor ? PropertyText::ImportElement(KeyProp, Cursor, Key.Get(), PortFlags, OwnerObject, ErrorText) : nullptr;
 		Cursor = Cursor ? PropertyText::Expect(Cursor, ',') : nullptr;
@@ -713,7 +691,7 @@ const TCHAR* FSetProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 	if (const TCHAR* Closed = PropertyText::Expect(Cursor, ')')) { return Closed; }
 	for (;;)
 	{
-		FScratchValue Element(ElementProp);
+		PropertyText::FScratchValue Element(ElementProp);
 		Cursor = PropertyText::ImportElement(ElementProp, Cursor, Element.Get(), PortFlags, OwnerObject, ErrorText);
 		if (!Cursor) { return nullptr; }
 		Helper.AddElement(Element.Get());

@@ -16,11 +16,6 @@ namespace
 		return !Object->HasAnyFlags(RF_Transient | RF_ClassDefaultObject) && !Object->IsUnreachable() && !Object->IsPendingKill();
 	}
 
-	bool IsSavedProperty(const FProperty* Property)
-	{
-		return !Property->HasAnyPropertyFlags(CPF_Transient) && !Property->IsA<FDelegateProperty>();
-	}
-
 	int32 OuterDepth(const UObject* Object)
 	{
 		int32 Depth = 0;
@@ -117,7 +112,7 @@ namespace
 		PropertyText::FReferenceExportScope KeepOnlySavedReferences(IsKept);
 		for (TFieldIterator<FProperty> It(Object->GetClass()); It; ++It)
 		{
-			if (!IsSavedProperty(*It)) { continue; }
+			if (!PackageFile::IsSavedProperty(*It)) { continue; }
 			What = It->GetName();
 			// The references of every element of a static array at once.
 			It->CollectReferences(It->ContainerPtrToValuePtr<void>(Object), Collector, Object);
@@ -283,19 +278,29 @@ namespace
 
 namespace PackageFile
 {
+	TArray<UObject*> SavedObjects(const UPackage* Package)
+	{
+		TArray<UObject*> Objects;
+		GetObjectsWithOuter(Package, Objects, true);
+		Objects.RemoveAll([](const UObject* Object) { return !IsSavedObject(Object); });
+		// Outers first, so that a reader can make each object inside one it already made.
+		Objects.StableSort([](const UObject* A, const UObject* B) { return OuterDepth(A) < OuterDepth(B); });
+		return Objects;
+	}
+
+	bool IsSavedProperty(const FProperty* Property)
+	{
+		return !Property->HasAnyPropertyFlags(CPF_Transient) && !Property->IsA<FDelegateProperty>();
+	}
+
 	FPackageFileContents Gather(const UPackage* Package, FPackageFileOmissions* OutOmissions)
 	{
 		FPackageFileOmissions Omissions;
 		FPackageFileContents Contents;
 		Contents.Version = CurrentVersion;
 		Contents.PackageName = Package->GetName();
-		TArray<UObject*> Objects;
-		GetObjectsWithOuter(Package, Objects, true);
-		Objects.RemoveAll([](const UObject* Object) { return !IsSavedObject(Object); });
-		// Outers first, so that a reader can make each object inside one it already made.
-		Objects.StableSort([](const UObject* A, const UObject* B) { return OuterDepth(A) < OuterDepth(B); });
 		FGatheredDependencies Dependencies;
-		for (UObject* Object : Objects)
+		for (UObject* Object : SavedObjects(Package))
 		{
 			Contents.Objects.Add(GatherObject(Object, Package, Dependencies, Omissions));
 		}

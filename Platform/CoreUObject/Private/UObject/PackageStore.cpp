@@ -104,7 +104,7 @@ namespace
 				continue;
 			}
 			FUnreadElementWarnings Unread(Filename, Object, Line.Name);
-			if (!Property->ImportText(*Line.Value, Property->ContainerPtrToValuePtr<void>(Object, Line.Index), PropertyText::PPF_SkipUnreadableElements, Object, &Unread))
+			if (!Property->ImportText(*Line.Value, Property->ContainerPtrToValuePtr<void>(Object, Line.Index), PPF_SkipUnreadableElements, Object, &Unread))
 			{
 				UE_LOG(LogPackageStore, Warning, TEXT("%s: the value of %s.%s cannot be read: %s"), *Filename, *Object->GetPathName(), *Line.Name, *Line.Value);
 			}
@@ -204,6 +204,7 @@ bool UPackage::SavePackage(UPackage* InOuter, UObject* InAsset, EObjectFlags Top
 		return false;
 	}
 	const FString File(Filename ? Filename : TEXT(""));
+	for (UObject* Object : PackageFile::SavedObjects(InOuter)) { Object->PreSave(nullptr); }
 	FPackageFileOmissions Omissions;
 	const FPackageFileContents Contents = PackageFile::Gather(InOuter, &Omissions);
 	if (!CanSaveWithout(InOuter, Omissions)) { return false; }

@@ -27,10 +27,22 @@ namespace
 {
 	constexpr EPropertyFlags PlainDataFlags = CPF_IsPlainOldData | CPF_NoDestructor | CPF_ZeroConstructor | CPF_HasGetValueTypeHash;
 
+	// Reads the common forms of a number (no sign "+", no "0x" or "-0x", within T's range) without
+	// the C library's locale: the end of the number, or null to leave the text to the C library, which
+	// reads every form.
+	template <typename T> const TCHAR* ReadPlainNumber(const TCHAR* Buffer, T& Out)
+	{
+		const TCHAR* Digits = Buffer[0] == '-' ? Buffer + 1 : Buffer;
+		if (Buffer[0] == '+' || (Digits[0] == '0' && (Digits[1] == 'x' || Digits[1] == 'X'))) { return nullptr; }
+		const std::from_chars_result Read = std::from_chars(Buffer, Buffer + std::strlen(Buffer), Out);
+		return Read.ec == std::errc() ? Read.ptr : nullptr;
+	}
+
 	// Reads an integer: decimal, or hexadecimal after "0x"; null when there are no digits or the
 	// number does not fit T (a number is refused, never wrapped).
 	template <typename T> const TCHAR* ReadInteger(const TCHAR* Buffer, T& Out)
 	{
+		if (const TCHAR* End = ReadPlainNumber(Buffer, Out)) { return End; }
 		char* End = nullptr;
 		errno = 0;
 		const bool bHex = Buffer[0] == '0' && (Buffer[1] == 'x' || Buffer[1] == 'X');
@@ -53,6 +65,7 @@ namespace
 	// but beyond T's range.
 	template <typename T> const TCHAR* ReadFloating(const TCHAR* Buffer, T& Out)
 	{
+		if (const TCHAR* Plain = ReadPlainNumber(Buffer, Out)) { return *Plain == 'f' || *Plain == 'F' ? Plain + 1 : Plain; }
 		char* End = nullptr;
 		errno = 0;
 		if constexpr (std::is_same_v<T, float>) { Out = std::strtof(Buffer, &End); }
@@ -482,13 +495,27 @@ void FTextProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue,
 	ValueStr += TEXT(")");
 }
 
-const TCHAR* FTextProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
+namespace
 {
-	// NSLOCTEXT("Namespace", "Key", "Source"), LOCTEXT("Key", "Source"), INVTEXT("Source"), or a plain string.
-	static const struct { const TCHAR* Macro; int32 NumArguments; } Macros[] = {
+	// NSLOCTEXT("Namespace", "Key", "Source"), LOCTEXT("Key", "Source"), INVTEXT("Source").
+	const struct { const TCHAR* Macro; int32 NumArguments; } TextMacros[] = {
 		{ TEXT("NSLOCTEXT("), 3 }, { TEXT("LOCTEXT("), 2 }, { TEXT("INVTEXT("), 1 },
 	};
-	for (const auto& Macro : Macros)
+}
+
+bool FTextProperty::StartsWithTextMacro(const TCHAR* Buffer)
+{
+	for (const auto& Macro : TextMacros)
+	{
+		if (std::strncmp(Buffer, Macro.Macro, (size_t)FCString::Strlen(Macro.Macro)) == 0) { return true; }
+	}
+	return false;
+}
+
+const TCHAR* FTextProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
+{
+	// One of the text macros, or a plain string.
+	for (const auto& Macro : TextMacros)
 	{
 		const int32 MacroLength = FCString::Strlen(Macro.Macro);
 		if (std::strncmp(Buffer, Macro.Macro, (size_t)MacroLength) != 0) { continue; }

@@ -22,12 +22,28 @@ namespace PropertyText
 	const TCHAR* SkipValue(const TCHAR* Buffer);
 	// Consumes an expected character after optional whitespace; null when it is not there.
 	const TCHAR* Expect(const TCHAR* Buffer, TCHAR Character);
-	// A port flag of the package loader: an element of a container or a member of a struct that
-	// cannot be read is told to the error device and left at its default; the others are read.
-	constexpr int32 PPF_SkipUnreadableElements = 0x00000040;
+	// The alignment of the memory that holds property values outside objects.
+	constexpr int32 ValueAlignment = 16;
+
+	// A default-initialised scratch value of a property, for building keys and elements.
+	class FScratchValue
+	{
+	public:
+		explicit FScratchValue(const FProperty* InProperty);
+		~FScratchValue();
+		FScratchValue(const FScratchValue&) = delete;
+		FScratchValue& operator=(const FScratchValue&) = delete;
+		void* Get() const { return Memory; }
+
+	private:
+		const FProperty* Property;
+		void* Memory;
+	};
 
 	// Reads one element of a container or member of a struct. With PPF_SkipUnreadableElements an
-	// element that cannot be read is told to ErrorText and skipped, so the rest can still be read.
+	// element that cannot be read is told to ErrorText and skipped, so the rest can still be read:
+	// it keeps the value it had, unless it holds a number saved for another numeric type, which is
+	// read as a load converts it.
 	const TCHAR* ImportElement(const FProperty* Property, const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText, bool bStructMember = false);
 
 	// While it lives, every object reference the text export meets is shown to its predicate; a

@@ -78,6 +78,8 @@ public:
 	// Called after the constructor and the default property values have run.
 	virtual void PostInitProperties() {}
 	virtual void PostLoad() {}
+	// Called on each object a package save writes, just before its values are gathered.
+	virtual void PreSave(const class ITargetPlatform* TargetPlatform) {}
 	// Data the object holds outside its reflected properties, as texts a package file keeps, one
 	// line each; a load hands each text back after every object of the package has post-loaded.
 	virtual void ExportCustomProperties(TArray<FString>& OutTexts) {}

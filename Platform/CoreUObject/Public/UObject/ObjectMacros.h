@@ -305,6 +305,9 @@ enum EPropertyPortFlags
 	PPF_ExportsNotFullyQualified = 0x00000008,
 	PPF_AttemptNonQualifiedSearch = 0x00000010,
 	PPF_RestrictImportTypes = 0x00000020,
+	// The package loader's: an element of a container or a member of a struct that cannot be read
+	// is told to the error device and left at its default; the others are read.
+	PPF_SkipUnreadableElements = 0x00000040,
 	PPF_ParsingDefaultProperties = 0x00000100,
 	PPF_IncludeTransient = 0x00000200,
 	PPF_PropertyWindow = 0x00000800,

@@ -3,6 +3,8 @@
 #include "UObject/ObjectMacros.h"
 
 class UPackage;
+class UObject;
+class FProperty;
 
 // The text form of a saved package, the contents of its ".uasset" or ".umap" file:
 //
@@ -71,9 +73,14 @@ namespace PackageFile
 {
 	constexpr int32 CurrentVersion = 2;
 
-	// The contents of a package in memory: every object it holds that is neither transient nor
-	// garbage (a deleted asset waiting for collection), with every reflected property that is not
-	// transient, and the packages they refer to. References that cannot be kept are written as
+	// The objects of a package that a save writes, outers first: every object it holds that is
+	// neither transient nor garbage (a deleted asset waiting for collection).
+	COREUOBJECT_API TArray<UObject*> SavedObjects(const UPackage* Package);
+	// Whether a save writes the property: every reflected property but transient ones and delegates.
+	COREUOBJECT_API bool IsSavedProperty(const FProperty* Property);
+
+	// The contents of a package in memory: its saved objects with their saved properties, and the
+	// packages they refer to. References that cannot be kept are written as
 	// None and told to OutOmissions.
 	COREUOBJECT_API FPackageFileContents Gather(const UPackage* Package, FPackageFileOmissions* OutOmissions = nullptr);
 	COREUOBJECT_API FString Write(const FPackageFileContents& Contents);

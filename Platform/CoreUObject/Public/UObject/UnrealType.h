@@ -332,6 +332,9 @@ public:
 	bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
 	void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
 	FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override { return TEXT("FText"); }
+	// Whether the text starts with one of the macros (NSLOCTEXT, LOCTEXT, INVTEXT) that the import
+	// reads; any other text is imported as a plain string.
+	static bool StartsWithTextMacro(const TCHAR* Buffer);
 
 protected:
 	const TCHAR* ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const override;

@@ -1,12 +1,18 @@
 #include "Engine/DataTable.h"
 #include "DataTableCells.h"
 #include "UObject/UnrealType.h"
+#include "Misc/OutputDevice.h"
 #include "Serialization/Csv/CsvParser.h"
+#include "UObject/UObjectGlobals.h"
 #include <new>
+
+DEFINE_LOG_CATEGORY(LogDataTable);
 
 namespace
 {
-	constexpr std::align_val_t RowAlignment{ 16 };
+	constexpr size_t RowAlignmentBytes = 16;
+	constexpr std::align_val_t RowAlignment{ RowAlignmentBytes };
+	constexpr size_t InlineScratchBytes = 64;
 	const TCHAR* const RowNameTitle = TEXT("Name");
 	const TCHAR* const CsvRowNameHeader = TEXT("---");
 
@@ -27,6 +33,22 @@ namespace
 		}
 		return nullptr;
 	}
+
+	// Warns of each member of a saved row that cannot be read, while the rest of the row is read.
+	class FUnreadMemberWarnings : public FOutputDevice
+	{
+	public:
+		FUnreadMemberWarnings(const UDataTable& InTable, const FString& InRowName) : Table(InTable), RowName(InRowName) {}
+
+		void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override
+		{
+			UE_LOG(LogDataTable, Warning, TEXT("%s: in row '%s', %s; it keeps the member's default"), *Table.GetPathName(), *RowName, V);
+		}
+
+	private:
+		const UDataTable& Table;
+		const FString& RowName;
+	};
 }
 
 UDataTable::~UDataTable()
@@ -183,19 +205,35 @@ FString DataTableCells::ImportCellText(const FString& Text, const FProperty* Pro
 		Name->SetPropertyValue(Value, FName(*Text));
 		return FString();
 	}
-	const TCHAR* End = Property->ImportText(*Text, Value, PPF_None, nullptr);
+	const bool bText = Property->IsA<FTextProperty>();
+	const TCHAR* End = !bText || FTextProperty::StartsWithTextMacro(*Text) ? Property->ImportText(*Text, Value, PPF_None, nullptr) : nullptr;
 	while (End && (*End == ' ' || *End == '\t')) { ++End; }
-	return End && *End == 0 ? FString() : FString::Printf(TEXT("The text '%s' is not a value of type %s."), *Text, *GetFullCPPType(Property));
+	if (End && *End == 0) { return FString(); }
+	// A text cell is its text exactly too, unless the whole text is one of the text macros.
+	if (bText)
+	{
+		*(FText*)Value = FText::FromString(Text);
+		return FString();
+	}
+	return FString::Printf(TEXT("The text '%s' is not a value of type %s."), *Text, *GetFullCPPType(Property));
 }
 
 FString UDataTable::AssignStringToProperty(const FString& InString, const FProperty* Property, uint8* RowData)
 {
-	uint8* Scratch = (uint8*)::operator new((size_t)FMath::Max(Property->GetSize(), 1), RowAlignment);
+	void* Destination = Property->ContainerPtrToValuePtr<void>(RowData);
+	// A string or name cell is refused only for a NUL character, before anything is written, so
+	// it needs no scratch value.
+	if (CastField<FStrProperty>(Property) || CastField<FNameProperty>(Property)) { return DataTableCells::ImportCellText(InString, Property, Destination); }
+	// Other cells are read into a scratch value first, so that a refused text leaves the row as
+	// it was; the scratch value of a small property lives on the stack.
+	alignas(RowAlignmentBytes) uint8 InlineScratch[InlineScratchBytes];
+	const bool bInline = Property->GetSize() <= (int32)InlineScratchBytes;
+	uint8* Scratch = bInline ? InlineScratch : (uint8*)::operator new((size_t)Property->GetSize(), RowAlignment);
 	Property->InitializeValue(Scratch);
 	const FString Problem = DataTableCells::ImportCellText(InString, Property, Scratch);
-	if (Problem.IsEmpty()) { Property->CopyCompleteValue(Property->ContainerPtrToValuePtr<void>(RowData), Scratch); }
+	if (Problem.IsEmpty()) { Property->CopyCompleteValue(Destination, Scratch); }
 	Property->DestroyValue(Scratch);
-	::operator delete(Scratch, RowAlignment);
+	if (!bInline) { ::operator delete(Scratch, RowAlignment); }
 	return Problem;
 }
 
@@ -354,13 +392,34 @@ bool UDataTable::ImportRowText(const TCHAR* SourceText)
 	const FName RowName(*Name);
 	uint8* Row = AddDefaultRow(RowName);
 	if (!Row) { return false; }
-	const TCHAR* End = RowStruct->ImportText(Cursor + 1, Row, this, PPF_None, nullptr, RowStruct->GetName());
+	// A member saved with a type the struct no longer has is read as the load converts it, or else
+	// keeps its default, so that the row keeps the rest of what it held.
+	FUnreadMemberWarnings Unread(*this, Name);
+	const TCHAR* End = RowStruct->ImportText(Cursor + 1, Row, this, PPF_SkipUnreadableElements, &Unread, RowStruct->GetName());
 	if (!End || *End != 0)
 	{
 		RemoveRow(RowName);
 		return false;
 	}
 	return true;
+}
+
+void UDataTable::PostLoad()
+{
+	Super::PostLoad();
+	if (RowStruct || RowStructPathName.IsNull()) { return; }
+	RowStruct = LoadObject<UScriptStruct>(nullptr, *RowStructPathName.ToString());
+	if (!RowStruct)
+	{
+		UE_LOG(LogDataTable, Warning, TEXT("%s: its row struct %s cannot be loaded; the table keeps the rows its file holds unread"), *GetPathName(), *RowStructPathName.ToString());
+	}
+}
+
+void UDataTable::PreSave(const ITargetPlatform* TargetPlatform)
+{
+	Super::PreSave(TargetPlatform);
+	if (RowStruct) { RowStructPathName = FSoftObjectPath(RowStruct); }
+	else if (UnreadRowTexts.IsEmpty()) { RowStructPathName.Reset(); }
 }
 
 void UDataTable::ReplaceAllRows()

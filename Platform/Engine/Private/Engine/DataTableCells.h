@@ -4,11 +4,14 @@
 
 class FProperty;
 
+// The log of data tables: their imports, and the rows and structs a load could not read.
+DECLARE_LOG_CATEGORY_EXTERN(LogDataTable, Log, All);
+
 namespace DataTableCells
 {
 	// Whether the text holds a NUL character, which would cut it short wherever it is read as a C string.
 	bool HasNulCharacter(const FString& Text);
 	// Reads the text into the value of the property; the problem, empty when the text was read entirely.
-	// String and name cells take the text exactly as it is.
+	// String, name and text cells take the text exactly as it is (a text cell unless the whole text is one text macro).
 	FString ImportCellText(const FString& Text, const FProperty* Property, void* Value);
 }

@@ -1,7 +1,6 @@
 #include "Kismet/DataTableFunctionLibrary.h"
 #include "Engine/DataTable.h"
-
-DEFINE_LOG_CATEGORY_STATIC(LogDataTable, Log, All);
+#include "Engine/DataTableCells.h"
 
 namespace
 {

@@ -2,17 +2,52 @@
 #include "Interfaces/ITargetPlatform.h"
 #include "MaterialLog.h"
 #include "MaterialShared.h"
+#include "Materials/MaterialExpressionMaterialFunctionCall.h"
 #include "Materials/MaterialExpressionStaticSwitchParameter.h"
+#include "Materials/MaterialFunctionInterface.h"
 #include "UObject/Class.h"
+
+namespace
+{
+	// The static switches a material's compilation meets: its own expressions' and, at each function
+	// call, those of the called function and of every function it calls in turn. Each function is
+	// searched once, so that functions calling each other, or called more than once, add nothing more.
+	TArray<const UMaterialExpressionStaticBoolParameter*> GetStaticSwitchExpressions(const UMaterial& Material)
+	{
+		TArray<const UMaterialExpressionStaticBoolParameter*> Switches;
+		const auto AddSwitch = [&Switches](const UMaterialExpression* Expression)
+		{
+			if (const UMaterialExpressionStaticBoolParameter* Switch = Cast<UMaterialExpressionStaticBoolParameter>(Expression)) { Switches.Add(Switch); }
+		};
+		TArray<UMaterialFunctionInterface*> SearchedFunctions;
+		for (const UMaterialExpression* Expression : Material.Expressions)
+		{
+			AddSwitch(Expression);
+			const UMaterialExpressionMaterialFunctionCall* Call = Cast<UMaterialExpressionMaterialFunctionCall>(Expression);
+			UMaterialFunctionInterface* Called = Call ? Call->MaterialFunction : nullptr;
+			if (!Called || SearchedFunctions.Contains(Called)) { continue; }
+			const int32 FirstNew = SearchedFunctions.Num();
+			Called->GetDependentFunctions(SearchedFunctions);
+			SearchedFunctions.Add(Called);
+			for (int32 Index = FirstNew; Index < SearchedFunctions.Num(); ++Index)
+			{
+				if (const TArray<UMaterialExpression*>* FunctionExpressions = SearchedFunctions[Index]->GetFunctionExpressions())
+				{
+					for (const UMaterialExpression* FunctionExpression : *FunctionExpressions) { AddSwitch(FunctionExpression); }
+				}
+			}
+		}
+		return Switches;
+	}
+}
 
 void UMaterialInterface::GetAllStaticSwitchParameterInfo(TArray<FMaterialParameterInfo>& OutParameterInfo, TArray<FGuid>& OutParameterIds) const
 {
 	const UMaterial* Material = GetMaterial();
 	if (!Material) { return; }
-	for (UMaterialExpression* Expression : Material->Expressions)
+	for (const UMaterialExpressionStaticBoolParameter* Switch : GetStaticSwitchExpressions(*Material))
 	{
-		const UMaterialExpressionStaticBoolParameter* Switch = Cast<UMaterialExpressionStaticBoolParameter>(Expression);
-		if (Switch && !OutParameterInfo.ContainsByPredicate([&](const FMaterialParameterInfo& Info) { return Info.Name == Switch->ParameterName; }))
+		if (!OutParameterInfo.ContainsByPredicate([&](const FMaterialParameterInfo& Info) { return Info.Name == Switch->ParameterName; }))
 		{
 			OutParameterInfo.Add(FMaterialParameterInfo(Switch->ParameterName));
 			OutParameterIds.Add(Switch->ExpressionGUID);
@@ -24,10 +59,9 @@ bool UMaterialInterface::GetStaticSwitchParameterValue(const FMaterialParameterI
 {
 	const UMaterial* Material = GetMaterial();
 	if (!Material || bOveriddenOnly) { return false; }
-	for (UMaterialExpression* Expression : Material->Expressions)
+	for (const UMaterialExpressionStaticBoolParameter* Switch : GetStaticSwitchExpressions(*Material))
 	{
-		const UMaterialExpressionStaticBoolParameter* Switch = Cast<UMaterialExpressionStaticBoolParameter>(Expression);
-		if (Switch && Switch->ParameterName == ParameterInfo.Name)
+		if (Switch->ParameterName == ParameterInfo.Name)
 		{
 			OutValue = Switch->DefaultValue;
 			OutExpressionGuid = Switch->ExpressionGUID;

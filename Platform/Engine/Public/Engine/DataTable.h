@@ -2,6 +2,7 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "UObject/Class.h"
+#include "UObject/SoftObjectPath.h"
 #include "Templates/Function.h"
 #include "DataTable.generated.h"
 
@@ -31,6 +32,11 @@ public:
 	/** The struct every row is a value of. */
 	UPROPERTY(EditAnywhere, Category = DataTable)
 	TObjectPtr<UScriptStruct> RowStruct;
+
+	/** The path of the row struct when the table was last saved. A table whose struct could not be
+	 * loaded keeps it, with the rows it could not read, and finds the struct again once it loads. */
+	UPROPERTY()
+	FSoftObjectPath RowStructPathName;
 
 	const UScriptStruct* GetRowStruct() const { return RowStruct; }
 	const TMap<FName, uint8*>& GetRowMap() const { return RowMap; }
@@ -88,6 +94,11 @@ public:
 	// doubled), a comma, then the row struct's text of the value. The texts a load could not read
 	// follow as they were, so that a save loses nothing the file held.
 	void ExportCustomProperties(TArray<FString>& OutTexts) override;
+	// Loads the row struct by its saved path when the reference to it could not be read.
+	void PostLoad() override;
+	// Keeps the row struct's path, or the path of the one the table could not load while it holds
+	// rows it could not read.
+	void PreSave(const class ITargetPlatform* TargetPlatform) override;
 	// Adds the row of one such text after the rows already read; false when there is no row
 	// struct, the text is not one or the name is taken. Such a text is kept until an import
 	// replaces all rows.

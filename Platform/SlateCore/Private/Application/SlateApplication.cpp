@@ -4,6 +4,7 @@
 #include "Application/ActiveTimerRegistry.h"
 #include "HAL/PlatformTime.h"
 #include "Layout/LayoutPass.h"
+#include "Layout/WidgetPath.h"
 #include "Rendering/DrawElements.h"
 #include "Rendering/SlateRenderer.h"
 #include "Styling/WidgetStyle.h"
@@ -101,6 +102,33 @@ TSharedPtr<SWindow> FSlateApplication::FindWidgetWindow(TSharedRef<const SWidget
 	return TSharedPtr<SWindow>();
 }
 
+bool FSlateApplication::FindPathToWidget(TSharedRef<const SWidget> InWidget, FWidgetPath& OutWidgetPath, EVisibility VisibilityFilter) const
+{
+	OutWidgetPath = FWidgetPath();
+	const TSharedPtr<SWindow> Window = FindWidgetWindow(InWidget);
+	if (!Window.IsValid())
+	{
+		return false;
+	}
+	TArray<TSharedRef<SWidget>> Chain;
+	for (TSharedPtr<SWidget> Current = ConstCastSharedRef<SWidget>(InWidget); Current.IsValid() && Current.Get() != Window.Get(); Current = Current->GetParentWidget())
+	{
+		Chain.Add(Current.ToSharedRef());
+	}
+	Chain.Add(Window.ToSharedRef());
+	FArrangedChildren Widgets(VisibilityFilter);
+	for (int32 Index = Chain.Num() - 1; Index >= 0; --Index)
+	{
+		if (!Widgets.Accepts(Chain[Index]->GetVisibility()))
+		{
+			return false;
+		}
+		Widgets.AddWidget(FArrangedWidget(Chain[Index], Chain[Index]->GetCachedGeometry()));
+	}
+	OutWidgetPath = FWidgetPath(Window, Widgets);
+	return true;
+}
+
 bool FSlateApplication::IsWindowLive(const SWindow& Window) const
 {
 	if (!Window.IsVisible())
@@ -165,6 +193,7 @@ void FSlateApplication::Tick()
 {
 	DestroyPendingWindows();
 	RunActiveTimers();
+	DrawWindows();
 }
 
 void FSlateApplication::DrawWindowElements(SWindow& Window, FSlateWindowElementList& OutDrawElements)

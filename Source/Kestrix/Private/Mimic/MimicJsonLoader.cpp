@@ -103,23 +103,31 @@ namespace
 
 	// The files on the way to the line being read: as resolved (the tool file as given), and in
 	// full normalised form, so that two spellings of one path ("a/./b.json", "a/x/../b.json",
-	// other letter case) compare equal.
+	// other letter case) compare equal. An include is added while its text is reworked and
+	// removed after, so one chain serves the whole load.
 	struct FIncludeChain
 	{
 		TArray<FString> Paths;
 		TArray<FString> FullPaths;
 
-		void Add(const FString& Path)
+		void Add(const FString& Path) { Add(Path, FPaths::ConvertRelativePathToFull(Path)); }
+
+		void Add(const FString& Path, FString FullPath)
 		{
 			Paths.Add(Path);
-			FullPaths.Add(FPaths::ConvertRelativePathToFull(Path));
+			FullPaths.Add(MoveTemp(FullPath));
+		}
+
+		void RemoveLast()
+		{
+			Paths.Pop();
+			FullPaths.Pop();
 		}
 	};
 
-	bool ClosesCycle(const FString& FullPath, const FIncludeChain& IncludeChain)
+	bool ClosesCycle(const FString& NormalisedPath, const FIncludeChain& IncludeChain)
 	{
-		return IncludeChain.Paths.Num() > MaxToolJsonIncludeDepth
-			|| IncludeChain.FullPaths.Contains(FPaths::ConvertRelativePathToFull(FullPath));
+		return IncludeChain.Paths.Num() > MaxToolJsonIncludeDepth || IncludeChain.FullPaths.Contains(NormalisedPath);
 	}
 
 	FString ResolveIncludePath(const FString& IncludePath, const FIncludeChain& IncludeChain)
@@ -133,7 +141,7 @@ namespace
 		return FullPath;
 	}
 
-	bool ReworkFile(const FString& Path, const FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText, int32& OutLineCount);
+	bool ReworkFile(const FString& Path, FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText, int32& OutLineCount);
 
 	// A path holding a NUL byte names no file, though the file system would read it up to the NUL.
 	bool NamesNoFile(const FString& Path)
@@ -143,20 +151,23 @@ namespace
 
 	// Appends the reworked text of one include to OutText; nothing when it is refused or unreadable.
 	// A readable include counts its size, at least MinToolJsonIncludeCost, against the budget.
-	void LoadInclude(const FString& IncludePath, FIncludeChain IncludeChain, FLoadBudget& Budget, FString& OutText)
+	// The include is on IncludeChain while its own text is reworked.
+	void LoadInclude(const FString& IncludePath, FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText)
 	{
 		const FString FullPath = ResolveIncludePath(IncludePath, IncludeChain);
-		if (ClosesCycle(FullPath, IncludeChain))
+		FString NormalisedPath = FPaths::ConvertRelativePathToFull(FullPath);
+		if (ClosesCycle(NormalisedPath, IncludeChain))
 		{
 			UE_LOG(VadadiDO, Warning, TEXT("JsonFile %s has already import in parents, recursively import"), *IncludePath);
 			return;
 		}
-		if (NamesNoFile(FullPath) || !FPaths::FileExists(FullPath))
+		// The size is -1 for anything but a regular file.
+		const int64 Size = NamesNoFile(FullPath) ? -1 : IFileManager::Get().FileSize(*FullPath);
+		if (Size < 0)
 		{
 			// A missing include is still read, which fails with the line that names it.
 			UE_LOG(VadadiDO, Warning, TEXT("Can't "));
 		}
-		const int64 Size = IFileManager::Get().FileSize(*FullPath);
 		const int64 Cost = std::max(Size, MinToolJsonIncludeCost);
 		if (Size >= 0 && Cost > Budget.RemainingBytes)
 		{
@@ -164,9 +175,11 @@ namespace
 			return;
 		}
 		Budget.RemainingBytes -= Cost;
-		IncludeChain.Add(FullPath);
+		IncludeChain.Add(FullPath, MoveTemp(NormalisedPath));
 		int32 LineCount = 0;
-		if (!ReworkFile(FullPath, IncludeChain, Budget, OutText, LineCount))
+		const bool bRead = ReworkFile(FullPath, IncludeChain, Budget, OutText, LineCount);
+		IncludeChain.RemoveLast();
+		if (!bRead)
 		{
 			Budget.RemainingBytes += Cost;
 			UE_LOG(VadadiDO, Warning, TEXT("File: %s not exists."), *FullPath);
@@ -174,7 +187,7 @@ namespace
 	}
 
 	// Appends one line's share of the text: the line without its comment, or an include's text.
-	void ReworkLine(std::string_view Line, const FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText)
+	void ReworkLine(std::string_view Line, FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText)
 	{
 		const size_t Indent = CountLeadingWhitespace(Line);
 		const std::string_view Trimmed = Line.substr(Indent);
@@ -198,7 +211,7 @@ namespace
 	// cannot be read. The file is last on IncludeChain. A path that holds a NUL byte names no
 	// file: the file system would read the one named by the text before it, which the cycle
 	// check does not take for the same file.
-	bool ReworkFile(const FString& Path, const FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText, int32& OutLineCount)
+	bool ReworkFile(const FString& Path, FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText, int32& OutLineCount)
 	{
 		if (NamesNoFile(Path))
 		{
@@ -234,7 +247,7 @@ FString LoadExternalJson(const FString& IncludePath, TArray<FString> IncludeChai
 	}
 	FLoadBudget Budget;
 	FString Text;
-	LoadInclude(IncludePath, MoveTemp(Chain), Budget, Text);
+	LoadInclude(IncludePath, Chain, Budget, Text);
 	return Text;
 }
 

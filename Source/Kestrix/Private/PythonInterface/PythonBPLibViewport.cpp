@@ -184,8 +184,9 @@ void UPythonBPLib::MultiLineTraceAtOnceByProfile(UObject* ContextObj, TArray<FVe
 		return;
 	}
 	OutIsHit.SetNum(StartLocs.Num());
-	OutHitLocs.SetNum(StartLocs.Num());
 	const TArray<AActor*> NoActorsToIgnore;
+	// Each start point is read once, just before its trace, so the array of starts becomes the
+	// array of hit locations in place instead of a second array of the same size.
 	for (int32 Index = 0; Index < StartLocs.Num(); ++Index)
 	{
 		FHitResult Hit;
@@ -193,8 +194,9 @@ void UPythonBPLib::MultiLineTraceAtOnceByProfile(UObject* ContextObj, TArray<FVe
 			(EDrawDebugTrace::Type)DrawDebugType, Hit, false, FLinearColor::Red, FLinearColor::Green, DrawTime);
 		const bool bHit = Hit.bBlockingHit && !Hit.bStartPenetrating;
 		OutIsHit[Index] = bHit;
-		OutHitLocs[Index] = bHit ? Hit.Location : FVector::ZeroVector;
+		StartLocs[Index] = bHit ? Hit.Location : FVector::ZeroVector;
 	}
+	OutHitLocs = MoveTemp(StartLocs);
 }
 
 void UPythonBPLib::SampleHeights(UObject* ContextObj, FVector Center, float Width, float height, float GridSize, float TraceDepth, FName ProfileName,

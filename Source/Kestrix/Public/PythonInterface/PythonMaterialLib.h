@@ -14,6 +14,8 @@ class UMaterialInstance;
 class UMaterialInstanceConstant;
 class UMaterialInterface;
 class FJsonValue;
+class SDockTab;
+class SWidget;
 struct FExpressionInput;
 
 /** One wire of a material graph: from an output of an expression to an input of an expression or
@@ -246,4 +248,18 @@ public:
 	static FString MakeIndentString(int32 Count);
 	static bool ShaderPlatformFromString(FString PlatformStr, EShaderPlatform& OutShaderPlatform);
 	static FString ShaderFrequencyToName(EShaderFrequency Frequency);
+
+	// -- Graph editors in the editor's widget tree (internal lookups) ----------------------------
+
+	// The graph editor widgets below the asset editor host that holds the tab; logs the tab's label.
+	static TArray<TSharedRef<SWidget>> GetGraphEditorsOfTab(const TSharedPtr<SDockTab>& Tab);
+	// The live recently activated tabs labelled "MaterialGraph...", the most recent first.
+	static TArray<TSharedRef<SDockTab>> GetMaterialGraphTabs();
+	// The nearest ancestor whose type name is TypeName, ignoring case; null when none is.
+	static TSharedPtr<SWidget> GetAncestorOfType(const TSharedPtr<SWidget>& Widget, const FString& TypeName);
+	// The steps up to the nearest ancestor of the type (1 for the parent); the number of ancestors
+	// when none is of that type.
+	static int32 GetAncestorDistance(const TSharedPtr<SWidget>& Widget, const FString& TypeName);
+	// The widget's desired width in units of 16, rounded to the nearest (halves up).
+	static int32 GetDesiredWidthIn16Units(const TSharedPtr<SWidget>& Widget);
 };

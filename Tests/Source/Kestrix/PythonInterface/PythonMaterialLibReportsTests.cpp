@@ -37,12 +37,7 @@ namespace
 
 	TArray<FString> Texts(const FTestLogCapture& Log, ELogVerbosity::Type Verbosity = ELogVerbosity::Log)
 	{
-		TArray<FString> Lines;
-		for (const FTestLogCapture::FLine& Line : Log.Lines)
-		{
-			if (Line.Category == TEXT("VadadiDO") && Line.Verbosity == Verbosity) { Lines.Add(Line.Text); }
-		}
-		return Lines;
+		return Log.Texts(TEXT("VadadiDO"), Verbosity);
 	}
 
 	TSharedPtr<FJsonObject> ParseJson(const FString& Text)
@@ -478,12 +473,13 @@ TEST(PythonMaterialLibSwitches, MaterialsInstancesAndFunctionsListTheirStaticSwi
 	UPythonMaterialLib::GetStaticParametersSummary(nullptr, Counts, Labels);
 	EXPECT_TRUE(Counts.IsEmpty() && Labels.IsEmpty());
 
-	// Functions: own switches always, called ones unless their exact name was collected.
+	// Functions: own switches always, called ones unless their exact name (letter case included) was collected.
 	UMaterialFunction* Deep = NewFunction(TEXT("MF_Deep"));
 	Add<UMaterialExpressionStaticSwitchParameter>(Deep)->ParameterName = TEXT("Deep");
 	UMaterialFunction* Called = NewFunction(TEXT("MF_Called"));
 	Add<UMaterialExpressionStaticSwitchParameter>(Called)->ParameterName = TEXT("Shared");
 	Add<UMaterialExpressionStaticSwitchParameter>(Called)->ParameterName = TEXT("Other");
+	Add<UMaterialExpressionStaticSwitchParameter>(Called)->ParameterName = TEXT("shared");
 	Add<UMaterialExpressionMaterialFunctionCall>(Called)->SetMaterialFunction(Deep);
 	UMaterialFunction* Top = NewFunction(TEXT("MF_Top"));
 	Add<UMaterialExpressionStaticSwitchParameter>(Top)->ParameterName = TEXT("Shared");
@@ -492,7 +488,7 @@ TEST(PythonMaterialLibSwitches, MaterialsInstancesAndFunctionsListTheirStaticSwi
 	UPythonMaterialLib::GetMFStaticSwitchParameter(Top, Infos);
 	TArray<FString> Names;
 	for (const FStaticSwitchInfo& Info : Infos) { Names.Add(Info.Name.ToString()); }
-	EXPECT_EQ(Names, TArray<FString>({ TEXT("Shared"), TEXT("Other"), TEXT("Deep"), TEXT("Shared") }));
+	EXPECT_EQ(Names, TArray<FString>({ TEXT("Shared"), TEXT("Other"), TEXT("shared"), TEXT("Deep"), TEXT("Shared") }));
 }
 
 TEST(PythonMaterialLibSwitches, TheShadingModelTakesOnlyValuesBelowTheCount)

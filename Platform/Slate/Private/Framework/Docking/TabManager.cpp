@@ -310,6 +310,14 @@ void FTabManager::DrawAttention(const TSharedRef<SDockTab>& TabToHighlight)
 	TabToHighlight->DrawAttention();
 }
 
+void FTabManager::InsertNewDocumentTab(FName PlaceholderId, ESearchPreference::Type SearchPreference, const TSharedRef<SDockTab>& UnmanagedTab)
+{
+	UnmanagedTab->SetLayoutIdentifier(FTabId(PlaceholderId));
+	UnmanagedTab->SetTabManager(SharedThis(this));
+	OpenTabsInNewWindow({ UnmanagedTab }, FallbackWindowSize, FVector2D::ZeroVector);
+	UnmanagedTab->ActivateInParent(ETabActivationCause::SetDirectly);
+}
+
 TArray<TSharedRef<SWindow>> FTabManager::GetTabWindows() const
 {
 	TArray<TSharedRef<SWindow>> Windows;
@@ -376,6 +384,13 @@ const TSharedRef<FGlobalTabmanager>& FGlobalTabmanager::Get()
 {
 	static const TSharedRef<FGlobalTabmanager> Instance = MakeShareable(new FGlobalTabmanager());
 	return Instance;
+}
+
+TSharedRef<FTabManager> FGlobalTabmanager::NewTabManager(const TSharedRef<SDockTab>& InOwnerTab)
+{
+	const TSharedRef<FTabManager> TabManager = MakeShareable(new FTabManager());
+	TabManager->OwnerTabPtr = InOwnerTab;
+	return TabManager;
 }
 
 FTabSpawnerEntry& FGlobalTabmanager::RegisterNomadTabSpawner(const FName TabId, const FOnSpawnTab& OnSpawnTab, const FCanSpawnTab& CanSpawnTab)

@@ -123,6 +123,17 @@ public:
 	// The size of a new window for a tab that comes with no size of its own.
 	static const FVector2D FallbackWindowSize;
 
+	// Where a new document tab may go: beside a live tab of the placeholder id, or only where
+	// one was closed.
+	struct ESearchPreference
+	{
+		enum Type
+		{
+			PreferLiveTab,
+			RequireClosedTab,
+		};
+	};
+
 	// A saved arrangement of tabs: areas (each in the main window or in a window of its own)
 	// split into stacks of tabs.
 	class FLayoutNode : public TSharedFromThis<FLayoutNode>
@@ -217,6 +228,12 @@ public:
 	TSharedPtr<SDockTab> TryInvokeTab(const FTabId& TabId, bool bInvokeAsInactive = false);
 	// Brings the tab to the front of its stack and asks it to draw attention.
 	void DrawAttention(const TSharedRef<SDockTab>& TabToHighlight);
+	// Opens a tab that no spawner made, under the placeholder's id and kept by this manager, and
+	// activates it. Headless, every document opens in a new window, whatever the preference.
+	void InsertNewDocumentTab(FName PlaceholderId, ESearchPreference::Type SearchPreference, const TSharedRef<SDockTab>& UnmanagedTab);
+	// The tab whose content holds this manager's tabs (an asset editor's major tab); null for the
+	// global manager.
+	TSharedPtr<SDockTab> GetOwnerTab() const { return OwnerTabPtr.Pin(); }
 
 	// Stand-in readers: the windows that hold live tabs, and every live tab, in the order opened.
 	TArray<TSharedRef<SWindow>> GetTabWindows() const;
@@ -257,6 +274,9 @@ private:
 	void ForgetArea(int32 AreaIndex);
 
 	TArray<FTabArea> Areas;
+	TWeakPtr<SDockTab> OwnerTabPtr;
+
+	friend class FGlobalTabmanager;
 };
 
 // The editor's one tab manager, home of the nomad tab spawners and of the active tab.
@@ -264,6 +284,9 @@ class SLATE_API FGlobalTabmanager : public FTabManager
 {
 public:
 	static const TSharedRef<FGlobalTabmanager>& Get();
+
+	// A tab manager of its own for the tabs shown inside the owner tab, as an asset editor keeps.
+	TSharedRef<FTabManager> NewTabManager(const TSharedRef<SDockTab>& InOwnerTab);
 
 	FTabSpawnerEntry& RegisterNomadTabSpawner(const FName TabId, const FOnSpawnTab& OnSpawnTab, const FCanSpawnTab& CanSpawnTab = FCanSpawnTab());
 	bool UnregisterNomadTabSpawner(const FName TabId);

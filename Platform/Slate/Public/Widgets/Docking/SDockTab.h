@@ -86,6 +86,8 @@ public:
 	void SetParent(const TSharedPtr<SDockingTabStack>& InParent) { ParentPtr = InParent; }
 	TSharedPtr<SDockingTabStack> GetParent() const { return ParentPtr.Pin(); }
 	void SetTabManager(const TSharedPtr<FTabManager>& InTabManager) { MyTabManager = InTabManager; }
+	// The tab manager that keeps the tab; null for a tab that none keeps.
+	TSharedPtr<FTabManager> GetTabManagerPtr() const { return MyTabManager.Pin(); }
 
 	virtual void DescribeState(FWidgetDumpFields& OutFields) const override;
 

@@ -5,16 +5,20 @@
 #include "Input/Events.h"
 #include "Input/DragAndDrop.h"
 #include "Layout/Geometry.h"
+#include "Layout/Visibility.h"
 
 class SWidget;
 class SWindow;
 class FSlateWindowElementList;
+class FWidgetPath;
 
-// The application: the windows it holds, the frame tick that runs active timers, and the
-// layout and painting of windows into pictures.
+// The application: the windows it holds, the frame tick that runs active timers and lays out
+// the windows, and the painting of windows into pictures.
 // Create subscribes it to the frame driver, so every FFrameDriver::AdvanceFrame ticks it:
 // windows whose destruction was requested are destroyed, then every due active timer of a
-// widget drawn in a live window runs, in the order the widgets first registered a timer.
+// widget drawn in a live window runs, in the order the widgets first registered a timer, then
+// every live window is laid out and painted, as the engine's Slate tick draws its windows, so
+// that sizes, geometries and scroll positions read between frames are those of the last frame.
 class SLATECORE_API FSlateApplication : public FSlateApplicationBase
 {
 public:
@@ -35,6 +39,10 @@ public:
 	const TArray<TSharedRef<SWindow>>& GetTopLevelWindows() const { return Windows; }
 	// The held window whose tree contains the widget, or null.
 	TSharedPtr<SWindow> FindWidgetWindow(TSharedRef<const SWidget> InWidget) const;
+	// The path from the held window whose tree contains the widget down to the widget. False, with
+	// the path left empty, when no held window contains it or a widget on the way does not pass the
+	// visibility filter (EVisibility::All passes every one).
+	bool FindPathToWidget(TSharedRef<const SWidget> InWidget, FWidgetPath& OutWidgetPath, EVisibility VisibilityFilter = EVisibility::Visible) const;
 	// Whether the application holds the window, shown and not waiting to be destroyed.
 	bool IsWindowLive(const SWindow& Window) const;
 	// Whether the widget is drawn: it and every parent up to a live window are visible.
@@ -46,7 +54,8 @@ public:
 	// The native handle of that window (headless, a window is its own handle); null when none.
 	const void* FindBestParentWindowHandleForDialogs(const TSharedPtr<SWidget>& InWidget);
 
-	// One frame: destroys the windows waiting for it, then runs the due active timers.
+	// One frame: destroys the windows waiting for it, runs the due active timers, then draws the
+	// live windows.
 	void Tick();
 
 	// Lays out and paints every live window, so that every drawn widget holds its geometry.
