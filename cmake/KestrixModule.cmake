@@ -15,7 +15,7 @@ endfunction()
 # module of the build, and every library loaded as one.
 function(kestrix_module_symbols Target Name)
   string(TOUPPER ${Name} Upper)
-  set_target_properties(${Target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  set_target_properties(${Target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON KESTRIX_EXPORTS ON)
   target_compile_definitions(${Target} PUBLIC "${Upper}_API=__attribute__((visibility(\"default\")))")
 endfunction()
 
