@@ -34,11 +34,13 @@ function(kestrix_reflect Target)
     target_sources(${Target} PRIVATE ${OutDir}/${Base}.gen.cpp)
   endforeach()
   get_target_property(Type ${Target} TYPE)
+  get_target_property(Exports ${Target} KESTRIX_EXPORTS)
   string(TOUPPER ${ARG_MODULE} Upper)
   if(Type STREQUAL "EXECUTABLE")
     target_compile_definitions(${Target} PRIVATE ${Upper}_API=)
-  elseif(Type STREQUAL "OBJECT_LIBRARY")
-    # Objects linked into programs: the programs that link them use their headers too.
+  elseif(Type STREQUAL "OBJECT_LIBRARY" AND NOT Exports)
+    # Objects linked into programs: the programs that link them use their headers too. A module's
+    # code compiled as objects keeps the definition of its module's build.
     target_compile_definitions(${Target} PUBLIC ${Upper}_API=)
   endif()
   add_custom_target(${Target}Reflect DEPENDS ${Stamps})

@@ -6,7 +6,7 @@ class FMenuBuilder;
 
 // What Python told the menus during one run of the module, which makes it at start-up and destroys
 // it at shut-down.
-struct KESTRIX_API FMenuItemAnswers
+struct FMenuItemAnswers
 {
 	// The can-execute answer that Python gave for each menu entry, by the entry's 32-bit id. Written
 	// by UMimicData::SetMenuItemCanExecute; an entry's answer is dropped just before it is asked again.
@@ -16,23 +16,23 @@ struct KESTRIX_API FMenuItemAnswers
 };
 
 // The menu answers of the running module; null while it is not started.
-KESTRIX_API FMenuItemAnswers* FindMenuItemAnswers();
+FMenuItemAnswers* FindMenuItemAnswers();
 
 // Asks Python whether the menu entry of the id may run: evaluates the expression (a plain expression,
 // or one that starts with "return ") and has Python hand the answer back through
 // UMimicData::SetMenuItemCanExecute. An id that Python does not answer now counts as executable.
-KESTRIX_API bool QueryMenuItemCanExecute(uint32 ID, FString Expression);
+bool QueryMenuItemCanExecute(uint32 ID, FString Expression);
 
 // The Python statement that evaluates the expression and passes the answer on under the id.
-KESTRIX_API FString MakeMenuItemCanExecuteCommand(uint32 ID, const FString& Expression);
+FString MakeMenuItemCanExecuteCommand(uint32 ID, const FString& Expression);
 
 // The stored answer for the id, or true with a warning when Python never answered it.
-KESTRIX_API bool IsMenuItemExecutable(uint32 ID);
+bool IsMenuItemExecutable(uint32 ID);
 
 // One menu entry or sub-menu read from a JSON menu object. A record with children is a
 // sub-menu; every other record is an entry. Only entries carry a command, a tool path, a
 // can-execute expression, the argument arrays and a meaningful bEnabled.
-struct KESTRIX_API FMenuItem
+struct FMenuItem
 {
 	explicit FMenuItem(const TSharedPtr<FMenuItem>& InParent) : Parent(InParent) {}
 
@@ -83,36 +83,36 @@ enum class EMenuPathQuoting : uint8
 // appends it to Parent's children, or stores it into Parent when Parent is null. An ignored
 // object (neither "items" nor "name", or an empty "items") leaves Parent unchanged.
 // Returns whether Parent holds a record afterwards.
-KESTRIX_API bool ParseMenuItems(const TSharedPtr<FJsonObject>& MenuObject, TSharedPtr<FMenuItem>& Parent);
+bool ParseMenuItems(const TSharedPtr<FJsonObject>& MenuObject, TSharedPtr<FMenuItem>& Parent);
 
 // Reads the menu configuration file and parses the menu object under the section key into
 // OutRoot. Returns whether OutRoot holds a record afterwards. The file is read at every call.
-KESTRIX_API bool LoadMenuItems(const FString& MenuConfigFilePath, const FString& SectionKey, TSharedPtr<FMenuItem>& OutRoot);
+bool LoadMenuItems(const FString& MenuConfigFilePath, const FString& SectionKey, TSharedPtr<FMenuItem>& OutRoot);
 
 // Adds the record to the builder's current section: an entry whose action runs ExecuteMenuItem
 // with a copy of Paths (left out when disabled), or a sub-menu filled by FillSubMenu when opened.
-KESTRIX_API void BuildMenuItem(TSharedPtr<FMenuItem> Item, FMenuBuilder& MenuBuilder, const TArray<FString>& Paths,
+void BuildMenuItem(TSharedPtr<FMenuItem> Item, FMenuBuilder& MenuBuilder, const TArray<FString>& Paths,
 	EMenuPathQuoting Quoting = EMenuPathQuoting::Plain);
 
 // Adds the record's children to an opening sub-menu.
-KESTRIX_API void FillSubMenu(FMenuBuilder& MenuBuilder, TSharedPtr<FMenuItem> Item, TArray<FString> Paths, EMenuPathQuoting Quoting);
+void FillSubMenu(FMenuBuilder& MenuBuilder, TSharedPtr<FMenuItem> Item, TArray<FString> Paths, EMenuPathQuoting Quoting);
 
 // Parses a menu object afresh and adds its root's children with no paths; an object without a
 // non-empty "items" array adds nothing.
-KESTRIX_API void FillMenuFromJson(TSharedPtr<FJsonObject> MenuObject, FMenuBuilder& MenuBuilder);
+void FillMenuFromJson(TSharedPtr<FJsonObject> MenuObject, FMenuBuilder& MenuBuilder);
 
 // The action of an entry: opens its tool window, or runs its command with the placeholders
 // filled from the paths and the entry's arguments.
-KESTRIX_API void ExecuteMenuItem(TSharedPtr<FMenuItem> Item, TArray<FString> Paths, EMenuPathQuoting Quoting);
+void ExecuteMenuItem(TSharedPtr<FMenuItem> Item, TArray<FString> Paths, EMenuPathQuoting Quoting);
 
 // Whether the entry is enabled: true without a can-execute expression, else Python's answer.
-KESTRIX_API bool CanExecuteMenuItem(TSharedPtr<FMenuItem> Item);
+bool CanExecuteMenuItem(TSharedPtr<FMenuItem> Item);
 
 // The strings as a Python list of single-quoted literals, each escaped: ['a', 'b'], or [] for none.
-KESTRIX_API FString JoinAsPythonList(TArray<FString> Strings);
+FString JoinAsPythonList(TArray<FString> Strings);
 
 // The entry's command with its placeholders filled in one pass from the paths and its arguments:
 // "%tool_path" (one path, unless the entry takes "%paths"), "%paths" (when it does), "%asset_paths",
 // "%intArgs", "%floatArgs" and "%strArgs", each only when it has a value. Paths and strings are
 // escaped for Python string literals; the lists keep their single quotes.
-KESTRIX_API FString FillMenuItemCommand(const FMenuItem& Item, const TArray<FString>& Paths, EMenuPathQuoting Quoting = EMenuPathQuoting::Plain);
+FString FillMenuItemCommand(const FMenuItem& Item, const TArray<FString>& Paths, EMenuPathQuoting Quoting = EMenuPathQuoting::Plain);

@@ -25,4 +25,4 @@ public:
 // Reads the entry (such as "HotkeyA") of the hotkey file into an action: one that runs its
 // "command" unchanged, or, without one, one that opens its "MimicTools" tool window, whose tab
 // spawner is registered now. False, with a log line saying why, when the entry yields neither.
-KESTRIX_API bool ReadHotkeyAction(const FString& HotkeyFilePath, const FString& EntryKey, FUIAction& OutAction);
+bool ReadHotkeyAction(const FString& HotkeyFilePath, const FString& EntryKey, FUIAction& OutAction);

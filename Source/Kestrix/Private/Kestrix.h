@@ -1,6 +1,6 @@
 #pragma once
 #include "CoreMinimal.h"
-#include "Modules/ModuleInterface.h"
+#include "IKestrixModule.h"
 
 class UMimicData;
 class FKestrixLogCapture;
@@ -23,19 +23,19 @@ struct FToolWindowState;
 class FDelayedCalls;
 
 // The general log category of the plug-in.
-KESTRIX_API DECLARE_LOG_CATEGORY_EXTERN(VadadiDO, VeryVerbose, All);
+DECLARE_LOG_CATEGORY_EXTERN(VadadiDO, VeryVerbose, All);
 
 // Opens a link of a tool window (a hyperlink's text, a rich-text link's "href") through the
 // operating system, only for the schemes http, https and mailto; any other link, which could
 // start a program or open a local file, is refused with a warning.
-KESTRIX_API void LaunchToolLink(const FString& Url);
+void LaunchToolLink(const FString& Url);
 
 // The registered tool path that a short or partial path names: the one path that is the text, or
 // whose last components the text is (the path ends with "/" and the text), in any letter case; the
 // text itself when none or several are. An empty text names no path.
-KESTRIX_API FString ResolveToolDataPath(const TArray<FString>& ToolDataPaths, const FString& PathOrSuffix);
+FString ResolveToolDataPath(const TArray<FString>& ToolDataPaths, const FString& PathOrSuffix);
 
-class KESTRIX_API FKestrixModule : public IModuleInterface
+class FKestrixModule : public IKestrixModule
 {
 public:
 	FKestrixModule();
@@ -107,6 +107,9 @@ public:
 	TArray<FString> GetAllToolDataPaths() const;
 	// The first registered path whose data object is Instance; empty when none.
 	FString GetJsonPathFromInstance(const UMimicData* Instance) const;
+
+	virtual TSharedRef<SWidget> BuildToolWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets) override;
+	virtual TArray<FKestrixNamedWidget> GetToolWindowWidgets(const FString& ToolPath) const override;
 
 	// The state of one run of the module, made at start-up and destroyed at shut-down; null outside
 	// a run (the log capture also while capturing is switched off).

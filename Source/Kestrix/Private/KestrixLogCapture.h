@@ -3,7 +3,7 @@
 #include <string_view>
 
 // One captured piece of a log line, styled as an output-log view shows it.
-struct KESTRIX_API FKestrixLogRecord
+struct FKestrixLogRecord
 {
 	TSharedRef<FString> Message;
 	uint8 Verbosity;
@@ -17,7 +17,7 @@ struct KESTRIX_API FKestrixLogRecord
 
 // The captured records, oldest first. Once a limit is reached, adding a record overwrites the oldest
 // one in place: the records form a ring, so dropping the oldest costs the same at any limit.
-class KESTRIX_API FKestrixLogRecords
+class FKestrixLogRecords
 {
 public:
 	using FRecord = TSharedPtr<FKestrixLogRecord>;
@@ -79,7 +79,7 @@ private:
 
 // Keeps the newest log lines in memory so that scripts can read the log back. Every
 // record holds at most 600 characters; only a message's first piece carries the prefix.
-class KESTRIX_API FKestrixLogCapture : public FOutputDevice
+class FKestrixLogCapture : public FOutputDevice
 {
 public:
 	explicit FKestrixLogCapture(int32 InRecordLimit);

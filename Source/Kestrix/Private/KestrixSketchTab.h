@@ -13,25 +13,25 @@ class SDockTab;
 // (FToolWindowState); without a running module the watcher does nothing.
 
 // The sketch file: the project folder followed directly by its path in the default content.
-KESTRIX_API FString GetSketchJsonPath();
+FString GetSketchJsonPath();
 
 // Registers the hidden nomad tab spawner "PythonMimicTab" of the sketch; start-up calls it.
-KESTRIX_API void RegisterSketchTabSpawner(FKestrixModule* Module);
-KESTRIX_API void UnregisterSketchTabSpawner();
+void RegisterSketchTabSpawner(FKestrixModule* Module);
+void UnregisterSketchTabSpawner();
 
 // The spawner: a tab over a new host widget of the sketch file and its data object; runs the
 // sketch's init command.
-KESTRIX_API TSharedRef<SDockTab> SpawnSketchTab(const FSpawnTabArgs& Args, FKestrixModule* Module);
+TSharedRef<SDockTab> SpawnSketchTab(const FSpawnTabArgs& Args, FKestrixModule* Module);
 // The sketch tab's close handler: runs the sketch's "OnClosePyCmd".
-KESTRIX_API void HandleSketchTabClosed(TSharedRef<SDockTab> ClosedTab, FString JsonPath);
+void HandleSketchTabClosed(TSharedRef<SDockTab> ClosedTab, FString JsonPath);
 // Opens the sketch: in a floating window when its file gives an initial size, else where the tab
 // manager puts nomad tabs. Returns the tab, or null.
-KESTRIX_API TSharedPtr<SDockTab> OpenMimicSketch();
+TSharedPtr<SDockTab> OpenMimicSketch();
 
 // Starts (or restarts) the watcher with the current interval; an interval of 0 or less stops it.
-KESTRIX_API void StartSketchWatcher();
-KESTRIX_API void StopSketchWatcher();
+void StartSketchWatcher();
+void StopSketchWatcher();
 // The watcher's check: records a new modification time, and after a change relaunches a live sketch.
-KESTRIX_API void CheckSketchFile();
+void CheckSketchFile();
 // The relaunch timer's callback.
-KESTRIX_API void RelaunchSketch();
+void RelaunchSketch();

@@ -8,7 +8,7 @@ class FMenuBuilder;
 
 // The stores of the tool tabs of one run of the module, used on the game thread only. The module
 // makes them at start-up and destroys them at shut-down.
-struct KESTRIX_API FToolTabRegistry
+struct FToolTabRegistry
 {
 	// The tab ids (full tool paths as names) whose hidden nomad spawners are registered, in order
 	// of first registration.
@@ -28,7 +28,7 @@ struct KESTRIX_API FToolTabRegistry
 };
 
 // The tool-tab stores of the running module; null while it is not started.
-KESTRIX_API FToolTabRegistry* FindToolTabRegistry();
+FToolTabRegistry* FindToolTabRegistry();
 
 // The global tab manager's active-tab-changed handler: moves a newly activated tab to the end of
 // RecentTabs and drops the entries of tabs that are gone.
@@ -36,20 +36,20 @@ void OnActiveTabChanged(TSharedPtr<SDockTab> PreviouslyActive, TSharedPtr<SDockT
 
 // The spawn delegate of a tool's tab: takes the tool's data object, builds the host widget with
 // the whole widget tree, runs the init command and lists the new tab in OpenToolTabs.
-KESTRIX_API TSharedRef<SDockTab> SpawnToolTab(const FSpawnTabArgs& Args, FKestrixModule* Module, FString JsonPath, FString DataPath);
+TSharedRef<SDockTab> SpawnToolTab(const FSpawnTabArgs& Args, FKestrixModule* Module, FString JsonPath, FString DataPath);
 
 // The closed event of a tool's tab: runs its "OnClosePyCmd" as written and drops it from OpenToolTabs.
-KESTRIX_API void HandleToolTabClosed(TSharedRef<SDockTab> ClosedTab, FString JsonPath);
+void HandleToolTabClosed(TSharedRef<SDockTab> ClosedTab, FString JsonPath);
 
 // The menu of a tool tab's title, in one section: the entries of the menu file's
 // "OnTabContextMenu" section, handed the quoted tool path, then the tool file's own entries.
-KESTRIX_API void ExtendToolTabContextMenu(FMenuBuilder& MenuBuilder, FString JsonPath);
+void ExtendToolTabContextMenu(FMenuBuilder& MenuBuilder, FString JsonPath);
 
 // Shows a registered tool tab: restored into a new floating window of the size at the position
 // (under a layout of the given name) when the size's X is above 0, else invoked where the tab
 // manager puts nomad tabs or brought forward when open. A tab that is being opened is left alone,
 // with a warning.
-KESTRIX_API void ShowToolTab(FName TabId, FName LayoutName, const FVector2D& Size, const FVector2D& Position);
+void ShowToolTab(FName TabId, FName LayoutName, const FVector2D& Size, const FVector2D& Position);
 
 // Restores the tab into a new floating window of the size at the position, under a layout of the
 // given name with the editor's root window as parent, then draws attention to it; returns the
@@ -63,14 +63,14 @@ bool CheckMimicDataPath(const FString& DataPath);
 // Asks the tool tab whose short tool path matches the name's to close: first a live tab of a
 // registered tool, then an entry of OpenToolTabs. False when none is found, the tab refuses or it
 // is being closed already (with a warning).
-KESTRIX_API bool RequestCloseToolTab(FName TabName);
+bool RequestCloseToolTab(FName TabName);
 
 // Removes the first entry of OpenToolTabs whose tab type is TabId; false when none is.
-KESTRIX_API bool RemoveOpenToolTab(FName TabId);
+bool RemoveOpenToolTab(FName TabId);
 
 // The short tool paths of the registered tools whose tabs are live now, in registration order.
-KESTRIX_API TArray<FString> GetOpenToolShortPaths();
+TArray<FString> GetOpenToolShortPaths();
 
 // Unregisters the spawner of every registered tool tab and forgets the ids, so that a module
 // started again registers its tools anew; releases the open tool tabs.
-KESTRIX_API void UnregisterToolTabSpawners(FToolTabRegistry& Tabs);
+void UnregisterToolTabSpawners(FToolTabRegistry& Tabs);

@@ -13,7 +13,7 @@ class SDockTab;
 // paths are equal in any letter case.
 
 // The tool windows' state of one run of the module.
-struct KESTRIX_API FToolWindowState
+struct FToolWindowState
 {
 	// The sketch tab while one lives; written by its spawner and its openers.
 	TWeakPtr<SDockTab> SketchTab;
@@ -24,28 +24,28 @@ struct KESTRIX_API FToolWindowState
 };
 
 // The tool windows' state of the running module; null while it is not started.
-KESTRIX_API FToolWindowState* FindToolWindowState();
+FToolWindowState* FindToolWindowState();
 
 // The window of the first registered tool of that id whose tab is live; null when none (or when
 // that tab is in no window).
-KESTRIX_API TSharedPtr<SWindow> FindLiveToolWindow(FName ToolId);
+TSharedPtr<SWindow> FindLiveToolWindow(FName ToolId);
 // The first open tool tab of that id; null when none.
-KESTRIX_API TSharedPtr<SDockTab> FindOpenToolTab(FName ToolId);
+TSharedPtr<SDockTab> FindOpenToolTab(FName ToolId);
 // The window of the open tool tab of that id, with a warning that the tab is docked whenever the
 // tab is found; null when there is no such tab or it is in no window.
-KESTRIX_API TSharedPtr<SWindow> FindOpenToolTabWindow(FName ToolId);
+TSharedPtr<SWindow> FindOpenToolTabWindow(FName ToolId);
 // Warns that the tool's tab cannot be found and lists every registered tool.
-KESTRIX_API void ReportMissingToolTab(FName ToolId);
+void ReportMissingToolTab(FName ToolId);
 
 // Resizes the window of the first registered tool of that id whose live tab is in a window; with
 // bTakeBorderOff, Size is the window's size with its border (scaled by its DPI factor), else its
 // client size. False when no such window exists.
-KESTRIX_API bool ResizeToolWindow(FName ToolId, FVector2D Size, bool bTakeBorderOff);
+bool ResizeToolWindow(FName ToolId, FVector2D Size, bool bTakeBorderOff);
 // Flashes that same window; false when none exists.
-KESTRIX_API bool FlashToolTabWindow(FName ToolId);
+bool FlashToolTabWindow(FName ToolId);
 // Draws the widget into a new window of WindowSize physical pixels that nobody sees, writes the
 // picture as PNG to FilePath and lets the window go. False when no picture or file results.
-KESTRIX_API bool SnapshotWidgetToPng(const TSharedRef<SWidget>& Widget, const FVector2D& WindowSize, const FString& FilePath);
+bool SnapshotWidgetToPng(const TSharedRef<SWidget>& Widget, const FVector2D& WindowSize, const FString& FilePath);
 // The top-level window titled like the editor's main window (the last one when several are,
 // which is reported as an error); null when none is.
-KESTRIX_API TSharedPtr<SWindow> GetMainWindow();
+TSharedPtr<SWindow> GetMainWindow();

@@ -2,6 +2,7 @@
 // the tool's window is built and kept, rooted, until the module shuts down.
 #include "Kestrix.h"
 #include "Mimic/MimicData.h"
+#include "Mimic/SMimicWidget.h"
 #include "Engine/Blueprint.h"
 #include "Misc/PackageName.h"
 #include "Misc/Paths.h"
@@ -121,4 +122,18 @@ FString FKestrixModule::GetJsonPathFromInstance(const UMimicData* Instance) cons
 		}
 	}
 	return FString();
+}
+
+TSharedRef<SWidget> FKestrixModule::BuildToolWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets)
+{
+	UMimicData* Data = NewObject<UMimicData>();
+	const TSharedRef<SWidget> Host = SNew(SMimicWidget).JsonPath(ToolPath).DataObj(Data);
+	OutNamedWidgets = Data->GetNamedWidgets();
+	return Host;
+}
+
+TArray<FKestrixNamedWidget> FKestrixModule::GetToolWindowWidgets(const FString& ToolPath) const
+{
+	const UMimicData* Data = FindToolsDataInstance(ResolveToolDataPath(GetAllToolDataPaths(), ToolPath));
+	return Data ? Data->GetNamedWidgets() : TArray<FKestrixNamedWidget>();
 }

@@ -2,17 +2,17 @@
 #include "CoreMinimal.h"
 
 // Whether the defaults have been written once in this process: a later start-up writes none.
-extern KESTRIX_API bool bSettingsDefaultsWritten;
+extern bool bSettingsDefaultsWritten;
 
-KESTRIX_API bool IsOverrideForcedOn();
-KESTRIX_API bool IsOverrideForcedOff();
+bool IsOverrideForcedOn();
+bool IsOverrideForcedOff();
 
 // The settings of one run of the module: the paths of the plug-in's two ini files and of the
 // project's default-content folder, fixed when the object is made (at start-up, once the project
 // folder is known), and the flags read at start-up. The module owns one from start-up to shut-down.
 // The static accessors read the config cache again at every call, through the paths of the settings
 // object made last of those alive; with none alive they answer as for missing keys.
-class KESTRIX_API FToolsSettings
+class FToolsSettings
 {
 public:
 	FToolsSettings();

@@ -1,74 +1,70 @@
 #include "ToolTreeDump.h"
 #include "IToolTreeDumper.h"
 #include "Debugging/WidgetTreeDump.h"
-#include "Kestrix.h"
-#include "Mimic/MimicData.h"
-#include "Mimic/SMimicWidget.h"
 #include "Layout/Children.h"
-#include "Modules/ModuleManager.h"
 
 namespace
 {
 	// "Path=... Aka=..." for each name under which a widget is registered, by widget.
-	TMap<const SWidget*, FWidgetDumpFields> CollectNames(const UMimicData& Data)
+	TMap<const SWidget*, FWidgetDumpFields> CollectNames(const TArray<FKestrixNamedWidget>& NamedWidgets)
 	{
 		TMap<const SWidget*, FWidgetDumpFields> Names;
-		for (const FName& AkaName : Data.GetNamedWidgetNames())
+		for (const FKestrixNamedWidget& Named : NamedWidgets)
 		{
-			FWidgetDumpFields& Fields = Names.FindOrAdd(Data.FindNamedWidget(AkaName).Get());
-			Fields.AddString(TEXT("Path"), *Data.FindNamedWidgetPath(AkaName));
-			Fields.AddString(TEXT("Aka"), AkaName.ToString());
+			FWidgetDumpFields& Fields = Names.FindOrAdd(Named.Widget.Get());
+			Fields.AddString(TEXT("Path"), Named.WidgetPath);
+			Fields.AddString(TEXT("Aka"), Named.AkaName.ToString());
 		}
 		return Names;
+	}
+
+	// The widget registered under the Aka name WidgetName, else the one whose WidgetPath it is.
+	TSharedPtr<SWidget> FindNamedWidget(const TArray<FKestrixNamedWidget>& NamedWidgets, const FString& WidgetName)
+	{
+		const FName AkaName(*WidgetName);
+		if (const FKestrixNamedWidget* ByAka = NamedWidgets.FindByPredicate([&AkaName](const FKestrixNamedWidget& Named) { return Named.AkaName == AkaName; }))
+		{
+			return ByAka->Widget;
+		}
+		const FKestrixNamedWidget* ByPath = NamedWidgets.FindByPredicate([&WidgetName](const FKestrixNamedWidget& Named)
+		{
+			return Named.WidgetPath.Equals(WidgetName, ESearchCase::IgnoreCase);
+		});
+		return ByPath ? ByPath->Widget : TSharedPtr<SWidget>();
 	}
 
 	class FKestrixToolDumpModule : public IToolTreeDumper
 	{
 	public:
+		// Builds the tool file in a new host widget, as a tool window does, and dumps what the host shows.
 		virtual FString DumpTool(const FString& ToolPath) override
 		{
-			return BuildAndDumpTool(ToolPath);
+			IKestrixModule* Kestrix = IKestrixModule::Get();
+			if (!Kestrix)
+			{
+				return FString();
+			}
+			TArray<FKestrixNamedWidget> NamedWidgets;
+			const TSharedRef<SWidget> Host = Kestrix->BuildToolWidgets(ToolPath, NamedWidgets);
+			return DumpNamedWidgetTree(Host->GetChildren()->GetChildAt(0), NamedWidgets);
 		}
 
 		virtual TSharedPtr<SWidget> FindToolWidget(const FString& ToolPath, const FString& WidgetName) override
 		{
-			FKestrixModule* Module = FKestrixModule::Get();
-			const UMimicData* Data = Module ? Module->FindToolsDataInstance(ResolveToolDataPath(Module->GetAllToolDataPaths(), ToolPath)) : nullptr;
-			if (!Data)
-			{
-				return TSharedPtr<SWidget>();
-			}
-			if (Data->HasNamedWidget(FName(*WidgetName)))
-			{
-				return Data->FindNamedWidget(FName(*WidgetName));
-			}
-			for (const FName& AkaName : Data->GetNamedWidgetNames())
-			{
-				if (Data->FindNamedWidgetPath(AkaName)->Equals(WidgetName, ESearchCase::IgnoreCase))
-				{
-					return Data->FindNamedWidget(AkaName);
-				}
-			}
-			return TSharedPtr<SWidget>();
+			const IKestrixModule* Kestrix = IKestrixModule::Get();
+			return Kestrix ? FindNamedWidget(Kestrix->GetToolWindowWidgets(ToolPath), WidgetName) : TSharedPtr<SWidget>();
 		}
 	};
 }
 
-FString DumpNamedWidgetTree(const TSharedRef<SWidget>& Root, const UMimicData& Data)
+FString DumpNamedWidgetTree(const TSharedRef<SWidget>& Root, const TArray<FKestrixNamedWidget>& NamedWidgets)
 {
-	const TMap<const SWidget*, FWidgetDumpFields> Names = CollectNames(Data);
+	const TMap<const SWidget*, FWidgetDumpFields> Names = CollectNames(NamedWidgets);
 	return FWidgetTreeDump::Dump(Root, FWidgetTreeDump::FOnAnnotateWidget::CreateLambda([&Names](const TSharedRef<SWidget>& Widget)
 	{
 		const FWidgetDumpFields* Fields = Names.Find(Widget.Get());
 		return Fields ? Fields->Join() : FString();
 	}));
-}
-
-FString BuildAndDumpTool(const FString& ToolPath)
-{
-	UMimicData* Data = NewObject<UMimicData>();
-	const TSharedRef<SMimicWidget> Host = SNew(SMimicWidget).JsonPath(ToolPath).DataObj(Data);
-	return DumpNamedWidgetTree(Host->GetChildren()->GetChildAt(0), *Data);
 }
 
 IMPLEMENT_MODULE(FKestrixToolDumpModule, KestrixToolDump)

@@ -11,6 +11,7 @@
 #include "TestEditor.h"
 #include "TestProject.h"
 #include <gtest/gtest.h>
+#include <dlfcn.h>
 
 namespace
 {
@@ -60,6 +61,16 @@ TEST_F(KestrixModuleTest, StartUpAttachesTheCaptureDeviceWithTheBacklogAndGetFin
 	FModuleManager::Get().UnloadModule(TEXT("Kestrix"));
 	EXPECT_EQ(FKestrixModule::Get(), nullptr);
 	EXPECT_FALSE(GLog->IsRedirectingTo(Device));
+}
+
+// This program holds the plug-in's code itself: loading the module by name makes it from that code,
+// so the module's library, a second copy of every class and of its reflection, never loads beside it.
+TEST_F(KestrixModuleTest, LoadingByNameMakesTheModuleFromTheLinkedCodeWithoutItsLibrary)
+{
+	FKestrixModule* Module = LoadKestrix();
+	ASSERT_NE(Module, nullptr);
+	EXPECT_EQ(IKestrixModule::Get(), static_cast<IKestrixModule*>(Module));
+	EXPECT_EQ(dlopen("libKestrix.so", RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
 
 TEST_F(KestrixModuleTest, ZeroLogLimitSkipsTheCaptureAndANegativeOneKeepsIt)

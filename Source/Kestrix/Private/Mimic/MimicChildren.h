@@ -16,20 +16,20 @@ class SMimicWidget;
 // The slots pass: for each element, reads the slot attributes, hands every field of the element
 // to Build with Parent as parent, and puts the first widget built from an object value into a
 // new slot of Parent. Elements get the path <ParentPath>/<Key>_<index>.
-KESTRIX_API void BuildSlots(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, FString ParentPath, SMimicWidget* Host);
+void BuildSlots(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, FString ParentPath, SMimicWidget* Host);
 
 // Adds one slot holding Child to Parent, made the way Parent's type (compared exactly) takes
 // children; Element supplies the keys that only some panels read ("Column_Row", "Position",
 // "Size", "Value", "MinSizeValue"). A FillWidth or FillHeight of -1 means none.
-KESTRIX_API void AddToSlot(TSharedRef<SWidget> Child, TSharedRef<SWidget> Parent, TSharedPtr<FJsonObject> Element, const TArray<float>& Padding,
+void AddToSlot(TSharedRef<SWidget> Child, TSharedRef<SWidget> Parent, TSharedPtr<FJsonObject> Element, const TArray<float>& Padding,
 	bool bAutoHeight, bool bAutoWidth, EHorizontalAlignment HAlign, EVerticalAlignment VAlign, float FillWidth, float FillHeight);
 
 // "Column_Row": [column, row] of a grid element; both -1 on failure, which includes an index above
 // MaxGridIndex (with a warning).
-KESTRIX_API bool ParseColumnRowValues(TSharedPtr<FJsonObject> Element, int32& Column, int32& Row);
+bool ParseColumnRowValues(TSharedPtr<FJsonObject> Element, int32& Column, int32& Row);
 
 // A value of the Number kind as a 32-bit float; any other kind leaves OutNumber untouched.
-KESTRIX_API bool TryGetJsonNumber(TSharedPtr<FJsonValue> Value, float& OutNumber);
+bool TryGetJsonNumber(TSharedPtr<FJsonValue> Value, float& OutNumber);
 
 // Sets a slot's padding from 1 (uniform), 2 (horizontal, vertical) or 4 (left, top, right,
 // bottom) values; any other count sets nothing and returns false.
@@ -62,8 +62,8 @@ bool ApplySlotPadding(SlotArgumentsType& SlotArguments, const TArray<float>& Pad
 // The content pass: when the last segment of ParentPath names a widget type that takes a single
 // child, builds the first two fields of the "Content" object with Parent as parent and makes
 // each widget built Parent's content, the later one replacing the earlier.
-KESTRIX_API void BuildContent(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, FString ParentPath, SMimicWidget* Host);
+void BuildContent(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, FString ParentPath, SMimicWidget* Host);
 
 // Makes Child the single content of Parent according to Parent's type: SBorder, SCheckBox, SBox,
 // SButton, or the middle of an SHeader.
-KESTRIX_API void SetContentByType(TSharedRef<SWidget> Child, TSharedRef<SWidget> Parent);
+void SetContentByType(TSharedRef<SWidget> Child, TSharedRef<SWidget> Parent);

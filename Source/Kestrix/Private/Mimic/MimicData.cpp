@@ -67,6 +67,16 @@ TArray<FName> UMimicData::GetNamedWidgetNames() const
 	return Names;
 }
 
+TArray<FKestrixNamedWidget> UMimicData::GetNamedWidgets() const
+{
+	TArray<FKestrixNamedWidget> Named;
+	for (const TPair<FName, FNamedWidgetRecord>& Entry : NamedWidgets)
+	{
+		Named.Add(FKestrixNamedWidget{ Entry.Value.Widget, Entry.Value.WidgetPath, Entry.Key });
+	}
+	return Named;
+}
+
 int32 UMimicData::NumNamedWidgets() const
 {
 	return NamedWidgets.Num();

@@ -3,6 +3,7 @@
 #include "UObject/Object.h"
 #include "Styling/SlateBrush.h"
 #include "Widgets/SWidget.h"
+#include "IKestrixModule.h"
 #include "Mimic/MimicWidgetTypes.h"
 #include "MimicData.generated.h"
 
@@ -12,13 +13,13 @@ template <typename ItemType>
 using TItemArrayRef = TSharedRef<TArray<ItemType>>;
 
 // The item sources of views that have no items; always empty.
-extern KESTRIX_API const TArray<TSharedPtr<FString>> EmptyStringItems;
-extern KESTRIX_API const TArray<TSharedPtr<TArray<FString>>> EmptyRowItems;
+extern const TArray<TSharedPtr<FString>> EmptyStringItems;
+extern const TArray<TSharedPtr<TArray<FString>>> EmptyRowItems;
 
 // The parent of each of NumItems tree items (INDEX_NONE for a root) from the parent indices given
 // for the first ones: -1 makes a root; an index that names no item, or that would make an item its
 // own ancestor, is logged and makes the item a root, so that no tree loops or reads out of range.
-KESTRIX_API TArray<int32> ResolveTreeParents(int32 NumItems, const TArray<int32>& ParentIndices);
+TArray<int32> ResolveTreeParents(int32 NumItems, const TArray<int32>& ParentIndices);
 
 // How a function that addresses a widget by its Aka name reports a name that is not registered.
 enum class EAkaLookup : uint8
@@ -33,7 +34,7 @@ enum class EAkaLookup : uint8
 // window's widgets by the names that the tool file gives them under "Aka". One object per tool
 // path lives for the whole editor session; reopening the tool registers its names again.
 UCLASS(BlueprintType, Blueprintable)
-class KESTRIX_API UMimicData : public UObject
+class UMimicData : public UObject
 {
 	GENERATED_BODY()
 
@@ -55,6 +56,8 @@ public:
 	const FString* FindNamedWidgetPath(FName AkaName) const;
 	// The registered Aka names, in the order they were first registered, each with its first spelling.
 	TArray<FName> GetNamedWidgetNames() const;
+	// Every named widget with its Aka name and WidgetPath, in the order of GetNamedWidgetNames.
+	TArray<FKestrixNamedWidget> GetNamedWidgets() const;
 	int32 NumNamedWidgets() const;
 	// Forgets every named widget, as a window that is built afresh does.
 	void ForgetNamedWidgets();

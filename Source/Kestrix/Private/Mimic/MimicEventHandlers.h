@@ -19,43 +19,43 @@ class SMimicWidget;
 // string literal of the same value whatever they hold.
 
 // A text between three single quotes: '''text'''.
-KESTRIX_API FString TripleQuotedValueText(const FString& Text);
+FString TripleQuotedValueText(const FString& Text);
 // A text between double quotes: "text".
-KESTRIX_API FString QuotedValueText(const FString& Text);
+FString QuotedValueText(const FString& Text);
 // True or False.
-KESTRIX_API FString BoolValueText(bool bValue);
+FString BoolValueText(bool bValue);
 // True for checked; False for unchecked and undetermined.
-KESTRIX_API FString CheckStateValueText(ECheckBoxState State);
+FString CheckStateValueText(ECheckBoxState State);
 // Fixed notation with six decimals, trailing zeros dropped but one fractional digit kept: 2 gives 2.0.
-KESTRIX_API FString FloatValueText(float Value);
+FString FloatValueText(float Value);
 // Decimal digits with a leading minus sign when negative.
-KESTRIX_API FString IntValueText(int32 Value);
+FString IntValueText(int32 Value);
 // A crumb between double quotes; an integer crumb as its decimal digits.
-KESTRIX_API FString CrumbValueText(const FString& Crumb);
-KESTRIX_API FString CrumbValueText(int32 Crumb);
+FString CrumbValueText(const FString& Crumb);
+FString CrumbValueText(int32 Crumb);
 
 // Command with every Placeholder, in any letter case, replaced by ValueText.
-KESTRIX_API FString FillPlaceholder(const FString& Command, const FString& Placeholder, const FString& ValueText);
+FString FillPlaceholder(const FString& Command, const FString& Placeholder, const FString& ValueText);
 
 // A button's command as it is kept: "%WidgetPath" replaced by the button's WidgetPath in double quotes.
-KESTRIX_API FString MakeButtonCommand(const FString& Command, const FString& ButtonWidgetPath);
+FString MakeButtonCommand(const FString& Command, const FString& ButtonWidgetPath);
 
 // The handlers of the simple events. A handler runs nothing for an empty command.
 
 // Logs the click (while LogCreateWidget is set) and runs the command as kept; a "%" stays as written.
-KESTRIX_API FReply HandleButtonClicked(FString Command);
+FReply HandleButtonClicked(FString Command);
 // As a button click, for a press of any mouse button on a colour block.
-KESTRIX_API FReply HandleColorBlockClicked(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent, FString Command);
+FReply HandleColorBlockClicked(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent, FString Command);
 // "%" becomes True or False.
-KESTRIX_API void HandleCheckStateChanged(ECheckBoxState NewState, FString Command);
+void HandleCheckStateChanged(ECheckBoxState NewState, FString Command);
 // "%" becomes the value in its float form.
-KESTRIX_API void HandleSliderValueChanged(float NewValue, FString Command);
+void HandleSliderValueChanged(float NewValue, FString Command);
 // "%" becomes the text in triple quotes. An empty text runs nothing unless bRunOnEmptyText
 // (the search box runs its command with '''''').
-KESTRIX_API void HandleTextEvent(const FText& NewText, FString Command, bool bRunOnEmptyText);
+void HandleTextEvent(const FText& NewText, FString Command, bool bRunOnEmptyText);
 // Runs the command as written; without one, opens the hyperlink's text as a link (http, https
 // and mailto only).
-KESTRIX_API void HandleHyperlinkNavigate(FString Command, FString Url);
+void HandleHyperlinkNavigate(FString Command, FString Url);
 // Reads "OnCrumbClick" from the trail's widget object now; "%" becomes the crumb in double quotes.
 template <typename ItemType>
 void HandleCrumbClicked(const ItemType& Crumb, TSharedPtr<FJsonObject> WidgetObject);
@@ -64,10 +64,10 @@ void HandleCrumbClicked(const ItemType& Crumb, TSharedPtr<FJsonObject> WidgetObj
 
 // The bound property name: the "Value" text without its spaces, after a leading "<<Data." (any
 // letter case); empty when "Value" is no string or lacks the prefix.
-KESTRIX_API FString ParseBoundPropertyName(TSharedPtr<FJsonObject> WidgetObject);
+FString ParseBoundPropertyName(TSharedPtr<FJsonObject> WidgetObject);
 // The property of the object's class (own properties first, then the ancestors') whose name
 // equals Name ignoring case; null for a null object or no match.
-KESTRIX_API FProperty* FindDataProperty(UObject* Object, const FString& Name);
+FProperty* FindDataProperty(UObject* Object, const FString& Name);
 // The bound property's value: -1 without a host, a data object or a name; -1 with a warning
 // when the data object has no 32-bit property of the spin box's kind under the name.
 template <typename NumericType>
@@ -79,4 +79,4 @@ void HandleSpinBoxValueChanged(NumericType NewValue, TWeakPtr<SWidget> Host, FSt
 
 // What a handler keeps of the host: a weak reference, so that a widget that outlives its window
 // (named widgets are held by the data object) never reaches a host that is gone.
-KESTRIX_API TWeakPtr<SWidget> WeakHost(SMimicWidget* Host);
+TWeakPtr<SWidget> WeakHost(SMimicWidget* Host);

@@ -7,12 +7,12 @@
 class SMimicWidget;
 
 // One TAB per nesting level, empty for 0 or less: the indent of the builder's trace lines.
-KESTRIX_API FString TabIndent(int32 Count);
+FString TabIndent(int32 Count);
 
 // The settings that builders read, read once per build: the outermost scope of a build reads them when
 // it opens and every builder inside it uses those values; a builder called outside any build (a test
 // calling it on its own) reads the setting at each use.
-class KESTRIX_API FMimicBuildSettings
+class FMimicBuildSettings
 {
 public:
 	FMimicBuildSettings();
@@ -25,21 +25,21 @@ public:
 };
 
 // Loads a tool file and builds the first widget of its top-level field FieldName ("Root").
-KESTRIX_API TSharedRef<SWidget> BuildRootWidget(const FString& ToolPath, const FString& FieldName, SMimicWidget* Host);
+TSharedRef<SWidget> BuildRootWidget(const FString& ToolPath, const FString& FieldName, SMimicWidget* Host);
 
 // Handles one field (key and value) of a widget object owned by Parent; returns the widget
 // created for a widget type key, otherwise Parent.
-KESTRIX_API TSharedRef<SWidget> Build(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, const FString& ParentPath, SMimicWidget* Host);
+TSharedRef<SWidget> Build(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, const FString& ParentPath, SMimicWidget* Host);
 
 // Sub-content of a type builder (a header, a body, a button's content, a drop target's content):
 // the widget that Build makes of the first field of the object under Key, with the shared null
 // widget as parent, one level deeper, at Path; the null widget when the key is absent, its object
 // has no fields or the field names no widget type. A value that is no object is reported by the
 // JSON module and gives the null widget.
-KESTRIX_API TSharedRef<SWidget> BuildSubContent(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* Key, int32 Depth, const FString& Path, SMimicWidget* Host);
+TSharedRef<SWidget> BuildSubContent(const TSharedPtr<FJsonObject>& WidgetObject, const TCHAR* Key, int32 Depth, const FString& Path, SMimicWidget* Host);
 
 // A vertical box with one padded text line, shown when there is nothing to build.
-KESTRIX_API TSharedRef<SWidget> MakeMessageWidget(FString Message);
+TSharedRef<SWidget> MakeMessageWidget(FString Message);
 
 // Registers Widget under the "Aka" name in Value with the host's data object.
-KESTRIX_API void AddWidgetByAka(TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Widget, SMimicWidget* Host, const FString& Key, const FString& WidgetPath);
+void AddWidgetByAka(TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Widget, SMimicWidget* Host, const FString& Key, const FString& WidgetPath);

@@ -18,12 +18,12 @@ inline constexpr int64 MinToolJsonIncludeCost = 64 * 1024;
 
 // The tool file's top-level object, or null with the reason written to OutError (and logged as a
 // Warning to VadadiDO). OutError is untouched on success.
-KESTRIX_API TSharedPtr<FJsonObject> LoadToolJson(const FString& JsonFilePath, FString& OutError);
+TSharedPtr<FJsonObject> LoadToolJson(const FString& JsonFilePath, FString& OutError);
 
 // The reworked text of one include, its own includes spliced in; empty when it closes a cycle,
 // nests too deep or cannot be read. IncludePath is as written in the include line, relative to
 // the folder of the last file of IncludeChain (the tool file first, then each include on the way).
-KESTRIX_API FString LoadExternalJson(const FString& IncludePath, TArray<FString> IncludeChain);
+FString LoadExternalJson(const FString& IncludePath, TArray<FString> IncludeChain);
 
 // Where the line's comment starts: its first "//" outside a JSON string, or INDEX_NONE.
-KESTRIX_API int32 FindToolJsonComment(const FString& Line);
+int32 FindToolJsonComment(const FString& Line);

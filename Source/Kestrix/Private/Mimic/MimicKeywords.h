@@ -7,19 +7,19 @@
 // ignoring case (or a whole-text compare), with no temporary strings.
 
 // The attribute keys handed to Decorate. Only membership counts.
-extern KESTRIX_API const TArray<FString> DecorateKeys;
+extern const TArray<FString> DecorateKeys;
 
 // A key of DecorateKeys, ignoring case.
-KESTRIX_API bool IsDecorateKey(const FString& Key);
+bool IsDecorateKey(const FString& Key);
 // The name key "Aka", ignoring case.
-KESTRIX_API bool IsID(const FString& Key);
+bool IsID(const FString& Key);
 // The children key "Slots", exact case.
-KESTRIX_API bool IsSlots(const FString& Key);
+bool IsSlots(const FString& Key);
 // The single-child key "Content", exact case.
-KESTRIX_API bool IsBehavior(const FString& Key);
+bool IsBehavior(const FString& Key);
 // The widget type names and their tests live with the type rows (MimicWidgetTypes.h).
 
 // Whether the key is one that the widget type's own builder or its panel's slots consume,
 // so that meeting it again while walking the object needs no warning. WidgetTypeName is the
 // engine's type name, template text included ("SListView<TSharedPtr<FString>>").
-KESTRIX_API bool IsInbornDecorate(const FString& WidgetTypeName, const FString& Key);
+bool IsInbornDecorate(const FString& WidgetTypeName, const FString& Key);

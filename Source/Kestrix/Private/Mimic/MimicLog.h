@@ -3,4 +3,4 @@
 
 // The builder's log category: the builder, Decorate, the slot and content passes, the value
 // parsers and the widget builders write to it.
-KESTRIX_API DECLARE_LOG_CATEGORY_EXTERN(Mimic, All, All);
+DECLARE_LOG_CATEGORY_EXTERN(Mimic, All, All);

@@ -9,7 +9,7 @@ class FRichTextLayoutMarshaller;
 struct FRunInfo;
 
 // A font family that a "TextStyle" run may name with its "FontFamily" attribute.
-struct KESTRIX_API FRichTextFontFamily
+struct FRichTextFontFamily
 {
 	FRichTextFontFamily(FText InDisplayName, FName InFontFamily, const TSharedRef<const FCompositeFont>& InCompositeFont)
 		: DisplayName(MoveTemp(InDisplayName)), FontFamily(InFontFamily), CompositeFont(InCompositeFont)
@@ -34,7 +34,7 @@ namespace EFontStyle
 
 // Draws a run named "TextStyle" (any letter case) in the font family, size, face and colour its
 // attributes give: <TextStyle FontFamily="Roboto" FontSize="14" FontStyle="Bold" FontColor="(R=1,G=0,B=0,A=1)">text</>.
-class KESTRIX_API FTextStyleDecorator : public ITextDecorator
+class FTextStyleDecorator : public ITextDecorator
 {
 public:
 	explicit FTextStyleDecorator(const TArray<TSharedPtr<FRichTextFontFamily>>* InFontFamilies) : FontFamilies(InFontFamilies) {}
@@ -51,16 +51,16 @@ private:
 // "MimicRichTextStyle" by run name, "browser" links that open their "href", and "TextStyle" runs.
 // Only between the rich-text style set's start-up and shut-down; each call points the marshaller
 // at the set of the current start-up.
-KESTRIX_API TSharedRef<FRichTextLayoutMarshaller> GetRichTextMarshaller();
+TSharedRef<FRichTextLayoutMarshaller> GetRichTextMarshaller();
 
 // Opens the "href" of a clicked "browser" link in the web browser; logs an Error when it has none.
-KESTRIX_API void HandleBrowserLinkClicked(const FSlateHyperlinkRun::FMetadata& Metadata);
+void HandleBrowserLinkClicked(const FSlateHyperlinkRun::FMetadata& Metadata);
 
 // The font family, size, face and colour that a "TextStyle" run's attributes ask for, each
 // falling back to its default (the first family, 11, regular, opaque black).
-KESTRIX_API void ExplodeRunInfo(const TArray<TSharedPtr<FRichTextFontFamily>>& AvailableFontFamilies, const FRunInfo& InRunInfo,
+void ExplodeRunInfo(const TArray<TSharedPtr<FRichTextFontFamily>>& AvailableFontFamilies, const FRunInfo& InRunInfo,
 	TSharedPtr<FRichTextFontFamily>& OutFontFamily, uint16& OutFontSize, EFontStyle::Flags& OutFontStyle, FLinearColor& OutFontColor);
 
-KESTRIX_API FTextBlockStyle CreateTextBlockStyle(const TArray<TSharedPtr<FRichTextFontFamily>>& AvailableFontFamilies, const FRunInfo& InRunInfo);
-KESTRIX_API FTextBlockStyle CreateTextBlockStyle(const TSharedPtr<FRichTextFontFamily>& InFontFamily, uint16 InFontSize,
+FTextBlockStyle CreateTextBlockStyle(const TArray<TSharedPtr<FRichTextFontFamily>>& AvailableFontFamilies, const FRunInfo& InRunInfo);
+FTextBlockStyle CreateTextBlockStyle(const TSharedPtr<FRichTextFontFamily>& InFontFamily, uint16 InFontSize,
 	EFontStyle::Flags InFontStyle, const FLinearColor& InFontColor);

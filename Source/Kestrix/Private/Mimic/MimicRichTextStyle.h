@@ -7,7 +7,7 @@ class FSlateStyleSet;
 // The rich-text style set "MimicRichTextStyle" shared by every rich-text widget: text, hyperlink,
 // inline-image and check-box styles and background brushes under "RichText." names, and one text
 // style per colour keyword, so that a rich-text run named after an entry is drawn in its style.
-class KESTRIX_API FMimicRichTextStyle
+class FMimicRichTextStyle
 {
 public:
 	// Creates and registers the set unless it exists already.

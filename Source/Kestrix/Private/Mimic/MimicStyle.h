@@ -8,7 +8,7 @@ class ISlateStyle;
 // brush for every PNG and SVG file under the plug-in's Resources folder, named after its path.
 // Built once at module start-up and registered with the Slate style registry; files added later
 // are not picked up.
-class KESTRIX_API FMimicStyle
+class FMimicStyle
 {
 public:
 	// Creates and registers the set; does nothing when it already exists.
@@ -32,14 +32,14 @@ private:
 
 // The folder of the plug-in "Kestrix" as the plug-in manager reports it; empty when the plug-in
 // is not found.
-KESTRIX_API FString GetKestrixPluginBaseDir();
+FString GetKestrixPluginBaseDir();
 
 // The brush name under which "MimicStyle" holds an icon file: its path after "/Plugins/Kestrix/"
 // with the "." of the extension turned into "_" and every "/" into ".". A relative path is taken
 // from the plug-in's folder and must name an existing file (otherwise an Error and an empty name);
 // an absolute path is used as given. Shared by the icon scan and the menu entries' icons.
-KESTRIX_API FString GetStyleNameFromIconPath(const FString& IconPath);
+FString GetStyleNameFromIconPath(const FString& IconPath);
 
 // Reads the square icon size from a name ending in "_<N>x.<extension>" with N in 1 to 512.
 // False, with OutSize untouched, when the name carries no such size.
-KESTRIX_API bool GetBrushSizeFromFileName(const FString& FileName, FVector2D& OutSize);
+bool GetBrushSizeFromFileName(const FString& FileName, FVector2D& OutSize);

@@ -11,24 +11,24 @@ class FJsonObject;
 
 // Reads "MimicData" (the data Blueprint's package name, empty when the file gives none) and
 // "TabLabel" (left as passed when absent). False only when the file cannot be loaded.
-KESTRIX_API bool ReadToolHeader(const FString& JsonPath, FString& OutMimicData, FString& OutTabLabel);
+bool ReadToolHeader(const FString& JsonPath, FString& OutMimicData, FString& OutTabLabel);
 
 // Reads "InitPyCmd"; a missing key is an error. True when the command is not empty.
-KESTRIX_API bool ReadInitPyCmd(const FString& JsonPath, FString& OutCommand);
+bool ReadInitPyCmd(const FString& JsonPath, FString& OutCommand);
 
 // Reads "OnClosePyCmd". True when the command is not empty.
-KESTRIX_API bool ReadOnClosePyCmd(const FString& JsonPath, FString& OutCommand);
+bool ReadOnClosePyCmd(const FString& JsonPath, FString& OutCommand);
 
 // Reads one top-level string key ("OnMapChangedCmd"). True when the value is not empty.
-KESTRIX_API bool ReadToolStringField(const FString& JsonPath, const FString& Key, FString& OutValue);
+bool ReadToolStringField(const FString& JsonPath, const FString& Key, FString& OutValue);
 
 // Reads the "OnTabContextMenu" menu object. True when the key exists.
-KESTRIX_API bool ReadOnTabContextMenu(const FString& JsonPath, TSharedPtr<FJsonObject>& OutMenu);
+bool ReadOnTabContextMenu(const FString& JsonPath, TSharedPtr<FJsonObject>& OutMenu);
 
 // Reads "InitTabSize" and "InitTabPosition", each (-1, -1) unless its array starts with two
 // numbers. True when either X is not -1; the Y components take no part in the answer.
-KESTRIX_API bool ReadInitTabGeometry(const FString& JsonPath, FVector2D& OutSize, FVector2D& OutPosition);
+bool ReadInitTabGeometry(const FString& JsonPath, FVector2D& OutSize, FVector2D& OutPosition);
 
 // The text after the first "/Kestrix/Python/" (any letter case) in Path, or Path itself when
 // it holds no such marker: the key by which open tool windows are recognised.
-KESTRIX_API FString GetShortToolPath(FString Path);
+FString GetShortToolPath(FString Path);

@@ -15,7 +15,7 @@ class SMimicWidget;
 // be used as that class) is answered from these rows, through hash maps built once.
 
 // What Build hands a type builder when it meets a widget type key.
-struct KESTRIX_API FMimicBuildCall
+struct FMimicBuildCall
 {
 	const TSharedPtr<FJsonObject>& WidgetObject;
 	const TSharedRef<SWidget>& Parent;
@@ -52,7 +52,7 @@ FMimicWidgetClassId MimicWidgetClassId()
 }
 
 // A class that a type's widgets are created as, and the type name such a widget reports.
-struct KESTRIX_API FMimicWidgetClass
+struct FMimicWidgetClass
 {
 	FName ReportedName;
 	FMimicWidgetClassId Class;
@@ -68,7 +68,7 @@ FMimicWidgetClass MimicWidgetClass(const TCHAR* ReportedName, bool (*IsCreatedAs
 }
 
 // One widget type of the tool format.
-struct KESTRIX_API FMimicWidgetType
+struct FMimicWidgetType
 {
 	// The key that names the type in a tool file ("SButton", "SListView<MultiColumn>").
 	FString Key;
@@ -82,29 +82,29 @@ struct KESTRIX_API FMimicWidgetType
 };
 
 // Every widget type, in table order.
-KESTRIX_API const TArray<FMimicWidgetType>& GetMimicWidgetTypes();
+const TArray<FMimicWidgetType>& GetMimicWidgetTypes();
 
 // The type that a tool-file key names, ignoring case; null for any other key.
-KESTRIX_API const FMimicWidgetType* FindWidgetTypeByKey(const FString& Key);
+const FMimicWidgetType* FindWidgetTypeByKey(const FString& Key);
 
 // The type whose widgets report TypeName (ignoring case); null for a name that no row creates.
-KESTRIX_API const FMimicWidgetType* FindWidgetTypeByReportedName(FName TypeName);
-KESTRIX_API const FMimicWidgetType* FindWidgetTypeByReportedName(const FString& TypeName);
+const FMimicWidgetType* FindWidgetTypeByReportedName(FName TypeName);
+const FMimicWidgetType* FindWidgetTypeByReportedName(const FString& TypeName);
 
 // A name of a widget type key, ignoring case.
-KESTRIX_API bool IsSupportedWidget(const FString& Key);
+bool IsSupportedWidget(const FString& Key);
 
 // A reported type name whose widgets take a single child through "Content" (SBorder, SCheckBox,
 // SBox, SHeader, SButton), ignoring case.
-KESTRIX_API bool IsSupportContent(const FString& WidgetTypeName);
+bool IsSupportContent(const FString& WidgetTypeName);
 
 // A reported type name whose widgets take their colour and foreground colour through the
 // compound widget's setters, ignoring case.
-KESTRIX_API bool IsCompoundWidgetType(const FString& TypeName);
+bool IsCompoundWidgetType(const FString& TypeName);
 
 // Whether the widget may be used as the class: a row creates it as that class under the type name it
 // reports, or the class is the compound widget and the row is compound.
-KESTRIX_API bool IsWidgetOfClass(const SWidget& Widget, FMimicWidgetClassId Class);
+bool IsWidgetOfClass(const SWidget& Widget, FMimicWidgetClassId Class);
 
 // The one checked cast of the builder and the data object: the widget as WidgetType, or null when
 // IsWidgetOfClass says it is not one.
@@ -129,5 +129,5 @@ TSharedPtr<WidgetType> CastWidget(const TSharedPtr<SWidget>& Widget)
 // Calls the type builder that Key selects (ignoring case) with the widget object and what its row
 // takes. Returns the new widget, or null when the row builds nothing (the caller then keeps the
 // parent and visits none of the object's fields); an unknown key is an Error.
-KESTRIX_API TSharedPtr<SWidget> BuildWidgetOfType(const FString& Key, const TSharedPtr<FJsonObject>& WidgetObject, const TSharedRef<SWidget>& Parent,
+TSharedPtr<SWidget> BuildWidgetOfType(const FString& Key, const TSharedPtr<FJsonObject>& WidgetObject, const TSharedRef<SWidget>& Parent,
 	int32 Depth, const FString& ParentPath, SMimicWidget* Host);

@@ -9,7 +9,7 @@ class UMimicData;
 // The host of one tool window: builds the widget tree of its tool file when it is constructed
 // and shows it as its only child. Builders and event handlers reach the window's data object
 // through it.
-class KESTRIX_API SMimicWidget : public SCompoundWidget
+class SMimicWidget : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SMimicWidget)

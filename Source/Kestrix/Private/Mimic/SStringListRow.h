@@ -5,7 +5,7 @@
 
 // A row of a multi-column list: one array of cell texts, shown cell by cell under the columns of
 // the list's header row. The column whose id is "HeadRowColumns_<n>" shows cell n.
-class KESTRIX_API SStringListRow : public SMultiColumnTableRow<TSharedPtr<TArray<FString>>>
+class SStringListRow : public SMultiColumnTableRow<TSharedPtr<TArray<FString>>>
 {
 public:
 	SLATE_BEGIN_ARGS(SStringListRow) {}
@@ -24,7 +24,7 @@ private:
 // A read-only looking multi-line text that shows rich text in a list row and passes every click
 // on to the row, so that clicking its text selects the row and double-clicking it raises the
 // list's double-click event.
-class KESTRIX_API SMuteEditableText : public SMultiLineEditableText
+class SMuteEditableText : public SMultiLineEditableText
 {
 public:
 	SLATE_BEGIN_ARGS(SMuteEditableText) {}
@@ -42,4 +42,4 @@ public:
 // The cell index that a column id names: the decimal number at the start of the text after its
 // first "_" (0 when no digits follow); INDEX_NONE when the id has no "_" or the number is negative or
 // beyond 32 bits.
-KESTRIX_API int32 ColumnCellIndex(const FName& ColumnName);
+int32 ColumnCellIndex(const FName& ColumnName);

@@ -19,10 +19,10 @@ namespace LandscapeImportSize
 
 	// False, with the reason, for a section size that is not 7, 15, 31, 63, 127 or 255, sections
 	// per component other than 1 or 2, or component counts below 1 or beyond MaxQuadsPerSide quads.
-	KESTRIX_API bool Make(int32 SectionSize, int32 SectionsPerComponent, int32 ComponentCountX, int32 ComponentCountY, FLandscapeImportSize& OutSize, FString& OutReason);
+	bool Make(int32 SectionSize, int32 SectionsPerComponent, int32 ComponentCountX, int32 ComponentCountY, FLandscapeImportSize& OutSize, FString& OutReason);
 	// (CeilLog2(VertexCount / 4194304 + 1) + 1) / 2: one level more for every factor of four beyond 2048 squared.
-	KESTRIX_API int32 StaticLightingLOD(int64 VertexCount);
+	int32 StaticLightingLOD(int64 VertexCount);
 	// SectionSize times SectionsPerComponent times ComponentCount plus 1; false for a negative
 	// value or a count beyond 32 bits.
-	KESTRIX_API bool VertexCountPerSide(int32 SectionSize, int32 SectionsPerComponent, int32 ComponentCount, int32& OutVertexCount);
+	bool VertexCountPerSide(int32 SectionSize, int32 SectionsPerComponent, int32 ComponentCount, int32& OutVertexCount);
 }

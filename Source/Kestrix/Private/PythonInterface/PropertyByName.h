@@ -7,7 +7,7 @@
 
 // The first property of the struct's chain (own properties first, deprecated ones included) whose
 // name equals the text, ignoring case; null for a null struct or no match.
-KESTRIX_API FProperty* FindPropertyByNameIgnoreCase(const UStruct* Struct, const FString& PropertyName);
+FProperty* FindPropertyByNameIgnoreCase(const UStruct* Struct, const FString& PropertyName);
 
 // The first property of the given kind in the object's class chain (deprecated ones included)
 // whose engine name is the name made from the text; null for a null object or the name None.
@@ -38,4 +38,4 @@ bool SetPropertyByName(UObject* Object, const FString& PropertyName, const Value
 
 // Replaces the content of a string array property found by its engine name with copies of
 // Values; the address of the array, or null when there is no string array of that name.
-KESTRIX_API void* SetStringArrayPropertyByName(UObject* Object, const FString& PropertyName, const TArray<FString>& Values);
+void* SetStringArrayPropertyByName(UObject* Object, const FString& PropertyName, const TArray<FString>& Values);

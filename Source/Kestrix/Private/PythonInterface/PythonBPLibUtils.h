@@ -7,7 +7,7 @@ DECLARE_LOG_CATEGORY_EXTERN(KestrixUtils, Log, All);
 
 // Whether a library function may touch editor state now: on the game thread, inside the editor,
 // with no play-in-editor world. Logs the first condition that fails.
-KESTRIX_API bool CheckIfInEditorAndPIE();
+bool CheckIfInEditorAndPIE();
 
 // The libraries' one form of a refused argument, so that every library words it alike. Whether the
 // argument is set; when it is not, logs "<Function>: <ArgumentName> is None.".

@@ -24,7 +24,7 @@ namespace MimicBuilderTest
 		TSharedPtr<SMimicWidget> Host;
 
 		TSharedRef<SWidget> Content() const { return Host->GetChildren()->GetChildAt(0); }
-		FString Dump() const { return DumpNamedWidgetTree(Content(), *Data); }
+		FString Dump() const { return DumpNamedWidgetTree(Content(), Data->GetNamedWidgets()); }
 		TSharedPtr<SWidget> Named(const TCHAR* AkaName) const { return Data->FindNamedWidget(FName(AkaName)); }
 		FString PathOf(const TCHAR* AkaName) const
 		{

@@ -1,0 +1,31 @@
+#pragma once
+#include "CoreMinimal.h"
+#include "Modules/ModuleInterface.h"
+#include "Modules/ModuleManager.h"
+
+class SWidget;
+
+// A widget that a tool file names: the WidgetPath the builder registered it under and the file's
+// "Aka" name for it.
+struct FKestrixNamedWidget
+{
+	TSharedPtr<SWidget> Widget;
+	FString WidgetPath;
+	FName AkaName;
+};
+
+// The plug-in's module as other modules reach it: through the loaded module object, so that they
+// link none of the plug-in's code. It serves the tools that print and drive tool windows.
+class IKestrixModule : public IModuleInterface
+{
+public:
+	// The loaded module, or null when it is not loaded. Never loads it.
+	static IKestrixModule* Get() { return FModuleManager::GetModulePtr<IKestrixModule>(TEXT("Kestrix")); }
+
+	// Builds the tool file at ToolPath into a new host widget with a new data object, as a tool
+	// window does, and returns the host; OutNamedWidgets lists the widgets the file names.
+	virtual TSharedRef<SWidget> BuildToolWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets) = 0;
+	// The named widgets of the tool window that ToolPath names (its tool path, or the end of it);
+	// empty when that tool has no data object.
+	virtual TArray<FKestrixNamedWidget> GetToolWindowWidgets(const FString& ToolPath) const = 0;
+};
