@@ -19,17 +19,20 @@ function(kestrix_module_symbols Target Name)
   target_compile_definitions(${Target} PUBLIC "${Upper}_API=__attribute__((visibility(\"default\")))")
 endfunction()
 
-# kestrix_module(<Name> [LINKED_INTO_PROGRAMS] [PUBLIC <dependency>...] [PRIVATE <dependency>...])
+# kestrix_module(<Name> [LINKED_INTO_PROGRAMS] [PUBLIC <dependency>...] [PRIVATE <dependency>...]
+#   [DYNAMICALLY_LOADED <module>...])
 # Builds one engine-style module as the shared library lib<Name>.so from its Public/ and Private/
 # folders, as the engine's build rules declare a module: Public/ is the include root its users see;
 # PUBLIC dependencies (modules or libraries) are those its Public/ headers need, and reach its users;
-# PRIVATE ones serve its own code only. Code that looks inside the module (its tests, its tools)
-# takes its Private/ folder and private dependencies with kestrix_module_internals().
+# PRIVATE ones serve its own code only. DYNAMICALLY_LOADED modules are loaded by name when the
+# module's code first asks for them: their headers are seen and they are built with the module, but
+# not linked, so that loading the module does not load them. Code that looks inside the module (its
+# tests, its tools) takes its Private/ folder and private dependencies with kestrix_module_internals().
 # A LINKED_INTO_PROGRAMS module compiles its code once, into the object library <Name>Internal, which
 # both its shared library and the programs that look inside it link: such a program holds the
 # module's code itself, so its symbols need no exports, and never loads the module's library.
 function(kestrix_module Name)
-  cmake_parse_arguments(ARG "LINKED_INTO_PROGRAMS" "" "PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "LINKED_INTO_PROGRAMS" "" "PUBLIC;PRIVATE;DYNAMICALLY_LOADED" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "kestrix_module(${Name}): unknown arguments '${ARG_UNPARSED_ARGUMENTS}'; list dependencies "
       "under PUBLIC (those its Public/ headers need) or PRIVATE (those only its own code needs)")
@@ -48,6 +51,10 @@ function(kestrix_module Name)
   target_include_directories(${CodeTarget} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/Public)
   target_include_directories(${CodeTarget} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/Private)
   target_link_libraries(${CodeTarget} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  foreach(Loaded ${ARG_DYNAMICALLY_LOADED})
+    target_include_directories(${CodeTarget} PRIVATE $<TARGET_PROPERTY:${Loaded},INTERFACE_INCLUDE_DIRECTORIES>)
+    add_dependencies(${Name} ${Loaded})
+  endforeach()
   set_target_properties(${Name} PROPERTIES PREFIX "lib"
     KESTRIX_CODE_TARGET ${CodeTarget}
     KESTRIX_PRIVATE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/Private

@@ -1,4 +1,6 @@
 """The kestrix-editor program: command line, scripts, exit codes, first start of a project."""
+from pathlib import Path
+
 import editor_host
 
 
@@ -95,3 +97,31 @@ def test_log_limit_zero_turns_capture_off(run_editor):
     code, out, _ = run_editor(prepare=prepare)
     assert code == 0
     assert "VadadiDO: Warning: LogNumberLimit setting: 0, Skip Log Functions" in out.splitlines()
+
+
+def test_assimp_and_embree_are_loaded_when_first_used(run_editor, tmp_path):
+    # The editor starts without them; the first glTF import loads the mesh reader, the first trace
+    # of a mesh the trace engine.
+    mesh = Path(__file__).resolve().parent.parent / "Fixtures" / "Meshes" / "Triangle.gltf"
+    script = tmp_path / "first_use.py"
+    script.write_text(
+        "import editor_host, unreal\n"
+        "def loaded():\n"
+        "    maps = open('/proc/self/maps').read()\n"
+        "    return [library for library in ('libassimp', 'libembree') if library in maps]\n"
+        "print('start', loaded())\n"
+        "task = unreal.AssetImportTask()\n"
+        f"task.set_editor_property('filename', {str(mesh)!r})\n"
+        "task.set_editor_property('destination_path', '/Game/Meshes')\n"
+        "task.set_editor_property('automated', True)\n"
+        "unreal.AssetToolsHelpers.get_asset_tools().import_asset_tasks([task])\n"
+        "print('imported', len(task.get_editor_property('imported_object_paths')), loaded())\n"
+        "editor_host.new_map()\n"
+        "editor_host.spawn_static_mesh('/Engine/BasicShapes/Cube.Cube', location=(0, 0, 50))\n"
+        "world = unreal.PythonBPLib.get_all_worlds()[0]\n"
+        "hits, _ = unreal.PythonBPLib.multi_line_trace_at_once_by_profile(world, [unreal.Vector(0, 0, 500)], [unreal.Vector(0, 0, -500)], 'BlockAll', 0, 0.0)\n"
+        "print('traced', hits, loaded())\n")
+    code, out, _ = run_editor("-ExecutePythonScript={}".format(script))
+    assert code == 0, out
+    printed = [line for line in out.splitlines() if line.startswith("LogPython: ")]
+    assert printed == ["LogPython: start []", "LogPython: imported 1 ['libassimp']", "LogPython: traced [True] ['libassimp', 'libembree']"]

@@ -1,10 +1,12 @@
 #pragma once
 #include "CoreMinimal.h"
 #include "EngineDefines.h"
+#include "Templates/UniquePtr.h"
+
+class ITriangleMeshScene;
 
 // The bounding-volume hierarchy over the triangles of one mesh, in the mesh's own space, built by
-// Embree (robust, high-quality build, one thread): rays find their nearest triangle without
-// visiting most of the others.
+// the module TriangleMeshTraces: rays find their nearest triangle without visiting most of the others.
 class ENGINE_API FTriangleMeshBVH
 {
 public:
@@ -38,6 +40,6 @@ private:
 	TArray<FVector3f> Corners;
 	TArray<int32> TriangleIndices;
 	FBox Bounds;
-	// The Embree scene (RTCScene); null for a mesh without triangles.
-	void* Scene = nullptr;
+	// Null for a mesh without triangles.
+	TUniquePtr<ITriangleMeshScene> Scene;
 };

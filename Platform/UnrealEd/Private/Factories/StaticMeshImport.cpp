@@ -4,14 +4,11 @@
 #include "Factories/FbxStaticMeshImportData.h"
 #include "GltfFileCheck.h"
 #include "HAL/FileManager.h"
+#include "IMeshFileReaderModule.h"
 #include "Misc/FileHelper.h"
 #include "Misc/PackageName.h"
 #include "Misc/Paths.h"
 #include "UObject/Package.h"
-#include <assimp/Importer.hpp>
-#include <assimp/BaseImporter.h>
-#include <assimp/postprocess.h>
-#include <assimp/scene.h>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -51,42 +48,11 @@ namespace
 		return nullptr;
 	}
 
-	// Vertices are welded by the importer (FMeshFileBuilder) rather than by Assimp, whose joining
-	// merges a vertex without a finite position into another one.
-	constexpr unsigned int ReadFlags = aiProcess_Triangulate | aiProcess_PreTransformVertices | aiProcess_SortByPType | aiProcess_ValidateDataStructure;
-
-	// Leaves the importer only the loader of the one format, so data is never probed as another.
-	void KeepOnlyLoaderOf(Assimp::Importer& Importer, const FMeshFormat& Format)
-	{
-		const std::string Wanted = *FString(Format.Extension).ToLower();
-		TArray<Assimp::BaseImporter*> Others;
-		for (size_t Index = 0; Index < Importer.GetImporterCount(); ++Index)
-		{
-			const aiImporterDesc* Info = Importer.GetImporterInfo(Index);
-			const std::string Extensions = std::string(" ") + (Info && Info->mFileExtensions ? Info->mFileExtensions : "") + " ";
-			if (Extensions.find(" " + Wanted + " ") == std::string::npos) { Others.Add(Importer.GetImporter(Index)); }
-		}
-		// An unregistered loader belongs to the caller again.
-		for (Assimp::BaseImporter* Other : Others)
-		{
-			Importer.UnregisterLoader(Other);
-			delete Other;
-		}
-		Importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
-	}
-
 	// A file position in the engine's axes: the file's right-handed Y-up becomes the engine's
 	// left-handed Z-up by swapping Y and Z, which keeps the engine's front faces.
 	FVector ToEngineAxes(double X, double Y, double Z, double Scale)
 	{
 		return FVector(X, Z, Y) * Scale;
-	}
-
-	FName MaterialName(const aiScene& Scene, unsigned int MaterialIndex)
-	{
-		if (MaterialIndex >= Scene.mNumMaterials || !Scene.mMaterials[MaterialIndex]) { return NAME_None; }
-		const aiString Name = Scene.mMaterials[MaterialIndex]->GetName();
-		return FName(Name.C_Str());
 	}
 
 	// A position as a map key; positions that compare equal give equal keys (0 and -0 alike).
@@ -175,29 +141,20 @@ namespace
 		TMap<FPositionKey, int32> VertexAt;
 	};
 
-	// The triangles of every mesh of the scene (placed by their nodes), one polygon group per
-	// material in the order the meshes first use it.
-	bool ConvertScene(const aiScene* Scene, const FMeshFormat& Format, StaticMeshImport::FImportedMeshFile& OutFile, FString& OutError)
+	// The triangles of every mesh of the file's scene, one polygon group per material in the order
+	// the meshes first use it.
+	bool ConvertScene(const FMeshFileScene& Scene, const FMeshFormat& Format, StaticMeshImport::FImportedMeshFile& OutFile, FString& OutError)
 	{
-		if (!Scene || !Scene->mRootNode || (Scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) { OutError = TEXT("the file holds no scene"); return false; }
 		FMeshFileBuilder Builder(OutFile, true);
-		TMap<unsigned int, int32> GroupOfMaterial;
-		for (unsigned int MeshIndex = 0; MeshIndex < Scene->mNumMeshes; ++MeshIndex)
+		TMap<uint32, int32> GroupOfMaterial;
+		for (const FMeshFileScene::FMesh& Mesh : Scene.Meshes)
 		{
-			const aiMesh* Mesh = Scene->mMeshes[MeshIndex];
-			if (!Mesh || !(Mesh->mPrimitiveTypes & aiPrimitiveType_TRIANGLE) || Mesh->mNumFaces == 0) { continue; }
-			const int32 Group = Builder.GroupOf(GroupOfMaterial, Mesh->mMaterialIndex, MaterialName(*Scene, Mesh->mMaterialIndex));
+			const int32 Group = Builder.GroupOf(GroupOfMaterial, Mesh.MaterialIndex, Mesh.MaterialName);
 			const int64 FirstVertex = Builder.GetFileVertexCount();
-			for (unsigned int Vertex = 0; Vertex < Mesh->mNumVertices; ++Vertex)
+			for (const FVector3f& P : Mesh.Positions) { Builder.AddVertex(ToEngineAxes(P.X, P.Y, P.Z, Format.Scale)); }
+			for (int32 Corner = 0; Corner + 2 < Mesh.TriangleCorners.Num(); Corner += 3)
 			{
-				const aiVector3D& P = Mesh->mVertices[Vertex];
-				Builder.AddVertex(ToEngineAxes(P.x, P.y, P.z, Format.Scale));
-			}
-			for (unsigned int Face = 0; Face < Mesh->mNumFaces; ++Face)
-			{
-				const aiFace& Corners = Mesh->mFaces[Face];
-				if (Corners.mNumIndices != 3) { continue; }
-				Builder.AddTriangle(Group, FirstVertex + Corners.mIndices[0], FirstVertex + Corners.mIndices[1], FirstVertex + Corners.mIndices[2]);
+				Builder.AddTriangle(Group, FirstVertex + Mesh.TriangleCorners[Corner], FirstVertex + Mesh.TriangleCorners[Corner + 1], FirstVertex + Mesh.TriangleCorners[Corner + 2]);
 			}
 		}
 		return Builder.Finish(OutError);
@@ -292,11 +249,8 @@ namespace
 			if (!FFileHelper::LoadFileToArray(Bytes, *Filename)) { OutError = TEXT("the file cannot be read"); return false; }
 			if (!GltfFileCheck::CheckFile(Bytes.GetData(), Bytes.Num(), Format.bBinary, FPaths::GetPath(Filename), OutFile.DroppedTriangles, OutError)) { return false; }
 		}
-		Assimp::Importer Importer;
-		KeepOnlyLoaderOf(Importer, Format);
-		const aiScene* Scene = Importer.ReadFile(*Filename, ReadFlags);
-		if (!Scene) { OutError = FString(Importer.GetErrorString()); return false; }
-		return ConvertScene(Scene, Format, OutFile, OutError);
+		FMeshFileScene Scene;
+		return IMeshFileReaderModule::Get().ReadFile(Filename, Format.Extension, Scene, OutError) && ConvertScene(Scene, Format, OutFile, OutError);
 	}
 
 	// The import record: the FBX importer's for FBX and OBJ files, the plain one otherwise.
@@ -377,11 +331,8 @@ bool StaticMeshImport::ReadMeshFile(const uint8* Data, int64 Size, const FString
 		return ReadObjText(Text, *Format, OutFile, OutError);
 	}
 	if (Format->bGltf && !GltfFileCheck::CheckFile(Data, Size, Format->bBinary, FString(), OutFile.DroppedTriangles, OutError)) { return false; }
-	Assimp::Importer Importer;
-	KeepOnlyLoaderOf(Importer, *Format);
-	const aiScene* Scene = Importer.ReadFileFromMemory(Data, (size_t)Size, ReadFlags, *FString(Format->Extension));
-	if (!Scene) { OutError = FString(Importer.GetErrorString()); return false; }
-	return ConvertScene(Scene, *Format, OutFile, OutError);
+	FMeshFileScene Scene;
+	return IMeshFileReaderModule::Get().ReadMemory(Data, Size, Format->Extension, Scene, OutError) && ConvertScene(Scene, *Format, OutFile, OutError);
 }
 
 UStaticMesh* StaticMeshImport::ImportStaticMesh(const FString& Filename, const FString& PackagePath, const FString& AssetName, bool bReplaceExisting)
