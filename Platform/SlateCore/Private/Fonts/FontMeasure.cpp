@@ -68,18 +68,9 @@ TSharedRef<FSlateFontMeasure> FSlateFontMeasure::Create()
 	return MakeShareable(new FSlateFontMeasure());
 }
 
-FSlateFontMeasure::FSlateFontMeasure()
-	: Context(pango_font_map_create_context(pango_cairo_font_map_get_default()))
-{
-	PangoText::ConfigureContext(Context);
-	Layout = pango_layout_new(Context);
-}
+FSlateFontMeasure::FSlateFontMeasure() : TextLayout(new PangoText::FLayout()) {}
 
-FSlateFontMeasure::~FSlateFontMeasure()
-{
-	g_object_unref(Layout);
-	g_object_unref(Context);
-}
+FSlateFontMeasure::~FSlateFontMeasure() = default;
 
 FVector2D FSlateFontMeasure::Measure(const FString& Text, const FSlateFontInfo& InFontInfo, float FontScale) const
 {
@@ -158,6 +149,7 @@ FVector2D FSlateFontMeasure::MeasureBlock(const FString& KeyPrefix, const FStrin
 	{
 		return *Cached;
 	}
+	PangoLayout* const Layout = TextLayout->GetLayout();
 	PangoText::SetUpLayout(Layout, Text, InFontInfo, InLayout, FontScale);
 	const FVector2D Size = PangoText::GetPixelSize(Layout) / (double)FMath::Max(FontScale, 1.e-4f);
 	AddBounded(MeasureCache, Key, Size);

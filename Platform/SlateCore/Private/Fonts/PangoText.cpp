@@ -84,3 +84,29 @@ FVector2D PangoText::GetPixelSize(PangoLayout* Layout)
 	pango_layout_get_extents(Layout, nullptr, &Logical);
 	return FVector2D((double)Logical.width / PANGO_SCALE, (double)Logical.height / PANGO_SCALE);
 }
+
+PangoText::FLayout::~FLayout()
+{
+	if (Layout)
+	{
+		g_object_unref(Layout);
+		g_object_unref(Context);
+	}
+}
+
+PangoContext* PangoText::FLayout::GetContext()
+{
+	GetLayout();
+	return Context;
+}
+
+PangoLayout* PangoText::FLayout::GetLayout()
+{
+	if (!Layout)
+	{
+		Context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+		ConfigureContext(Context);
+		Layout = pango_layout_new(Context);
+	}
+	return Layout;
+}

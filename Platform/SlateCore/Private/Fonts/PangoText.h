@@ -18,4 +18,22 @@ namespace PangoText
 	void SetUpLayout(PangoLayout* Layout, const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& InLayout, float Scale);
 	// The laid-out size in pixels; an empty text has the height of one line.
 	FVector2D GetPixelSize(PangoLayout* Layout);
+
+	// A configured context and one layout on it, made when first asked for: making pango's font
+	// map starts fontconfig, which only measuring or drawing a text needs.
+	class FLayout
+	{
+	public:
+		FLayout() = default;
+		~FLayout();
+		FLayout(const FLayout&) = delete;
+		FLayout& operator=(const FLayout&) = delete;
+
+		PangoContext* GetContext();
+		PangoLayout* GetLayout();
+
+	private:
+		PangoContext* Context = nullptr;
+		PangoLayout* Layout = nullptr;
+	};
 }

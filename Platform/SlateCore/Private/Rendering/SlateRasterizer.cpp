@@ -281,19 +281,7 @@ namespace
 	}
 }
 
-FSlateRasterizer::FSlateRasterizer(const FSlateFontMeasure& InFontMeasure)
-	: FontMeasure(InFontMeasure)
-	, Context(pango_font_map_create_context(pango_cairo_font_map_get_default()))
-{
-	PangoText::ConfigureContext(Context);
-	Layout = pango_layout_new(Context);
-}
-
-FSlateRasterizer::~FSlateRasterizer()
-{
-	g_object_unref(Layout);
-	g_object_unref(Context);
-}
+FSlateRasterizer::FSlateRasterizer(const FSlateFontMeasure& InFontMeasure) : FontMeasure(InFontMeasure) {}
 
 namespace
 {
@@ -344,7 +332,8 @@ bool FSlateRasterizer::Draw(const FSlateWindowElementList& ElementList, const FV
 		return false;
 	}
 	cairo_t* Cairo = cairo_create(Surface);
-	pango_cairo_update_context(Cairo, Context);
+	PangoLayout* const Layout = TextLayout.GetLayout();
+	pango_cairo_update_context(Cairo, TextLayout.GetContext());
 	pango_layout_context_changed(Layout);
 	for (const FSlateDrawElement& Element : ElementList.GetDrawElements())
 	{

@@ -1,9 +1,8 @@
 #pragma once
 #include "CoreMinimal.h"
+#include "Fonts/PangoText.h"
 #include "Rendering/DrawElements.h"
 
-struct _PangoContext;
-struct _PangoLayout;
 class FSlateFontMeasure;
 
 // Draws the elements of a window into pixels with cairo (shapes and brushes) and pango (texts),
@@ -13,7 +12,6 @@ class FSlateRasterizer
 {
 public:
 	explicit FSlateRasterizer(const FSlateFontMeasure& InFontMeasure);
-	~FSlateRasterizer();
 	FSlateRasterizer(const FSlateRasterizer&) = delete;
 	FSlateRasterizer& operator=(const FSlateRasterizer&) = delete;
 
@@ -23,6 +21,5 @@ public:
 
 private:
 	const FSlateFontMeasure& FontMeasure;
-	_PangoContext* Context = nullptr;
-	_PangoLayout* Layout = nullptr;
+	PangoText::FLayout TextLayout;
 };
