@@ -25,9 +25,10 @@ endfunction()
 # folders, as the engine's build rules declare a module: Public/ is the include root its users see;
 # PUBLIC dependencies (modules or libraries) are those its Public/ headers need, and reach its users;
 # PRIVATE ones serve its own code only. DYNAMICALLY_LOADED modules are loaded by name when the
-# module's code first asks for them: their headers are seen and they are built with the module, but
-# not linked, so that loading the module does not load them. Code that looks inside the module (its
-# tests, its tools) takes its Private/ folder and private dependencies with kestrix_module_internals().
+# module's code first asks for them: their headers are seen, but they are not linked, so that
+# loading the module does not load them; every program is built with them (kestrix_program).
+# Code that looks inside the module (its tests, its tools) takes its Private/ folder and private
+# dependencies with kestrix_module_internals().
 # A LINKED_INTO_PROGRAMS module compiles its code once, into the object library <Name>Internal, which
 # both its shared library and the programs that look inside it link: such a program holds the
 # module's code itself, so its symbols need no exports, and never loads the module's library.
@@ -53,14 +54,26 @@ function(kestrix_module Name)
   target_link_libraries(${CodeTarget} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   foreach(Loaded ${ARG_DYNAMICALLY_LOADED})
     target_include_directories(${CodeTarget} PRIVATE $<TARGET_PROPERTY:${Loaded},INTERFACE_INCLUDE_DIRECTORIES>)
-    add_dependencies(${Name} ${Loaded})
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY KESTRIX_DYNAMICALLY_LOADED_MODULES ${ARG_DYNAMICALLY_LOADED})
   set_target_properties(${Name} PROPERTIES PREFIX "lib"
     KESTRIX_CODE_TARGET ${CodeTarget}
     KESTRIX_PRIVATE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/Private
     KESTRIX_PRIVATE_DEPENDENCIES "${ARG_PRIVATE}")
   kestrix_module_symbols(${CodeTarget} ${Name})
   kestrix_warnings(${CodeTarget})
+endfunction()
+
+# kestrix_program(<Target>)
+# Builds the program <Target> with every module that is loaded by name only (declared
+# DYNAMICALLY_LOADED by the modules that use it), which no library links: the module manager finds
+# them beside the others when they are first asked for. A loaded module may itself link the module
+# that loads it, so the build order is kept by the programs rather than by that module.
+function(kestrix_program Target)
+  get_property(Loaded GLOBAL PROPERTY KESTRIX_DYNAMICALLY_LOADED_MODULES)
+  if(Loaded)
+    add_dependencies(${Target} ${Loaded})
+  endif()
 endfunction()
 
 # kestrix_linked_module_registration(<Name>)

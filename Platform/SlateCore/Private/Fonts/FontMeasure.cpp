@@ -1,5 +1,5 @@
 #include "Fonts/FontMeasure.h"
-#include "Fonts/PangoText.h"
+#include "Rendering/SlateDrawingModule.h"
 #include <functional>
 #include <string_view>
 
@@ -68,7 +68,7 @@ TSharedRef<FSlateFontMeasure> FSlateFontMeasure::Create()
 	return MakeShareable(new FSlateFontMeasure());
 }
 
-FSlateFontMeasure::FSlateFontMeasure() : TextLayout(new PangoText::FLayout()) {}
+FSlateFontMeasure::FSlateFontMeasure() = default;
 
 FSlateFontMeasure::~FSlateFontMeasure() = default;
 
@@ -149,9 +149,8 @@ FVector2D FSlateFontMeasure::MeasureBlock(const FString& KeyPrefix, const FStrin
 	{
 		return *Cached;
 	}
-	PangoLayout* const Layout = TextLayout->GetLayout();
-	PangoText::SetUpLayout(Layout, Text, InFontInfo, InLayout, FontScale);
-	const FVector2D Size = PangoText::GetPixelSize(Layout) / (double)FMath::Max(FontScale, 1.e-4f);
+	if (!TextLayout) { TextLayout = ISlateDrawingModule::Get().MakeTextBlockLayout(); }
+	const FVector2D Size = TextLayout->GetPixelSize(Text, InFontInfo, InLayout, FontScale) / (double)FMath::Max(FontScale, 1.e-4f);
 	AddBounded(MeasureCache, Key, Size);
 	return Size;
 }

@@ -4,7 +4,7 @@
 #include "Framework/Text/TextLayout.h"
 #include "Templates/UniquePtr.h"
 
-namespace PangoText { class FLayout; }
+class ISlateTextBlockLayout;
 
 // Measures texts as the renderer draws them (pango, with the fonts the system offers for the
 // font's typeface), in slate units. A text is laid out paragraph by paragraph (the parts between
@@ -47,7 +47,8 @@ private:
 	// The size of a text laid out by pango as one block, kept under KeyPrefix followed by the text.
 	FVector2D MeasureBlock(const FString& KeyPrefix, const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
 
-	TUniquePtr<PangoText::FLayout> TextLayout;
+	// Made when the first text is measured.
+	mutable TUniquePtr<ISlateTextBlockLayout> TextLayout;
 	// Sizes of paragraphs by settings and text, and of whole texts by settings and digest.
 	mutable TMap<FString, FVector2D> MeasureCache;
 	mutable TMap<FString, FVector2D> TextCache;

@@ -1,12 +1,13 @@
 #pragma once
 #include "CoreMinimal.h"
+#include "Templates/UniquePtr.h"
 
 class FSlateFontMeasure;
-class FSlateRasterizer;
+class ISlateWindowRasterizer;
 class FSlateWindowElementList;
 
 // The renderer of the application: it measures texts for layout and draws the elements that
-// widgets paint into pictures (cairo and pango; there is no display to present them on). It
+// widgets paint into pictures (with the module SlateDrawing; there is no display to present them on). It
 // holds no texture resources, so reloading them has nothing to do; the requests are counted.
 class SLATECORE_API FSlateRenderer
 {
@@ -26,5 +27,6 @@ public:
 private:
 	int32 TextureReloadCount = 0;
 	TSharedRef<FSlateFontMeasure> FontMeasure;
-	TSharedPtr<FSlateRasterizer> Rasterizer;
+	// Made when the first picture is drawn.
+	TUniquePtr<ISlateWindowRasterizer> Rasterizer;
 };

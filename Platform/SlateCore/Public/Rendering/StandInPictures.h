@@ -31,7 +31,7 @@ struct FStandInPicture
 // The stand-in picture of a brush naming an image in the engine's content folder (the placeholder
 // for one not known here), or a plain area of the tint for a brush naming no image; null for any
 // other image, which is drawn from its own pixels.
-const FStandInPicture* FindStandInPicture(const FSlateBrush& Brush);
+SLATECORE_API const FStandInPicture* FindStandInPicture(const FSlateBrush& Brush);
 
 // A grey rectangle with a cross, for an image that cannot be drawn.
-const FStandInPicture& GetPlaceholderPicture();
+SLATECORE_API const FStandInPicture& GetPlaceholderPicture();

@@ -1,6 +1,5 @@
-#include "Rendering/SlateRasterizer.h"
+#include "SlateRasterizer.h"
 #include "Rendering/StandInPictures.h"
-#include "Fonts/PangoText.h"
 #include "Fonts/FontMeasure.h"
 #include "Rendering/SlateImagePixels.h"
 #include <cairo.h>

@@ -1,4 +1,4 @@
-#include "Fonts/PangoText.h"
+#include "PangoText.h"
 
 namespace
 {

@@ -1,0 +1,46 @@
+#pragma once
+#include "CoreMinimal.h"
+#include "Fonts/SlateFontInfo.h"
+#include "Framework/Text/TextLayout.h"
+#include "Modules/ModuleInterface.h"
+#include "Modules/ModuleManager.h"
+#include "Templates/UniquePtr.h"
+
+class FSlateFontMeasure;
+class FSlateWindowElementList;
+
+// Lays one block of text out as the renderer draws it.
+class ISlateTextBlockLayout
+{
+public:
+	virtual ~ISlateTextBlockLayout() = default;
+	// The size in pixels of Text in the font at Scale (pixels per slate unit) as InLayout asks;
+	// an empty text has the height of one line.
+	virtual FVector2D GetPixelSize(const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& InLayout, float Scale) = 0;
+};
+
+// Draws the elements of a window into pixels.
+class ISlateWindowRasterizer
+{
+public:
+	virtual ~ISlateWindowRasterizer() = default;
+	// The part Area (absolute space, one unit a pixel) of the elements as Size pixels, row by row
+	// from the top left; false when the picture cannot be made.
+	virtual bool Draw(const FSlateWindowElementList& ElementList, const FVector2D& AreaOrigin, const FIntPoint& Size, TArray<FColor>& OutPixels) = 0;
+};
+
+// The module "SlateDrawing": the renderer's text layout and drawing (pango and cairo), loaded by
+// name when the first text is measured or the first picture drawn, so that the editor starts
+// without the drawing libraries.
+class ISlateDrawingModule : public IModuleInterface
+{
+public:
+	static ISlateDrawingModule& Get()
+	{
+		return FModuleManager::LoadModuleChecked<ISlateDrawingModule>(TEXT("SlateDrawing"));
+	}
+
+	virtual TUniquePtr<ISlateTextBlockLayout> MakeTextBlockLayout() = 0;
+	// Texts are placed paragraph by paragraph as FontMeasure places them.
+	virtual TUniquePtr<ISlateWindowRasterizer> MakeRasterizer(const FSlateFontMeasure& FontMeasure) = 0;
+};

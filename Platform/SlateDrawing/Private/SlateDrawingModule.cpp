@@ -1,0 +1,36 @@
+#include "Rendering/SlateDrawingModule.h"
+#include "PangoText.h"
+#include "SlateRasterizer.h"
+
+namespace
+{
+	class FPangoTextBlockLayout : public ISlateTextBlockLayout
+	{
+	public:
+		virtual FVector2D GetPixelSize(const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& InLayout, float Scale) override
+		{
+			PangoLayout* const Layout = TextLayout.GetLayout();
+			PangoText::SetUpLayout(Layout, Text, Font, InLayout, Scale);
+			return PangoText::GetPixelSize(Layout);
+		}
+
+	private:
+		PangoText::FLayout TextLayout;
+	};
+
+	class FSlateDrawingModule : public ISlateDrawingModule
+	{
+	public:
+		virtual TUniquePtr<ISlateTextBlockLayout> MakeTextBlockLayout() override
+		{
+			return TUniquePtr<ISlateTextBlockLayout>(new FPangoTextBlockLayout());
+		}
+
+		virtual TUniquePtr<ISlateWindowRasterizer> MakeRasterizer(const FSlateFontMeasure& FontMeasure) override
+		{
+			return TUniquePtr<ISlateWindowRasterizer>(new FSlateRasterizer(FontMeasure));
+		}
+	};
+}
+
+IMPLEMENT_MODULE(FSlateDrawingModule, SlateDrawing)
