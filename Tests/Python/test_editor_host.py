@@ -99,16 +99,16 @@ def test_log_limit_zero_turns_capture_off(run_editor):
     assert "VadadiDO: Warning: LogNumberLimit setting: 0, Skip Log Functions" in out.splitlines()
 
 
-def test_assimp_and_embree_are_loaded_when_first_used(run_editor, tmp_path):
-    # The editor starts without them; the first glTF import loads the mesh reader, the first trace
-    # of a mesh the trace engine.
+def test_the_mesh_reader_trace_engine_and_drawing_libraries_are_loaded_when_first_used(run_editor, tmp_path):
+    # The editor starts without Assimp, Embree and pango; the first glTF import loads the mesh
+    # reader, the first trace of a mesh the trace engine, neither of them the drawing libraries.
     mesh = Path(__file__).resolve().parent.parent / "Fixtures" / "Meshes" / "Triangle.gltf"
     script = tmp_path / "first_use.py"
     script.write_text(
         "import editor_host, unreal\n"
         "def loaded():\n"
         "    maps = open('/proc/self/maps').read()\n"
-        "    return [library for library in ('libassimp', 'libembree') if library in maps]\n"
+        "    return [library for library in ('libassimp', 'libembree', 'libpango') if library in maps]\n"
         "print('start', loaded())\n"
         "task = unreal.AssetImportTask()\n"
         f"task.set_editor_property('filename', {str(mesh)!r})\n"
