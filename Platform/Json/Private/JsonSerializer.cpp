@@ -4,6 +4,10 @@
 #define JSON_NOEXCEPTION
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace
@@ -14,16 +18,114 @@ namespace
 	// the object model is built from its document. Any text it refuses is read again by the event
 	// builder below, which words the reason (or reads the few valid texts simdjson does not take:
 	// integers past 64 bits), so a refusal here never changes a result.
-	template <typename ValueType, typename... ArgTypes>
-	TSharedPtr<FJsonValue> MakeValue(ArgTypes&&... Args)
+	// Memory for the values and objects of one read, with their shared-pointer control blocks: taken
+	// from the system in a few blocks and handed out in order, instead of one allocation per value.
+	// Every allocation holds the arena, and so does the read while it runs; the last one to let go
+	// frees it all. A value kept after the rest of its tree is freed keeps the whole arena.
+	class FValueArena
 	{
+	public:
+		static FValueArena* Open() { return new FValueArena(); }
+
+		void* Allocate(size_t Bytes)
+		{
+			Bytes = (Bytes + Alignment - 1) & ~(Alignment - 1);
+			if (Bytes > (size_t)(End - Next))
+			{
+				TakeBlock(Bytes);
+			}
+			void* Memory = Next;
+			Next += Bytes;
+			Holders.fetch_add(1, std::memory_order_relaxed);
+			return Memory;
+		}
+
+		void Release()
+		{
+			if (Holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+			{
+				delete this;
+			}
+		}
+
+	private:
+		static constexpr size_t Alignment = alignof(std::max_align_t);
+		static constexpr size_t FirstBlockBytes = 4 << 10;
+		static constexpr size_t LargestBlockBytes = 256 << 10;
+
+		FValueArena() = default;
+
+		void TakeBlock(size_t AtLeast)
+		{
+			const size_t Bytes = std::max(AtLeast, NextBlockBytes);
+			NextBlockBytes = std::min(NextBlockBytes * 2, LargestBlockBytes);
+			Blocks.push_back(std::make_unique<std::byte[]>(Bytes));
+			Next = Blocks.back().get();
+			End = Next + Bytes;
+		}
+
+		// The read holds the arena from its start.
+		std::atomic<int64> Holders{1};
+		std::vector<std::unique_ptr<std::byte[]>> Blocks;
+		std::byte* Next = nullptr;
+		std::byte* End = nullptr;
+		size_t NextBlockBytes = FirstBlockBytes;
+	};
+
+	// Allocates from one arena, for std::allocate_shared; the control block keeps a copy.
+	template <typename T>
+	struct TArenaAllocator
+	{
+		using value_type = T;
+
+		explicit TArenaAllocator(FValueArena& InArena) : Arena(&InArena) {}
+		template <typename U>
+		TArenaAllocator(const TArenaAllocator<U>& Other) : Arena(Other.Arena) {}
+
+		T* allocate(size_t Count) { return static_cast<T*>(Arena->Allocate(Count * sizeof(T))); }
+		void deallocate(T*, size_t) { Arena->Release(); }
+
+		template <typename U>
+		bool operator==(const TArenaAllocator<U>& Other) const { return Arena == Other.Arena; }
+
+		FValueArena* Arena;
+	};
+
+	// Builds the object model of one document in an arena. The arena outlives the builder as long
+	// as any value made from it is alive.
+	class FDocumentModelBuilder
+	{
+	public:
+		FDocumentModelBuilder() : Arena(FValueArena::Open()) {}
+		~FDocumentModelBuilder() { Arena->Release(); }
+		FDocumentModelBuilder(const FDocumentModelBuilder&) = delete;
+		FDocumentModelBuilder& operator=(const FDocumentModelBuilder&) = delete;
+
+		// The element as the object model; null past UE::Json::MaxNestingDepth open containers, the
+		// depth the event builder refuses.
+		TSharedPtr<FJsonValue> ModelOf(simdjson::dom::element Element, int32 OpenContainers);
+
+	private:
+		template <typename T, typename... ArgTypes>
+		TSharedPtr<T> Make(ArgTypes&&... Args)
+		{
+			return TSharedPtr<T>(std::allocate_shared<T>(TArenaAllocator<T>(*Arena), std::forward<ArgTypes>(Args)...));
+		}
+
 		// Moved into the base pointer, so that no reference count is touched on the way.
-		return TSharedPtr<FJsonValue>(std::make_shared<ValueType>(std::forward<ArgTypes>(Args)...));
-	}
+		template <typename ValueType, typename... ArgTypes>
+		TSharedPtr<FJsonValue> MakeValue(ArgTypes&&... Args)
+		{
+			return TSharedPtr<FJsonValue>(std::allocate_shared<ValueType>(TArenaAllocator<ValueType>(*Arena), std::forward<ArgTypes>(Args)...));
+		}
 
-	TSharedPtr<FJsonValue> ModelOf(simdjson::dom::element Element, int32 OpenContainers);
+		TSharedPtr<FJsonValue> ModelOfArray(simdjson::dom::array Array, int32 OpenContainers);
+		TSharedPtr<FJsonValue> ModelOfObject(simdjson::dom::object Fields, int32 OpenContainers);
 
-	TSharedPtr<FJsonValue> ModelOfArray(simdjson::dom::array Array, int32 OpenContainers)
+		FValueArena* Arena;
+	};
+
+	TSharedPtr<FJsonValue> FDocumentModelBuilder::ModelOfArray(simdjson::dom::array Array, int32 OpenContainers)
 	{
 		TArray<TSharedPtr<FJsonValue>> Elements;
 		Elements.Reserve((int32)Array.size());
@@ -39,9 +141,9 @@ namespace
 		return MakeValue<FJsonValueArray>(MoveTemp(Elements));
 	}
 
-	TSharedPtr<FJsonValue> ModelOfObject(simdjson::dom::object Fields, int32 OpenContainers)
+	TSharedPtr<FJsonValue> FDocumentModelBuilder::ModelOfObject(simdjson::dom::object Fields, int32 OpenContainers)
 	{
-		TSharedPtr<FJsonObject> Object(std::make_shared<FJsonObject>());
+		TSharedPtr<FJsonObject> Object = Make<FJsonObject>();
 		Object->Values.Reserve((int32)Fields.size());
 		for (simdjson::dom::key_value_pair Field : Fields)
 		{
@@ -55,9 +157,7 @@ namespace
 		return MakeValue<FJsonValueObject>(MoveTemp(Object));
 	}
 
-	// The element as the object model; null past UE::Json::MaxNestingDepth open containers, the
-	// depth the event builder refuses.
-	TSharedPtr<FJsonValue> ModelOf(simdjson::dom::element Element, int32 OpenContainers)
+	TSharedPtr<FJsonValue> FDocumentModelBuilder::ModelOf(simdjson::dom::element Element, int32 OpenContainers)
 	{
 		switch (Element.type())
 		{
@@ -91,7 +191,7 @@ namespace
 		TSharedPtr<FJsonValue> Value;
 		if (Parser.parse(Text.data(), Text.size(), /*realloc_if_needed*/ true).get(Root) == simdjson::SUCCESS)
 		{
-			Value = ModelOf(Root, 0);
+			Value = FDocumentModelBuilder().ModelOf(Root, 0);
 		}
 		if (Parser.capacity() > KeptParserCapacity)
 		{
