@@ -14,10 +14,6 @@ namespace
 {
 	using FNlohmannJson = nlohmann::json;
 
-	// The common read: simdjson validates the whole text (strict JSON, UTF-8) in a few fast passes and
-	// the object model is built from its document. Any text it refuses is read again by the event
-	// builder below, which words the reason (or reads the few valid texts simdjson does not take:
-	// integers past 64 bits), so a refusal here never changes a result.
 	// Memory for the values and objects of one read, with their shared-pointer control blocks: taken
 	// from the system in a few blocks and handed out in order, instead of one allocation per value.
 	// Every allocation holds the arena, and so does the read while it runs; the last one to let go
@@ -107,16 +103,16 @@ namespace
 
 	private:
 		template <typename T, typename... ArgTypes>
-		TSharedPtr<T> Make(ArgTypes&&... Args)
+		std::shared_ptr<T> Allocate(ArgTypes&&... Args)
 		{
-			return TSharedPtr<T>(std::allocate_shared<T>(TArenaAllocator<T>(*Arena), std::forward<ArgTypes>(Args)...));
+			return std::allocate_shared<T>(TArenaAllocator<T>(*Arena), std::forward<ArgTypes>(Args)...);
 		}
 
 		// Moved into the base pointer, so that no reference count is touched on the way.
 		template <typename ValueType, typename... ArgTypes>
 		TSharedPtr<FJsonValue> MakeValue(ArgTypes&&... Args)
 		{
-			return TSharedPtr<FJsonValue>(std::allocate_shared<ValueType>(TArenaAllocator<ValueType>(*Arena), std::forward<ArgTypes>(Args)...));
+			return TSharedPtr<FJsonValue>(Allocate<ValueType>(std::forward<ArgTypes>(Args)...));
 		}
 
 		TSharedPtr<FJsonValue> ModelOfArray(simdjson::dom::array Array, int32 OpenContainers);
@@ -143,7 +139,7 @@ namespace
 
 	TSharedPtr<FJsonValue> FDocumentModelBuilder::ModelOfObject(simdjson::dom::object Fields, int32 OpenContainers)
 	{
-		TSharedPtr<FJsonObject> Object = Make<FJsonObject>();
+		TSharedPtr<FJsonObject> Object(Allocate<FJsonObject>());
 		Object->Values.Reserve((int32)Fields.size());
 		for (simdjson::dom::key_value_pair Field : Fields)
 		{
@@ -181,6 +177,10 @@ namespace
 		return nullptr;
 	}
 
+	// The common read: simdjson validates the whole text (strict JSON, UTF-8) in a few fast passes and
+	// the object model is built from its document. Any text it refuses is read again by the event
+	// builder below, which words the reason (or reads the few valid texts simdjson does not take:
+	// integers past 64 bits), so a refusal here never changes a result.
 	// The text's value, or null when simdjson refuses the text or it nests too deep. The thread's
 	// parser keeps its buffers for the next read unless a large text grew them.
 	TSharedPtr<FJsonValue> ReadDocument(std::string_view Text)
