@@ -9,6 +9,10 @@ get_filename_component(KestrixFuzzRepo ${KestrixFuzzDir}/../.. ABSOLUTE)
 set(KestrixFuzzExtraSeeds_ToolJsonFuzz ${KestrixFuzzRepo}/Tests/Fixtures/ToolJson)
 set(KestrixFuzzExtraSeeds_ToolBuildFuzz ${KestrixFuzzRepo}/Tests/Fixtures/Builder)
 
+# The JSON reader's target checks its verdicts against nlohmann-json's own validator.
+find_package(nlohmann_json 3 REQUIRED)
+set(KestrixFuzzExtraLibraries_ToolJsonFuzz nlohmann_json::nlohmann_json)
+
 # kestrix_fuzz_targets(<OutNames>)
 # Makes one executable per *Fuzz.cpp, using the plug-in's module from inside; its name is the
 # file's base name. Each target defines LLVMFuzzerTestOneInput; the caller supplies main (libFuzzer
@@ -21,6 +25,7 @@ function(kestrix_fuzz_targets OutNames)
     add_executable(${Name} ${Source})
     kestrix_program(${Name})
     kestrix_module_internals(${Name} Kestrix)
+    target_link_libraries(${Name} PRIVATE ${KestrixFuzzExtraLibraries_${Name}})
     list(APPEND Names ${Name})
   endforeach()
   set(${OutNames} ${Names} PARENT_SCOPE)

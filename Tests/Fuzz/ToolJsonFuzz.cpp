@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the JSON reader and to the tool JSON loader.
 //
 // Reader: the whole input is read as JSON text, as any value and as an array. Whatever reads
-// must write out and read back to the same text (condensed), so reader and writer agree.
+// must be JSON to nlohmann-json's validator too, and must write out and read back to the same text
+// (condensed), so reader and writer agree.
 // Loader: the bytes up to the first NUL become the tool file "Tool.json"; the bytes after it, if
 // there is a NUL, become "Inc.json" beside it, which the tool file may include (or include
 // several times, or have include itself). A folder "Sub" beside them is there to be included.
@@ -13,6 +14,7 @@
 #include "Serialization/JsonReader.h"
 #include "Serialization/JsonSerializer.h"
 #include "Serialization/JsonWriter.h"
+#include <nlohmann/json.hpp>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -51,6 +53,7 @@ namespace
 			return;
 		}
 		Check(Value.IsValid(), "a successful read gave no value");
+		Check(nlohmann::json::accept(Text.ToStd()), "the reader took a text that is not JSON");
 		const FString Written = WriteCondensed(Value);
 		TSharedPtr<FJsonValue> ReadBack;
 		Check(FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(Written), ReadBack), "written text does not read back");

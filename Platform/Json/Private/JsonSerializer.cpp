@@ -3,11 +3,202 @@
 // The reader never throws: a syntax error reaches the builder's parse_error and ends the parse.
 #define JSON_NOEXCEPTION
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace
 {
 	using FNlohmannJson = nlohmann::json;
+
+	// Memory for the values and objects of one read, with their shared-pointer control blocks: taken
+	// from the system in a few blocks and handed out in order, instead of one allocation per value.
+	// Every allocation holds the arena, and so does the read while it runs; the last one to let go
+	// frees it all. A value kept after the rest of its tree is freed keeps the whole arena.
+	class FValueArena
+	{
+	public:
+		static FValueArena* Open() { return new FValueArena(); }
+
+		void* Allocate(size_t Bytes)
+		{
+			Bytes = (Bytes + Alignment - 1) & ~(Alignment - 1);
+			if (Bytes > (size_t)(End - Next))
+			{
+				TakeBlock(Bytes);
+			}
+			void* Memory = Next;
+			Next += Bytes;
+			Holders.fetch_add(1, std::memory_order_relaxed);
+			return Memory;
+		}
+
+		void Release()
+		{
+			if (Holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+			{
+				delete this;
+			}
+		}
+
+	private:
+		static constexpr size_t Alignment = alignof(std::max_align_t);
+		static constexpr size_t FirstBlockBytes = 4 << 10;
+		static constexpr size_t LargestBlockBytes = 256 << 10;
+
+		FValueArena() = default;
+
+		void TakeBlock(size_t AtLeast)
+		{
+			const size_t Bytes = std::max(AtLeast, NextBlockBytes);
+			NextBlockBytes = std::min(NextBlockBytes * 2, LargestBlockBytes);
+			Blocks.push_back(std::make_unique<std::byte[]>(Bytes));
+			Next = Blocks.back().get();
+			End = Next + Bytes;
+		}
+
+		// The read holds the arena from its start.
+		std::atomic<int64> Holders{1};
+		std::vector<std::unique_ptr<std::byte[]>> Blocks;
+		std::byte* Next = nullptr;
+		std::byte* End = nullptr;
+		size_t NextBlockBytes = FirstBlockBytes;
+	};
+
+	// Allocates from one arena, for std::allocate_shared; the control block keeps a copy.
+	template <typename T>
+	struct TArenaAllocator
+	{
+		using value_type = T;
+
+		explicit TArenaAllocator(FValueArena& InArena) : Arena(&InArena) {}
+		template <typename U>
+		TArenaAllocator(const TArenaAllocator<U>& Other) : Arena(Other.Arena) {}
+
+		T* allocate(size_t Count) { return static_cast<T*>(Arena->Allocate(Count * sizeof(T))); }
+		void deallocate(T*, size_t) { Arena->Release(); }
+
+		template <typename U>
+		bool operator==(const TArenaAllocator<U>& Other) const { return Arena == Other.Arena; }
+
+		FValueArena* Arena;
+	};
+
+	// Builds the object model of one document in an arena. The arena outlives the builder as long
+	// as any value made from it is alive.
+	class FDocumentModelBuilder
+	{
+	public:
+		FDocumentModelBuilder() : Arena(FValueArena::Open()) {}
+		~FDocumentModelBuilder() { Arena->Release(); }
+		FDocumentModelBuilder(const FDocumentModelBuilder&) = delete;
+		FDocumentModelBuilder& operator=(const FDocumentModelBuilder&) = delete;
+
+		// The element as the object model; null past UE::Json::MaxNestingDepth open containers, the
+		// depth the event builder refuses.
+		TSharedPtr<FJsonValue> ModelOf(simdjson::dom::element Element, int32 OpenContainers);
+
+	private:
+		template <typename T, typename... ArgTypes>
+		std::shared_ptr<T> Allocate(ArgTypes&&... Args)
+		{
+			return std::allocate_shared<T>(TArenaAllocator<T>(*Arena), std::forward<ArgTypes>(Args)...);
+		}
+
+		// Moved into the base pointer, so that no reference count is touched on the way.
+		template <typename ValueType, typename... ArgTypes>
+		TSharedPtr<FJsonValue> MakeValue(ArgTypes&&... Args)
+		{
+			return TSharedPtr<FJsonValue>(Allocate<ValueType>(std::forward<ArgTypes>(Args)...));
+		}
+
+		TSharedPtr<FJsonValue> ModelOfArray(simdjson::dom::array Array, int32 OpenContainers);
+		TSharedPtr<FJsonValue> ModelOfObject(simdjson::dom::object Fields, int32 OpenContainers);
+
+		FValueArena* Arena;
+	};
+
+	TSharedPtr<FJsonValue> FDocumentModelBuilder::ModelOfArray(simdjson::dom::array Array, int32 OpenContainers)
+	{
+		TArray<TSharedPtr<FJsonValue>> Elements;
+		Elements.Reserve((int32)Array.size());
+		for (simdjson::dom::element Child : Array)
+		{
+			TSharedPtr<FJsonValue> Value = ModelOf(Child, OpenContainers);
+			if (!Value)
+			{
+				return nullptr;
+			}
+			Elements.Add(MoveTemp(Value));
+		}
+		return MakeValue<FJsonValueArray>(MoveTemp(Elements));
+	}
+
+	TSharedPtr<FJsonValue> FDocumentModelBuilder::ModelOfObject(simdjson::dom::object Fields, int32 OpenContainers)
+	{
+		TSharedPtr<FJsonObject> Object(Allocate<FJsonObject>());
+		Object->Values.Reserve((int32)Fields.size());
+		for (simdjson::dom::key_value_pair Field : Fields)
+		{
+			TSharedPtr<FJsonValue> Value = ModelOf(Field.value, OpenContainers);
+			if (!Value)
+			{
+				return nullptr;
+			}
+			Object->Values.Add(FString(Field.key), MoveTemp(Value));
+		}
+		return MakeValue<FJsonValueObject>(MoveTemp(Object));
+	}
+
+	TSharedPtr<FJsonValue> FDocumentModelBuilder::ModelOf(simdjson::dom::element Element, int32 OpenContainers)
+	{
+		switch (Element.type())
+		{
+		case simdjson::dom::element_type::ARRAY:
+			return OpenContainers < UE::Json::MaxNestingDepth ? ModelOfArray(Element.get_array().value_unsafe(), OpenContainers + 1) : nullptr;
+		case simdjson::dom::element_type::OBJECT:
+			return OpenContainers < UE::Json::MaxNestingDepth ? ModelOfObject(Element.get_object().value_unsafe(), OpenContainers + 1) : nullptr;
+		case simdjson::dom::element_type::INT64:
+			return MakeValue<FJsonValueNumber>((double)Element.get_int64().value_unsafe());
+		case simdjson::dom::element_type::UINT64:
+			return MakeValue<FJsonValueNumber>((double)Element.get_uint64().value_unsafe());
+		case simdjson::dom::element_type::DOUBLE:
+			return MakeValue<FJsonValueNumber>(Element.get_double().value_unsafe());
+		case simdjson::dom::element_type::STRING:
+			return MakeValue<FJsonValueString>(FString(Element.get_string().value_unsafe()));
+		case simdjson::dom::element_type::BOOL:
+			return MakeValue<FJsonValueBoolean>(Element.get_bool().value_unsafe());
+		case simdjson::dom::element_type::NULL_VALUE:
+			return MakeValue<FJsonValueNull>();
+		}
+		return nullptr;
+	}
+
+	// The common read: simdjson validates the whole text (strict JSON, UTF-8) in a few fast passes and
+	// the object model is built from its document. Any text it refuses is read again by the event
+	// builder below, which words the reason (or reads the few valid texts simdjson does not take:
+	// integers past 64 bits), so a refusal here never changes a result.
+	// The text's value, or null when simdjson refuses the text or it nests too deep. The thread's
+	// parser keeps its buffers for the next read unless a large text grew them.
+	TSharedPtr<FJsonValue> ReadDocument(std::string_view Text)
+	{
+		constexpr size_t KeptParserCapacity = 1 << 20;
+		thread_local simdjson::dom::parser Parser;
+		simdjson::dom::element Root;
+		TSharedPtr<FJsonValue> Value;
+		if (Parser.parse(Text.data(), Text.size(), /*realloc_if_needed*/ true).get(Root) == simdjson::SUCCESS)
+		{
+			Value = FDocumentModelBuilder().ModelOf(Root, 0);
+		}
+		if (Parser.capacity() > KeptParserCapacity)
+		{
+			Parser = simdjson::dom::parser();
+		}
+		return Value;
+	}
 
 	// Builds the object model from the parser's events, one container frame per open array or
 	// object. The members of open containers wait on one stack until their container closes and
@@ -186,8 +377,8 @@ namespace
 		std::vector<FMember> Members;
 	};
 
-	// Parses the reader's whole text into one value, or records why it could not.
-	TSharedPtr<FJsonValue> ParseText(TJsonReader<TCHAR>& Reader)
+	// Parses the reader's whole text into one value with the event builder, or records why it could not.
+	TSharedPtr<FJsonValue> ParseTextWithEvents(TJsonReader<TCHAR>& Reader)
 	{
 		const std::string_view Text = Reader.GetText().View();
 		FJsonModelBuilder Builder(Reader.GetText());
@@ -208,6 +399,16 @@ namespace
 			return nullptr;
 		}
 		return Builder.Root;
+	}
+
+	// Parses the reader's whole text into one value, or records why it could not.
+	TSharedPtr<FJsonValue> ParseText(TJsonReader<TCHAR>& Reader)
+	{
+		if (TSharedPtr<FJsonValue> Value = ReadDocument(Reader.GetText().View()))
+		{
+			return Value;
+		}
+		return ParseTextWithEvents(Reader);
 	}
 
 	void ReportWrongTopLevel(TJsonReader<TCHAR>& Reader, const TCHAR* Expected)

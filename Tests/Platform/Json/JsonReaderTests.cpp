@@ -143,3 +143,25 @@ TEST(JsonReaderTest, HugeNumbers)
 	EXPECT_FALSE(ParseValue(TEXT("[1e400]"), &Error).IsValid());
 	EXPECT_EQ(Error.ToStd(), "number overflow parsing '1e400' Line: 1 Ch: 6");
 }
+
+// Values of a read stay usable on their own: kept after the rest of the tree is freed, moved to
+// another tree, or watched weakly until the last holder lets go.
+TEST(JsonReaderTest, ValuesOutliveTheirTree)
+{
+	TSharedPtr<FJsonValue> Kept;
+	TSharedPtr<FJsonObject> Inner;
+	TWeakPtr<FJsonValue> Watched;
+	{
+		TSharedPtr<FJsonObject> Object = ParseObject(TEXT(R"({"Name": "a string longer than a small string", "Inner": {"List": [1, "two"]}, "Gone": true})"));
+		ASSERT_TRUE(Object.IsValid());
+		Kept = Object->TryGetField(TEXT("Name"));
+		Inner = Object->GetObjectField(TEXT("Inner"));
+		Watched = Object->TryGetField(TEXT("Gone"));
+		Object->SetStringField(TEXT("Name"), TEXT("replaced"));
+	}
+	EXPECT_FALSE(Watched.IsValid());
+	EXPECT_EQ(Kept->AsString().ToStd(), "a string longer than a small string");
+	Inner->SetField(TEXT("Moved"), Kept);
+	Kept.Reset();
+	EXPECT_EQ(WriteCondensed(Inner.ToSharedRef()).ToStd(), R"({"List":[1,"two"],"Moved":"a string longer than a small string"})");
+}
