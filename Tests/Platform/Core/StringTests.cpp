@@ -121,6 +121,7 @@ TEST(StringTest, ReplaceRunsOnePassOverTheOriginalText)
 		{ "abc", "abc", "", ESearchCase::CaseSensitive, "", 1 },
 		{ "abc", "abcd", "x", ESearchCase::CaseSensitive, "abc", 0 },
 		{ "\r\n\tx\r\n\r", "\r", "", ESearchCase::CaseSensitive, "\n\tx\n", 3 },
+		{ "--ab--cd----", "--", "-", ESearchCase::CaseSensitive, "-ab-cd--", 4 },
 	};
 	for (const FCase& Case : Cases)
 	{

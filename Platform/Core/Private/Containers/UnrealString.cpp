@@ -203,11 +203,38 @@ int32 FString::ReplaceInline(const FString& From, const FString& To, ESearchCase
 	return Count;
 }
 
-// Copies the runs between matches whole, and leaves a text without a match untouched.
+namespace
+{
+	// Replaces every From from the first match (at Found) with a To no longer than it, moving the
+	// runs between matches down inside the text itself. What is written never passes the end of
+	// the match just replaced, so the text still to be searched is untouched.
+	int32 ReplaceShrinkingInline(std::string& Data, size_t Found, const std::string& From, const std::string& To)
+	{
+		int32 Count = 0;
+		size_t Written = Found;
+		size_t Position = Found;
+		for (; Found != std::string::npos; Found = Data.find(From, Position))
+		{
+			std::memmove(Data.data() + Written, Data.data() + Position, Found - Position);
+			Written += Found - Position;
+			std::memcpy(Data.data() + Written, To.data(), To.size());
+			Written += To.size();
+			Position = Found + From.size();
+			++Count;
+		}
+		std::memmove(Data.data() + Written, Data.data() + Position, Data.size() - Position);
+		Data.resize(Written + Data.size() - Position);
+		return Count;
+	}
+}
+
+// Copies the runs between matches whole, and leaves a text without a match untouched. A
+// replacement no longer than what it replaces is made in place, without a second copy of the text.
 int32 FString::ReplaceExactInline(const std::string& From, const std::string& To)
 {
 	size_t Found = Data.find(From);
 	if (Found == std::string::npos) { return 0; }
+	if (To.size() <= From.size()) { return ReplaceShrinkingInline(Data, Found, From, To); }
 	std::string Result;
 	Result.reserve(Data.size());
 	int32 Count = 0;

@@ -46,7 +46,7 @@ public:
 	// Hands the text to the string; true when exactly one complete value was written without misuse.
 	bool Close()
 	{
-		*OutString = Buffer;
+		*OutString = MoveTemp(Buffer);
 		return !bMisused && bRootWritten && Stack.IsEmpty();
 	}
 

@@ -24,15 +24,30 @@ namespace
 {
 	constexpr int32 LastLoggedProperty = MP_CustomOutput;
 
+	// The reports are written straight into their text with the pretty layout, member by member.
+	using FReportWriter = TJsonWriter<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>;
+	// The keys an attributes expression adds to each of its property objects, with their values.
+	using FAttributeFields = TArray<TPair<FString, FString>>;
+
 	bool IsSelectedProperty(const FProperty* Property, bool bOnlyEditable)
 	{
 		return !Property->HasAnyPropertyFlags(CPF_Transient) && (!bOnlyEditable || Property->HasAnyPropertyFlags(CPF_Edit));
 	}
 
-	FString ExportFirstElement(const FProperty* Property, const UObject* Object)
+	// Calls Visit with each selected property of the object's class, in the field iterator's order.
+	template <typename VisitorType>
+	void ForEachSelectedProperty(const UObject* Object, bool bOnlyEditable, const VisitorType& Visit)
+	{
+		for (TFieldIterator<FProperty> It(Object->GetClass()); It; ++It)
+		{
+			if (IsSelectedProperty(*It, bOnlyEditable)) { Visit(**It); }
+		}
+	}
+
+	FString ExportFirstElement(const FProperty& Property, const UObject* Object)
 	{
 		FString Value;
-		Property->ExportTextItem(Value, Property->ContainerPtrToValuePtr<void>(Object), nullptr, nullptr, PPF_None);
+		Property.ExportTextItem(Value, Property.ContainerPtrToValuePtr<void>(Object), nullptr, nullptr, PPF_None);
 		return Value;
 	}
 
@@ -44,88 +59,117 @@ namespace
 		return nullptr;
 	}
 
-	// Serialises with the pretty-print policy and drops the carriage returns; false on a writer failure.
-	bool SerializeReport(const TSharedRef<FJsonObject>& Root, FString& OutText)
+	// One key per attribute GUID of the object, in list order, a GUID listed twice once; worked
+	// out once per object rather than once per property.
+	FAttributeFields AttributeFieldsOf(const UObject* Object)
 	{
-		const bool bWritten = FJsonSerializer::Serialize(Root, TJsonWriterFactory<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>::Create(&OutText));
-		OutText.ReplaceInline(TEXT("\r"), TEXT(""), ESearchCase::CaseSensitive);
-		return bWritten;
+		FAttributeFields Fields;
+		const TArray<FGuid>* AttributeTypes = AttributeTypesOf(Object);
+		if (!AttributeTypes) { return Fields; }
+		for (const FGuid& Guid : *AttributeTypes)
+		{
+			FString Key = Guid.ToString(EGuidFormats::Digits);
+			if (!Fields.ContainsByPredicate([&Key](const TPair<FString, FString>& Field) { return Field.Key == Key; }))
+			{
+				Fields.Emplace(MoveTemp(Key), UPythonMaterialLib::GetMaterialProperStrFromGuid(Guid));
+			}
+		}
+		return Fields;
 	}
 
-	TArray<TSharedPtr<FJsonValue>> ConnectionsToJson(const TArray<FKestrixMaterialConnection>& Connections)
+	// Hands the fields of one property object to AddField (key, value), in their order.
+	template <typename AddFieldType>
+	void PropertyObjectFields(const FProperty& Property, const UObject* Object, const FAttributeFields& Attributes, const AddFieldType& AddField)
 	{
-		TArray<TSharedPtr<FJsonValue>> Values;
-		Values.Reserve(Connections.Num());
+		AddField(TEXT("Name"), Property.GetName());
+		AddField(TEXT("Value"), ExportFirstElement(Property, Object));
+		AddField(TEXT("CppType"), Property.GetCPPType(nullptr, 0));
+		for (const TPair<FString, FString>& Attribute : Attributes)
+		{
+			AddField(Attribute.Key, Attribute.Value);
+		}
+	}
+
+	// "Properties": the property objects of the object.
+	void WriteProperties(FReportWriter& Writer, const UObject* Object, bool bOnlyEditable)
+	{
+		const FAttributeFields Attributes = AttributeFieldsOf(Object);
+		Writer.WriteArrayStart(TEXT("Properties"));
+		ForEachSelectedProperty(Object, bOnlyEditable, [&Writer, Object, &Attributes](const FProperty& Property)
+		{
+			Writer.WriteObjectStart();
+			PropertyObjectFields(Property, Object, Attributes, [&Writer](const auto& Key, const FString& Value) { Writer.WriteValue(Key, Value); });
+			Writer.WriteObjectEnd();
+		});
+		Writer.WriteArrayEnd();
+	}
+
+	void WriteConnections(FReportWriter& Writer, const TArray<FKestrixMaterialConnection>& Connections)
+	{
+		Writer.WriteArrayStart(TEXT("Connections"));
 		for (const FKestrixMaterialConnection& Connection : Connections)
 		{
-			TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
-			Object->Values.Reserve(6);
-			Object->SetNumberField(TEXT("LeftExpressionIndex"), Connection.LeftExpressionIndex);
-			Object->SetNumberField(TEXT("LeftOutputIndex"), Connection.LeftOutputIndex);
-			Object->SetStringField(TEXT("LeftOutputName"), Connection.LeftOutputName);
-			Object->SetNumberField(TEXT("RightExpressionIndex"), Connection.RightExpressionIndex);
-			Object->SetNumberField(TEXT("RightExpressionInputIndex"), Connection.RightExpressionInputIndex);
-			Object->SetStringField(TEXT("RightExpressionInputName"), Connection.RightExpressionInputName);
-			Values.Add(MakeShared<FJsonValueObject>(Object));
+			Writer.WriteObjectStart();
+			Writer.WriteValue(TEXT("LeftExpressionIndex"), Connection.LeftExpressionIndex);
+			Writer.WriteValue(TEXT("LeftOutputIndex"), Connection.LeftOutputIndex);
+			Writer.WriteValue(TEXT("LeftOutputName"), Connection.LeftOutputName);
+			Writer.WriteValue(TEXT("RightExpressionIndex"), Connection.RightExpressionIndex);
+			Writer.WriteValue(TEXT("RightExpressionInputIndex"), Connection.RightExpressionInputIndex);
+			Writer.WriteValue(TEXT("RightExpressionInputName"), Connection.RightExpressionInputName);
+			Writer.WriteObjectEnd();
 		}
-		return Values;
+		Writer.WriteArrayEnd();
 	}
 
-	// The part of an expression's report object that both reports share; a null entry is written
-	// with its index alone.
-	TSharedPtr<FJsonObject> ExpressionHeader(const UMaterialExpression* Expression, int32 Index)
+	// The members that both reports' expression objects start with; a null entry has its index alone.
+	void WriteExpressionHeader(FReportWriter& Writer, const UMaterialExpression* Expression, int32 Index)
 	{
-		TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
-		// Room for the fields of a material report's expression, the larger of the two.
-		Object->Values.Reserve(8);
-		Object->SetNumberField(TEXT("Index"), Index);
+		Writer.WriteValue(TEXT("Index"), Index);
 		if (Expression)
 		{
-			Object->SetStringField(TEXT("Name"), Expression->GetName());
-			Object->SetStringField(TEXT("PathName"), Expression->GetPathName());
-			Object->SetStringField(TEXT("Class"), Expression->GetClass()->GetName());
+			Writer.WriteValue(TEXT("Name"), Expression->GetName());
+			Writer.WriteValue(TEXT("PathName"), Expression->GetPathName());
+			Writer.WriteValue(TEXT("Class"), Expression->GetClass()->GetName());
 		}
-		return Object;
 	}
 
-	TArray<TSharedPtr<FJsonValue>> CommentsToJson(const TArray<UMaterialExpressionComment*>& Comments, bool bOnlyEditable)
+	// "Comments": per comment box, a key per selected property with its exported text.
+	void WriteComments(FReportWriter& Writer, const TArray<UMaterialExpressionComment*>& Comments, bool bOnlyEditable)
 	{
-		TArray<TSharedPtr<FJsonValue>> Values;
+		Writer.WriteArrayStart(TEXT("Comments"));
 		for (const UMaterialExpressionComment* Comment : Comments)
 		{
 			if (!Comment) { continue; }
-			TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
-			for (TFieldIterator<FProperty> It(Comment->GetClass()); It; ++It)
+			Writer.WriteObjectStart();
+			ForEachSelectedProperty(Comment, bOnlyEditable, [&Writer, Comment](const FProperty& Property)
 			{
-				if (IsSelectedProperty(*It, bOnlyEditable)) { Object->SetStringField(It->GetName(), ExportFirstElement(*It, Comment)); }
-			}
-			Values.Add(MakeShared<FJsonValueObject>(Object));
+				Writer.WriteValue(Property.GetName(), ExportFirstElement(Property, Comment));
+			});
+			Writer.WriteObjectEnd();
 		}
-		return Values;
+		Writer.WriteArrayEnd();
+	}
+
+	// Closes the writer and drops the pretty layout's carriage returns; false on a writer failure.
+	bool FinishReport(FReportWriter& Writer, FString& OutText)
+	{
+		const bool bWritten = Writer.Close();
+		OutText.ReplaceInline(TEXT("\r"), TEXT(""), ESearchCase::CaseSensitive);
+		return bWritten;
 	}
 }
 
 TArray<TSharedPtr<FJsonValue>> UPythonMaterialLib::PropertiesToJson(UObject* Object, bool bOnlyEditable)
 {
 	TArray<TSharedPtr<FJsonValue>> Values;
-	const TArray<FGuid>* AttributeTypes = AttributeTypesOf(Object);
-	for (TFieldIterator<FProperty> It(Object->GetClass()); It; ++It)
+	const FAttributeFields Attributes = AttributeFieldsOf(Object);
+	ForEachSelectedProperty(Object, bOnlyEditable, [&Values, Object, &Attributes](const FProperty& Property)
 	{
-		if (!IsSelectedProperty(*It, bOnlyEditable)) { continue; }
 		TSharedPtr<FJsonObject> Entry = MakeShared<FJsonObject>();
-		Entry->Values.Reserve(3 + (AttributeTypes ? AttributeTypes->Num() : 0));
-		Entry->SetStringField(TEXT("Name"), It->GetName());
-		Entry->SetStringField(TEXT("Value"), ExportFirstElement(*It, Object));
-		Entry->SetStringField(TEXT("CppType"), It->GetCPPType(nullptr, 0));
-		if (AttributeTypes)
-		{
-			for (const FGuid& Guid : *AttributeTypes)
-			{
-				Entry->SetStringField(Guid.ToString(EGuidFormats::Digits), GetMaterialProperStrFromGuid(Guid));
-			}
-		}
+		Entry->Values.Reserve(3 + Attributes.Num());
+		PropertyObjectFields(Property, Object, Attributes, [&Entry](const auto& Key, const FString& Value) { Entry->SetStringField(Key, Value); });
 		Values.Add(MakeShared<FJsonValueObject>(Entry));
-	}
+	});
 	return Values;
 }
 
@@ -140,35 +184,36 @@ FString UPythonMaterialLib::GetMaterialContent(UMaterial* Material, bool bOnlyEd
 	TArray<UMaterialExpression*> Expressions;
 	GetMaterialExpressions(Material, Expressions);
 
-	TSharedRef<FJsonObject> Root = MakeShared<FJsonObject>();
-	TSharedPtr<FJsonObject> MaterialRoot = MakeShared<FJsonObject>();
-	MaterialRoot->SetArrayField(TEXT("Properties"), PropertiesToJson(Material, bOnlyEditable));
-	Root->SetObjectField(TEXT("MaterialRoot"), MaterialRoot);
-	Root->SetStringField(TEXT("PathName"), Material->GetPathName());
-
-	TArray<TSharedPtr<FJsonValue>> ExpressionValues;
-	ExpressionValues.Reserve(Expressions.Num());
+	FString Text;
+	const TSharedRef<FReportWriter> Writer = TJsonWriterFactory<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>::Create(&Text);
+	Writer->WriteObjectStart();
+	Writer->WriteObjectStart(TEXT("MaterialRoot"));
+	WriteProperties(*Writer, Material, bOnlyEditable);
+	Writer->WriteObjectEnd();
+	Writer->WriteValue(TEXT("PathName"), Material->GetPathName());
+	Writer->WriteArrayStart(TEXT("Expressions"));
 	for (int32 Index = 0; Index < Expressions.Num(); ++Index)
 	{
-		UMaterialExpression* Expression = Expressions[Index];
-		TSharedPtr<FJsonObject> Object = ExpressionHeader(Expression, Index);
+		const UMaterialExpression* Expression = Expressions[Index];
+		Writer->WriteObjectStart();
+		WriteExpressionHeader(*Writer, Expression, Index);
 		if (Expression)
 		{
-			Object->SetNumberField(TEXT("X"), Expression->MaterialExpressionEditorX);
-			Object->SetNumberField(TEXT("Y"), Expression->MaterialExpressionEditorY);
-			Object->SetStringField(TEXT("Guid"), Expression->MaterialExpressionGuid.ToString(EGuidFormats::Digits));
-			Object->SetArrayField(TEXT("Properties"), PropertiesToJson(Expression, bOnlyEditable));
+			Writer->WriteValue(TEXT("X"), Expression->MaterialExpressionEditorX);
+			Writer->WriteValue(TEXT("Y"), Expression->MaterialExpressionEditorY);
+			Writer->WriteValue(TEXT("Guid"), Expression->MaterialExpressionGuid.ToString(EGuidFormats::Digits));
+			WriteProperties(*Writer, Expression, bOnlyEditable);
 		}
-		ExpressionValues.Add(MakeShared<FJsonValueObject>(Object));
+		Writer->WriteObjectEnd();
 	}
-	Root->SetArrayField(TEXT("Expressions"), ExpressionValues);
-	Root->SetArrayField(TEXT("Connections"), ConnectionsToJson(Connections));
+	Writer->WriteArrayEnd();
+	WriteConnections(*Writer, Connections);
 	if (bIncludeComments)
 	{
-		Root->SetArrayField(TEXT("Comments"), CommentsToJson(Material->EditorComments, bOnlyEditable));
+		WriteComments(*Writer, Material->EditorComments, bOnlyEditable);
 	}
-	FString Text;
-	if (!SerializeReport(Root, Text))
+	Writer->WriteObjectEnd();
+	if (!FinishReport(*Writer, Text))
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("GetMaterialContent Serialize Failed"));
 	}
@@ -187,22 +232,25 @@ FString UPythonMaterialLib::GetMaterialFunctionContent(UMaterialFunction* Materi
 	{
 		MaterialFunction->GetAllExpressionsOfType<UMaterialExpression>(Expressions, false);
 	}
-	TSharedRef<FJsonObject> Root = MakeShared<FJsonObject>();
-	TArray<TSharedPtr<FJsonValue>> ExpressionValues;
+	FString Text;
+	const TSharedRef<FReportWriter> Writer = TJsonWriterFactory<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>::Create(&Text);
+	Writer->WriteObjectStart();
+	Writer->WriteArrayStart(TEXT("Expressions"));
 	for (int32 Index = 0; Index < Expressions.Num(); ++Index)
 	{
-		TSharedPtr<FJsonObject> Object = ExpressionHeader(Expressions[Index], Index);
-		Object->SetArrayField(TEXT("Properties"), PropertiesToJson(Expressions[Index], bOnlyEditable));
-		ExpressionValues.Add(MakeShared<FJsonValueObject>(Object));
+		Writer->WriteObjectStart();
+		WriteExpressionHeader(*Writer, Expressions[Index], Index);
+		WriteProperties(*Writer, Expressions[Index], bOnlyEditable);
+		Writer->WriteObjectEnd();
 	}
-	Root->SetArrayField(TEXT("Expressions"), ExpressionValues);
-	Root->SetArrayField(TEXT("Connections"), ConnectionsToJson(Connections));
+	Writer->WriteArrayEnd();
+	WriteConnections(*Writer, Connections);
 	if (bIncludeComments && MaterialFunction)
 	{
-		Root->SetArrayField(TEXT("Comments"), CommentsToJson(MaterialFunction->FunctionEditorComments, bOnlyEditable));
+		WriteComments(*Writer, MaterialFunction->FunctionEditorComments, bOnlyEditable);
 	}
-	FString Text;
-	if (!SerializeReport(Root, Text))
+	Writer->WriteObjectEnd();
+	if (!FinishReport(*Writer, Text))
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("GetMaterialFunctionContent Serialize Failed"));
 	}

@@ -13,6 +13,7 @@
 #include "Materials/MaterialExpressionComment.h"
 #include "Materials/MaterialExpressionConstant3Vector.h"
 #include "Materials/MaterialExpressionFunctionOutput.h"
+#include "Materials/MaterialExpressionGetMaterialAttributes.h"
 #include "Materials/MaterialExpressionReroute.h"
 #include "Materials/MaterialExpressionMaterialFunctionCall.h"
 #include "Materials/MaterialExpressionQualitySwitch.h"
@@ -120,6 +121,80 @@ TEST(PythonMaterialLibReports, TheMaterialReportMatchesItsGoldenText)
 	EXPECT_TRUE(UPythonMaterialLib::GetMaterialContent(NewMaterial(TEXT("M_Bare")), true, true).Contains(TEXT("\"Comments\": []")));
 }
 
+namespace
+{
+	// Every expression's GUIDs fixed, so that a report's text does not change from run to run.
+	void FixGuids(const TArray<UMaterialExpression*>& Expressions)
+	{
+		for (int32 Index = 0; Index < Expressions.Num(); ++Index)
+		{
+			if (!Expressions[Index]) { continue; }
+			Expressions[Index]->MaterialExpressionGuid = FGuid(Index + 1, 0, 0, 7);
+			if (UMaterialExpressionStaticSwitchParameter* Switch = Cast<UMaterialExpressionStaticSwitchParameter>(Expressions[Index])) { Switch->ExpressionGUID = FGuid(Index + 1, 0, 0, 8); }
+		}
+	}
+
+	// A comment box whose text needs every kind of escape JSON has.
+	UMaterialExpressionComment* EscapedComment(UObject* Outer, const TCHAR* Name)
+	{
+		UMaterialExpressionComment* Comment = NewObject<UMaterialExpressionComment>(Outer, Name);
+		Comment->MaterialExpressionGuid = FGuid(9, 0, 0, 7);
+		Comment->Text = TEXT("Say \"hi\"\\ to C:\\Temp\n\tthen\x01 leave \xc3\xa9");
+		return Comment;
+	}
+
+	// The demo graph with attribute expressions (one GUID listed twice), a null entry and an escaped comment.
+	UMaterial* RichMaterial()
+	{
+		FDemo Demo = MakeDemo(TEXT("M_RichReport"));
+		UMaterialExpressionSetMaterialAttributes* Set = Add<UMaterialExpressionSetMaterialAttributes>(Demo.Material, 100, 50);
+		UPythonMaterialLib::AddInputAtExpressionSetMaterialAttributes(Set, TEXT("MP_BaseColor"));
+		UPythonMaterialLib::AddInputAtExpressionSetMaterialAttributes(Set, TEXT("MP_Normal"));
+		Set->AttributeSetTypes.Add(Set->AttributeSetTypes[0]);
+		Wire(Set->Inputs[1], Demo.Multiply);
+		UMaterialExpressionGetMaterialAttributes* Get = Add<UMaterialExpressionGetMaterialAttributes>(Demo.Material, 300, 50);
+		UPythonMaterialLib::AddOutputAtExpressionGetMaterialAttributes(Get, TEXT("MP_Roughness"));
+		Wire(Get->MaterialAttributes, Set);
+		Demo.Material->Expressions.Add(nullptr);
+		Demo.Tint->Desc = TEXT("A \"rich\" tint");
+		Demo.Material->EditorComments.Add(EscapedComment(Demo.Material, TEXT("Escaped")));
+		Demo.Material->EditorComments.Add(nullptr);
+		FixGuids(Demo.Material->Expressions);
+		return Demo.Material;
+	}
+
+	UMaterialFunction* RichFunction()
+	{
+		UMaterialFunction* Function = NewFunction(TEXT("MF_RichReport"));
+		UMaterialExpressionFunctionOutput* Output = Add<UMaterialExpressionFunctionOutput>(Function, 200, 0);
+		UMaterialExpressionMultiply* Multiply = Add<UMaterialExpressionMultiply>(Function, 100, 0);
+		Wire(Multiply->A, Add<UMaterialExpressionConstant>(Function, 0, -50));
+		Wire(Multiply->B, Add<UMaterialExpressionConstant3Vector>(Function, 0, 50));
+		Wire(Output->A, Multiply);
+		Output->Id = FGuid(9, 0, 0, 9);
+		Function->FunctionEditorComments.Add(EscapedComment(Function, TEXT("FunctionNote")));
+		FixGuids(Function->FunctionExpressions);
+		return Function;
+	}
+}
+
+// The reports of graphs with every kind of entry, with each choice of flags, held byte for byte.
+TEST(PythonMaterialLibReports, RichGraphReportsMatchTheirGoldenTexts)
+{
+	UMaterial* Material = RichMaterial();
+	UMaterialFunction* Function = RichFunction();
+	struct FCase { const TCHAR* Fixture; FString Report; };
+	const FCase Cases[] = {
+		{ TEXT("RichMaterialReport.json"), UPythonMaterialLib::GetMaterialContent(Material) },
+		{ TEXT("RichMaterialReportEverything.json"), UPythonMaterialLib::GetMaterialContent(Material, false, true) },
+		{ TEXT("RichFunctionReport.json"), UPythonMaterialLib::GetMaterialFunctionContent(Function, false, true) },
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_TRUE(Case.Report.Equals(Fixture(Case.Fixture), ESearchCase::CaseSensitive)) << Case.Fixture << "\n" << *Case.Report;
+	}
+}
+
 TEST(PythonMaterialLibReports, AttributeGuidsJoinEveryPropertyObjectAndIndicesMatchTheConnections)
 {
 	UMaterial* Material = NewMaterial(TEXT("M_AttributeReport"));
@@ -148,6 +223,11 @@ TEST(PythonMaterialLibReports, AttributeGuidsJoinEveryPropertyObjectAndIndicesMa
 		}
 	}
 	EXPECT_TRUE(bSawContainer);
+	FString Listed;
+	FString Reported;
+	FJsonSerializer::Serialize(UPythonMaterialLib::PropertiesToJson(Set, true), TJsonWriterFactory<>::Create(&Listed));
+	FJsonSerializer::Serialize(SetObject->GetArrayField(TEXT("Properties")), TJsonWriterFactory<>::Create(&Reported));
+	EXPECT_EQ(Listed, Reported) << "PropertiesToJson gives the property objects the report writes";
 	const TArray<TSharedPtr<FJsonValue>> Connections = Report->GetArrayField(TEXT("Connections"));
 	ASSERT_EQ(Connections.Num(), 2);
 	EXPECT_EQ(Connections[1]->AsObject()->GetNumberField(TEXT("LeftExpressionIndex")), 1);
