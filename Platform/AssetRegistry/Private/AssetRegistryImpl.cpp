@@ -7,8 +7,8 @@
 #include "UObject/Package.h"
 #include "UObject/PackageFile.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UObjectArray.h"
 #include "UObject/UObjectHash.h"
-#include "UObject/UObjectIterator.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogAssetRegistry, Log, All);
 
@@ -44,6 +44,27 @@ namespace
 	{
 		return Filename.EndsWith(FPackageName::GetAssetPackageExtension()) || Filename.EndsWith(FPackageName::GetMapPackageExtension());
 	}
+
+	// The assets of every package in memory, package by package in the order of the object table.
+	TArray<UObject*> AssetsOfAllPackages()
+	{
+		// One pass over the object table, not one per package; the stable sort groups the assets by
+		// their package in table order, as walking the packages one by one does.
+		TArray<TPair<int32, UObject*>> Found;
+		for (int32 Index = 0; Index < GUObjectArray.GetObjectArrayNum(); ++Index)
+		{
+			const FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
+			UObject* Object = (UObject*)Item->Object;
+			if (!Object || Item->IsUnreachable() || !Object->IsAsset()) { continue; }
+			const UObject* Package = Object->GetOuter();
+			if (!Package->IsUnreachable() && !Package->HasAnyFlags(RF_ClassDefaultObject)) { Found.Add({ Package->GetUniqueID(), Object }); }
+		}
+		Found.StableSort([](const TPair<int32, UObject*>& A, const TPair<int32, UObject*>& B) { return A.Key < B.Key; });
+		TArray<UObject*> InPackageOrder;
+		InPackageOrder.Reserve(Found.Num());
+		for (const TPair<int32, UObject*>& Entry : Found) { InPackageOrder.Add(Entry.Value); }
+		return InPackageOrder;
+	}
 }
 
 bool FAssetRegistryImpl::GetAssets(const FARFilter& Filter, TArray<FAssetData>& OutAssetData) const
@@ -65,7 +86,8 @@ void FAssetRegistryImpl::AddInMemoryAssets(const FARFilter& Filter, const TSet<F
 {
 	const auto AddIfUnlisted = [this, &Filter, &Classes, &OutAssetData](UObject* Object)
 	{
-		if (!Object->IsAsset()) { return; }
+		// The class is checked before the row is made, which costs more: a row's class is its object's.
+		if (!Object->IsAsset() || (Filter.ClassNames.Num() > 0 && !Classes.Contains(Object->GetClass()->GetFName()))) { return; }
 		const FAssetData Asset(Object);
 		if (!Assets.Contains(Asset.ObjectPath) && Matches(Asset, Filter, Classes)) { OutAssetData.Add(Asset); }
 	};
@@ -78,16 +100,15 @@ void FAssetRegistryImpl::AddInMemoryAssets(const FARFilter& Filter, const TSet<F
 		}
 		return;
 	}
-	TArray<UPackage*> Packages;
-	for (FName PackageName : Filter.PackageNames)
+	if (Filter.PackageNames.Num() > 0)
 	{
-		if (UPackage* Package = FindPackage(nullptr, *PackageName.ToString())) { Packages.Add(Package); }
+		for (FName PackageName : Filter.PackageNames)
+		{
+			if (UPackage* Package = FindPackage(nullptr, *PackageName.ToString())) { ForEachObjectWithOuter(Package, AddIfUnlisted, false); }
+		}
+		return;
 	}
-	if (Filter.PackageNames.Num() == 0)
-	{
-		for (TObjectIterator<UPackage> It; It; ++It) { Packages.Add(*It); }
-	}
-	for (UPackage* Package : Packages) { ForEachObjectWithOuter(Package, AddIfUnlisted, false); }
+	for (UObject* Object : AssetsOfAllPackages()) { AddIfUnlisted(Object); }
 }
 
 TArray<const FAssetData*> FAssetRegistryImpl::CandidatesOf(const FARFilter& Filter, const TSet<FName>& Classes) const
@@ -214,33 +235,33 @@ FAssetData FAssetRegistryImpl::GetAssetByObjectPath(const FName ObjectPath, bool
 	return InMemory.Num() > 0 ? InMemory[0] : FAssetData();
 }
 
-void FAssetRegistryImpl::GatherEdges(const FDependencyMap& Edges, FName PackageName, TArray<FName>& Out, EDependencyCategory Category, const FDependencyQuery& Flags)
+bool FAssetRegistryImpl::GatherEdges(const FDependencyMap& Edges, FName PackageName, TArray<FName>& Out, EDependencyCategory Category, const FDependencyQuery& Flags)
 {
 	const TArray<FDependency>* Found = Edges.Find(PackageName);
-	if (!Found || !EnumHasAnyFlags(Category, EDependencyCategory::Package)) { return; }
+	if (!Found || !EnumHasAnyFlags(Category, EDependencyCategory::Package)) { return Found != nullptr; }
+	// A package's edges name each package once, so only names already in Out can repeat.
+	const bool bMayRepeat = Out.Num() > 0;
 	TSet<FName> Listed;
-	for (FName Package : Out) { Listed.Add(Package); }
+	if (bMayRepeat) { for (FName Package : Out) { Listed.Add(Package); } }
 	for (const FDependency& Edge : *Found)
 	{
 		const EDependencyProperty Properties = Edge.bHard ? EDependencyProperty::Hard : EDependencyProperty::None;
-		if (EnumHasAllFlags(Properties, Flags.Required) && !EnumHasAnyFlags(Properties, Flags.Excluded) && !Listed.Contains(Edge.Package))
-		{
-			Listed.Add(Edge.Package);
-			Out.Add(Edge.Package);
-		}
+		if (!EnumHasAllFlags(Properties, Flags.Required) || EnumHasAnyFlags(Properties, Flags.Excluded)) { continue; }
+		if (bMayRepeat && Listed.Contains(Edge.Package)) { continue; }
+		if (bMayRepeat) { Listed.Add(Edge.Package); }
+		Out.Add(Edge.Package);
 	}
+	return true;
 }
 
 bool FAssetRegistryImpl::GetDependencies(FName PackageName, TArray<FName>& OutDependencies, EDependencyCategory Category, const FDependencyQuery& Flags) const
 {
-	GatherEdges(Dependencies, PackageName, OutDependencies, Category, Flags);
-	return AssetsByPackage.Contains(PackageName) || Dependencies.Contains(PackageName);
+	return GatherEdges(Dependencies, PackageName, OutDependencies, Category, Flags) || AssetsByPackage.Contains(PackageName);
 }
 
 bool FAssetRegistryImpl::GetReferencers(FName PackageName, TArray<FName>& OutReferencers, EDependencyCategory Category, const FDependencyQuery& Flags) const
 {
-	GatherEdges(Referencers, PackageName, OutReferencers, Category, Flags);
-	return AssetsByPackage.Contains(PackageName) || Referencers.Contains(PackageName);
+	return GatherEdges(Referencers, PackageName, OutReferencers, Category, Flags) || AssetsByPackage.Contains(PackageName);
 }
 
 void FAssetRegistryImpl::GetSubPaths(const FString& InBasePath, TArray<FString>& OutPathList, bool bInRecurse) const
@@ -312,17 +333,18 @@ void FAssetRegistryImpl::UpdatePackage(const FPackageFileContents& Contents)
 			AddAsset(FAssetData(PackageName, PackagePath, FName(*Object.Name), ShortClassName(Object.ClassPath)));
 		}
 	}
+	// Each package once, hard where any reference to it is hard.
 	TArray<FDependency> NewDependencies;
-	TSet<FString> HardImports;
-	for (const FString& Import : Contents.Imports)
+	TSet<FName> Named;
+	const auto AddDependency = [&NewDependencies, &Named](const FString& Import, bool bHard)
 	{
-		HardImports.Add(Import);
-		NewDependencies.Add({ FName(*Import), true });
-	}
-	for (const FString& Import : Contents.SoftImports)
-	{
-		if (!HardImports.Contains(Import)) { NewDependencies.Add({ FName(*Import), false }); }
-	}
+		const FName Package(*Import);
+		if (Named.Contains(Package)) { return; }
+		Named.Add(Package);
+		NewDependencies.Add({ Package, bHard });
+	};
+	for (const FString& Import : Contents.Imports) { AddDependency(Import, true); }
+	for (const FString& Import : Contents.SoftImports) { AddDependency(Import, false); }
 	SetDependencies(PackageName, NewDependencies);
 }
 

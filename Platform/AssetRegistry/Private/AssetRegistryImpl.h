@@ -44,7 +44,9 @@ private:
 	void ScanFolder(const FString& Folder);
 	void ReadPackageFile(const FString& Filename);
 	void SetDependencies(FName PackageName, const TArray<FDependency>& Dependencies);
-	static void GatherEdges(const FDependencyMap& Edges, FName PackageName, TArray<FName>& Out, UE::AssetRegistry::EDependencyCategory Category, const UE::AssetRegistry::FDependencyQuery& Flags);
+	// Appends the package's edges that the category and flags keep, each once; whether the
+	// package has edges at all.
+	static bool GatherEdges(const FDependencyMap& Edges, FName PackageName, TArray<FName>& Out, UE::AssetRegistry::EDependencyCategory Category, const UE::AssetRegistry::FDependencyQuery& Flags);
 	// The rows the filter's object paths (or packages, folders, classes) give, each once; all rows
 	// for a filter without such lists.
 	TArray<const FAssetData*> CandidatesOf(const FARFilter& Filter, const TSet<FName>& Classes) const;
