@@ -70,14 +70,22 @@ namespace
 bool FAssetRegistryImpl::GetAssets(const FARFilter& Filter, TArray<FAssetData>& OutAssetData) const
 {
 	const TSet<FName> Classes = ClassNamesOf(Filter);
-	const TArray<const FAssetData*> Candidates = CandidatesOf(Filter, Classes);
-	// The candidates of a filter with one kind of list are exactly its matches.
+	// The candidates of a filter with one kind of list are exactly its matches, and rows repeat only
+	// when the filter names several objects, packages, folders or classes: a filter of one name
+	// takes its index entries' rows as they are.
 	const int32 NumLists = (Filter.ObjectPaths.Num() > 0) + (Filter.PackageNames.Num() > 0) + (Filter.PackagePaths.Num() > 0) + (Filter.ClassNames.Num() > 0);
-	OutAssetData.Reserve(OutAssetData.Num() + Candidates.Num());
-	for (const FAssetData* Asset : Candidates)
+	const bool bMayRepeat = Filter.ObjectPaths.Num() + Filter.PackageNames.Num() + Filter.PackagePaths.Num() + Filter.ClassNames.Num() > 1;
+	TSet<FName> Seen;
+	ForEachCandidateRows(Filter, Classes, [&](const FAssetData* Rows, int32 Count)
 	{
-		if (NumLists <= 1 || Matches(*Asset, Filter, Classes)) { OutAssetData.Add(*Asset); }
-	}
+		if (!bMayRepeat && NumLists <= 1) { OutAssetData.Append(Rows, Count); return; }
+		for (const FAssetData* Row = Rows; Row < Rows + Count; ++Row)
+		{
+			if (bMayRepeat && Seen.Contains(Row->ObjectPath)) { continue; }
+			if (bMayRepeat) { Seen.Add(Row->ObjectPath); }
+			if (NumLists <= 1 || Matches(*Row, Filter, Classes)) { OutAssetData.Add(*Row); }
+		}
+	});
 	if (!Filter.bIncludeOnlyOnDiskAssets) { AddInMemoryAssets(Filter, Classes, OutAssetData); }
 	return true;
 }
@@ -111,33 +119,18 @@ void FAssetRegistryImpl::AddInMemoryAssets(const FARFilter& Filter, const TSet<F
 	for (UObject* Object : AssetsOfAllPackages()) { AddIfUnlisted(Object); }
 }
 
-TArray<const FAssetData*> FAssetRegistryImpl::CandidatesOf(const FARFilter& Filter, const TSet<FName>& Classes) const
+template <typename VisitorType> void FAssetRegistryImpl::ForEachCandidateRows(const FARFilter& Filter, const TSet<FName>& Classes, VisitorType&& Visit) const
 {
-	TArray<const FAssetData*> Candidates;
-	// Each row once, in the order found. Every row sits in one entry of each index, so rows repeat
-	// only when the filter names several packages, folders or classes.
-	const bool bMayRepeat = Filter.ObjectPaths.Num() + Filter.PackageNames.Num() + Filter.PackagePaths.Num() + Filter.ClassNames.Num() > 1;
-	TSet<FName> Seen;
-	const auto AddRow = [&Candidates, &Seen, bMayRepeat](const FAssetData& Row)
-	{
-		if (!bMayRepeat) { Candidates.Add(&Row); return; }
-		if (!Seen.Contains(Row.ObjectPath)) { Seen.Add(Row.ObjectPath); Candidates.Add(&Row); }
-	};
+	const auto VisitEntry = [&Visit](const TArray<FAssetData>* Rows) { if (Rows) { Visit(Rows->GetData(), Rows->Num()); } };
 	if (Filter.ObjectPaths.Num() > 0)
 	{
-		for (FName ObjectPath : Filter.ObjectPaths) { if (const FAssetData* Row = Assets.Find(ObjectPath)) { AddRow(*Row); } }
-		return Candidates;
+		for (FName ObjectPath : Filter.ObjectPaths) { if (const FAssetData* Row = Assets.Find(ObjectPath)) { Visit(Row, 1); } }
+		return;
 	}
-	const auto AddRows = [&AddRow, &Candidates](const TArray<FAssetData>* Rows)
-	{
-		if (!Rows) { return; }
-		Candidates.Reserve(Candidates.Num() + Rows->Num());
-		for (const FAssetData& Row : *Rows) { AddRow(Row); }
-	};
 	if (Filter.PackageNames.Num() > 0)
 	{
-		for (FName PackageName : Filter.PackageNames) { AddRows(AssetsByPackage.Find(PackageName)); }
-		return Candidates;
+		for (FName PackageName : Filter.PackageNames) { VisitEntry(AssetsByPackage.Find(PackageName)); }
+		return;
 	}
 	if (Filter.PackagePaths.Num() > 0)
 	{
@@ -146,18 +139,17 @@ TArray<const FAssetData*> FAssetRegistryImpl::CandidatesOf(const FARFilter& Filt
 			const FString Folder = PackagePath.ToString();
 			for (const auto& Entry : AssetsByPath)
 			{
-				if (Entry.Key == PackagePath || (Filter.bRecursivePaths && IsUnderPath(Entry.Key.ToString(), Folder))) { AddRows(&Entry.Value); }
+				if (Entry.Key == PackagePath || (Filter.bRecursivePaths && IsUnderPath(Entry.Key.ToString(), Folder))) { VisitEntry(&Entry.Value); }
 			}
 		}
-		return Candidates;
+		return;
 	}
 	if (Filter.ClassNames.Num() > 0)
 	{
-		for (FName ClassName : Classes) { AddRows(AssetsByClass.Find(ClassName)); }
-		return Candidates;
+		for (FName ClassName : Classes) { VisitEntry(AssetsByClass.Find(ClassName)); }
+		return;
 	}
-	for (const auto& Entry : Assets) { Candidates.Add(&Entry.Value); }
-	return Candidates;
+	for (const auto& Entry : Assets) { Visit(&Entry.Value, 1); }
 }
 
 TSet<FName> FAssetRegistryImpl::ClassNamesOf(const FARFilter& Filter) const
