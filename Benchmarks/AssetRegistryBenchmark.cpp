@@ -1,5 +1,6 @@
-// The asset registry's indexed queries against a linear scan of the same rows, and the dependency
-// walk's time per edge at two graph sizes.
+// The asset registry's indexed queries against a linear scan finding the same rows, the dependency
+// walk's time per edge at two graph sizes, and the start-up scan against reading the files' bytes.
+// The query and walk rows time blocks of calls by the thread's processor time, medians over rounds.
 #include "AssetRegistryImpl.h"
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "HAL/FileManager.h"
@@ -8,6 +9,7 @@
 #include "PythonInterface/PythonBPLib.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/PackageFile.h"
+#include "ThreadTime.h"
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -48,22 +50,33 @@ namespace
 		return Registry;
 	}
 
-	template <typename FunctionType> double Seconds(FunctionType&& Function)
+	// The thread's processor time per call of a block of calls, in microseconds.
+	template <typename FunctionType> double MicrosecondsPerCall(int32 Calls, FunctionType&& Function)
 	{
-		const auto Start = std::chrono::steady_clock::now();
-		Function();
-		return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+		return ThreadTime::Milliseconds([&] { for (int32 Call = 0; Call < Calls; ++Call) { Function(); } }) * 1e3 / Calls;
 	}
 
-	double Median(std::vector<double> Values)
+	// The rows a linear scan of all rows keeps, in the order of the rows.
+	template <typename PredicateType> void KeepRows(const TArray<FAssetData>& Rows, PredicateType&& Keep, TArray<FAssetData>& Out)
 	{
-		std::sort(Values.begin(), Values.end());
-		return Values[Values.size() / 2];
+		for (const FAssetData& Row : Rows) { if (Keep(Row)) { Out.Add(Row); } }
 	}
 
-	// Rounds of the indexed query and the scan of the same rows, alternating which goes first.
+	bool SameRows(TArray<FAssetData> A, TArray<FAssetData> B)
+	{
+		const auto ByPath = [](const FAssetData& X, const FAssetData& Y) { return X.ObjectPath.GetComparisonIndex() < Y.ObjectPath.GetComparisonIndex(); };
+		A.Sort(ByPath);
+		B.Sort(ByPath);
+		return A == B;
+	}
+
+	// Rounds of a block of indexed queries and a block of scans finding the same 1% of the rows,
+	// alternating which block goes first; medians of the processor time per call.
 	void QueryAgainstScan(benchmark::State& State, bool bByClass)
 	{
+		constexpr int32 Rounds = 11;
+		constexpr int32 QueriesPerBlock = 400;
+		constexpr int32 ScansPerBlock = 10;
 		FAssetRegistryImpl& Registry = FillRegistry(100000, 0);
 		TArray<FAssetData> Rows;
 		Registry.GetAllAssets(Rows);
@@ -72,50 +85,79 @@ namespace
 		else { Filter.PackagePaths.Add(TEXT("/Game/F42")); Filter.bRecursivePaths = true; }
 		const FName Class(TEXT("Class42"));
 		const FString Folder(TEXT("/Game/F42/"));
-		std::vector<double> Indexed, Scanned;
-		int64 Found = 0;
+		const auto Keep = [&](const FAssetData& Row) { return bByClass ? Row.AssetClass == Class : Row.PackagePath.ToString().StartsWith(Folder); };
+		TArray<FAssetData> Queried, Scanned;
+		const auto Query = [&] { Queried.Reset(); Registry.GetAssets(Filter, Queried); benchmark::DoNotOptimize(Queried.GetData()); };
+		const auto Scan = [&] { Scanned.Reset(); KeepRows(Rows, Keep, Scanned); benchmark::DoNotOptimize(Scanned.GetData()); };
+		std::vector<double> QueryTimes, ScanTimes;
 		for (auto _ : State)
 		{
-			for (int32 Round = 0; Round < 11; ++Round)
+			for (int32 Round = 0; Round < Rounds; ++Round)
 			{
-				const auto Query = [&] { TArray<FAssetData> Out; Registry.GetAssets(Filter, Out); Found = Out.Num(); };
-				const auto Scan = [&]
-				{
-					TArray<FAssetData> Out;
-					for (const FAssetData& Row : Rows) { if (bByClass ? Row.AssetClass == Class : Row.PackagePath.ToString().StartsWith(Folder)) { Out.Add(Row); } }
-					benchmark::DoNotOptimize(Out.Num());
-				};
-				if (Round % 2) { Indexed.push_back(Seconds(Query)); Scanned.push_back(Seconds(Scan)); }
-				else { Scanned.push_back(Seconds(Scan)); Indexed.push_back(Seconds(Query)); }
+				if (Round % 2) { QueryTimes.push_back(MicrosecondsPerCall(QueriesPerBlock, Query)); ScanTimes.push_back(MicrosecondsPerCall(ScansPerBlock, Scan)); }
+				else { ScanTimes.push_back(MicrosecondsPerCall(ScansPerBlock, Scan)); QueryTimes.push_back(MicrosecondsPerCall(QueriesPerBlock, Query)); }
 			}
 		}
-		State.counters["Found"] = (double)Found;
-		State.counters["IndexedUs"] = Median(Indexed) * 1e6;
-		State.counters["ScanUs"] = Median(Scanned) * 1e6;
-		State.counters["Speedup"] = Median(Scanned) / Median(Indexed);
+		if (!SameRows(Queried, Scanned)) { State.SkipWithError("the query and the scan found different rows"); }
+		State.counters["Found"] = (double)Queried.Num();
+		State.counters["IndexedUs"] = ThreadTime::Median(QueryTimes);
+		State.counters["ScanUs"] = ThreadTime::Median(ScanTimes);
+		State.counters["Speedup"] = ThreadTime::Median(ScanTimes) / ThreadTime::Median(QueryTimes);
 	}
 
-	// The recursive walk from the last package over a graph of the size; time per edge listed.
+	// The processor time per name listed of recursive walks from each of the last packages of a
+	// generated graph of Count packages, in nanoseconds: medians over rounds of a block of walks.
+	double WalkNanosecondsPerEdge(int32 Count, int32 Rounds)
+	{
+		constexpr int32 Starts = 16;
+		FillRegistry(Count, 3);
+		TArray<FName> StartNames;
+		for (int32 Index = Count - Starts; Index < Count; ++Index) { StartNames.Add(FName(*FString::Printf(TEXT("/Game/F%d/Sub/A%d"), Index % NumFolders, Index))); }
+		std::vector<double> PerEdge;
+		for (int32 Round = 0; Round < Rounds; ++Round)
+		{
+			int64 Listed = 0;
+			const double Milliseconds = ThreadTime::Milliseconds([&]
+			{
+				for (FName Start : StartNames)
+				{
+					TArray<FString> Names;
+					TArray<int32> Parents;
+					UPythonBPLib::GetAllDeps(Start, true, Names, Parents, 3);
+					Listed += Names.Num();
+				}
+			});
+			PerEdge.push_back(Milliseconds * 1e6 / (double)std::max<int64>(1, Listed));
+		}
+		return ThreadTime::Median(PerEdge);
+	}
+
+	// The walk's time per edge at 10,000 and at 100,000 packages.
 	void WalkPerEdge(benchmark::State& State)
 	{
-		const int32 Count = (int32)State.range(0);
-		FillRegistry(Count, 3);
-		const FName Start(*FString::Printf(TEXT("/Game/F%d/Sub/A%d"), (Count - 1) % NumFolders, Count - 1));
-		std::vector<double> PerEdge;
+		constexpr int32 Rounds = 11;
+		double Small = 0.0, Large = 0.0;
 		for (auto _ : State)
 		{
-			TArray<FString> Names;
-			TArray<int32> Parents;
-			const double Time = Seconds([&] { UPythonBPLib::GetAllDeps(Start, true, Names, Parents, 3); });
-			PerEdge.push_back(Time / std::max(1, Names.Num()) * 1e9);
-			State.counters["Listed"] = (double)Names.Num();
+			Small = WalkNanosecondsPerEdge(10000, Rounds);
+			Large = WalkNanosecondsPerEdge(100000, Rounds);
 		}
-		State.counters["NsPerEdge"] = Median(PerEdge);
+		State.counters["NsPerEdge10k"] = Small;
+		State.counters["NsPerEdge100k"] = Large;
+		State.counters["Ratio"] = Large / Small;
 	}
 }
 
 namespace
 {
+	// Wall-clock seconds: the file rows wait on the disk, which the thread's processor time leaves out.
+	template <typename FunctionType> double Seconds(FunctionType&& Function)
+	{
+		const auto Start = std::chrono::steady_clock::now();
+		Function();
+		return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+	}
+
 	// The start-up scan of 10,000 package files in the project's Content folder against reading
 	// the same files' bytes alone; the files are written once and removed at the end.
 	void ScanAgainstRead(benchmark::State& State)
@@ -152,9 +194,9 @@ namespace
 		TArray<FAssetData> Found;
 		Registry.GetAllAssets(Found);
 		State.counters["Found"] = (double)Found.Num();
-		State.counters["ScanMs"] = Median(Scans) * 1e3;
-		State.counters["ReadMs"] = Median(Reads) * 1e3;
-		State.counters["Ratio"] = Median(Scans) / Median(Reads);
+		State.counters["ScanMs"] = ThreadTime::Median(Scans) * 1e3;
+		State.counters["ReadMs"] = ThreadTime::Median(Reads) * 1e3;
+		State.counters["Ratio"] = ThreadTime::Median(Scans) / ThreadTime::Median(Reads);
 		IFileManager::Get().DeleteDirectory(*Folder, false, true);
 	}
 }
@@ -162,5 +204,5 @@ namespace
 BENCHMARK(ScanAgainstRead)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(QueryAgainstScan, ByClass, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(QueryAgainstScan, ByRecursivePath, false)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(WalkPerEdge)->Arg(10000)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkPerEdge)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

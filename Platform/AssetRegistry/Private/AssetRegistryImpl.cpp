@@ -7,8 +7,8 @@
 #include "UObject/Package.h"
 #include "UObject/PackageFile.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UObjectArray.h"
 #include "UObject/UObjectHash.h"
-#include "UObject/UObjectIterator.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogAssetRegistry, Log, All);
 
@@ -44,19 +44,48 @@ namespace
 	{
 		return Filename.EndsWith(FPackageName::GetAssetPackageExtension()) || Filename.EndsWith(FPackageName::GetMapPackageExtension());
 	}
+
+	// The assets of every package in memory, package by package in the order of the object table.
+	TArray<UObject*> AssetsOfAllPackages()
+	{
+		// One pass over the object table, not one per package; the stable sort groups the assets by
+		// their package in table order, as walking the packages one by one does.
+		TArray<TPair<int32, UObject*>> Found;
+		for (int32 Index = 0; Index < GUObjectArray.GetObjectArrayNum(); ++Index)
+		{
+			const FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
+			UObject* Object = (UObject*)Item->Object;
+			if (!Object || Item->IsUnreachable() || !Object->IsAsset()) { continue; }
+			const UObject* Package = Object->GetOuter();
+			if (!Package->IsUnreachable() && !Package->HasAnyFlags(RF_ClassDefaultObject)) { Found.Add({ Package->GetUniqueID(), Object }); }
+		}
+		Found.StableSort([](const TPair<int32, UObject*>& A, const TPair<int32, UObject*>& B) { return A.Key < B.Key; });
+		TArray<UObject*> InPackageOrder;
+		InPackageOrder.Reserve(Found.Num());
+		for (const TPair<int32, UObject*>& Entry : Found) { InPackageOrder.Add(Entry.Value); }
+		return InPackageOrder;
+	}
 }
 
 bool FAssetRegistryImpl::GetAssets(const FARFilter& Filter, TArray<FAssetData>& OutAssetData) const
 {
 	const TSet<FName> Classes = ClassNamesOf(Filter);
-	const TArray<const FAssetData*> Candidates = CandidatesOf(Filter, Classes);
-	// The candidates of a filter with one kind of list are exactly its matches.
+	// The candidates of a filter with one kind of list are exactly its matches, and rows repeat only
+	// when the filter names several objects, packages, folders or classes: a filter of one name
+	// takes its index entries' rows as they are.
 	const int32 NumLists = (Filter.ObjectPaths.Num() > 0) + (Filter.PackageNames.Num() > 0) + (Filter.PackagePaths.Num() > 0) + (Filter.ClassNames.Num() > 0);
-	OutAssetData.Reserve(OutAssetData.Num() + Candidates.Num());
-	for (const FAssetData* Asset : Candidates)
+	const bool bMayRepeat = Filter.ObjectPaths.Num() + Filter.PackageNames.Num() + Filter.PackagePaths.Num() + Filter.ClassNames.Num() > 1;
+	TSet<FName> Seen;
+	ForEachCandidateRows(Filter, Classes, [&](const FAssetData* Rows, int32 Count)
 	{
-		if (NumLists <= 1 || Matches(*Asset, Filter, Classes)) { OutAssetData.Add(*Asset); }
-	}
+		if (!bMayRepeat && NumLists <= 1) { OutAssetData.Append(Rows, Count); return; }
+		for (const FAssetData* Row = Rows; Row < Rows + Count; ++Row)
+		{
+			if (bMayRepeat && Seen.Contains(Row->ObjectPath)) { continue; }
+			if (bMayRepeat) { Seen.Add(Row->ObjectPath); }
+			if (NumLists <= 1 || Matches(*Row, Filter, Classes)) { OutAssetData.Add(*Row); }
+		}
+	});
 	if (!Filter.bIncludeOnlyOnDiskAssets) { AddInMemoryAssets(Filter, Classes, OutAssetData); }
 	return true;
 }
@@ -65,7 +94,8 @@ void FAssetRegistryImpl::AddInMemoryAssets(const FARFilter& Filter, const TSet<F
 {
 	const auto AddIfUnlisted = [this, &Filter, &Classes, &OutAssetData](UObject* Object)
 	{
-		if (!Object->IsAsset()) { return; }
+		// The class is checked before the row is made, which costs more: a row's class is its object's.
+		if (!Object->IsAsset() || (Filter.ClassNames.Num() > 0 && !Classes.Contains(Object->GetClass()->GetFName()))) { return; }
 		const FAssetData Asset(Object);
 		if (!Assets.Contains(Asset.ObjectPath) && Matches(Asset, Filter, Classes)) { OutAssetData.Add(Asset); }
 	};
@@ -78,45 +108,29 @@ void FAssetRegistryImpl::AddInMemoryAssets(const FARFilter& Filter, const TSet<F
 		}
 		return;
 	}
-	TArray<UPackage*> Packages;
-	for (FName PackageName : Filter.PackageNames)
-	{
-		if (UPackage* Package = FindPackage(nullptr, *PackageName.ToString())) { Packages.Add(Package); }
-	}
-	if (Filter.PackageNames.Num() == 0)
-	{
-		for (TObjectIterator<UPackage> It; It; ++It) { Packages.Add(*It); }
-	}
-	for (UPackage* Package : Packages) { ForEachObjectWithOuter(Package, AddIfUnlisted, false); }
-}
-
-TArray<const FAssetData*> FAssetRegistryImpl::CandidatesOf(const FARFilter& Filter, const TSet<FName>& Classes) const
-{
-	TArray<const FAssetData*> Candidates;
-	// Each row once, in the order found. Every row sits in one entry of each index, so rows repeat
-	// only when the filter names several packages, folders or classes.
-	const bool bMayRepeat = Filter.ObjectPaths.Num() + Filter.PackageNames.Num() + Filter.PackagePaths.Num() + Filter.ClassNames.Num() > 1;
-	TSet<FName> Seen;
-	const auto AddRow = [&Candidates, &Seen, bMayRepeat](const FAssetData& Row)
-	{
-		if (!bMayRepeat) { Candidates.Add(&Row); return; }
-		if (!Seen.Contains(Row.ObjectPath)) { Seen.Add(Row.ObjectPath); Candidates.Add(&Row); }
-	};
-	if (Filter.ObjectPaths.Num() > 0)
-	{
-		for (FName ObjectPath : Filter.ObjectPaths) { if (const FAssetData* Row = Assets.Find(ObjectPath)) { AddRow(*Row); } }
-		return Candidates;
-	}
-	const auto AddRows = [&AddRow, &Candidates](const TArray<FAssetData>* Rows)
-	{
-		if (!Rows) { return; }
-		Candidates.Reserve(Candidates.Num() + Rows->Num());
-		for (const FAssetData& Row : *Rows) { AddRow(Row); }
-	};
 	if (Filter.PackageNames.Num() > 0)
 	{
-		for (FName PackageName : Filter.PackageNames) { AddRows(AssetsByPackage.Find(PackageName)); }
-		return Candidates;
+		for (FName PackageName : Filter.PackageNames)
+		{
+			if (UPackage* Package = FindPackage(nullptr, *PackageName.ToString())) { ForEachObjectWithOuter(Package, AddIfUnlisted, false); }
+		}
+		return;
+	}
+	for (UObject* Object : AssetsOfAllPackages()) { AddIfUnlisted(Object); }
+}
+
+template <typename VisitorType> void FAssetRegistryImpl::ForEachCandidateRows(const FARFilter& Filter, const TSet<FName>& Classes, VisitorType&& Visit) const
+{
+	const auto VisitEntry = [&Visit](const TArray<FAssetData>* Rows) { if (Rows) { Visit(Rows->GetData(), Rows->Num()); } };
+	if (Filter.ObjectPaths.Num() > 0)
+	{
+		for (FName ObjectPath : Filter.ObjectPaths) { if (const FAssetData* Row = Assets.Find(ObjectPath)) { Visit(Row, 1); } }
+		return;
+	}
+	if (Filter.PackageNames.Num() > 0)
+	{
+		for (FName PackageName : Filter.PackageNames) { VisitEntry(AssetsByPackage.Find(PackageName)); }
+		return;
 	}
 	if (Filter.PackagePaths.Num() > 0)
 	{
@@ -125,18 +139,17 @@ TArray<const FAssetData*> FAssetRegistryImpl::CandidatesOf(const FARFilter& Filt
 			const FString Folder = PackagePath.ToString();
 			for (const auto& Entry : AssetsByPath)
 			{
-				if (Entry.Key == PackagePath || (Filter.bRecursivePaths && IsUnderPath(Entry.Key.ToString(), Folder))) { AddRows(&Entry.Value); }
+				if (Entry.Key == PackagePath || (Filter.bRecursivePaths && IsUnderPath(Entry.Key.ToString(), Folder))) { VisitEntry(&Entry.Value); }
 			}
 		}
-		return Candidates;
+		return;
 	}
 	if (Filter.ClassNames.Num() > 0)
 	{
-		for (FName ClassName : Classes) { AddRows(AssetsByClass.Find(ClassName)); }
-		return Candidates;
+		for (FName ClassName : Classes) { VisitEntry(AssetsByClass.Find(ClassName)); }
+		return;
 	}
-	for (const auto& Entry : Assets) { Candidates.Add(&Entry.Value); }
-	return Candidates;
+	for (const auto& Entry : Assets) { Visit(&Entry.Value, 1); }
 }
 
 TSet<FName> FAssetRegistryImpl::ClassNamesOf(const FARFilter& Filter) const
@@ -214,33 +227,33 @@ FAssetData FAssetRegistryImpl::GetAssetByObjectPath(const FName ObjectPath, bool
 	return InMemory.Num() > 0 ? InMemory[0] : FAssetData();
 }
 
-void FAssetRegistryImpl::GatherEdges(const FDependencyMap& Edges, FName PackageName, TArray<FName>& Out, EDependencyCategory Category, const FDependencyQuery& Flags)
+bool FAssetRegistryImpl::GatherEdges(const FDependencyMap& Edges, FName PackageName, TArray<FName>& Out, EDependencyCategory Category, const FDependencyQuery& Flags)
 {
 	const TArray<FDependency>* Found = Edges.Find(PackageName);
-	if (!Found || !EnumHasAnyFlags(Category, EDependencyCategory::Package)) { return; }
+	if (!Found || !EnumHasAnyFlags(Category, EDependencyCategory::Package)) { return Found != nullptr; }
+	// A package's edges name each package once, so only names already in Out can repeat.
+	const bool bMayRepeat = Out.Num() > 0;
 	TSet<FName> Listed;
-	for (FName Package : Out) { Listed.Add(Package); }
+	if (bMayRepeat) { for (FName Package : Out) { Listed.Add(Package); } }
 	for (const FDependency& Edge : *Found)
 	{
 		const EDependencyProperty Properties = Edge.bHard ? EDependencyProperty::Hard : EDependencyProperty::None;
-		if (EnumHasAllFlags(Properties, Flags.Required) && !EnumHasAnyFlags(Properties, Flags.Excluded) && !Listed.Contains(Edge.Package))
-		{
-			Listed.Add(Edge.Package);
-			Out.Add(Edge.Package);
-		}
+		if (!EnumHasAllFlags(Properties, Flags.Required) || EnumHasAnyFlags(Properties, Flags.Excluded)) { continue; }
+		if (bMayRepeat && Listed.Contains(Edge.Package)) { continue; }
+		if (bMayRepeat) { Listed.Add(Edge.Package); }
+		Out.Add(Edge.Package);
 	}
+	return true;
 }
 
 bool FAssetRegistryImpl::GetDependencies(FName PackageName, TArray<FName>& OutDependencies, EDependencyCategory Category, const FDependencyQuery& Flags) const
 {
-	GatherEdges(Dependencies, PackageName, OutDependencies, Category, Flags);
-	return AssetsByPackage.Contains(PackageName) || Dependencies.Contains(PackageName);
+	return GatherEdges(Dependencies, PackageName, OutDependencies, Category, Flags) || AssetsByPackage.Contains(PackageName);
 }
 
 bool FAssetRegistryImpl::GetReferencers(FName PackageName, TArray<FName>& OutReferencers, EDependencyCategory Category, const FDependencyQuery& Flags) const
 {
-	GatherEdges(Referencers, PackageName, OutReferencers, Category, Flags);
-	return AssetsByPackage.Contains(PackageName) || Referencers.Contains(PackageName);
+	return GatherEdges(Referencers, PackageName, OutReferencers, Category, Flags) || AssetsByPackage.Contains(PackageName);
 }
 
 void FAssetRegistryImpl::GetSubPaths(const FString& InBasePath, TArray<FString>& OutPathList, bool bInRecurse) const
@@ -312,17 +325,18 @@ void FAssetRegistryImpl::UpdatePackage(const FPackageFileContents& Contents)
 			AddAsset(FAssetData(PackageName, PackagePath, FName(*Object.Name), ShortClassName(Object.ClassPath)));
 		}
 	}
+	// Each package once, hard where any reference to it is hard.
 	TArray<FDependency> NewDependencies;
-	TSet<FString> HardImports;
-	for (const FString& Import : Contents.Imports)
+	TSet<FName> Named;
+	const auto AddDependency = [&NewDependencies, &Named](const FString& Import, bool bHard)
 	{
-		HardImports.Add(Import);
-		NewDependencies.Add({ FName(*Import), true });
-	}
-	for (const FString& Import : Contents.SoftImports)
-	{
-		if (!HardImports.Contains(Import)) { NewDependencies.Add({ FName(*Import), false }); }
-	}
+		const FName Package(*Import);
+		if (Named.Contains(Package)) { return; }
+		Named.Add(Package);
+		NewDependencies.Add({ Package, bHard });
+	};
+	for (const FString& Import : Contents.Imports) { AddDependency(Import, true); }
+	for (const FString& Import : Contents.SoftImports) { AddDependency(Import, false); }
 	SetDependencies(PackageName, NewDependencies);
 }
 

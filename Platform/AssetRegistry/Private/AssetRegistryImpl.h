@@ -44,10 +44,13 @@ private:
 	void ScanFolder(const FString& Folder);
 	void ReadPackageFile(const FString& Filename);
 	void SetDependencies(FName PackageName, const TArray<FDependency>& Dependencies);
-	static void GatherEdges(const FDependencyMap& Edges, FName PackageName, TArray<FName>& Out, UE::AssetRegistry::EDependencyCategory Category, const UE::AssetRegistry::FDependencyQuery& Flags);
-	// The rows the filter's object paths (or packages, folders, classes) give, each once; all rows
-	// for a filter without such lists.
-	TArray<const FAssetData*> CandidatesOf(const FARFilter& Filter, const TSet<FName>& Classes) const;
+	// Appends the package's edges that the category and flags keep, each once; whether the
+	// package has edges at all.
+	static bool GatherEdges(const FDependencyMap& Edges, FName PackageName, TArray<FName>& Out, UE::AssetRegistry::EDependencyCategory Category, const UE::AssetRegistry::FDependencyQuery& Flags);
+	// Visits the rows the filter's object paths (or packages, folders, classes) give, as runs of
+	// rows (an index entry's, or a single row) in the order found; all rows for a filter without
+	// such lists.
+	template <typename VisitorType> void ForEachCandidateRows(const FARFilter& Filter, const TSet<FName>& Classes, VisitorType&& Visit) const;
 	bool Matches(const FAssetData& Asset, const FARFilter& Filter, const TSet<FName>& Classes) const;
 	// Assets in memory that the filter matches and no row holds yet (engine content, assets not
 	// saved): the engine lists them too unless a query asks for what is on disk only.

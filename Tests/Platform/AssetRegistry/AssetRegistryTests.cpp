@@ -195,3 +195,47 @@ TEST_F(AssetRegistry, FollowsCreateSaveRenameAndDelete)
 	Registry.GetAllAssets(All);
 	EXPECT_EQ(ObjectPaths(All), (TArray<FString>{ TEXT("/Game/Parts/Bulb.Bulb") })) << "deleted";
 }
+
+TEST_F(AssetRegistry, AssetsOnlyInMemoryComePackageByPackage)
+{
+	IAssetRegistry& Registry = Restart();
+	UReflectionFixture* First = MakeAsset<UReflectionFixture>(TEXT("/Game/Order/A"));
+	MakeAsset<UReflectionFixtureBase>(TEXT("/Game/Order/B"));
+	// Made last, but listed with the other asset of its package.
+	NewObject<UReflectionFixtureBase>(First->GetOutermost(), TEXT("Second"), RF_Public | RF_Standalone);
+	FARFilter InFolder;
+	InFolder.PackagePaths.Add(TEXT("/Game/Order"));
+	TArray<FAssetData> Found;
+	Registry.GetAssets(InFolder, Found);
+	EXPECT_EQ(ObjectPaths(Found), (TArray<FString>{ TEXT("/Game/Order/A.A"), TEXT("/Game/Order/A.Second"), TEXT("/Game/Order/B.B") }));
+
+	InFolder.ClassNames.Add(TEXT("ReflectionFixtureBase"));
+	Found.Reset();
+	Registry.GetAssets(InFolder, Found);
+	EXPECT_EQ(ObjectPaths(Found), (TArray<FString>{ TEXT("/Game/Order/A.Second"), TEXT("/Game/Order/B.B") }));
+}
+
+TEST_F(AssetRegistry, APackageNamedSeveralTimesIsOneEdgeHardWhereAnyReferenceIsHard)
+{
+	TestProject::WriteFile("Content/Twice.uasset", TEXT("KestrixPackage 1\nPackage \"/Game/Twice\"\nImport \"/Game/Hard\"\nImport \"/Game/hard\"\n"
+		"SoftImport \"/Game/Hard\"\nSoftImport \"/Game/Soft\"\nSoftImport \"/Game/Soft\"\n"
+		"Begin Object Class=\"/Script/Engine.Blueprint\" Name=\"Twice\" Outer=\"/Game/Twice\"\nEnd Object\n"));
+	IAssetRegistry& Registry = Restart();
+	FDependencyQuery HardOnly;
+	HardOnly.Required = EDependencyProperty::Hard;
+	FDependencyQuery SoftOnly;
+	SoftOnly.Excluded = EDependencyProperty::Hard;
+	TArray<FName> All, Hard, Soft, Referencers;
+	Registry.GetDependencies(TEXT("/Game/Twice"), All);
+	Registry.GetDependencies(TEXT("/Game/Twice"), Hard, EDependencyCategory::Package, HardOnly);
+	Registry.GetDependencies(TEXT("/Game/Twice"), Soft, EDependencyCategory::Package, SoftOnly);
+	Registry.GetReferencers(TEXT("/Game/Hard"), Referencers);
+	EXPECT_EQ(Strings(All), (TArray<FString>{ TEXT("/Game/Hard"), TEXT("/Game/Soft") }));
+	EXPECT_EQ(Strings(Hard), (TArray<FString>{ TEXT("/Game/Hard") }));
+	EXPECT_EQ(Strings(Soft), (TArray<FString>{ TEXT("/Game/Soft") }));
+	EXPECT_EQ(Strings(Referencers), (TArray<FString>{ TEXT("/Game/Twice") }));
+
+	TArray<FName> Appended{ TEXT("/Game/Soft") };
+	Registry.GetDependencies(TEXT("/Game/Twice"), Appended);
+	EXPECT_EQ(Strings(Appended), (TArray<FString>{ TEXT("/Game/Soft"), TEXT("/Game/Hard") })) << "names already in the list are not added again";
+}

@@ -99,28 +99,30 @@ namespace
 		OutParentIndices.Reset();
 		const auto Category = (UE::AssetRegistry::EDependencyCategory)(DependencyType & 0xFF);
 		const UE::AssetRegistry::FDependencyQuery Query;
+		IAssetRegistry& Registry = AssetRegistry();
+		// The output index of every package met, so that an edge costs one lookup. A listed package
+		// is queued as it is listed (when recursive); the start package is queued first and holds
+		// INDEX_NONE until a package names it.
 		TMap<FName, int32> OutputIndexOf;
-		TSet<FName> Queued{ TArray<FName>{ PackagePath } };
+		OutputIndexOf.Add(PackagePath, INDEX_NONE);
 		TArray<TPair<FName, int32>> Queue{ { PackagePath, INDEX_NONE } };
+		TArray<FName> Found;
 		for (int32 Position = 0; Position < Queue.Num(); ++Position)
 		{
 			const TPair<FName, int32> Expanding = Queue[Position];
-			TArray<FName> Found;
-			if (Direction == EWalkDirection::Dependencies) { AssetRegistry().GetDependencies(Expanding.Key, Found, Category, Query); }
-			else { AssetRegistry().GetReferencers(Expanding.Key, Found, Category, Query); }
+			Found.Reset();
+			if (Direction == EWalkDirection::Dependencies) { Registry.GetDependencies(Expanding.Key, Found, Category, Query); }
+			else { Registry.GetReferencers(Expanding.Key, Found, Category, Query); }
 			for (FName Name : Found)
 			{
-				if (!OutputIndexOf.Contains(Name))
-				{
-					OutputIndexOf.Add(Name, OutNames.Num());
-					OutNames.Add(Name.ToString());
-					OutParentIndices.Add(Expanding.Value);
-				}
-				if (bRecursive && !Queued.Contains(Name))
-				{
-					Queued.Add(Name);
-					Queue.Add({ Name, OutputIndexOf[Name] });
-				}
+				int32* Met = OutputIndexOf.Find(Name);
+				if (Met && *Met != INDEX_NONE) { continue; }
+				const int32 OutputIndex = OutNames.Num();
+				OutNames.Add(Name.ToString());
+				OutParentIndices.Add(Expanding.Value);
+				if (Met) { *Met = OutputIndex; continue; }
+				OutputIndexOf.Add(Name, OutputIndex);
+				if (bRecursive) { Queue.Add({ Name, OutputIndex }); }
 			}
 		}
 	}
