@@ -196,8 +196,9 @@ namespace
 		const bool bFits = View.len <= (Py_ssize_t)MAX_int32;
 		if (bFits)
 		{
-			const uint8* Bytes = static_cast<const uint8*>(View.buf);
-			static_cast<TArray<uint8>*>(Dest)->GetStorage().assign(Bytes, Bytes + View.len);
+			TArray<uint8>& Array = *static_cast<TArray<uint8>*>(Dest);
+			Array.SetNumUninitialized((int32)View.len);
+			std::copy_n(static_cast<const uint8*>(View.buf), View.len, Array.GetData());
 		}
 		PyBuffer_Release(&View);
 		if (!bFits) { PyErr_Format(PyExc_OverflowError, "%s holds more bytes than an array can", *Context.Describe()); }

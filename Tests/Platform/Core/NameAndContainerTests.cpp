@@ -70,6 +70,48 @@ TEST(NameTest, EmptyTextAndNoneAreTheNoneName)
 	EXPECT_NE(FName(TEXT("CoreTestsSomething")), NAME_None);
 }
 
+// Names made past several growths of the name table keep their spellings and identities.
+TEST(NameTest, ManyNamesKeepTheirSpellingsAndIdentities)
+{
+	constexpr int32 Count = 5000;
+	TArray<FName> Names;
+	for (int32 Index = 0; Index < Count; ++Index) { Names.Add(FName(*FString::Printf(TEXT("CoreTestsMany_%d"), Index))); }
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		const FString Text = FString::Printf(TEXT("CoreTestsMany_%d"), Index);
+		ASSERT_EQ(Names[Index].ToString(), Text);
+		ASSERT_TRUE(Names[Index].IsEqual(FName(*Text), ESearchCase::CaseSensitive));
+		ASSERT_EQ(Names[Index], FName(*Text.ToUpper()));
+		ASSERT_NE(Names[Index], Names[(Index + 1) % Count]);
+	}
+	EXPECT_EQ(FName(TEXT("COREtestsMANY_7")).ToString().ToStd(), "COREtestsMANY_7");
+}
+
+// Uninitialized growth keeps the elements there are and adds room that the caller writes;
+// elements that are not trivially constructible are made as by SetNum.
+TEST(ArrayTest, UninitializedGrowthKeepsElementsAndMakesRoom)
+{
+	TArray<int32> Numbers = { 1, 2, 3 };
+	EXPECT_EQ(Numbers.AddUninitialized(2), 3);
+	ASSERT_EQ(Numbers.Num(), 5);
+	Numbers[3] = 4;
+	Numbers[4] = 5;
+	EXPECT_EQ(Numbers, TArray<int32>({ 1, 2, 3, 4, 5 }));
+	Numbers.SetNumUninitialized(2);
+	EXPECT_EQ(Numbers, TArray<int32>({ 1, 2 }));
+
+	TArray<FString> Texts = { TEXT("a") };
+	Texts.SetNumUninitialized(3);
+	EXPECT_EQ(Texts, TArray<FString>({ TEXT("a"), FString(), FString() }));
+
+	// A growth large enough to ask for huge pages holds what is written into it.
+	TArray<uint8> Bytes = { 9 };
+	Bytes.SetNumUninitialized(8 << 20);
+	for (int32 Index = 1; Index < Bytes.Num(); ++Index) { Bytes[Index] = (uint8)(Index * 7); }
+	EXPECT_EQ(Bytes[0], 9);
+	EXPECT_EQ(Bytes[(8 << 20) - 1], (uint8)(((8 << 20) - 1) * 7));
+}
+
 TEST(NameTest, OrdersByTextIgnoringCase)
 {
 	EXPECT_TRUE(FName(TEXT("CoreTestsApple")).LexicalLess(FName(TEXT("coretestsbanana"))));

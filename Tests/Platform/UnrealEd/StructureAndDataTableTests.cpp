@@ -259,6 +259,27 @@ TEST(DataTable, BadInputIsReportedAsProblems)
 	EXPECT_EQ(Table->CreateTableFromJSONString(TEXT("[{\"Name\":\"A\",\"Count\":[1],\"Label\":\"x\",\"Weight\":1}]")), TArray<FString>({ TEXT("Problem reading 'Count' on row 'A' : A JSON value of the wrong kind for type int32.") }));
 }
 
+// An import that replaces rows reuses their memory; each row it reads still starts from the
+// struct's defaults, so that a missing column or a refused cell reads as in a new table.
+TEST(DataTable, ReplacingImportsReadAsImportsIntoANewTable)
+{
+	struct FCase { const char* Label; const TCHAR* Text; bool bJson; };
+	const FCase Cases[] = {
+		{ "CSV", TEXT("---,Count,Label\r\nB,many,\r\nA,2,y\r\n"), false },
+		{ "JSON", TEXT("[{\"Name\":\"B\",\"Count\":\"many\",\"Label\":\"\"},{\"Name\":\"A\",\"Count\":2,\"Label\":\"y\"}]"), true },
+	};
+	for (const FCase& Case : Cases)
+	{
+		UScriptStruct* Struct = MakeStruct();
+		UDataTable* Replaced = MakeTable(Struct);
+		ASSERT_TRUE(Replaced->CreateTableFromCSVString(TEXT("---,Count,Label,Weight\r\nA,7,a label longer than a short string,2.5\r\nB,8,b,3.5\r\nC,9,c,4.5\r\n")).IsEmpty());
+		UDataTable* Fresh = MakeTable(Struct);
+		auto Import = [&Case](UDataTable* Table) { return Case.bJson ? Table->CreateTableFromJSONString(Case.Text) : Table->CreateTableFromCSVString(Case.Text); };
+		EXPECT_EQ(Import(Replaced), Import(Fresh)) << Case.Label;
+		EXPECT_EQ(Replaced->GetTableData(), Fresh->GetTableData()) << Case.Label;
+	}
+}
+
 TEST(DataTable, StringCellsKeepTheirExactTextThroughCsvJsonAndCellReads)
 {
 	const TCHAR* const Texts[] = { TEXT("   "), TEXT("\t"), TEXT("\r\n"), TEXT("\"\""), TEXT("  lead and trail  "), TEXT("\"starts with a quote"), TEXT("back\\slash") };

@@ -279,7 +279,7 @@ bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename)
 	if (!fs::is_regular_file(ToPath(Filename), Error)) { return false; }
 	std::ifstream Stream(ToPath(Filename), std::ios::binary);
 	if (!Stream) { return false; }
-	std::vector<uint8> Bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
+	TArray<uint8>::Storage Bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
 	Result = TArray<uint8>(std::move(Bytes));
 	return true;
 }

@@ -1,5 +1,5 @@
 #include "UObject/NameTypes.h"
-#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -11,30 +11,94 @@ namespace
 		uint32 Display = 0;
 	};
 
-	// The process-wide name table. Spellings holds every distinct spelling, by display index;
-	// a text's comparison index is the display index of its first spelling. Index 0 is "None".
-	// A name already made in this spelling costs one case-sensitive lookup; a new spelling of a
-	// known text adds one case-insensitive lookup.
-	struct FNameTable
+	// The process-wide name table. Spellings holds every distinct spelling with its comparison
+	// index, by display index; a text's comparison index is the display index of its first
+	// spelling. Index 0 is "None". A name already made in this spelling costs one probe of an open
+	// table of display indices kept by hash, and one comparison with the spelling it points to; a
+	// new spelling of a known text adds one case-insensitive lookup. Other spellings of "None" are
+	// the none name and are not kept.
+	class FNameTable
 	{
-		std::vector<FString> Spellings{ FString(TEXT("None")) };
-		std::unordered_map<std::string, FNameIndices> BySpelling{ { "None", {} } };
-		std::unordered_map<FString, uint32, FTypeHasher> ByTextIgnoringCase{ { FString(TEXT("None")), 0u } };
+	public:
+		FNameTable()
+		{
+			Slots.resize(InitialSlots);
+			const std::string_view None = ViewOf(Spellings[0].Text);
+			Slots[FindSlot(None, HashOf(None))] = { HashOf(None), 0 };
+		}
 
 		FNameIndices Find(const TCHAR* Text)
 		{
-			std::string Spelling(Text);
-			auto Known = BySpelling.find(Spelling);
-			if (Known != BySpelling.end()) { return Known->second; }
-			FNameIndices Indices;
-			Indices.Display = (uint32)Spellings.size();
-			Indices.Comparison = ByTextIgnoringCase.emplace(FString(Text), Indices.Display).first->second;
-			if (Indices.Comparison == 0) { Indices.Display = 0; }
-			else { Spellings.emplace_back(Text); }
-			BySpelling.emplace(std::move(Spelling), Indices);
-			return Indices;
+			const std::string_view Spelling(Text);
+			const uint32 Hash = HashOf(Spelling);
+			const size_t Slot = FindSlot(Spelling, Hash);
+			const uint32 Display = Slots[Slot].Display;
+			if (Display != EmptySlot) { return { Spellings[Display].Comparison, Display }; }
+			return Add(Text, Hash, Slot);
 		}
+
+		const FString& SpellingOf(uint32 Display) const { return Spellings[Display].Text; }
+
+	private:
+		struct FSpelling
+		{
+			FString Text;
+			uint32 Comparison = 0;
+		};
+		struct FSlot
+		{
+			uint32 Hash = 0;
+			uint32 Display = EmptySlot;
+		};
+		static constexpr uint32 EmptySlot = ~0u;
+		static constexpr size_t InitialSlots = 1024;
+
+		static uint32 HashOf(std::string_view Spelling) { return (uint32)std::hash<std::string_view>()(Spelling); }
+		static std::string_view ViewOf(const FString& Text) { return std::string_view(*Text, (size_t)Text.Len()); }
+
+		// The slot that holds the spelling, or the empty slot where it would go.
+		size_t FindSlot(std::string_view Spelling, uint32 Hash) const
+		{
+			const size_t Mask = Slots.size() - 1;
+			for (size_t Slot = Hash & Mask;; Slot = (Slot + 1) & Mask)
+			{
+				const FSlot& Entry = Slots[Slot];
+				if (Entry.Display == EmptySlot) { return Slot; }
+				if (Entry.Hash == Hash && ViewOf(Spellings[Entry.Display].Text) == Spelling) { return Slot; }
+			}
+		}
+
+		FNameIndices Add(const TCHAR* Text, uint32 Hash, size_t Slot)
+		{
+			const uint32 Display = (uint32)Spellings.size();
+			const uint32 Comparison = ByTextIgnoringCase.emplace(FString(Text), Display).first->second;
+			if (Comparison == 0) { return {}; }
+			Spellings.push_back({ FString(Text), Comparison });
+			Slots[Slot] = { Hash, Display };
+			if (Spellings.size() * 2 > Slots.size()) { Grow(); }
+			return { Comparison, Display };
+		}
+
+		// Doubles the slots, keeping them at most half full so that probes stay short.
+		void Grow()
+		{
+			std::vector<FSlot> Old(Slots.size() * 2);
+			Old.swap(Slots);
+			const size_t Mask = Slots.size() - 1;
+			for (const FSlot& Entry : Old)
+			{
+				if (Entry.Display == EmptySlot) { continue; }
+				size_t Slot = Entry.Hash & Mask;
+				while (Slots[Slot].Display != EmptySlot) { Slot = (Slot + 1) & Mask; }
+				Slots[Slot] = Entry;
+			}
+		}
+
+		std::vector<FSpelling> Spellings{ { FString(TEXT("None")), 0 } };
+		std::vector<FSlot> Slots;
+		std::unordered_map<FString, uint32, FTypeHasher> ByTextIgnoringCase{ { FString(TEXT("None")), 0u } };
 	};
+
 	FNameTable& GetNameTable()
 	{
 		static FNameTable Table;
@@ -50,7 +114,7 @@ FName::FName(const TCHAR* Text)
 	DisplayIndex = Indices.Display;
 }
 
-FString FName::ToString() const { return GetNameTable().Spellings[DisplayIndex]; }
+FString FName::ToString() const { return GetNameTable().SpellingOf(DisplayIndex); }
 
 FString FName::NameToDisplayString(const FString& InDisplayName, const bool bIsBool)
 {

@@ -109,7 +109,8 @@ void UDataTable::AddRow(FName RowName, const uint8* RowData)
 uint8* UDataTable::AddDefaultRow(FName RowName)
 {
 	if (!RowStruct || RowName.IsNone() || FindRowUnchecked(RowName)) { return nullptr; }
-	uint8* Row = AllocateRow();
+	uint8* Row = TakeSpareRow();
+	if (!Row) { Row = AllocateRow(); }
 	RowMap.Add(RowName, Row);
 	return Row;
 }
@@ -339,6 +340,7 @@ TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
 	}
 
 	ReplaceAllRows();
+	RowMap.Reserve(Rows.Num() - 1);
 	for (int32 Line = 1; Line < Rows.Num(); ++Line)
 	{
 		const TArray<FString>& Cells = Rows[Line];
@@ -362,6 +364,7 @@ TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
 			if (!Problem.IsEmpty()) { Problems.Add(Problem); }
 		}
 	}
+	FreeSpareRows();
 	return Problems;
 }
 
@@ -425,8 +428,28 @@ void UDataTable::PreSave(const ITargetPlatform* TargetPlatform)
 void UDataTable::ReplaceAllRows()
 {
 	Modify();
-	EmptyTable();
+	FreeSpareRows();
+	SpareRows.Reserve(RowMap.Num());
+	for (const TPair<FName, uint8*>& Row : RowMap) { SpareRows.Add(Row.Value); }
+	RowMap.Empty();
+	if (!SpareRows.IsEmpty()) { SpareRowDefaults = AllocateRow(); }
 	UnreadRowTexts.Empty();
+}
+
+void UDataTable::FreeSpareRows()
+{
+	for (uint8* Row : SpareRows) { FreeRow(Row); }
+	SpareRows.Empty();
+	if (SpareRowDefaults) { FreeRow(SpareRowDefaults); }
+	SpareRowDefaults = nullptr;
+}
+
+uint8* UDataTable::TakeSpareRow()
+{
+	if (SpareRows.IsEmpty()) { return nullptr; }
+	uint8* Row = SpareRows.Pop();
+	RowStruct->CopyScriptStruct(Row, SpareRowDefaults);
+	return Row;
 }
 
 void UDataTable::HandleDataTableChanged(FName ChangedRowName)

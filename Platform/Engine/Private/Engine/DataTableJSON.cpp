@@ -241,5 +241,6 @@ TArray<FString> UDataTable::CreateTableFromJSONString(const FString& InString)
 			else { Problems.Add(FString::Printf(TEXT("Problem reading '%s' on row '%s' : %s"), *GetPropertyDisplayName(Property), *Name, *Problem)); }
 		}
 	}
+	FreeSpareRows();
 	return Problems;
 }

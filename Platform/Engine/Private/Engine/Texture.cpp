@@ -158,8 +158,8 @@ void* FByteBulkData::Realloc(int64 NumBytes)
 {
 	if (!bLocked || NumBytes < 0 || NumBytes > MAX_int32) { return nullptr; }
 	if (!Bytes.IsUnique()) { Bytes = MakeShared<TArray<uint8>>(); }
-	// The texels are written by the caller: the new bytes are left as they come.
-	Bytes->GetStorage().resize((size_t)NumBytes);
+	// The texels are written by the caller: the new bytes are left unwritten.
+	Bytes->SetNumUninitialized((int32)NumBytes);
 	return Bytes->GetData();
 }
 

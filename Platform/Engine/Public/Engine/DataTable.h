@@ -112,10 +112,17 @@ public:
 
 private:
 	bool ImportRowText(const TCHAR* SourceText);
-	// Empties the table for an import that replaces every row, dirtying its package.
+	// Empties the table for an import that replaces every row, dirtying its package. The former
+	// rows are kept as spares for the rows the import adds, until FreeSpareRows.
 	void ReplaceAllRows();
+	void FreeSpareRows();
+	// A spare row set to the struct's defaults by a copy of a default row, which keeps the memory
+	// its strings and containers hold; null when there is none.
+	uint8* TakeSpareRow();
 
 	TMap<FName, uint8*> RowMap;
+	TArray<uint8*> SpareRows;
+	uint8* SpareRowDefaults = nullptr;
 	TArray<TPair<FName, TMap<FString, FString>>> RowsKeptDuringStructChange;
 	TArray<FString> UnreadRowTexts;
 	FOnDataTableChanged OnDataTableChangedDelegate;
