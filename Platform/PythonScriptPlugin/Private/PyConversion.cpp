@@ -196,9 +196,12 @@ namespace
 		const bool bFits = View.len <= (Py_ssize_t)MAX_int32;
 		if (bFits)
 		{
+			// The room is made first so that a large array is backed by huge pages as it is copied.
 			TArray<uint8>& Array = *static_cast<TArray<uint8>*>(Dest);
-			Array.SetNumUninitialized((int32)View.len);
-			std::copy_n(static_cast<const uint8*>(View.buf), View.len, Array.GetData());
+			Array.Reset();
+			Array.Reserve((int32)View.len);
+			const uint8* Bytes = static_cast<const uint8*>(View.buf);
+			Array.GetStorage().assign(Bytes, Bytes + View.len);
 		}
 		PyBuffer_Release(&View);
 		if (!bFits) { PyErr_Format(PyExc_OverflowError, "%s holds more bytes than an array can", *Context.Describe()); }

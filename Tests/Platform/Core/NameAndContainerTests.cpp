@@ -88,7 +88,7 @@ TEST(NameTest, ManyNamesKeepTheirSpellingsAndIdentities)
 }
 
 // Uninitialized growth keeps the elements there are and adds room that the caller writes;
-// elements that are not trivially constructible are made as by SetNum.
+// the new elements are made as by SetNum.
 TEST(ArrayTest, UninitializedGrowthKeepsElementsAndMakesRoom)
 {
 	TArray<int32> Numbers = { 1, 2, 3 };

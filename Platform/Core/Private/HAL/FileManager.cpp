@@ -57,11 +57,6 @@ namespace
 		return bRead;
 	}
 
-	// The byte order marks BufferToString reads.
-	bool IsUtf16LittleEndian(const uint8* Buffer, int32 Size) { return Size >= 2 && Buffer[0] == 0xFF && Buffer[1] == 0xFE; }
-	bool IsUtf16BigEndian(const uint8* Buffer, int32 Size) { return Size >= 2 && Buffer[0] == 0xFE && Buffer[1] == 0xFF; }
-	int32 Utf8MarkLength(const uint8* Buffer, int32 Size) { return Size >= 3 && Buffer[0] == 0xEF && Buffer[1] == 0xBB && Buffer[2] == 0xBF ? 3 : 0; }
-
 	bool IsSameOrInside(const fs::path& Path, const fs::path& Folder)
 	{
 		const fs::path::iterator FolderEnd = std::mismatch(Folder.begin(), Folder.end(), Path.begin(), Path.end()).first;
@@ -239,8 +234,8 @@ bool IPlatformFile::CopyDirectoryTree(const TCHAR* DestinationDirectory, const T
 
 void FFileHelper::BufferToString(FString& Result, const uint8* Buffer, int32 Size)
 {
-	const bool bLittleEndian = IsUtf16LittleEndian(Buffer, Size);
-	const bool bBigEndian = IsUtf16BigEndian(Buffer, Size);
+	const bool bLittleEndian = Size >= 2 && Buffer[0] == 0xFF && Buffer[1] == 0xFE;
+	const bool bBigEndian = Size >= 2 && Buffer[0] == 0xFE && Buffer[1] == 0xFF;
 	if (bLittleEndian || bBigEndian)
 	{
 		TArray<UTF16CHAR> Units;
@@ -253,7 +248,7 @@ void FFileHelper::BufferToString(FString& Result, const uint8* Buffer, int32 Siz
 		Result = FString(Text.Length(), Text.Get());
 		return;
 	}
-	const int32 Skip = Utf8MarkLength(Buffer, Size);
+	const int32 Skip = Size >= 3 && Buffer[0] == 0xEF && Buffer[1] == 0xBB && Buffer[2] == 0xBF ? 3 : 0;
 	Result = FString(Size - Skip, reinterpret_cast<const TCHAR*>(Buffer) + Skip);
 }
 
@@ -261,15 +256,7 @@ bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename)
 {
 	std::string Bytes;
 	if (!ReadRegularFile(Filename, Bytes)) { return false; }
-	const uint8* Buffer = reinterpret_cast<const uint8*>(Bytes.data());
-	if (IsUtf16LittleEndian(Buffer, (int32)Bytes.size()) || IsUtf16BigEndian(Buffer, (int32)Bytes.size()))
-	{
-		BufferToString(Result, Buffer, (int32)Bytes.size());
-		return true;
-	}
-	// UTF-8 text, the common case, becomes the string without a copy.
-	Bytes.erase(0, (size_t)Utf8MarkLength(Buffer, (int32)Bytes.size()));
-	Result = FString(std::move(Bytes));
+	BufferToString(Result, reinterpret_cast<const uint8*>(Bytes.data()), (int32)Bytes.size());
 	return true;
 }
 
@@ -279,7 +266,7 @@ bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename)
 	if (!fs::is_regular_file(ToPath(Filename), Error)) { return false; }
 	std::ifstream Stream(ToPath(Filename), std::ios::binary);
 	if (!Stream) { return false; }
-	TArray<uint8>::Storage Bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
+	std::vector<uint8> Bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
 	Result = TArray<uint8>(std::move(Bytes));
 	return true;
 }
@@ -300,14 +287,15 @@ bool FFileHelper::LoadFileToStringWithLineVisitor(const TCHAR* Filename, TFuncti
 	FString Text;
 	if (!LoadFileToString(Text, Filename)) { return false; }
 	// "\n", "\r" and "\r\n" end a line; the break that ends the last line opens no further line.
-	// Most files hold no "\r": their breaks are found by one fast search for "\n" each.
 	const std::string_view View = Text.View();
-	const bool bHasCarriageReturns = View.find('\r') != std::string_view::npos;
 	size_t Start = 0;
 	while (Start < View.size())
 	{
-		size_t Break = bHasCarriageReturns ? View.find_first_of("\r\n", Start) : View.find('\n', Start);
-		Break = Break == std::string_view::npos ? View.size() : Break;
+		size_t Break = Start;
+		while (Break < View.size() && View[Break] != '\n' && View[Break] != '\r')
+		{
+			++Break;
+		}
 		Visitor(FStringView(View.substr(Start, Break - Start)));
 		Start = Break + (Break + 1 < View.size() && View[Break] == '\r' && View[Break + 1] == '\n' ? 2 : 1);
 	}

@@ -5,61 +5,14 @@
 #include <vector>
 #include <algorithm>
 #include <initializer_list>
-#include <iterator>
-#include <memory>
-#include <type_traits>
 
 namespace ArrayStorage
 {
-	// What an element added by uninitialized growth is made from. std::vector's range insert also
-	// compiles an assignment, for insertion before the end, that growth at the end never runs:
-	// the conversion lets it compile.
-	struct FNoInit
-	{
-		template <typename U, typename = std::enable_if_t<std::is_trivially_default_constructible_v<U>>>
-		operator U() const { return U(); }
-	};
-
-	// Counts the elements of an uninitialized growth, each an FNoInit, so that std::vector's
-	// range insert makes room for all of them at once.
-	class FNoInitIterator
-	{
-	public:
-		using iterator_category = std::random_access_iterator_tag;
-		using value_type = FNoInit;
-		using difference_type = std::ptrdiff_t;
-		using pointer = const FNoInit*;
-		using reference = FNoInit;
-
-		explicit FNoInitIterator(difference_type InIndex) : Index(InIndex) {}
-		FNoInit operator*() const { return FNoInit(); }
-		FNoInitIterator& operator++() { ++Index; return *this; }
-		FNoInitIterator& operator--() { --Index; return *this; }
-		FNoInitIterator& operator+=(difference_type Count) { Index += Count; return *this; }
-		difference_type operator-(const FNoInitIterator& Other) const { return Index - Other.Index; }
-		bool operator==(const FNoInitIterator& Other) const { return Index == Other.Index; }
-
-	private:
-		difference_type Index;
-	};
-
-	// Uninitialized growth of at least this many bytes asks the system for huge pages.
+	// A growth of at least this many bytes asks the system for huge pages.
 	constexpr size_t LargeBlockBytes = (size_t)4 << 20;
 	// Advises the system that the block, not written yet, is best backed by huge pages, so that
 	// writing it costs one fault per 2 MiB instead of one per 4 KiB page.
 	CORE_API void AdviseLargeBlock(void* Block, size_t Bytes);
-
-	// std::allocator, except that an element made from FNoInit (always of a trivially
-	// default-constructible type) is left as the memory holds it.
-	template <typename T>
-	struct TAllocator : std::allocator<T>
-	{
-		using is_always_equal = std::true_type;
-		template <typename U> struct rebind { using other = TAllocator<U>; };
-		TAllocator() = default;
-		template <typename U> TAllocator(const TAllocator<U>&) noexcept {}
-		template <typename U> void construct(U*, FNoInit) { static_assert(std::is_trivially_default_constructible_v<U>); }
-	};
 }
 
 // The engine's dynamic array over std::vector, with int32 indices.
@@ -68,7 +21,7 @@ class TArray
 {
 public:
 	typedef T ElementType;
-	using Storage = std::vector<T, ArrayStorage::TAllocator<T>>;
+	using Storage = std::vector<T>;
 
 	TArray() = default;
 	TArray(std::initializer_list<T> Init) : Items(Init) {}
@@ -96,7 +49,7 @@ public:
 	int32 AddDefaulted(int32 Count = 1) { int32 Start = Num(); Items.resize(Items.size() + (size_t)Count); return Start; }
 	T& AddDefaulted_GetRef() { Items.emplace_back(); return Items.back(); }
 	int32 AddZeroed(int32 Count = 1) { int32 Start = Num(); Items.resize(Items.size() + (size_t)Count, T()); return Start; }
-	// Adds elements that the caller writes: trivially constructible ones are left unwritten.
+	// Adds elements that the caller writes (the stand-in still value-initialises them).
 	int32 AddUninitialized(int32 Count = 1) { int32 Start = Num(); SetNumUninitialized(Start + Count); return Start; }
 	int32 AddUnique(const T& Item) { int32 Index = Find(Item); return Index != INDEX_NONE ? Index : Add(Item); }
 	void Push(const T& Item) { Add(Item); }
@@ -125,15 +78,12 @@ public:
 	}
 	void Empty(int32 Slack = 0) { Items.clear(); Items.shrink_to_fit(); if (Slack > 0) { Items.reserve((size_t)Slack); } }
 	void Reset(int32 NewSize = 0) { Items.clear(); if (NewSize > 0) { Items.reserve((size_t)NewSize); } }
-	void Reserve(int32 Count) { Items.reserve((size_t)Count); }
+	void Reserve(int32 Count) { ReserveLarge(Count); Items.reserve((size_t)Count); }
 	void SetNum(int32 Count) { Items.resize((size_t)Count); }
 	void SetNumZeroed(int32 Count) { Items.resize((size_t)Count, T()); }
-	// Sets the count; elements added are left unwritten when trivially constructible.
-	void SetNumUninitialized(int32 Count)
-	{
-		if ((size_t)Count <= Items.size()) { Items.resize((size_t)Count); }
-		else { GrowUninitialized((size_t)Count - Items.size()); }
-	}
+	// Sets the count for elements the caller writes. The stand-in keeps every element defined, so
+	// they are value-initialised; a large growth is backed by huge pages before that first write.
+	void SetNumUninitialized(int32 Count) { ReserveLarge(Count); Items.resize((size_t)Count); }
 	void Init(const T& Value, int32 Count) { Items.assign((size_t)Count, Value); }
 
 	int32 Find(const T& Item) const
@@ -191,16 +141,14 @@ public:
 	const Storage& GetStorage() const { return Items; }
 
 private:
-	// Trivially constructible elements are added unwritten, others value-initialised.
-	void GrowUninitialized(size_t Count)
+	// Makes room for Count elements at once when that adds a large block, and advises the system
+	// to back the block with huge pages before anything is written to it.
+	void ReserveLarge(int32 Count)
 	{
-		if constexpr (std::is_trivially_default_constructible_v<T>)
-		{
-			const size_t Start = Items.size();
-			Items.insert(Items.end(), ArrayStorage::FNoInitIterator(0), ArrayStorage::FNoInitIterator((std::ptrdiff_t)Count));
-			if (Count * sizeof(T) >= ArrayStorage::LargeBlockBytes) { ArrayStorage::AdviseLargeBlock(Items.data() + Start, Count * sizeof(T)); }
-		}
-		else { Items.resize(Items.size() + Count); }
+		const size_t Size = Items.size();
+		if ((size_t)Count <= Items.capacity() || ((size_t)Count - Size) * sizeof(T) < ArrayStorage::LargeBlockBytes) { return; }
+		Items.reserve((size_t)Count);
+		ArrayStorage::AdviseLargeBlock(Items.data() + Size, ((size_t)Count - Size) * sizeof(T));
 	}
 
 	Storage Items;
