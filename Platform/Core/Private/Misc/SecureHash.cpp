@@ -1,5 +1,5 @@
 #include "Misc/SecureHash.h"
-#include <openssl/evp.h>
+#include "LibCrypto.h"
 #include <cstring>
 
 FString FSHAHash::ToString() const
@@ -26,31 +26,31 @@ bool FSHAHash::operator==(const FSHAHash& Other) const
 }
 
 FSHA1::FSHA1()
-	: Context(EVP_MD_CTX_new())
+	: Context(FLibCrypto::Get().IsLoaded() ? FLibCrypto::Get().MdCtxNew() : nullptr)
 {
 	Reset();
 }
 
 FSHA1::~FSHA1()
 {
-	EVP_MD_CTX_free(Context);
+	if (Context) { FLibCrypto::Get().MdCtxFree(Context); }
 }
 
 void FSHA1::Reset()
 {
-	EVP_DigestInit_ex(Context, EVP_sha1(), nullptr);
+	if (Context) { FLibCrypto::Get().DigestInit(Context, FLibCrypto::Get().Sha1(), nullptr); }
 	std::memset(Digest, 0, sizeof(Digest));
 }
 
 void FSHA1::Update(const uint8* Data, uint64 Length)
 {
-	if (Length > 0) { EVP_DigestUpdate(Context, Data, (size_t)Length); }
+	if (Context && Length > 0) { FLibCrypto::Get().DigestUpdate(Context, Data, (size_t)Length); }
 }
 
 void FSHA1::Final()
 {
 	unsigned int Size = 0;
-	EVP_DigestFinal_ex(Context, Digest, &Size);
+	if (Context) { FLibCrypto::Get().DigestFinal(Context, Digest, &Size); }
 }
 
 void FSHA1::GetHash(uint8* OutHash) const

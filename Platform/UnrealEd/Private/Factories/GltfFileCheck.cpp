@@ -1,9 +1,9 @@
 #include "GltfFileCheck.h"
 #include "HAL/FileManager.h"
+#include "Misc/Base64.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -245,11 +245,7 @@ namespace
 				if (!IsBase64(Location)) { Out = TArray<uint8>(reinterpret_cast<const uint8*>(Location.data() + Start), (int32)FMath::Min<size_t>(Length, MAX_int32)); }
 				return;
 			}
-			Out.SetNumUninitialized((int32)(Length / 4 * 3));
-			const int Decoded = EVP_DecodeBlock(Out.GetData(), reinterpret_cast<const unsigned char*>(Location.data() + Start), (int)Length);
-			if (Decoded < 0) { Out.Empty(); return; }
-			const int32 Padding = (Length > 0 && Location[Location.size() - 1] == '=') + (Length > 1 && Location[Location.size() - 2] == '=');
-			Out.SetNum(Decoded - Padding);
+			FBase64::Decode(Location.data() + Start, (uint32)Length, Out);
 		}
 
 		// How many bytes buffer Index has without reading files: the binary chunk's, a data
