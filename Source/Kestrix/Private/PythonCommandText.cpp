@@ -65,6 +65,7 @@ FString EscapePythonStringLiteral(const FString& Text)
 FString FillPlaceholders(const FString& Command, const TArray<FPlaceholderValue>& Values)
 {
 	FString Filled;
+	Filled.Reserve(Command.Len());
 	int32 Position = 0;
 	while (Position < Command.Len())
 	{
@@ -73,7 +74,8 @@ FString FillPlaceholders(const FString& Command, const TArray<FPlaceholderValue>
 		{
 			const int32 Length = Value.Placeholder.Len();
 			const bool bLonger = Length > 0 && (!Longest || Length > Longest->Placeholder.Len());
-			if (bLonger && Command.Mid(Position, Length).Equals(Value.Placeholder, ESearchCase::IgnoreCase))
+			// Compared in place: a command is scanned once per character.
+			if (bLonger && Position + Length <= Command.Len() && FCString::Strnicmp(*Command + Position, *Value.Placeholder, Length) == 0)
 			{
 				Longest = &Value;
 			}

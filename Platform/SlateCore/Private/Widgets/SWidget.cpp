@@ -15,6 +15,13 @@ namespace
 {
 	uint64 ActivePassId = 0;
 	uint64 LastPassId = 0;
+
+	// The type of a widget that SNew has not named yet; made once, as every widget starts with it.
+	const FName& BaseTypeName()
+	{
+		static const FName Name(TEXT("SWidget"));
+		return Name;
+	}
 }
 
 FSlateLayoutPass::FSlateLayoutPass()
@@ -48,7 +55,7 @@ namespace ActiveTimerRegistry
 }
 
 SWidget::SWidget()
-	: TypeOfWidget(TEXT("SWidget"))
+	: TypeOfWidget(BaseTypeName())
 {
 }
 
@@ -68,17 +75,18 @@ void SWidget::SWidgetConstruct(const FSlateBaseNamedArgs& Args)
 void SWidget::SetDebugInfo(const ANSICHAR* InType, const ANSICHAR* InFile, int32 OnLine)
 {
 	TypeOfWidget = FName(InType);
-	CreatedInLocation = FString::Printf(TEXT("%s(%d)"), InFile, OnLine);
+	CreatedInFile = InFile;
+	CreatedOnLine = OnLine;
 }
 
 FString SWidget::GetReadableLocation() const
 {
-	return CreatedInLocation;
+	return CreatedInFile ? FString::Printf(TEXT("%s(%d)"), CreatedInFile, CreatedOnLine) : FString();
 }
 
 FString SWidget::ToString() const
 {
-	return CreatedInLocation.IsEmpty() ? GetTypeAsString() : FString::Printf(TEXT("%s [%s]"), *GetTypeAsString(), *CreatedInLocation);
+	return CreatedInFile ? FString::Printf(TEXT("%s [%s]"), *GetTypeAsString(), *GetReadableLocation()) : GetTypeAsString();
 }
 
 void SWidget::AssignParentWidget(TSharedPtr<SWidget> InParent)

@@ -169,7 +169,9 @@ private:
 	void CacheDescendantGeometries(const FGeometry& AllottedGeometry) const;
 
 	FName TypeOfWidget;
-	FString CreatedInLocation;
+	// Where SNew made the widget: the macro's file literal and line, put into words only when asked.
+	const ANSICHAR* CreatedInFile = nullptr;
+	int32 CreatedOnLine = 0;
 	FName Tag;
 	TWeakPtr<SWidget> ParentWidgetPtr;
 	TAttribute<EVisibility> Visibility;

@@ -16,7 +16,7 @@ class SMimicWidget;
 // The slots pass: for each element, reads the slot attributes, hands every field of the element
 // to Build with Parent as parent, and puts the first widget built from an object value into a
 // new slot of Parent. Elements get the path <ParentPath>/<Key>_<index>.
-void BuildSlots(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, FString ParentPath, SMimicWidget* Host);
+void BuildSlots(const FString& Key, const TSharedPtr<FJsonValue>& Value, const TSharedRef<SWidget>& Parent, int32 Depth, const FString& ParentPath, SMimicWidget* Host);
 
 // Adds one slot holding Child to Parent, made the way Parent's type (compared exactly) takes
 // children; Element supplies the keys that only some panels read ("Column_Row", "Position",
@@ -62,7 +62,7 @@ bool ApplySlotPadding(SlotArgumentsType& SlotArguments, const TArray<float>& Pad
 // The content pass: when the last segment of ParentPath names a widget type that takes a single
 // child, builds the first two fields of the "Content" object with Parent as parent and makes
 // each widget built Parent's content, the later one replacing the earlier.
-void BuildContent(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, FString ParentPath, SMimicWidget* Host);
+void BuildContent(const FString& Key, const TSharedPtr<FJsonValue>& Value, const TSharedRef<SWidget>& Parent, int32 Depth, const FString& ParentPath, SMimicWidget* Host);
 
 // Makes Child the single content of Parent according to Parent's type: SBorder, SCheckBox, SBox,
 // SButton, or the middle of an SHeader.

@@ -5,7 +5,7 @@
 #include "Misc/Paths.h"
 #include "SDropTarget.h"
 
-void BuildContent(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, FString ParentPath, SMimicWidget* Host)
+void BuildContent(const FString& Key, const TSharedPtr<FJsonValue>& Value, const TSharedRef<SWidget>& Parent, int32 Depth, const FString& ParentPath, SMimicWidget* Host)
 {
 	// The widget that holds "Content" is named by the last segment of its path.
 	const FString ContentParentType = FPaths::GetPathLeaf(ParentPath);

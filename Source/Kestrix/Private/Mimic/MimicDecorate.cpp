@@ -55,9 +55,10 @@ namespace
 		SWidget& Widget;
 		const FString& Key;
 		const TSharedPtr<FJsonValue>& Value;
-		FString TypeName;
 		bool bCompound;
 
+		// Put into words only where a message or the inborn keys need it.
+		FString TypeName() const { return Widget.GetTypeAsString(); }
 		template <typename WidgetType>
 		WidgetType* As() const { return CastWidget<WidgetType>(Widget); }
 		template <typename WidgetType>
@@ -78,7 +79,7 @@ namespace
 	{
 		if (FToolsSettings::Get().bLogCreateWidget)
 		{
-			UE_LOG(Mimic, Log, Format, *Target.Key, *Target.TypeName);
+			UE_LOG(Mimic, Log, Format, *Target.Key, *Target.TypeName());
 		}
 		return EDecorateResult::Applied;
 	}
@@ -554,30 +555,31 @@ namespace
 	// A key that no setter took: known to the widget's own builder or slots, or not handled.
 	void HandleUnappliedKey(const FDecorateTarget& Target, const FString& WidgetPath)
 	{
-		if (IsInbornDecorate(Target.TypeName, Target.Key))
+		const FString TypeName = Target.TypeName();
+		if (IsInbornDecorate(TypeName, Target.Key))
 		{
 			if (FToolsSettings::Get().bLogCreateWidget)
 			{
-				UE_LOG(Mimic, Log, TEXT("InbornDecorate: %s @ %s regard as handled.."), *Target.Key, *Target.TypeName);
+				UE_LOG(Mimic, Log, TEXT("InbornDecorate: %s @ %s regard as handled.."), *Target.Key, *TypeName);
 			}
 			return;
 		}
-		UE_LOG(Mimic, Warning, TEXT("Decorate: %s @ %s not handled, @ %s"), *Target.Key, *Target.TypeName, *WidgetPath);
+		UE_LOG(Mimic, Warning, TEXT("Decorate: %s @ %s not handled, @ %s"), *Target.Key, *TypeName, *WidgetPath);
 		if (Target.Key == TEXT("AutoHeight") && Target.Is<SGridPanel>())
 		{
-			UE_LOG(Mimic, Warning, TEXT("\t\"%s\" can be used in SVerticalBox or it's children, not %s"), *Target.Key, *Target.TypeName);
+			UE_LOG(Mimic, Warning, TEXT("\t\"%s\" can be used in SVerticalBox or it's children, not %s"), *Target.Key, *TypeName);
 		}
 	}
 }
 
-void Decorate(TSharedRef<SWidget> Widget, const FString& Key, TSharedPtr<FJsonValue> Value, FString WidgetPath)
+void Decorate(const TSharedRef<SWidget>& Widget, const FString& Key, const TSharedPtr<FJsonValue>& Value, const FString& WidgetPath)
 {
 	if (FToolsSettings::Get().bLogCreateWidget)
 	{
 		UE_LOG(Mimic, Log, TEXT("Decorate: %s"), *Key);
 	}
 	const FMimicWidgetType* Type = FindWidgetTypeByReportedName(Widget->GetType());
-	const FDecorateTarget Target{ *Widget, Key, Value, Widget->GetTypeAsString(), Type && Type->IsCompound() };
+	const FDecorateTarget Target{ *Widget, Key, Value, Type && Type->IsCompound() };
 	const FDecorateBlock* Block = DecorateBlocks.Find(Key);
 	const EDecorateResult Result = Block ? (*Block)(Target) : EDecorateResult::NotApplied;
 	if (Result == EDecorateResult::NotApplied)

@@ -9,7 +9,7 @@
 // the value; a key that no setter takes is either one that the widget's own builder or its
 // panel's slots read (a trace line) or reported as not handled. WidgetPath only names the
 // widget in that report.
-void Decorate(TSharedRef<SWidget> Widget, const FString& Key, TSharedPtr<FJsonValue> Value, FString WidgetPath);
+void Decorate(const TSharedRef<SWidget>& Widget, const FString& Key, const TSharedPtr<FJsonValue>& Value, const FString& WidgetPath);
 
 // The active timer of an "OnTick" command: runs Command through Python on every frame, with a
 // warning per run while LogOnTickWarnings is set. Never stops its timer.

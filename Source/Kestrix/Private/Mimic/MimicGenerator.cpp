@@ -152,7 +152,7 @@ TSharedRef<SWidget> BuildRootWidget(const FString& ToolPath, const FString& Fiel
 	return Build(FirstField.Key, FirstField.Value, RootBorder, 0, TEXT("/"), Host);
 }
 
-TSharedRef<SWidget> Build(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, const FString& ParentPath, SMimicWidget* Host)
+TSharedRef<SWidget> Build(const FString& Key, const TSharedPtr<FJsonValue>& Value, const TSharedRef<SWidget>& Parent, int32 Depth, const FString& ParentPath, SMimicWidget* Host)
 {
 	TraceBuildCall(Key, *Parent, Depth, ParentPath);
 	if (SkipFieldOfNullWidget(Key, Parent, Depth, ParentPath))
@@ -186,7 +186,7 @@ TSharedRef<SWidget> Build(const FString& Key, TSharedPtr<FJsonValue> Value, TSha
 	return Parent;
 }
 
-void AddWidgetByAka(TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Widget, SMimicWidget* Host, const FString& Key, const FString& WidgetPath)
+void AddWidgetByAka(const TSharedPtr<FJsonValue>& Value, const TSharedRef<SWidget>& Widget, SMimicWidget* Host, const FString& Key, const FString& WidgetPath)
 {
 	if (Value->Type != EJson::String)
 	{

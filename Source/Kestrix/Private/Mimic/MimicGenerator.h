@@ -29,7 +29,7 @@ TSharedRef<SWidget> BuildRootWidget(const FString& ToolPath, const FString& Fiel
 
 // Handles one field (key and value) of a widget object owned by Parent; returns the widget
 // created for a widget type key, otherwise Parent.
-TSharedRef<SWidget> Build(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, const FString& ParentPath, SMimicWidget* Host);
+TSharedRef<SWidget> Build(const FString& Key, const TSharedPtr<FJsonValue>& Value, const TSharedRef<SWidget>& Parent, int32 Depth, const FString& ParentPath, SMimicWidget* Host);
 
 // Sub-content of a type builder (a header, a body, a button's content, a drop target's content):
 // the widget that Build makes of the first field of the object under Key, with the shared null
@@ -42,4 +42,4 @@ TSharedRef<SWidget> BuildSubContent(const TSharedPtr<FJsonObject>& WidgetObject,
 TSharedRef<SWidget> MakeMessageWidget(FString Message);
 
 // Registers Widget under the "Aka" name in Value with the host's data object.
-void AddWidgetByAka(TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Widget, SMimicWidget* Host, const FString& Key, const FString& WidgetPath);
+void AddWidgetByAka(const TSharedPtr<FJsonValue>& Value, const TSharedRef<SWidget>& Widget, SMimicWidget* Host, const FString& Key, const FString& WidgetPath);

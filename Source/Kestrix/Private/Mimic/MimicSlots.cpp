@@ -298,7 +298,7 @@ namespace
 	}
 }
 
-void BuildSlots(const FString& Key, TSharedPtr<FJsonValue> Value, TSharedRef<SWidget> Parent, int32 Depth, FString ParentPath, SMimicWidget* Host)
+void BuildSlots(const FString& Key, const TSharedPtr<FJsonValue>& Value, const TSharedRef<SWidget>& Parent, int32 Depth, const FString& ParentPath, SMimicWidget* Host)
 {
 	const FString SlotsPath = ParentPath / Key;
 	if (FToolsSettings::Get().bLogCreateWidget)

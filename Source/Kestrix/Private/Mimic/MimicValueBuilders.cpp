@@ -126,11 +126,16 @@ TSharedRef<SWidget> ParseSButton(TSharedPtr<FJsonObject> WidgetObject, FString P
 	// Without a usable "TextStyle" the button keeps the text style it has by default.
 	const FTextBlockStyle* TextStyle = ReadWidgetStyle<FTextBlockStyle>(WidgetObject, TEXT("TextStyle"));
 	// One blank gives the button a text block of its own, which "Text" and scripts can change.
-	TSharedRef<SButton> Button = SNew(SButton)
+	SButton::FArguments Arguments;
+	Arguments
 		.Text(FText::FromString(TEXT(" ")))
-		.TextStyle(TextStyle ? TextStyle : SButton::FArguments()._TextStyle)
 		.ButtonColorAndOpacity(ButtonColor)
 		.OnClicked(FOnClicked::CreateStatic(&HandleButtonClicked, Command));
+	if (TextStyle)
+	{
+		Arguments.TextStyle(TextStyle);
+	}
+	TSharedRef<SButton> Button = SArgumentNew(Arguments, SButton);
 
 	if (const FButtonStyle* ButtonStyle = ReadWidgetStyle<FButtonStyle>(WidgetObject, TEXT("ButtonStyle")))
 	{
