@@ -227,15 +227,14 @@ FAssetData FAssetRegistryImpl::GetAssetByObjectPath(const FName ObjectPath, bool
 	return InMemory.Num() > 0 ? InMemory[0] : FAssetData();
 }
 
-bool FAssetRegistryImpl::GatherEdges(const FDependencyMap& Edges, FName PackageName, TArray<FName>& Out, EDependencyCategory Category, const FDependencyQuery& Flags)
+bool FAssetRegistryImpl::GatherEdges(FDependencyGraph::FEdges Edges, TArray<FName>& Out, EDependencyCategory Category, const FDependencyQuery& Flags)
 {
-	const TArray<FDependency>* Found = Edges.Find(PackageName);
-	if (!Found || !EnumHasAnyFlags(Category, EDependencyCategory::Package)) { return Found != nullptr; }
+	if (Edges.empty() || !EnumHasAnyFlags(Category, EDependencyCategory::Package)) { return !Edges.empty(); }
 	// A package's edges name each package once, so only names already in Out can repeat.
 	const bool bMayRepeat = Out.Num() > 0;
 	TSet<FName> Listed;
 	if (bMayRepeat) { for (FName Package : Out) { Listed.Add(Package); } }
-	for (const FDependency& Edge : *Found)
+	for (const FDependencyGraph::FEdge& Edge : Edges)
 	{
 		const EDependencyProperty Properties = Edge.bHard ? EDependencyProperty::Hard : EDependencyProperty::None;
 		if (!EnumHasAllFlags(Properties, Flags.Required) || EnumHasAnyFlags(Properties, Flags.Excluded)) { continue; }
@@ -248,12 +247,12 @@ bool FAssetRegistryImpl::GatherEdges(const FDependencyMap& Edges, FName PackageN
 
 bool FAssetRegistryImpl::GetDependencies(FName PackageName, TArray<FName>& OutDependencies, EDependencyCategory Category, const FDependencyQuery& Flags) const
 {
-	return GatherEdges(Dependencies, PackageName, OutDependencies, Category, Flags) || AssetsByPackage.Contains(PackageName);
+	return GatherEdges(Graph.GetDependencies(PackageName), OutDependencies, Category, Flags) || AssetsByPackage.Contains(PackageName);
 }
 
 bool FAssetRegistryImpl::GetReferencers(FName PackageName, TArray<FName>& OutReferencers, EDependencyCategory Category, const FDependencyQuery& Flags) const
 {
-	return GatherEdges(Referencers, PackageName, OutReferencers, Category, Flags) || AssetsByPackage.Contains(PackageName);
+	return GatherEdges(Graph.GetReferencers(PackageName), OutReferencers, Category, Flags) || AssetsByPackage.Contains(PackageName);
 }
 
 void FAssetRegistryImpl::GetSubPaths(const FString& InBasePath, TArray<FString>& OutPathList, bool bInRecurse) const
@@ -291,28 +290,6 @@ void FAssetRegistryImpl::RemoveAsset(FName ObjectPath)
 	Assets.Remove(ObjectPath);
 }
 
-void FAssetRegistryImpl::SetDependencies(FName PackageName, const TArray<FDependency>& NewDependencies)
-{
-	if (const TArray<FDependency>* Former = Dependencies.Find(PackageName))
-	{
-		for (const FDependency& Edge : *Former)
-		{
-			if (TArray<FDependency>* Back = Referencers.Find(Edge.Package))
-			{
-				Back->RemoveAll([PackageName](const FDependency& Referencer) { return Referencer.Package == PackageName; });
-				if (Back->Num() == 0) { Referencers.Remove(Edge.Package); }
-			}
-		}
-		Dependencies.Remove(PackageName);
-	}
-	if (NewDependencies.Num() == 0) { return; }
-	Dependencies.Add(PackageName, NewDependencies);
-	for (const FDependency& Edge : NewDependencies)
-	{
-		Referencers.FindOrAdd(Edge.Package).Add({ PackageName, Edge.bHard });
-	}
-}
-
 void FAssetRegistryImpl::UpdatePackage(const FPackageFileContents& Contents)
 {
 	const FName PackageName(*Contents.PackageName);
@@ -326,7 +303,7 @@ void FAssetRegistryImpl::UpdatePackage(const FPackageFileContents& Contents)
 		}
 	}
 	// Each package once, hard where any reference to it is hard.
-	TArray<FDependency> NewDependencies;
+	TArray<FDependencyGraph::FEdge> NewDependencies;
 	TSet<FName> Named;
 	const auto AddDependency = [&NewDependencies, &Named](const FString& Import, bool bHard)
 	{
@@ -337,7 +314,7 @@ void FAssetRegistryImpl::UpdatePackage(const FPackageFileContents& Contents)
 	};
 	for (const FString& Import : Contents.Imports) { AddDependency(Import, true); }
 	for (const FString& Import : Contents.SoftImports) { AddDependency(Import, false); }
-	SetDependencies(PackageName, NewDependencies);
+	Graph.SetDependencies(PackageName, NewDependencies);
 }
 
 void FAssetRegistryImpl::PackageDeleted(FName PackageName)
@@ -348,7 +325,7 @@ void FAssetRegistryImpl::PackageDeleted(FName PackageName)
 		for (const FAssetData& Row : *Rows) { ObjectPaths.Add(Row.ObjectPath); }
 		for (FName ObjectPath : ObjectPaths) { RemoveAsset(ObjectPath); }
 	}
-	SetDependencies(PackageName, {});
+	Graph.SetDependencies(PackageName, {});
 }
 
 void FAssetRegistryImpl::ReadPackageFile(const FString& Filename)
@@ -389,8 +366,7 @@ void FAssetRegistryImpl::SearchAllAssets(bool bSynchronousSearch)
 	AssetsByPackage.Empty();
 	AssetsByPath.Empty();
 	AssetsByClass.Empty();
-	Dependencies.Empty();
-	Referencers.Empty();
+	Graph.Empty();
 	ScanFolder(FPaths::ProjectContentDir());
 }
 
@@ -420,7 +396,7 @@ void FAssetRegistryImpl::AssetDeleted(UObject* DeletedAsset)
 {
 	const FAssetData Asset(DeletedAsset);
 	RemoveAsset(Asset.ObjectPath);
-	if (!AssetsByPackage.Contains(Asset.PackageName)) { SetDependencies(Asset.PackageName, {}); }
+	if (!AssetsByPackage.Contains(Asset.PackageName)) { Graph.SetDependencies(Asset.PackageName, {}); }
 }
 
 void FAssetRegistryImpl::AssetRenamed(const UObject* RenamedAsset, const FString& OldObjectPath)
@@ -431,13 +407,5 @@ void FAssetRegistryImpl::AssetRenamed(const UObject* RenamedAsset, const FString
 	RemoveAsset(OldPath);
 	const FAssetData Asset(RenamedAsset);
 	if (Asset.IsValid()) { AddAsset(Asset); }
-	if (!OldPackage.IsNone() && !AssetsByPackage.Contains(OldPackage))
-	{
-		if (const TArray<FDependency>* Moved = Dependencies.Find(OldPackage))
-		{
-			const TArray<FDependency> Edges = *Moved;
-			SetDependencies(OldPackage, {});
-			SetDependencies(Asset.PackageName, Edges);
-		}
-	}
+	if (!OldPackage.IsNone() && !AssetsByPackage.Contains(OldPackage)) { Graph.MoveDependencies(OldPackage, Asset.PackageName); }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "AssetRegistry/IAssetRegistry.h"
+#include "DependencyGraph.h"
 
 struct FPackageFileContents;
 
@@ -29,12 +30,6 @@ public:
 	void UpdatePackage(const FPackageFileContents& Contents);
 
 private:
-	struct FDependency
-	{
-		FName Package;
-		bool bHard = false;
-	};
-	using FDependencyMap = TMap<FName, TArray<FDependency>>;
 	// Rows by one of their names; each entry holds copies of its rows, so a query reads them
 	// without looking each up again.
 	using FAssetIndex = TMap<FName, TArray<FAssetData>>;
@@ -43,10 +38,8 @@ private:
 	void RemoveAsset(FName ObjectPath);
 	void ScanFolder(const FString& Folder);
 	void ReadPackageFile(const FString& Filename);
-	void SetDependencies(FName PackageName, const TArray<FDependency>& Dependencies);
-	// Appends the package's edges that the category and flags keep, each once; whether the
-	// package has edges at all.
-	static bool GatherEdges(const FDependencyMap& Edges, FName PackageName, TArray<FName>& Out, UE::AssetRegistry::EDependencyCategory Category, const UE::AssetRegistry::FDependencyQuery& Flags);
+	// Appends the edges that the category and flags keep, each once; whether there are edges at all.
+	static bool GatherEdges(FDependencyGraph::FEdges Edges, TArray<FName>& Out, UE::AssetRegistry::EDependencyCategory Category, const UE::AssetRegistry::FDependencyQuery& Flags);
 	// Visits the rows the filter's object paths (or packages, folders, classes) give, as runs of
 	// rows (an index entry's, or a single row) in the order found; all rows for a filter without
 	// such lists.
@@ -61,6 +54,5 @@ private:
 	FAssetIndex AssetsByPackage;
 	FAssetIndex AssetsByPath;
 	FAssetIndex AssetsByClass;
-	FDependencyMap Dependencies;
-	FDependencyMap Referencers;
+	FDependencyGraph Graph;
 };
