@@ -1,4 +1,8 @@
 #include "UObject/NameTypes.h"
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -11,19 +15,21 @@ namespace
 		uint32 Display = 0;
 	};
 
-	// The process-wide name table. Spellings holds every distinct spelling with its comparison
-	// index, by display index; a text's comparison index is the display index of its first
-	// spelling. Index 0 is "None". A name already made in this spelling costs one probe of an open
-	// table of display indices kept by hash, and one comparison with the spelling it points to; a
-	// new spelling of a known text adds one case-insensitive lookup. Other spellings of "None" are
-	// the none name and are not kept.
+	// The process-wide name table. Every distinct spelling has a record, by display index: its
+	// comparison index and length followed by its text, so that reading a name's text is one read
+	// from where its index points. Records are packed in blocks that never move. A text's
+	// comparison index is the display index of its first spelling. Index 0 is "None". A name
+	// already made in this spelling costs one probe of an open table of display indices kept by
+	// hash, and one comparison with the spelling it points to; a new spelling of a known text adds
+	// one case-insensitive lookup. Other spellings of "None" are the none name and are not kept.
 	class FNameTable
 	{
 	public:
 		FNameTable()
 		{
 			Slots.resize(InitialSlots);
-			const std::string_view None = ViewOf(Spellings[0].Text);
+			const std::string_view None("None");
+			Spellings.push_back(AddRecord(None, 0));
 			Slots[FindSlot(None, HashOf(None))] = { HashOf(None), 0 };
 		}
 
@@ -33,17 +39,18 @@ namespace
 			const uint32 Hash = HashOf(Spelling);
 			const size_t Slot = FindSlot(Spelling, Hash);
 			const uint32 Display = Slots[Slot].Display;
-			if (Display != EmptySlot) { return { Spellings[Display].Comparison, Display }; }
-			return Add(Text, Hash, Slot);
+			if (Display != EmptySlot) { return { Spellings[Display]->Comparison, Display }; }
+			return Add(Spelling, Hash, Slot);
 		}
 
-		const FString& SpellingOf(uint32 Display) const { return Spellings[Display].Text; }
+		std::string_view SpellingOf(uint32 Display) const { return TextOf(Spellings[Display]); }
 
 	private:
+		// The head of a record; the text and a terminating zero follow it.
 		struct FSpelling
 		{
-			FString Text;
 			uint32 Comparison = 0;
+			uint32 Length = 0;
 		};
 		struct FSlot
 		{
@@ -52,9 +59,10 @@ namespace
 		};
 		static constexpr uint32 EmptySlot = ~0u;
 		static constexpr size_t InitialSlots = 1024;
+		static constexpr size_t BlockBytes = 64 * 1024;
 
 		static uint32 HashOf(std::string_view Spelling) { return (uint32)std::hash<std::string_view>()(Spelling); }
-		static std::string_view ViewOf(const FString& Text) { return std::string_view(*Text, (size_t)Text.Len()); }
+		static std::string_view TextOf(const FSpelling* Record) { return std::string_view(reinterpret_cast<const char*>(Record + 1), Record->Length); }
 
 		// The slot that holds the spelling, or the empty slot where it would go.
 		size_t FindSlot(std::string_view Spelling, uint32 Hash) const
@@ -64,19 +72,38 @@ namespace
 			{
 				const FSlot& Entry = Slots[Slot];
 				if (Entry.Display == EmptySlot) { return Slot; }
-				if (Entry.Hash == Hash && ViewOf(Spellings[Entry.Display].Text) == Spelling) { return Slot; }
+				if (Entry.Hash == Hash && TextOf(Spellings[Entry.Display]) == Spelling) { return Slot; }
 			}
 		}
 
-		FNameIndices Add(const TCHAR* Text, uint32 Hash, size_t Slot)
+		FNameIndices Add(std::string_view Spelling, uint32 Hash, size_t Slot)
 		{
 			const uint32 Display = (uint32)Spellings.size();
-			const uint32 Comparison = ByTextIgnoringCase.emplace(FString(Text), Display).first->second;
+			const uint32 Comparison = ByTextIgnoringCase.emplace(FString(Spelling), Display).first->second;
 			if (Comparison == 0) { return {}; }
-			Spellings.push_back({ FString(Text), Comparison });
+			Spellings.push_back(AddRecord(Spelling, Comparison));
 			Slots[Slot] = { Hash, Display };
 			if (Spellings.size() * 2 > Slots.size()) { Grow(); }
 			return { Comparison, Display };
+		}
+
+		// Writes a record at the end of the last block, or of a new block when it does not fit.
+		const FSpelling* AddRecord(std::string_view Spelling, uint32 Comparison)
+		{
+			const size_t Alignment = alignof(FSpelling);
+			const size_t Bytes = (sizeof(FSpelling) + Spelling.size() + 1 + Alignment - 1) & ~(Alignment - 1);
+			if (Blocks.empty() || BlockUsed + Bytes > BlockSize)
+			{
+				BlockSize = std::max(BlockBytes, Bytes);
+				Blocks.push_back(std::make_unique<char[]>(BlockSize));
+				BlockUsed = 0;
+			}
+			char* const Place = Blocks.back().get() + BlockUsed;
+			BlockUsed += Bytes;
+			FSpelling* const Record = new (Place) FSpelling{ Comparison, (uint32)Spelling.size() };
+			std::memcpy(Record + 1, Spelling.data(), Spelling.size());
+			reinterpret_cast<char*>(Record + 1)[Spelling.size()] = 0;
+			return Record;
 		}
 
 		// Doubles the slots, keeping them at most half full so that probes stay short.
@@ -94,7 +121,10 @@ namespace
 			}
 		}
 
-		std::vector<FSpelling> Spellings{ { FString(TEXT("None")), 0 } };
+		std::vector<std::unique_ptr<char[]>> Blocks;
+		size_t BlockUsed = 0;
+		size_t BlockSize = 0;
+		std::vector<const FSpelling*> Spellings;
 		std::vector<FSlot> Slots;
 		std::unordered_map<FString, uint32, FTypeHasher> ByTextIgnoringCase{ { FString(TEXT("None")), 0u } };
 	};
@@ -114,7 +144,7 @@ FName::FName(const TCHAR* Text)
 	DisplayIndex = Indices.Display;
 }
 
-FString FName::ToString() const { return GetNameTable().SpellingOf(DisplayIndex); }
+FString FName::ToString() const { return FString(GetNameTable().SpellingOf(DisplayIndex)); }
 
 FString FName::NameToDisplayString(const FString& InDisplayName, const bool bIsBool)
 {
