@@ -3,154 +3,148 @@
 
 namespace
 {
-	// The slots a table starts with, and the room a run that grows from nothing gets.
+	// The slots an index starts with, and the room a run that grows from nothing gets.
 	constexpr int32 InitialSlotBits = 10;
 	constexpr int32 InitialRoom = 4;
 
-	// Fibonacci hashing: comparison indices are handed out in sequence, and the multiplication
-	// spreads them over the high bits, which pick the slot.
+	// Fibonacci hashing: comparison indices are handed out in increasing order, and the
+	// multiplication spreads them over the high bits, which pick the slot.
 	uint32 SpreadKey(uint32 Key, int32 SlotBits)
 	{
 		return (Key * 2654435769u) >> (32 - SlotBits);
 	}
 }
 
-// ---- Package numbers
+// ---- The index of packages
 
-int32 FDependencyGraph::FPackageNumbers::Find(FName Package) const
+const FDependencyGraph::FSlot* FDependencyGraph::FindSlot(FName Package) const
 {
-	return Slots.Num() > 0 ? Slots[SlotOf(Package.GetComparisonIndex())].Number : INDEX_NONE;
+	if (Slots.Num() == 0) { return nullptr; }
+	const FSlot& Slot = Slots[SlotIndexOf(Package.GetComparisonIndex())];
+	return Slot.bUsed ? &Slot : nullptr;
 }
 
-int32 FDependencyGraph::FPackageNumbers::FindOrAdd(FName Package)
+FDependencyGraph::FSlot* FDependencyGraph::FindSlot(FName Package)
 {
-	if ((NumNumbers + 1) * 2 > Slots.Num()) { Grow(); }
-	FSlot& Slot = Slots[SlotOf(Package.GetComparisonIndex())];
-	if (Slot.Number == INDEX_NONE) { Slot = { Package.GetComparisonIndex(), NumNumbers++ }; }
-	return Slot.Number;
+	return const_cast<FSlot*>(static_cast<const FDependencyGraph*>(this)->FindSlot(Package));
 }
 
-void FDependencyGraph::FPackageNumbers::Empty()
+FDependencyGraph::FSlot& FDependencyGraph::FindOrAddSlot(FName Package)
 {
-	Slots.Empty();
-	SlotBits = 0;
-	NumNumbers = 0;
+	if ((NumUsed + 1) * 2 > Slots.Num()) { GrowSlots(); }
+	FSlot& Slot = Slots[SlotIndexOf(Package.GetComparisonIndex())];
+	if (!Slot.bUsed)
+	{
+		Slot = { Package.GetComparisonIndex(), true, {} };
+		++NumUsed;
+	}
+	return Slot;
 }
 
-int32 FDependencyGraph::FPackageNumbers::SlotOf(uint32 Key) const
+int32 FDependencyGraph::SlotIndexOf(uint32 Key) const
 {
 	const uint32 Mask = (uint32)Slots.Num() - 1;
-	for (uint32 Slot = SpreadKey(Key, SlotBits);; Slot = (Slot + 1) & Mask)
+	for (uint32 Index = SpreadKey(Key, SlotBits);; Index = (Index + 1) & Mask)
 	{
-		const FSlot& Entry = Slots[(int32)Slot];
-		if (Entry.Number == INDEX_NONE || Entry.Key == Key) { return (int32)Slot; }
+		const FSlot& Slot = Slots[(int32)Index];
+		if (!Slot.bUsed || Slot.Key == Key) { return (int32)Index; }
 	}
 }
 
-void FDependencyGraph::FPackageNumbers::Grow()
+void FDependencyGraph::GrowSlots()
 {
 	TArray<FSlot> Old = MoveTemp(Slots);
 	SlotBits = Old.Num() > 0 ? SlotBits + 1 : InitialSlotBits;
-	Slots.SetNum(1 << SlotBits);
-	for (const FSlot& Entry : Old)
+	// Made at its size at once, so that a large index is backed by huge pages: each lookup is a
+	// random read, which would miss the address cache too with small pages.
+	Slots.SetNumUninitialized(1 << SlotBits);
+	for (const FSlot& Slot : Old)
 	{
-		if (Entry.Number != INDEX_NONE) { Slots[SlotOf(Entry.Key)] = Entry; }
+		if (Slot.bUsed) { Slots[SlotIndexOf(Slot.Key)] = Slot; }
 	}
 }
 
 // ---- Runs of edges
 
-FDependencyGraph::FEdges FDependencyGraph::FEdgeRuns::Get(int32 Number) const
+FDependencyGraph::FEdges FDependencyGraph::Get(const FSlot* Slot, EDirection Direction) const
 {
-	if (Number == INDEX_NONE || Number >= Runs.Num()) { return {}; }
-	const FRun& Run = Runs[Number];
-	return FEdges(Edges.GetData() + Run.First, (size_t)Run.Num);
+	if (!Slot) { return {}; }
+	const FRun& Run = Slot->Runs[Direction];
+	return FEdges(EdgesOf[Direction].Edges.GetData() + Run.First, (size_t)Run.Num);
 }
 
-void FDependencyGraph::FEdgeRuns::Assign(int32 Number, const TArray<FEdge>& NewEdges)
+void FDependencyGraph::Assign(FRun& Run, EDirection Direction, const TArray<FEdge>& NewEdges)
 {
-	FRun& Run = RunOf(Number);
 	Run.Num = 0;
-	if (NewEdges.Num() > Run.Room) { MoveToEnd(Number, NewEdges.Num()); }
-	std::copy(NewEdges.begin(), NewEdges.end(), Edges.GetData() + Run.First);
+	if (NewEdges.Num() > Run.Room) { MoveToEnd(Run, Direction, NewEdges.Num()); }
+	std::copy(NewEdges.begin(), NewEdges.end(), EdgesOf[Direction].Edges.GetData() + Run.First);
 	Run.Num = NewEdges.Num();
 }
 
-void FDependencyGraph::FEdgeRuns::Add(int32 Number, const FEdge& Edge)
+void FDependencyGraph::Add(FRun& Run, EDirection Direction, const FEdge& Edge)
 {
-	FRun& Run = RunOf(Number);
-	if (Run.Num == Run.Room) { MoveToEnd(Number, std::max(InitialRoom, Run.Room * 2)); }
-	Edges[Run.First + Run.Num++] = Edge;
+	if (Run.Num == Run.Room) { MoveToEnd(Run, Direction, std::max(InitialRoom, Run.Room * 2)); }
+	EdgesOf[Direction].Edges[Run.First + Run.Num++] = Edge;
 }
 
-void FDependencyGraph::FEdgeRuns::Remove(int32 Number, FName Package)
+void FDependencyGraph::Remove(FRun& Run, EDirection Direction, FName Package)
 {
-	if (Number == INDEX_NONE || Number >= Runs.Num()) { return; }
-	FRun& Run = Runs[Number];
-	FEdge* const First = Edges.GetData() + Run.First;
+	FEdge* const First = EdgesOf[Direction].Edges.GetData() + Run.First;
 	FEdge* const Kept = std::remove_if(First, First + Run.Num, [Package](const FEdge& Edge) { return Edge.Package == Package; });
 	Run.Num = (int32)(Kept - First);
 }
 
-void FDependencyGraph::FEdgeRuns::Empty()
+// Taking the room back moves runs within the array but no slot, so the run stays valid.
+void FDependencyGraph::MoveToEnd(FRun& Run, EDirection Direction, int32 Room)
 {
-	Runs.Empty();
-	Edges.Empty();
-	LeftRoom = 0;
-}
-
-FDependencyGraph::FEdgeRuns::FRun& FDependencyGraph::FEdgeRuns::RunOf(int32 Number)
-{
-	if (Number >= Runs.Num()) { Runs.SetNum(Number + 1); }
-	return Runs[Number];
-}
-
-// Runs are only ever added to, never removed, so a reference to a run stays valid while its
-// edges move.
-void FDependencyGraph::FEdgeRuns::MoveToEnd(int32 Number, int32 Room)
-{
-	if (LeftRoom > Edges.Num() / 2) { TakeBackLeftRoom(); }
-	FRun& Run = Runs[Number];
-	const int32 First = Edges.AddDefaulted(Room);
-	std::copy_n(Edges.GetData() + Run.First, Run.Num, Edges.GetData() + First);
-	LeftRoom += Run.Room;
+	FEdgeArray& Array = EdgesOf[Direction];
+	if (Array.LeftRoom > Array.Edges.Num() / 2) { TakeBackLeftRoom(Direction); }
+	const int32 First = Array.Edges.AddDefaulted(Room);
+	std::copy_n(Array.Edges.GetData() + Run.First, Run.Num, Array.Edges.GetData() + First);
+	Array.LeftRoom += Run.Room;
 	Run.First = First;
 	Run.Room = Room;
 }
 
-void FDependencyGraph::FEdgeRuns::TakeBackLeftRoom()
+void FDependencyGraph::TakeBackLeftRoom(EDirection Direction)
 {
+	FEdgeArray& Array = EdgesOf[Direction];
 	TArray<FEdge> Packed;
-	Packed.Reserve(Edges.Num() - LeftRoom);
-	for (FRun& Run : Runs)
+	Packed.Reserve(Array.Edges.Num() - Array.LeftRoom);
+	for (FSlot& Slot : Slots)
 	{
+		FRun& Run = Slot.Runs[Direction];
 		const int32 First = Packed.Num();
-		Packed.Append(Edges.GetData() + Run.First, Run.Num);
+		Packed.Append(Array.Edges.GetData() + Run.First, Run.Num);
 		Run = { First, Run.Num, Run.Num };
 	}
-	Edges = MoveTemp(Packed);
-	LeftRoom = 0;
+	Array.Edges = MoveTemp(Packed);
+	Array.LeftRoom = 0;
 }
 
 // ---- The graph
 
 FDependencyGraph::FEdges FDependencyGraph::GetDependencies(FName Package) const
 {
-	return Dependencies.Get(Numbers.Find(Package));
+	return Get(FindSlot(Package), Dependencies);
 }
 
 FDependencyGraph::FEdges FDependencyGraph::GetReferencers(FName Package) const
 {
-	return Referencers.Get(Numbers.Find(Package));
+	return Get(FindSlot(Package), Referencers);
 }
 
 void FDependencyGraph::SetDependencies(FName Package, const TArray<FEdge>& NewDependencies)
 {
-	const int32 Number = NewDependencies.Num() > 0 ? Numbers.FindOrAdd(Package) : Numbers.Find(Package);
-	if (Number == INDEX_NONE) { return; }
-	for (const FEdge& Former : Dependencies.Get(Number)) { Referencers.Remove(Numbers.Find(Former.Package), Package); }
-	Dependencies.Assign(Number, NewDependencies);
-	for (const FEdge& Edge : NewDependencies) { Referencers.Add(Numbers.FindOrAdd(Edge.Package), { Package, Edge.bHard }); }
+	FSlot* const Slot = NewDependencies.Num() > 0 ? &FindOrAddSlot(Package) : FindSlot(Package);
+	if (!Slot) { return; }
+	for (const FEdge& Former : Get(Slot, Dependencies))
+	{
+		if (FSlot* Named = FindSlot(Former.Package)) { Remove(Named->Runs[Referencers], Referencers, Package); }
+	}
+	Assign(Slot->Runs[Dependencies], Dependencies, NewDependencies);
+	// Adding the referencers' slots may move every slot, this package's too.
+	for (const FEdge& Edge : NewDependencies) { Add(FindOrAddSlot(Edge.Package).Runs[Referencers], Referencers, { Package, Edge.bHard }); }
 }
 
 void FDependencyGraph::MoveDependencies(FName From, FName To)
@@ -164,7 +158,8 @@ void FDependencyGraph::MoveDependencies(FName From, FName To)
 
 void FDependencyGraph::Empty()
 {
-	Numbers.Empty();
-	Dependencies.Empty();
-	Referencers.Empty();
+	Slots.Empty();
+	SlotBits = 0;
+	NumUsed = 0;
+	for (FEdgeArray& Array : EdgesOf) { Array = {}; }
 }

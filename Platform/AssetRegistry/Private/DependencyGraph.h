@@ -4,11 +4,11 @@
 
 // The dependency edges between packages, both ways, in flat arrays, so that following an edge
 // touches a few cache lines however many packages the registry holds. Every package that has or
-// is named by an edge gets a dense number, found through an open-addressed index keyed by its
-// name's comparison index; its dependencies lie in one run of one array, its referencers in one
-// run of another, and each run is found by the package's number.
+// is named by an edge has a slot in an open-addressed index keyed by its name's comparison index;
+// the slot holds where the package's dependencies lie in one array of edges and where its
+// referencers lie in another, so a lookup reads one slot, then the edges.
 //
-// A package keeps its number when it loses its edges (it has empty runs then), so the index only
+// A package keeps its slot when it loses its edges (its runs are empty then), so the index only
 // grows, as the name table does, and no slot of it is ever emptied.
 class FDependencyGraph
 {
@@ -34,61 +34,53 @@ public:
 	void Empty();
 
 private:
-	// Package numbers by the comparison index of the package's name: linear probing in a table kept
-	// at most half full.
-	class FPackageNumbers
+	enum EDirection
 	{
-	public:
-		int32 Find(FName Package) const;
-		int32 FindOrAdd(FName Package);
-		void Empty();
-
-	private:
-		struct FSlot
-		{
-			uint32 Key = 0;
-			int32 Number = INDEX_NONE;
-		};
-		// The slot that holds the key, or the empty slot where it goes.
-		int32 SlotOf(uint32 Key) const;
-		void Grow();
-
-		TArray<FSlot> Slots;
-		int32 SlotBits = 0;
-		int32 NumNumbers = 0;
+		Dependencies,
+		Referencers,
+		NumDirections,
 	};
-
-	// Runs of edges, one per package number, in one array. Each run has room for some edges; a run
-	// that outgrows its room moves to the end of the array with room for twice as many. The room
-	// runs leave behind is taken back, by copying the runs in number order, once it passes half
-	// the array.
-	class FEdgeRuns
+	// A package's edges of one direction: a run of the direction's array, with room for Room edges.
+	struct FRun
 	{
-	public:
-		FEdges Get(int32 Number) const;
-		void Assign(int32 Number, const TArray<FEdge>& NewEdges);
-		void Add(int32 Number, const FEdge& Edge);
-		// Removes the edges naming the package, keeping the order of the others.
-		void Remove(int32 Number, FName Package);
-		void Empty();
-
-	private:
-		struct FRun
-		{
-			int32 First = 0;
-			int32 Num = 0;
-			int32 Room = 0;
-		};
-		FRun& RunOf(int32 Number);
-		void MoveToEnd(int32 Number, int32 Room);
-		void TakeBackLeftRoom();
-
-		TArray<FRun> Runs;
+		int32 First = 0;
+		int32 Num = 0;
+		int32 Room = 0;
+	};
+	// Aligned so that reading a slot reads one cache line.
+	struct alignas(32) FSlot
+	{
+		uint32 Key = 0;
+		bool bUsed = false;
+		FRun Runs[NumDirections];
+	};
+	// The edges of one direction. A run that outgrows its room moves to the end with room for twice
+	// as many; the room runs leave behind is taken back, by copying the runs in slot order, once it
+	// passes half the array.
+	struct FEdgeArray
+	{
 		TArray<FEdge> Edges;
 		int32 LeftRoom = 0;
 	};
 
-	FPackageNumbers Numbers;
-	FEdgeRuns Dependencies;
-	FEdgeRuns Referencers;
+	// The package's slot or null; a slot found or added stays where it is until a slot is added.
+	const FSlot* FindSlot(FName Package) const;
+	FSlot* FindSlot(FName Package);
+	FSlot& FindOrAddSlot(FName Package);
+	// The slot that holds the key, or the empty slot where it goes.
+	int32 SlotIndexOf(uint32 Key) const;
+	void GrowSlots();
+
+	FEdges Get(const FSlot* Slot, EDirection Direction) const;
+	void Assign(FRun& Run, EDirection Direction, const TArray<FEdge>& NewEdges);
+	void Add(FRun& Run, EDirection Direction, const FEdge& Edge);
+	// Removes the edges naming the package, keeping the order of the others.
+	void Remove(FRun& Run, EDirection Direction, FName Package);
+	void MoveToEnd(FRun& Run, EDirection Direction, int32 Room);
+	void TakeBackLeftRoom(EDirection Direction);
+
+	TArray<FSlot> Slots;
+	int32 SlotBits = 0;
+	int32 NumUsed = 0;
+	FEdgeArray EdgesOf[NumDirections];
 };

@@ -1,10 +1,12 @@
 #include "ReflectionFixture.h"
+#include "AssetRegistryImpl.h"
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "Misc/PackageName.h"
 #include "Modules/ModuleManager.h"
 #include "TestLogCapture.h"
 #include "TestProject.h"
 #include "UObject/Package.h"
+#include "UObject/PackageFile.h"
 #include "UObject/UObjectHash.h"
 #include <gtest/gtest.h>
 
@@ -238,4 +240,89 @@ TEST_F(AssetRegistry, APackageNamedSeveralTimesIsOneEdgeHardWhereAnyReferenceIsH
 	TArray<FName> Appended{ TEXT("/Game/Soft") };
 	Registry.GetDependencies(TEXT("/Game/Twice"), Appended);
 	EXPECT_EQ(Strings(Appended), (TArray<FString>{ TEXT("/Game/Soft"), TEXT("/Game/Hard") })) << "names already in the list are not added again";
+}
+
+namespace
+{
+	// What a package saved with these references tells the registry.
+	void Update(FAssetRegistryImpl& Registry, const FString& PackageName, const TArray<FString>& Imports, const TArray<FString>& SoftImports = {})
+	{
+		FPackageFileContents Contents;
+		Contents.Version = PackageFile::CurrentVersion;
+		Contents.PackageName = PackageName;
+		Contents.Imports = Imports;
+		Contents.SoftImports = SoftImports;
+		Registry.UpdatePackage(Contents);
+	}
+
+	FString Numbered(const TCHAR* Prefix, int32 Index) { return FString::Printf(TEXT("%s%d"), Prefix, Index); }
+}
+
+// Edges are stored in runs that move as they grow and are packed again once enough room is left
+// behind; every save, deletion and rename must leave both directions as a fresh registry has them.
+TEST_F(AssetRegistry, EdgesFollowEverySaveDeletionAndRenameInOrder)
+{
+	IAssetRegistry& Queries = Restart();
+	FAssetRegistryImpl& Registry = static_cast<FAssetRegistryImpl&>(Queries);
+	const auto Dependencies = [&Queries](const TCHAR* Package) { TArray<FName> Found; Queries.GetDependencies(FName(Package), Found); return Strings(Found); };
+	const auto Referencers = [&Queries](const TCHAR* Package) { TArray<FName> Found; Queries.GetReferencers(FName(Package), Found); return Strings(Found); };
+	const auto Joined = [](TArray<FString> First, const TArray<FString>& Then) { First.Append(Then); return First; };
+
+	// Forty packages name the hub, so its referencers outgrow their room several times, and a
+	// package of their own each.
+	TArray<FString> All, Odd, Even;
+	const auto EachKeepsItsOwn = [&] { for (int32 Index = 0; Index < 40; ++Index) { EXPECT_EQ(Referencers(*Numbered(TEXT("/Game/Own"), Index)), (TArray<FString>{ Numbered(TEXT("/Game/P"), Index) })); } };
+	for (int32 Index = 0; Index < 40; ++Index)
+	{
+		const FString Package = Numbered(TEXT("/Game/P"), Index);
+		Update(Registry, Package, { TEXT("/Game/Hub"), Numbered(TEXT("/Game/Own"), Index) });
+		All.Add(Package);
+		(Index % 2 ? Odd : Even).Add(Package);
+	}
+	EXPECT_EQ(Referencers(TEXT("/Game/Hub")), All) << "in the order saved";
+
+	// Saving a package again with ever more references moves its run each time, leaving room behind.
+	TArray<FString> Parts;
+	for (int32 Count = 1; Count <= 30; ++Count)
+	{
+		Parts.Add(Numbered(TEXT("/Game/Part"), Count - 1));
+		Update(Registry, TEXT("/Game/Growing"), Parts, { TEXT("/Game/Hub") });
+	}
+	EXPECT_EQ(Dependencies(TEXT("/Game/Growing")), Joined(Parts, { TEXT("/Game/Hub") }));
+	EXPECT_EQ(Referencers(TEXT("/Game/Part0")), (TArray<FString>{ TEXT("/Game/Growing") })) << "named by every save, listed once";
+	EXPECT_EQ(Dependencies(TEXT("/Game/P7")), (TArray<FString>{ TEXT("/Game/Hub"), TEXT("/Game/Own7") })) << "runs keep their edges when the room left behind is taken back";
+	EachKeepsItsOwn();
+	All.Add(TEXT("/Game/Growing"));
+	EXPECT_EQ(Referencers(TEXT("/Game/Hub")), All);
+
+	// The even packages are saved again naming another package instead.
+	for (int32 Index = 0; Index < 40; Index += 2) { Update(Registry, Even[Index / 2], { TEXT("/Game/Other"), Numbered(TEXT("/Game/Own"), Index) }); }
+	EachKeepsItsOwn();
+	EXPECT_EQ(Referencers(TEXT("/Game/Hub")), Joined(Odd, { TEXT("/Game/Growing") })) << "the others keep their order";
+	EXPECT_EQ(Referencers(TEXT("/Game/Other")), Even);
+
+	Registry.PackageDeleted(TEXT("/Game/P1"));
+	TArray<FName> Found;
+	EXPECT_FALSE(Queries.GetDependencies(TEXT("/Game/P1"), Found)) << "a deleted package is not known";
+	EXPECT_EQ(Referencers(TEXT("/Game/Hub"))[0], TEXT("/Game/P3"));
+	Update(Registry, TEXT("/Game/P1"), { TEXT("/Game/Hub") });
+	EXPECT_EQ(Referencers(TEXT("/Game/Hub")).Last(), TEXT("/Game/P1")) << "saved again, it comes last";
+	EXPECT_EQ(Dependencies(TEXT("/Game/Other")), TArray<FString>()) << "named only, it names nothing";
+
+	// A rename moves the edges of a package whose last asset left it.
+	UReflectionFixture* Lamp = MakeAsset<UReflectionFixture>(TEXT("/Game/Lamp"));
+	UReflectionFixture* Bulb = MakeAsset<UReflectionFixture>(TEXT("/Game/Bulb"));
+	Lamp->ObjectValue = Bulb;
+	Save(Bulb);
+	Save(Lamp);
+	const FString OldPath = Lamp->GetPathName();
+	Lamp->Rename(TEXT("Lamp"), CreatePackage(TEXT("/Game/Parts/Lamp")));
+	Registry.AssetRenamed(Lamp, OldPath);
+	EXPECT_EQ(Dependencies(TEXT("/Game/Parts/Lamp")), (TArray<FString>{ TEXT("/Game/Bulb") }));
+	EXPECT_EQ(Dependencies(TEXT("/Game/Lamp")), TArray<FString>());
+	EXPECT_EQ(Referencers(TEXT("/Game/Bulb")), (TArray<FString>{ TEXT("/Game/Parts/Lamp") }));
+
+	Registry.SearchAllAssets(true);
+	EXPECT_EQ(Referencers(TEXT("/Game/Hub")), TArray<FString>()) << "a full scan starts from the files alone";
+	EXPECT_EQ(Referencers(TEXT("/Game/Bulb")), (TArray<FString>{ TEXT("/Game/Lamp") })) << "the file on disk still holds the old package";
 }
