@@ -1,8 +1,6 @@
 #include "UObject/NameTypes.h"
 #include <algorithm>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -15,13 +13,14 @@ namespace
 		uint32 Display = 0;
 	};
 
-	// The process-wide name table. Every distinct spelling has a record, by display index: its
-	// comparison index and length followed by its text, so that reading a name's text is one read
-	// from where its index points. Records are packed in blocks that never move. A text's
-	// comparison index is the display index of its first spelling. Index 0 is "None". A name
-	// already made in this spelling costs one probe of an open table of display indices kept by
-	// hash, and one comparison with the spelling it points to; a new spelling of a known text adds
-	// one case-insensitive lookup. Other spellings of "None" are the none name and are not kept.
+	// The process-wide name table. Every distinct spelling has a record in one array: its
+	// comparison index and length, then its text and a terminating zero, padded to whole records.
+	// A spelling's display index is where its record starts, so reading a name's text is one read
+	// from its index. A text's comparison index is the display index of its first spelling. Index
+	// 0 is "None". A name already made in this spelling costs one probe of an open table of display
+	// indices kept by hash, and one comparison with the spelling it points to; a new spelling of a
+	// known text adds one case-insensitive lookup. Other spellings of "None" are the none name and
+	// are not kept.
 	class FNameTable
 	{
 	public:
@@ -29,7 +28,8 @@ namespace
 		{
 			Slots.resize(InitialSlots);
 			const std::string_view None("None");
-			Spellings.push_back(AddRecord(None, 0));
+			AddRecord(None, 0);
+			NumSpellings = 1;
 			Slots[FindSlot(None, HashOf(None))] = { HashOf(None), 0 };
 		}
 
@@ -39,14 +39,18 @@ namespace
 			const uint32 Hash = HashOf(Spelling);
 			const size_t Slot = FindSlot(Spelling, Hash);
 			const uint32 Display = Slots[Slot].Display;
-			if (Display != EmptySlot) { return { Spellings[Display]->Comparison, Display }; }
+			if (Display != EmptySlot) { return { Records[Display].Comparison, Display }; }
 			return Add(Spelling, Hash, Slot);
 		}
 
-		std::string_view SpellingOf(uint32 Display) const { return TextOf(Spellings[Display]); }
+		std::string_view SpellingOf(uint32 Display) const
+		{
+			const FSpelling* Record = Records.GetData() + Display;
+			return std::string_view(reinterpret_cast<const char*>(Record + 1), Record->Length);
+		}
 
 	private:
-		// The head of a record; the text and a terminating zero follow it.
+		// The head of a spelling's record; the records after it hold its text.
 		struct FSpelling
 		{
 			uint32 Comparison = 0;
@@ -59,10 +63,8 @@ namespace
 		};
 		static constexpr uint32 EmptySlot = ~0u;
 		static constexpr size_t InitialSlots = 1024;
-		static constexpr size_t BlockBytes = 64 * 1024;
 
 		static uint32 HashOf(std::string_view Spelling) { return (uint32)std::hash<std::string_view>()(Spelling); }
-		static std::string_view TextOf(const FSpelling* Record) { return std::string_view(reinterpret_cast<const char*>(Record + 1), Record->Length); }
 
 		// The slot that holds the spelling, or the empty slot where it would go.
 		size_t FindSlot(std::string_view Spelling, uint32 Hash) const
@@ -72,38 +74,31 @@ namespace
 			{
 				const FSlot& Entry = Slots[Slot];
 				if (Entry.Display == EmptySlot) { return Slot; }
-				if (Entry.Hash == Hash && TextOf(Spellings[Entry.Display]) == Spelling) { return Slot; }
+				if (Entry.Hash == Hash && SpellingOf(Entry.Display) == Spelling) { return Slot; }
 			}
 		}
 
 		FNameIndices Add(std::string_view Spelling, uint32 Hash, size_t Slot)
 		{
-			const uint32 Display = (uint32)Spellings.size();
+			const uint32 Display = (uint32)Records.Num();
 			const uint32 Comparison = ByTextIgnoringCase.emplace(FString(Spelling), Display).first->second;
 			if (Comparison == 0) { return {}; }
-			Spellings.push_back(AddRecord(Spelling, Comparison));
+			AddRecord(Spelling, Comparison);
 			Slots[Slot] = { Hash, Display };
-			if (Spellings.size() * 2 > Slots.size()) { Grow(); }
+			if (++NumSpellings * 2 > Slots.size()) { Grow(); }
 			return { Comparison, Display };
 		}
 
-		// Writes a record at the end of the last block, or of a new block when it does not fit.
-		const FSpelling* AddRecord(std::string_view Spelling, uint32 Comparison)
+		// Appends the spelling's record; the records its text takes start zeroed, which ends the text.
+		void AddRecord(std::string_view Spelling, uint32 Comparison)
 		{
-			const size_t Alignment = alignof(FSpelling);
-			const size_t Bytes = (sizeof(FSpelling) + Spelling.size() + 1 + Alignment - 1) & ~(Alignment - 1);
-			if (Blocks.empty() || BlockUsed + Bytes > BlockSize)
-			{
-				BlockSize = std::max(BlockBytes, Bytes);
-				Blocks.push_back(std::make_unique<char[]>(BlockSize));
-				BlockUsed = 0;
-			}
-			char* const Place = Blocks.back().get() + BlockUsed;
-			BlockUsed += Bytes;
-			FSpelling* const Record = new (Place) FSpelling{ Comparison, (uint32)Spelling.size() };
-			std::memcpy(Record + 1, Spelling.data(), Spelling.size());
-			reinterpret_cast<char*>(Record + 1)[Spelling.size()] = 0;
-			return Record;
+			const int32 Start = Records.Num();
+			const int32 End = Start + 1 + (int32)((Spelling.size() + sizeof(FSpelling)) / sizeof(FSpelling));
+			// Doubling by Reserve lets a large growth be backed by huge pages: names are read at random.
+			if (End > Records.Max()) { Records.Reserve(std::max(End, Records.Max() * 2)); }
+			Records.SetNum(End);
+			Records[Start] = { Comparison, (uint32)Spelling.size() };
+			std::memcpy(&Records[Start + 1], Spelling.data(), Spelling.size());
 		}
 
 		// Doubles the slots, keeping them at most half full so that probes stay short.
@@ -121,10 +116,8 @@ namespace
 			}
 		}
 
-		std::vector<std::unique_ptr<char[]>> Blocks;
-		size_t BlockUsed = 0;
-		size_t BlockSize = 0;
-		std::vector<const FSpelling*> Spellings;
+		TArray<FSpelling> Records;
+		size_t NumSpellings = 0;
 		std::vector<FSlot> Slots;
 		std::unordered_map<FString, uint32, FTypeHasher> ByTextIgnoringCase{ { FString(TEXT("None")), 0u } };
 	};
