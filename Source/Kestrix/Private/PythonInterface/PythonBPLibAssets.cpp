@@ -84,6 +84,63 @@ namespace
 		Referencers,
 	};
 
+	// The output index of every package a walk has met, by the comparison index of its name (what
+	// FName equality compares), in one table of small slots (linear probing, at most half full), so
+	// that the lookup each edge costs reads one slot that stays in the cache however large the
+	// registry is.
+	class FMetPackages
+	{
+	public:
+		FMetPackages() { Slots.Init({}, 1 << SlotBits); }
+
+		// The output index of a package met before, or null.
+		int32* Find(FName Package)
+		{
+			FSlot& Slot = SlotOf(Package.GetComparisonIndex());
+			return Slot.OutputIndex != Unmet ? &Slot.OutputIndex : nullptr;
+		}
+
+		void Add(FName Package, int32 OutputIndex)
+		{
+			if ((NumMet + 1) * 2 > Slots.Num()) { Grow(); }
+			SlotOf(Package.GetComparisonIndex()) = { Package.GetComparisonIndex(), OutputIndex };
+			++NumMet;
+		}
+
+	private:
+		// Marks an empty slot: output indices are INDEX_NONE or more.
+		static constexpr int32 Unmet = INDEX_NONE - 1;
+		struct FSlot
+		{
+			uint32 Key = 0;
+			int32 OutputIndex = Unmet;
+		};
+
+		// The slot that holds the key, or the empty slot where it goes. Fibonacci hashing spreads
+		// names made one after another over the high bits, which pick the slot.
+		FSlot& SlotOf(uint32 Key)
+		{
+			const uint32 Mask = (uint32)Slots.Num() - 1;
+			uint32 Index = (Key * 2654435769u) >> (32 - SlotBits);
+			while (Slots[(int32)Index].OutputIndex != Unmet && Slots[(int32)Index].Key != Key) { Index = (Index + 1) & Mask; }
+			return Slots[(int32)Index];
+		}
+
+		void Grow()
+		{
+			TArray<FSlot> Old = MoveTemp(Slots);
+			Slots.Init({}, 1 << ++SlotBits);
+			for (const FSlot& Slot : Old)
+			{
+				if (Slot.OutputIndex != Unmet) { SlotOf(Slot.Key) = Slot; }
+			}
+		}
+
+		TArray<FSlot> Slots;
+		int32 SlotBits = 8;
+		int32 NumMet = 0;
+	};
+
 	// Breadth-first walk from a package over the registry's dependency (or referencer) edges. Each
 	// package is listed once and expanded once; a name's parent index is the output index of the
 	// package that named it first (-1 for the start package, which is never listed as its own
@@ -100,10 +157,9 @@ namespace
 		const auto Category = (UE::AssetRegistry::EDependencyCategory)(DependencyType & 0xFF);
 		const UE::AssetRegistry::FDependencyQuery Query;
 		IAssetRegistry& Registry = AssetRegistry();
-		// The output index of every package met, so that an edge costs one lookup. A listed package
-		// is queued as it is listed (when recursive); the start package is queued first and holds
-		// INDEX_NONE until a package names it.
-		TMap<FName, int32> OutputIndexOf;
+		// A listed package is queued as it is listed (when recursive); the start package is queued
+		// first and holds INDEX_NONE until a package names it.
+		FMetPackages OutputIndexOf;
 		OutputIndexOf.Add(PackagePath, INDEX_NONE);
 		TArray<TPair<FName, int32>> Queue{ { PackagePath, INDEX_NONE } };
 		TArray<FName> Found;
