@@ -3,6 +3,7 @@
 #include "HAL/PlatformFileManager.h"
 #include "Misc/FileHelper.h"
 #include "TestFileFault.h"
+#include <sys/stat.h>
 
 TEST(PathsTest, ConvertRelativePathToFullCollapsesDotsAndSlashes)
 {
@@ -215,6 +216,29 @@ TEST(FileManagerTest, CopyDirectoryTreeCreatesTheTargetAndOverwritesWhenAsked)
 
 	EXPECT_FALSE(PlatformFile.CopyDirectoryTree(*(Temp / TEXT("Other")), *(Temp / TEXT("NoSource")), true));
 	EXPECT_FALSE(PlatformFile.DirectoryExists(*(Temp / TEXT("Other"))));
+}
+
+// An open file tells its size and hands its bytes out in order; only a regular file opens, and a
+// pipe without a writer does not hold the caller up.
+TEST(PlatformFileTest, OpenReadGivesARegularFilesSizeAndBytes)
+{
+	FTestTempFolder Temp;
+	IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
+	WriteRawFile(Temp / TEXT("Five.txt"), "abcde");
+	TUniquePtr<IFileHandle> File(PlatformFile.OpenRead(*(Temp / TEXT("Five.txt"))));
+	ASSERT_TRUE(File);
+	EXPECT_EQ(File->Size(), 5);
+	uint8 Bytes[5] = {};
+	ASSERT_TRUE(File->Read(Bytes, 2));
+	ASSERT_TRUE(File->Read(Bytes + 2, 3));
+	EXPECT_EQ(std::string(reinterpret_cast<const char*>(Bytes), 5), "abcde");
+	EXPECT_FALSE(File->Read(Bytes, 1));
+
+	ASSERT_EQ(mkfifo(*(Temp / TEXT("Pipe")), 0600), 0);
+	for (const TCHAR* Name : { TEXT("Missing.txt"), TEXT(""), TEXT("Pipe") })
+	{
+		EXPECT_EQ(TUniquePtr<IFileHandle>(PlatformFile.OpenRead(*(Temp / Name))).Get(), nullptr) << Name;
+	}
 }
 
 // /dev/full takes every write and refuses the data when it is flushed, as a full disk does: the
