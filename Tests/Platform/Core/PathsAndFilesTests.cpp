@@ -34,6 +34,31 @@ TEST(PathsTest, ConvertRelativePathToFullCollapsesDotsAndSlashes)
 	EXPECT_EQ(FPaths::ConvertRelativePathToFull(TEXT("/abs/../p")).ToStd(), "/p");
 }
 
+// Dots and doubled slashes go; ".." takes the part before it back, or stays at the start of a
+// relative path. A full path that climbs above its root is left as it was.
+TEST(PathsTest, CollapseRelativeDirectoriesResolvesDots)
+{
+	struct FCase { const char* Path; const char* Expected; bool bCollapsed; };
+	const FCase Cases[] = {
+		{ "", "", true },
+		{ "/", "/", true },
+		{ "a/./b/../c/", "a/c/", true },
+		{ "../a/../../b", "../../b", true },
+		{ "a/..", "", true },
+		{ "a/../", "", true },
+		{ "/a/b/../..", "/", true },
+		{ "/a/../../b", "/a/../../b", false },
+		{ "x//y/.../..", "x/y", true },
+		{ "\\a\\..", "\\a\\..", true },
+	};
+	for (const FCase& Case : Cases)
+	{
+		FString Path(Case.Path);
+		EXPECT_EQ(FPaths::CollapseRelativeDirectories(Path), Case.bCollapsed) << Case.Path;
+		EXPECT_EQ(Path.ToStd(), Case.Expected) << Case.Path;
+	}
+}
+
 TEST(PathsTest, TellsRelativeFromAbsolute)
 {
 	const std::pair<const char*, bool> Cases[] = {

@@ -46,14 +46,16 @@ namespace
 		return true;
 	}
 
-	// Where the include key first stands in the text, letter case ignored.
+	// Where the include key first stands in the text, letter case ignored. The key ends in a colon,
+	// and a line holds far fewer colons than quotes: only the text before each colon is compared.
 	size_t FindIncludeKey(std::string_view Code)
 	{
-		for (size_t Quote = Code.find('"'); Quote != std::string_view::npos; Quote = Code.find('"', Quote + 1))
+		for (size_t Colon = Code.find(':', IncludeKey.size() - 1); Colon != std::string_view::npos; Colon = Code.find(':', Colon + 1))
 		{
-			if (StartsWithIncludeKey(Code.substr(Quote)))
+			const size_t Start = Colon + 1 - IncludeKey.size();
+			if (StartsWithIncludeKey(Code.substr(Start)))
 			{
-				return Quote;
+				return Start;
 			}
 		}
 		return std::string_view::npos;
