@@ -1,9 +1,10 @@
 #include "CoreTestHelpers.h"
+#include "HAL/PlatformFileManager.h"
 #include "Misc/FileHelper.h"
 #include <gtest/gtest.h>
 
 // A line break ends a line; it never opens an empty last one. Blank lines inside stay. The line
-// visitor sees the same lines as the array.
+// visitor sees the same lines as the array, by the file's name or from the file opened.
 TEST(FileTest, LoadFileToStringArraySplitsAtLineBreaks)
 {
 	struct FCase { const char* Bytes; std::vector<std::string> Lines; };
@@ -28,6 +29,12 @@ TEST(FileTest, LoadFileToStringArraySplitsAtLineBreaks)
 
 		std::vector<std::string> Visited;
 		ASSERT_TRUE(FFileHelper::LoadFileToStringWithLineVisitor(*(Temp / TEXT("Lines.txt")), [&Visited](FStringView Line) { Visited.emplace_back(Line.View()); }));
+		EXPECT_EQ(Visited, Case.Lines) << "input: " << ::testing::PrintToString(std::string(Case.Bytes));
+
+		Visited.clear();
+		TUniquePtr<IFileHandle> File(FPlatformFileManager::Get().GetPlatformFile().OpenRead(*(Temp / TEXT("Lines.txt"))));
+		ASSERT_TRUE(File);
+		ASSERT_TRUE(FFileHelper::LoadFileToStringWithLineVisitor(*File, [&Visited](FStringView Line) { Visited.emplace_back(Line.View()); }));
 		EXPECT_EQ(Visited, Case.Lines) << "input: " << ::testing::PrintToString(std::string(Case.Bytes));
 	}
 	int32 Visits = 0;

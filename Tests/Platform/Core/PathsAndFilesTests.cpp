@@ -3,6 +3,7 @@
 #include "HAL/PlatformFileManager.h"
 #include "Misc/FileHelper.h"
 #include "TestFileFault.h"
+#include <sys/stat.h>
 
 TEST(PathsTest, ConvertRelativePathToFullCollapsesDotsAndSlashes)
 {
@@ -31,6 +32,31 @@ TEST(PathsTest, ConvertRelativePathToFullCollapsesDotsAndSlashes)
 	const std::string WorkingDirectory = std::filesystem::current_path().string();
 	EXPECT_EQ(FPaths::ConvertRelativePathToFull(TEXT("x/./y")).ToStd(), WorkingDirectory + "/x/y");
 	EXPECT_EQ(FPaths::ConvertRelativePathToFull(TEXT("/abs/../p")).ToStd(), "/p");
+}
+
+// Dots and doubled slashes go; ".." takes the part before it back, or stays at the start of a
+// relative path. A full path that climbs above its root is left as it was.
+TEST(PathsTest, CollapseRelativeDirectoriesResolvesDots)
+{
+	struct FCase { const char* Path; const char* Expected; bool bCollapsed; };
+	const FCase Cases[] = {
+		{ "", "", true },
+		{ "/", "/", true },
+		{ "a/./b/../c/", "a/c/", true },
+		{ "../a/../../b", "../../b", true },
+		{ "a/..", "", true },
+		{ "a/../", "", true },
+		{ "/a/b/../..", "/", true },
+		{ "/a/../../b", "/a/../../b", false },
+		{ "x//y/.../..", "x/y", true },
+		{ "\\a\\..", "\\a\\..", true },
+	};
+	for (const FCase& Case : Cases)
+	{
+		FString Path(Case.Path);
+		EXPECT_EQ(FPaths::CollapseRelativeDirectories(Path), Case.bCollapsed) << Case.Path;
+		EXPECT_EQ(Path.ToStd(), Case.Expected) << Case.Path;
+	}
 }
 
 TEST(PathsTest, TellsRelativeFromAbsolute)
@@ -215,6 +241,29 @@ TEST(FileManagerTest, CopyDirectoryTreeCreatesTheTargetAndOverwritesWhenAsked)
 
 	EXPECT_FALSE(PlatformFile.CopyDirectoryTree(*(Temp / TEXT("Other")), *(Temp / TEXT("NoSource")), true));
 	EXPECT_FALSE(PlatformFile.DirectoryExists(*(Temp / TEXT("Other"))));
+}
+
+// An open file tells its size and hands its bytes out in order; only a regular file opens, and a
+// pipe without a writer does not hold the caller up.
+TEST(PlatformFileTest, OpenReadGivesARegularFilesSizeAndBytes)
+{
+	FTestTempFolder Temp;
+	IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
+	WriteRawFile(Temp / TEXT("Five.txt"), "abcde");
+	TUniquePtr<IFileHandle> File(PlatformFile.OpenRead(*(Temp / TEXT("Five.txt"))));
+	ASSERT_TRUE(File);
+	EXPECT_EQ(File->Size(), 5);
+	uint8 Bytes[5] = {};
+	ASSERT_TRUE(File->Read(Bytes, 2));
+	ASSERT_TRUE(File->Read(Bytes + 2, 3));
+	EXPECT_EQ(std::string(reinterpret_cast<const char*>(Bytes), 5), "abcde");
+	EXPECT_FALSE(File->Read(Bytes, 1));
+
+	ASSERT_EQ(mkfifo(*(Temp / TEXT("Pipe")), 0600), 0);
+	for (const TCHAR* Name : { TEXT("Missing.txt"), TEXT(""), TEXT("Pipe") })
+	{
+		EXPECT_EQ(TUniquePtr<IFileHandle>(PlatformFile.OpenRead(*(Temp / Name))).Get(), nullptr) << Name;
+	}
 }
 
 // /dev/full takes every write and refuses the data when it is flushed, as a full disk does: the

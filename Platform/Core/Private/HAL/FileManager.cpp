@@ -3,6 +3,7 @@
 #include "Misc/FileHelper.h"
 #include "Containers/StringConv.h"
 #include "Misc/Paths.h"
+#include "Templates/UniquePtr.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -25,36 +26,60 @@ namespace
 		return fs::absolute(ToPath(Text), Error).lexically_normal();
 	}
 
-	// Reads up to Bytes.size() bytes from the descriptor; false on a read error. Bytes keeps what
-	// was read, less when the file ended sooner.
-	bool ReadAll(int Descriptor, std::string& Bytes)
+	// An open regular file: its descriptor, closed with the handle, and its size at opening.
+	class FRegularFileHandle final : public IFileHandle
 	{
-		size_t Done = 0;
-		while (Done < Bytes.size())
+	public:
+		FRegularFileHandle(int InDescriptor, int64 InSize) : Descriptor(InDescriptor), FileSize(InSize) {}
+		~FRegularFileHandle() override { close(Descriptor); }
+
+		int64 Size() override { return FileSize; }
+
+		bool Read(uint8* Destination, int64 BytesToRead) override
 		{
-			const ssize_t Read = read(Descriptor, Bytes.data() + Done, Bytes.size() - Done);
-			if (Read < 0 && errno == EINTR) { continue; }
-			if (Read < 0) { return false; }
-			if (Read == 0) { break; }
-			Done += (size_t)Read;
+			while (BytesToRead > 0)
+			{
+				const ssize_t Done = read(Descriptor, Destination, (size_t)BytesToRead);
+				if (Done < 0 && errno == EINTR) { continue; }
+				if (Done <= 0) { return false; }
+				Destination += Done;
+				BytesToRead -= Done;
+			}
+			return BytesToRead == 0;
 		}
-		Bytes.resize(Done);
+
+	private:
+		const int Descriptor;
+		const int64 FileSize;
+	};
+
+	// The byte order marks BufferToString reads.
+	bool IsUtf16(const uint8* Buffer, int64 Size) { return Size >= 2 && ((Buffer[0] == 0xFF && Buffer[1] == 0xFE) || (Buffer[0] == 0xFE && Buffer[1] == 0xFF)); }
+	int32 Utf8MarkLength(const uint8* Buffer, int64 Size) { return Size >= 3 && Buffer[0] == 0xEF && Buffer[1] == 0xBB && Buffer[2] == 0xBF ? 3 : 0; }
+
+	// The text of an open file of at most MAX_int32 bytes, read from its start as BufferToString
+	// reads bytes. Small files are read often (tool files and their includes on every load), so
+	// UTF-8 text, the common case, becomes the string without a copy.
+	bool ReadText(IFileHandle& File, FString& Result)
+	{
+		const int64 Size = File.Size();
+		if (Size > MAX_int32) { return false; }
+		std::string Bytes((size_t)Size, '\0');
+		uint8* Buffer = reinterpret_cast<uint8*>(Bytes.data());
+		if (!File.Read(Buffer, Size)) { return false; }
+		if (IsUtf16(Buffer, Size))
+		{
+			FFileHelper::BufferToString(Result, Buffer, (int32)Size);
+			return true;
+		}
+		Bytes.erase(0, (size_t)Utf8MarkLength(Buffer, Size));
+		Result = FString(std::move(Bytes));
 		return true;
 	}
 
-	// The bytes of a regular file of at most MAX_int32 bytes, with one open, one status of the open
-	// file and one read: small files are read often (tool files and their includes on every load).
-	// Opening does not wait on a pipe; anything but a regular file is refused after the status.
-	bool ReadRegularFile(const TCHAR* Filename, std::string& OutBytes)
+	TUniquePtr<IFileHandle> OpenFileToRead(const TCHAR* Filename)
 	{
-		const int Descriptor = open(Filename ? Filename : "", O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-		if (Descriptor < 0) { return false; }
-		struct stat Info;
-		const bool bRegular = fstat(Descriptor, &Info) == 0 && S_ISREG(Info.st_mode) && Info.st_size <= MAX_int32;
-		if (bRegular) { OutBytes.resize((size_t)Info.st_size); }
-		const bool bRead = bRegular && ReadAll(Descriptor, OutBytes);
-		close(Descriptor);
-		return bRead;
+		return TUniquePtr<IFileHandle>(FPlatformFileManager::Get().GetPlatformFile().OpenRead(Filename));
 	}
 
 	bool IsSameOrInside(const fs::path& Path, const fs::path& Folder)
@@ -219,6 +244,19 @@ bool IPlatformFile::DeleteDirectoryRecursively(const TCHAR* Directory) { return 
 bool IPlatformFile::CopyFile(const TCHAR* To, const TCHAR* From) { return IFileManager::Get().Copy(To, From, true) == 0; }
 bool IPlatformFile::IsReadOnly(const TCHAR* Filename) { return access(Filename, W_OK) != 0; }
 
+IFileHandle* IPlatformFile::OpenRead(const TCHAR* Filename)
+{
+	const int Descriptor = open(Filename ? Filename : "", O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+	if (Descriptor < 0) { return nullptr; }
+	struct stat Info;
+	if (fstat(Descriptor, &Info) != 0 || !S_ISREG(Info.st_mode))
+	{
+		close(Descriptor);
+		return nullptr;
+	}
+	return new FRegularFileHandle(Descriptor, (int64)Info.st_size);
+}
+
 bool IPlatformFile::CopyDirectoryTree(const TCHAR* DestinationDirectory, const TCHAR* Source, bool bOverwriteAllExisting)
 {
 	std::error_code Error;
@@ -234,10 +272,9 @@ bool IPlatformFile::CopyDirectoryTree(const TCHAR* DestinationDirectory, const T
 
 void FFileHelper::BufferToString(FString& Result, const uint8* Buffer, int32 Size)
 {
-	const bool bLittleEndian = Size >= 2 && Buffer[0] == 0xFF && Buffer[1] == 0xFE;
-	const bool bBigEndian = Size >= 2 && Buffer[0] == 0xFE && Buffer[1] == 0xFF;
-	if (bLittleEndian || bBigEndian)
+	if (IsUtf16(Buffer, Size))
 	{
+		const bool bLittleEndian = Buffer[0] == 0xFF;
 		TArray<UTF16CHAR> Units;
 		Units.Reserve((Size - 2) / 2);
 		for (int32 Index = 2; Index + 1 < Size; Index += 2)
@@ -248,16 +285,14 @@ void FFileHelper::BufferToString(FString& Result, const uint8* Buffer, int32 Siz
 		Result = FString(Text.Length(), Text.Get());
 		return;
 	}
-	const int32 Skip = Size >= 3 && Buffer[0] == 0xEF && Buffer[1] == 0xBB && Buffer[2] == 0xBF ? 3 : 0;
+	const int32 Skip = Utf8MarkLength(Buffer, Size);
 	Result = FString(Size - Skip, reinterpret_cast<const TCHAR*>(Buffer) + Skip);
 }
 
 bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename)
 {
-	std::string Bytes;
-	if (!ReadRegularFile(Filename, Bytes)) { return false; }
-	BufferToString(Result, reinterpret_cast<const uint8*>(Bytes.data()), (int32)Bytes.size());
-	return true;
+	const TUniquePtr<IFileHandle> File = OpenFileToRead(Filename);
+	return File && ReadText(*File, Result);
 }
 
 bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename)
@@ -284,18 +319,23 @@ bool FFileHelper::LoadFileToStringArray(TArray<FString>& Result, const TCHAR* Fi
 
 bool FFileHelper::LoadFileToStringWithLineVisitor(const TCHAR* Filename, TFunctionRef<void(FStringView Line)> Visitor)
 {
+	const TUniquePtr<IFileHandle> File = OpenFileToRead(Filename);
+	return File && LoadFileToStringWithLineVisitor(*File, Visitor);
+}
+
+bool FFileHelper::LoadFileToStringWithLineVisitor(IFileHandle& File, TFunctionRef<void(FStringView Line)> Visitor)
+{
 	FString Text;
-	if (!LoadFileToString(Text, Filename)) { return false; }
+	if (!ReadText(File, Text)) { return false; }
 	// "\n", "\r" and "\r\n" end a line; the break that ends the last line opens no further line.
+	// Most files hold no "\r": their breaks are found by one fast search for "\n" each.
 	const std::string_view View = Text.View();
+	const bool bHasCarriageReturns = View.find('\r') != std::string_view::npos;
 	size_t Start = 0;
 	while (Start < View.size())
 	{
-		size_t Break = Start;
-		while (Break < View.size() && View[Break] != '\n' && View[Break] != '\r')
-		{
-			++Break;
-		}
+		size_t Break = bHasCarriageReturns ? View.find_first_of("\r\n", Start) : View.find('\n', Start);
+		Break = Break == std::string_view::npos ? View.size() : Break;
 		Visitor(FStringView(View.substr(Start, Break - Start)));
 		Start = Break + (Break + 1 < View.size() && View[Break] == '\r' && View[Break + 1] == '\n' ? 2 : 1);
 	}

@@ -1,6 +1,7 @@
 #include "Misc/Paths.h"
 #include "HAL/FileManager.h"
 #include "HAL/PlatformTime.h"
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <unistd.h>
@@ -26,6 +27,12 @@ namespace
 	{
 		if (!Directory.EndsWith(TEXT("/"))) { Directory += TEXT("/"); }
 		return Directory;
+	}
+	// Where the last part of a collapsed path starts; Root when it has none.
+	size_t LastPartStart(std::string_view Collapsed, size_t Root)
+	{
+		const size_t Slash = Collapsed.rfind('/');
+		return Slash == std::string_view::npos || Slash < Root ? Root : Slash + 1;
 	}
 }
 
@@ -66,26 +73,36 @@ void FPaths::RemoveDuplicateSlashes(FString& Path)
 	while (Path.Contains(TEXT("//"))) { Path.ReplaceInline(TEXT("//"), TEXT("/")); }
 }
 
+// Built in one string, part by part: paths are collapsed for every include of a tool file.
 bool FPaths::CollapseRelativeDirectories(FString& Path)
 {
-	const bool bAbsolute = Path.StartsWith(TEXT("/"));
-	const bool bTrailing = Path.EndsWith(TEXT("/"));
-	TArray<FString> Parts;
-	Path.ParseIntoArray(Parts, TEXT("/"), true);
-	TArray<FString> Kept;
-	for (const FString& Part : Parts)
+	const std::string_view View = Path.View();
+	const bool bAbsolute = !View.empty() && View.front() == '/';
+	std::string Collapsed(bAbsolute ? "/" : "");
+	Collapsed.reserve(View.size());
+	const size_t Root = Collapsed.size();
+	for (size_t Start = 0; Start <= View.size();)
 	{
-		if (Part == TEXT(".")) { continue; }
-		if (Part == TEXT(".."))
+		const size_t End = std::min(View.find('/', Start), View.size());
+		const std::string_view Part = View.substr(Start, End - Start);
+		Start = End + 1;
+		if (Part.empty() || Part == ".") { continue; }
+		if (Part == "..")
 		{
-			if (Kept.IsEmpty() || Kept.Last() == TEXT("..")) { if (bAbsolute) { return false; } Kept.Add(Part); }
-			else { Kept.Pop(); }
-			continue;
+			const size_t LastStart = LastPartStart(Collapsed, Root);
+			if (Collapsed.size() > Root && std::string_view(Collapsed).substr(LastStart) != "..")
+			{
+				Collapsed.resize(LastStart == Root ? Root : LastStart - 1);
+				continue;
+			}
+			// Above the root of a full path there is nothing to go up to.
+			if (bAbsolute) { return false; }
 		}
-		Kept.Add(Part);
+		if (Collapsed.size() > Root) { Collapsed += '/'; }
+		Collapsed += Part;
 	}
-	Path = (bAbsolute ? FString(TEXT("/")) : FString()) + FString::Join(Kept, TEXT("/"));
-	if (bTrailing && !Kept.IsEmpty()) { Path += TEXT("/"); }
+	if (!View.empty() && View.back() == '/' && Collapsed.size() > Root) { Collapsed += '/'; }
+	Path = FString(std::move(Collapsed));
 	return true;
 }
 

@@ -3,6 +3,8 @@
 #include "Containers/StringView.h"
 #include "Templates/Function.h"
 
+class IFileHandle;
+
 struct CORE_API FFileHelper
 {
 	// The text of a file's bytes: UTF-8 (a byte-order mark is dropped), or UTF-16 when a
@@ -16,6 +18,8 @@ struct CORE_API FFileHelper
 	// The same lines, each handed to Visitor in turn (a view into the loaded text, without its
 	// line break) instead of being copied into an array.
 	static bool LoadFileToStringWithLineVisitor(const TCHAR* Filename, TFunctionRef<void(FStringView Line)> Visitor);
+	// The same for a file already open (IPlatformFile::OpenRead), read from its start.
+	static bool LoadFileToStringWithLineVisitor(IFileHandle& File, TFunctionRef<void(FStringView Line)> Visitor);
 	// Writes the text as UTF-8 without a byte-order mark; creates missing folders.
 	static bool SaveStringToFile(const FString& Text, const TCHAR* Filename);
 	static bool SaveArrayToFile(const TArray<uint8>& Bytes, const TCHAR* Filename);

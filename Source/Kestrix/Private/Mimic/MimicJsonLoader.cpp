@@ -4,6 +4,7 @@
 #include "Serialization/JsonReader.h"
 #include "Serialization/JsonSerializer.h"
 #include "HAL/FileManager.h"
+#include "HAL/PlatformFileManager.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 #include <algorithm>
@@ -45,14 +46,16 @@ namespace
 		return true;
 	}
 
-	// Where the include key first stands in the text, letter case ignored.
+	// Where the include key first stands in the text, letter case ignored. The key ends in a colon,
+	// and a line holds far fewer colons than quotes: only the text before each colon is compared.
 	size_t FindIncludeKey(std::string_view Code)
 	{
-		for (size_t Quote = Code.find('"'); Quote != std::string_view::npos; Quote = Code.find('"', Quote + 1))
+		for (size_t Colon = Code.find(':', IncludeKey.size() - 1); Colon != std::string_view::npos; Colon = Code.find(':', Colon + 1))
 		{
-			if (StartsWithIncludeKey(Code.substr(Quote)))
+			const size_t Start = Colon + 1 - IncludeKey.size();
+			if (StartsWithIncludeKey(Code.substr(Start)))
 			{
-				return Quote;
+				return Start;
 			}
 		}
 		return std::string_view::npos;
@@ -141,12 +144,31 @@ namespace
 		return FullPath;
 	}
 
-	bool ReworkFile(const FString& Path, FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText, int32& OutLineCount);
+	bool ReworkFile(IFileHandle& File, FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText, int32& OutLineCount);
 
-	// A path holding a NUL byte names no file, though the file system would read it up to the NUL.
+	// A path holding a NUL byte names no file, though the file system would read it up to the NUL:
+	// every spelling would be a new file to the cycle check while the same file is read.
 	bool NamesNoFile(const FString& Path)
 	{
 		return Path.View().find('\0') != std::string_view::npos;
+	}
+
+	// The file the path names, open to read, or null. One open file gives both the size the load
+	// budget counts and the text, so a file is asked for by its path once.
+	TUniquePtr<IFileHandle> OpenToolJsonFile(const FString& Path)
+	{
+		return TUniquePtr<IFileHandle>(NamesNoFile(Path) ? nullptr : FPlatformFileManager::Get().GetPlatformFile().OpenRead(*Path));
+	}
+
+	// The size an include counts against the budget, -1 for anything but a regular file. A regular
+	// file that does not open (it may not be readable) still has the size its path gives.
+	int64 IncludeSize(const FString& Path, IFileHandle* File)
+	{
+		if (File)
+		{
+			return File->Size();
+		}
+		return NamesNoFile(Path) ? -1 : IFileManager::Get().FileSize(*Path);
 	}
 
 	// Appends the reworked text of one include to OutText; nothing when it is refused or unreadable.
@@ -161,8 +183,8 @@ namespace
 			UE_LOG(VadadiDO, Warning, TEXT("JsonFile %s has already import in parents, recursively import"), *IncludePath);
 			return;
 		}
-		// The size is -1 for anything but a regular file.
-		const int64 Size = NamesNoFile(FullPath) ? -1 : IFileManager::Get().FileSize(*FullPath);
+		const TUniquePtr<IFileHandle> File = OpenToolJsonFile(FullPath);
+		const int64 Size = IncludeSize(FullPath, File.Get());
 		if (Size < 0)
 		{
 			// A missing include is still read, which fails with the line that names it.
@@ -177,7 +199,7 @@ namespace
 		Budget.RemainingBytes -= Cost;
 		IncludeChain.Add(FullPath, MoveTemp(NormalisedPath));
 		int32 LineCount = 0;
-		const bool bRead = ReworkFile(FullPath, IncludeChain, Budget, OutText, LineCount);
+		const bool bRead = File && ReworkFile(*File, IncludeChain, Budget, OutText, LineCount);
 		IncludeChain.RemoveLast();
 		if (!bRead)
 		{
@@ -207,17 +229,11 @@ namespace
 		}
 	}
 
-	// Reworks the file line by line as it is read, without keeping its lines; false when it
-	// cannot be read. The file is last on IncludeChain. A path that holds a NUL byte names no
-	// file: the file system would read the one named by the text before it, which the cycle
-	// check does not take for the same file.
-	bool ReworkFile(const FString& Path, FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText, int32& OutLineCount)
+	// Reworks the open file line by line as it is read, without keeping its lines; false when it
+	// cannot be read. The file is last on IncludeChain.
+	bool ReworkFile(IFileHandle& File, FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText, int32& OutLineCount)
 	{
-		if (NamesNoFile(Path))
-		{
-			return false;
-		}
-		return FFileHelper::LoadFileToStringWithLineVisitor(*Path, [&](FStringView Line)
+		return FFileHelper::LoadFileToStringWithLineVisitor(File, [&](FStringView Line)
 		{
 			++OutLineCount;
 			ReworkLine(Line.View(), IncludeChain, Budget, OutText);
@@ -253,13 +269,14 @@ FString LoadExternalJson(const FString& IncludePath, TArray<FString> IncludeChai
 
 TSharedPtr<FJsonObject> LoadToolJson(const FString& JsonFilePath, FString& OutError)
 {
+	const TUniquePtr<IFileHandle> File = OpenToolJsonFile(JsonFilePath);
 	FLoadBudget Budget;
-	Budget.RemainingBytes -= std::max(IFileManager::Get().FileSize(*JsonFilePath), (int64)0);
+	Budget.RemainingBytes -= File ? File->Size() : 0;
 	FIncludeChain Chain;
 	Chain.Add(JsonFilePath);
 	FString Text;
 	int32 LineCount = 0;
-	if (!ReworkFile(JsonFilePath, Chain, Budget, Text, LineCount))
+	if (!File || !ReworkFile(*File, Chain, Budget, Text, LineCount))
 	{
 		return FailLoad(FString::Printf(TEXT("Json File: %s is Not exists"), *JsonFilePath), OutError);
 	}
