@@ -35,16 +35,18 @@ namespace
 FString FString::operator/(const FString& Tail) const
 {
 	if (IsEmpty()) { return Tail; }
-	std::string Result = Data;
+	std::string Result;
+	Result.reserve(Data.size() + 1 + Tail.Data.size());
+	Result += Data;
 	const bool bLeftEndsWithSlash = Result.back() == '/' || Result.back() == '\\';
 	if (!bLeftEndsWithSlash && !(Tail.Len() > 0 && Tail.Data.front() == '/')) { Result += '/'; }
 	Result += Tail.Data;
 	return FString(std::move(Result));
 }
 
-bool FString::Equals(const FString& Other, ESearchCase::Type SearchCase) const
+bool FString::EqualsSameLength(const FString& Other, ESearchCase::Type SearchCase) const
 {
-	return Data.size() == Other.Data.size() && MatchesAt(Data, 0, Other.Data, SearchCase);
+	return MatchesAt(Data, 0, Other.Data, SearchCase);
 }
 
 int32 FString::Compare(const FString& Other, ESearchCase::Type SearchCase) const

@@ -1,6 +1,7 @@
 #pragma once
 #include "Containers/Array.h"
 #include <unordered_map>
+#include <vector>
 
 template <typename KeyType, typename ValueType>
 struct TPair
@@ -26,9 +27,13 @@ public:
 	TMap() = default;
 	TMap(std::initializer_list<ElementType> Init) { for (const ElementType& Pair : Init) { Add(Pair.Key, Pair.Value); } }
 	TMap(const TMap& Other) : Pairs(Other.Pairs) { RebuildIndex(); }
-	TMap(TMap&& Other) noexcept : Pairs(std::move(Other.Pairs)) { RebuildIndex(); Other.Index.clear(); }
+	TMap(TMap&& Other) noexcept : Pairs(std::move(Other.Pairs)) { RebuildIndex(); Other.Index.clear(); Other.Pairs.Empty(); }
 	TMap& operator=(const TMap& Other) { if (this != &Other) { Pairs = Other.Pairs; RebuildIndex(); } return *this; }
-	TMap& operator=(TMap&& Other) noexcept { Pairs = std::move(Other.Pairs); RebuildIndex(); Other.Index.clear(); return *this; }
+	TMap& operator=(TMap&& Other) noexcept
+	{
+		if (this != &Other) { Pairs = std::move(Other.Pairs); RebuildIndex(); Other.Index.clear(); Other.Pairs.Empty(); }
+		return *this;
+	}
 
 	int32 Num() const { return Pairs.Num(); }
 	bool IsEmpty() const { return Pairs.IsEmpty(); }
@@ -40,7 +45,6 @@ public:
 		{
 			Pairs[Position].Key = Key;
 			Pairs[Position].Value = Value;
-			RespellIndexKey(Position);
 			return Pairs[Position].Value;
 		}
 		Pairs.Emplace_GetRef(Key, Value);
@@ -54,7 +58,6 @@ public:
 		{
 			Pairs[Position].Key = std::move(Key);
 			Pairs[Position].Value = std::move(Value);
-			RespellIndexKey(Position);
 			return Pairs[Position].Value;
 		}
 		Pairs.Emplace_GetRef(std::move(Key), std::move(Value));
@@ -62,14 +65,7 @@ public:
 		return Pairs.Last().Value;
 	}
 	ValueType& Add(const KeyType& Key) { return Add(Key, ValueType()); }
-	void Reserve(int32 Number)
-	{
-		Pairs.Reserve(Number);
-		if (Number >= IndexThreshold)
-		{
-			Index.reserve((size_t)Number);
-		}
-	}
+	void Reserve(int32 Number) { Pairs.Reserve(Number); }
 	ValueType& Emplace(const KeyType& Key, const ValueType& Value) { return Add(Key, Value); }
 	ValueType& FindOrAdd(const KeyType& Key)
 	{
@@ -156,11 +152,9 @@ public:
 
 private:
 	// A small map finds a key by comparing it with each of its keys; from IndexThreshold pairs on,
-	// the index maps every key to its position. Index is empty exactly while the map is small. Up to
-	// this many keys, comparing costs less than hashing and copying every key into the index.
+	// the index maps every key's hash to its position. Index is empty exactly while the map is small.
+	// Up to this many keys, comparing costs less than hashing.
 	static constexpr int32 IndexThreshold = 16;
-
-	struct FKeyEqual { bool operator()(const KeyType& A, const KeyType& B) const { return A == B; } };
 
 	int32 FindPosition(const KeyType& Key) const
 	{
@@ -172,41 +166,64 @@ private:
 			}
 			return INDEX_NONE;
 		}
-		auto It = Index.find(Key);
-		return It == Index.end() ? INDEX_NONE : It->second;
-	}
-
-	// The index keeps the spelling of the key at Position, which an Add may have changed.
-	void RespellIndexKey(int32 Position)
-	{
-		if (!Index.empty())
+		const uint32 Hash = HashOf(Key);
+		const size_t Mask = Index.size() - 1;
+		for (size_t Slot = FirstSlot(Hash);; Slot = (Slot + 1) & Mask)
 		{
-			Index.erase(Pairs[Position].Key);
-			Index.emplace(Pairs[Position].Key, Position);
+			const FIndexSlot& Entry = Index[Slot];
+			if (Entry.Position == INDEX_NONE) { return INDEX_NONE; }
+			if (Entry.Hash == Hash && Pairs[Entry.Position].Key == Key) { return Entry.Position; }
 		}
 	}
 
 	void IndexLastPair()
 	{
-		if (!Index.empty())
-		{
-			Index.emplace(Pairs.Last().Key, Pairs.Num() - 1);
-		}
-		else if (Pairs.Num() >= IndexThreshold)
+		if (Index.empty() ? Pairs.Num() >= IndexThreshold : (size_t)Pairs.Num() * 2 > Index.size())
 		{
 			RebuildIndex();
+			return;
+		}
+		if (!Index.empty())
+		{
+			AddToIndex(HashOf(Pairs.Last().Key), Pairs.Num() - 1);
 		}
 	}
 
 	void RebuildIndex()
 	{
 		Index.clear();
-		if (Pairs.Num() >= IndexThreshold)
+		if (Pairs.Num() < IndexThreshold)
 		{
-			for (int32 Position = 0; Position < Pairs.Num(); ++Position) { Index.emplace(Pairs[Position].Key, Position); }
+			return;
 		}
+		// At most a quarter full after a rebuild, and rebuilt when more than half full.
+		IndexShift = 32 - 5;
+		while ((size_t{1} << (32 - IndexShift)) < (size_t)Pairs.Num() * 4) { --IndexShift; }
+		Index.resize(size_t{1} << (32 - IndexShift));
+		for (int32 Position = 0; Position < Pairs.Num(); ++Position) { AddToIndex(HashOf(Pairs[Position].Key), Position); }
 	}
 
+	void AddToIndex(uint32 Hash, int32 Position)
+	{
+		const size_t Mask = Index.size() - 1;
+		size_t Slot = FirstSlot(Hash);
+		while (Index[Slot].Position != INDEX_NONE) { Slot = (Slot + 1) & Mask; }
+		Index[Slot] = { Hash, Position };
+	}
+
+	static uint32 HashOf(const KeyType& Key) { return (uint32)FTypeHasher()(Key); }
+	// Hashes such as a name's index run in sequence; the multiplication spreads them over the table.
+	size_t FirstSlot(uint32 Hash) const { return (size_t)((Hash * 2654435769u) >> IndexShift); }
+
+	// Open addressing over a power-of-two table: each slot holds a key's hash and its position in
+	// Pairs, or INDEX_NONE. Keys are compared where Pairs holds them.
+	struct FIndexSlot
+	{
+		uint32 Hash = 0;
+		int32 Position = INDEX_NONE;
+	};
+
 	TArray<ElementType> Pairs;
-	std::unordered_map<KeyType, int32, FTypeHasher, FKeyEqual> Index;
+	std::vector<FIndexSlot> Index;
+	uint32 IndexShift = 32 - 5;
 };

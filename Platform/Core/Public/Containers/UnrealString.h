@@ -57,7 +57,11 @@ public:
 	bool operator==(const TCHAR* Other) const { return Equals(FString(Other), ESearchCase::IgnoreCase); }
 	bool operator!=(const TCHAR* Other) const { return !(*this == Other); }
 	bool operator<(const FString& Other) const { return Compare(Other, ESearchCase::IgnoreCase) < 0; }
-	bool Equals(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
+	// Texts of different lengths differ in either case, without a call (hash maps compare many keys).
+	bool Equals(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const
+	{
+		return Data.size() == Other.Data.size() && EqualsSameLength(Other, SearchCase);
+	}
 	int32 Compare(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
 
 	int32 Find(const FString& Sub, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
@@ -122,6 +126,7 @@ public:
 
 private:
 	int32 ReplaceExactInline(const std::string& From, const std::string& To);
+	bool EqualsSameLength(const FString& Other, ESearchCase::Type SearchCase) const;
 
 	std::string Data;
 };

@@ -68,7 +68,7 @@ public:
 			else if constexpr (std::is_default_constructible_v<RetType>) { return Pinned ? ((*Pinned).*Method)(std::forward<ParamTypes>(Args)..., Payload...) : RetType(); }
 			else { check(Pinned); return ((*Pinned).*Method)(std::forward<ParamTypes>(Args)..., Payload...); }
 		};
-		Result.Alive = [Weak]() { return !Weak.expired(); };
+		Result.SetOwner(Weak);
 		Result.Handle = FDelegateHandle(FDelegateHandle::GenerateNewHandle);
 		return Result;
 	}
@@ -82,7 +82,7 @@ public:
 	{
 		TDelegate Result = CreateLambda(std::forward<FunctorType>(Functor), std::move(Payload)...);
 		std::weak_ptr<UserClass> Weak = Object;
-		Result.Alive = [Weak]() { return !Weak.expired(); };
+		Result.SetOwner(Weak);
 		return Result;
 	}
 
@@ -91,8 +91,8 @@ public:
 	template <typename... ArgTypes> void BindRaw(ArgTypes&&... Args) { *this = CreateRaw(std::forward<ArgTypes>(Args)...); }
 	template <typename... ArgTypes> void BindSP(ArgTypes&&... Args) { *this = CreateSP(std::forward<ArgTypes>(Args)...); }
 
-	bool IsBound() const { return static_cast<bool>(Function) && (!Alive || Alive()); }
-	void Unbind() { Function = nullptr; Alive = nullptr; Handle.Reset(); }
+	bool IsBound() const { return static_cast<bool>(Function) && (!bHasOwner || !Owner.expired()); }
+	void Unbind() { Function = nullptr; Owner.reset(); bHasOwner = false; Handle.Reset(); }
 	// The handle of the current binding; invalid while nothing is bound.
 	FDelegateHandle GetHandle() const { return Handle; }
 	RetType Execute(ParamTypes... Args) const { check(IsBound()); return Function(std::forward<ParamTypes>(Args)...); }
@@ -105,8 +105,17 @@ public:
 	}
 
 private:
+	template <typename UserClass>
+	void SetOwner(const std::weak_ptr<UserClass>& InOwner)
+	{
+		Owner = InOwner;
+		bHasOwner = true;
+	}
+
 	FFunction Function;
-	std::function<bool()> Alive;
+	// The object of a shared-pointer binding, which binds nothing once the object is gone.
+	std::weak_ptr<const void> Owner;
+	bool bHasOwner = false;
 	FDelegateHandle Handle;
 };
 

@@ -1,7 +1,10 @@
 #pragma once
 #include "Delegates/Delegate.h"
+#include <memory>
 
-// A value that is either set directly or read from a getter delegate at each Get.
+// A value that is either set directly or read from a getter delegate at each Get. Most attributes
+// are never bound, so the getter is held apart and only while there is one: an unbound attribute
+// costs its value and a pointer, and copies as cheaply.
 template <typename T>
 class TAttribute
 {
@@ -12,18 +15,33 @@ public:
 	TAttribute(const T& InValue) : Value(InValue), bIsSet(true) {}
 	template <typename U, typename = std::enable_if_t<std::is_constructible_v<T, const U&> && !std::is_same_v<std::decay_t<U>, TAttribute>>>
 	TAttribute(const U& InValue) : Value(InValue), bIsSet(true) {}
-	static TAttribute Create(const FGetter& Getter) { TAttribute Result; Result.Getter = Getter; Result.bIsSet = true; return Result; }
+	TAttribute(const TAttribute& Other) : Value(Other.Value), Getter(CopyGetter(Other.Getter)), bIsSet(Other.bIsSet) {}
+	TAttribute(TAttribute&& Other) = default;
+	TAttribute& operator=(const TAttribute& Other)
+	{
+		if (this != &Other)
+		{
+			Value = Other.Value;
+			Getter = CopyGetter(Other.Getter);
+			bIsSet = Other.bIsSet;
+		}
+		return *this;
+	}
+	TAttribute& operator=(TAttribute&& Other) = default;
+	static TAttribute Create(const FGetter& InGetter) { TAttribute Result; Result.Bind(InGetter); return Result; }
 	template <typename FunctorType> static TAttribute CreateLambda(FunctorType&& Functor) { return Create(FGetter::CreateLambda(std::forward<FunctorType>(Functor))); }
 
-	T Get() const { return Getter.IsBound() ? Getter.Execute() : Value; }
+	T Get() const { return IsBound() ? Getter->Execute() : Value; }
 	T Get(const T& DefaultValue) const { return bIsSet ? Get() : DefaultValue; }
 	bool IsSet() const { return bIsSet; }
-	bool IsBound() const { return Getter.IsBound(); }
-	void Set(const T& InValue) { Value = InValue; Getter.Unbind(); bIsSet = true; }
-	void Bind(const FGetter& InGetter) { Getter = InGetter; bIsSet = true; }
+	bool IsBound() const { return Getter && Getter->IsBound(); }
+	void Set(const T& InValue) { Value = InValue; Getter.reset(); bIsSet = true; }
+	void Bind(const FGetter& InGetter) { Getter = std::make_unique<FGetter>(InGetter); bIsSet = true; }
 
 private:
+	static std::unique_ptr<FGetter> CopyGetter(const std::unique_ptr<FGetter>& Source) { return Source ? std::make_unique<FGetter>(*Source) : nullptr; }
+
 	T Value = T();
-	FGetter Getter;
+	std::unique_ptr<FGetter> Getter;
 	bool bIsSet = false;
 };

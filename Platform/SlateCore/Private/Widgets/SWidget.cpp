@@ -72,9 +72,9 @@ void SWidget::SWidgetConstruct(const FSlateBaseNamedArgs& Args)
 	Tag = Args._Tag;
 }
 
-void SWidget::SetDebugInfo(const ANSICHAR* InType, const ANSICHAR* InFile, int32 OnLine)
+void SWidget::SetDebugInfo(const FName& InType, const ANSICHAR* InFile, int32 OnLine)
 {
-	TypeOfWidget = FName(InType);
+	TypeOfWidget = InType;
 	CreatedInFile = InFile;
 	CreatedOnLine = OnLine;
 }
@@ -248,32 +248,38 @@ void SWidget::ExecuteActiveTimers(double CurrentTime, float DeltaTime)
 
 FReply SWidget::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
 {
-	return MouseButtonDownHandler.IsBound() ? MouseButtonDownHandler.Execute(MyGeometry, MouseEvent) : FReply::Unhandled();
+	return SetPointerHandlers && SetPointerHandlers->ButtonDown.IsBound() ? SetPointerHandlers->ButtonDown.Execute(MyGeometry, MouseEvent) : FReply::Unhandled();
 }
 
 FReply SWidget::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
 {
-	return MouseButtonUpHandler.IsBound() ? MouseButtonUpHandler.Execute(MyGeometry, MouseEvent) : FReply::Unhandled();
+	return SetPointerHandlers && SetPointerHandlers->ButtonUp.IsBound() ? SetPointerHandlers->ButtonUp.Execute(MyGeometry, MouseEvent) : FReply::Unhandled();
 }
 
 FReply SWidget::OnMouseButtonDoubleClick(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
 {
-	return MouseDoubleClickHandler.IsBound() ? MouseDoubleClickHandler.Execute(MyGeometry, MouseEvent) : FReply::Unhandled();
+	return SetPointerHandlers && SetPointerHandlers->DoubleClick.IsBound() ? SetPointerHandlers->DoubleClick.Execute(MyGeometry, MouseEvent) : FReply::Unhandled();
 }
 
 FReply SWidget::OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
 {
-	return MouseMoveHandler.IsBound() ? MouseMoveHandler.Execute(MyGeometry, MouseEvent) : FReply::Unhandled();
+	return SetPointerHandlers && SetPointerHandlers->Move.IsBound() ? SetPointerHandlers->Move.Execute(MyGeometry, MouseEvent) : FReply::Unhandled();
 }
 
 void SWidget::OnMouseEnter(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
 {
-	MouseEnterHandler.ExecuteIfBound(MyGeometry, MouseEvent);
+	if (SetPointerHandlers)
+	{
+		SetPointerHandlers->Enter.ExecuteIfBound(MyGeometry, MouseEvent);
+	}
 }
 
 void SWidget::OnMouseLeave(const FPointerEvent& MouseEvent)
 {
-	MouseLeaveHandler.ExecuteIfBound(MouseEvent);
+	if (SetPointerHandlers)
+	{
+		SetPointerHandlers->Leave.ExecuteIfBound(MouseEvent);
+	}
 }
 
 void SWidget::DescribeState(FWidgetDumpFields& OutFields) const

@@ -245,7 +245,7 @@ namespace RequiredArgs
 template <typename WidgetType, typename RequiredArgsPayloadType>
 struct TDecl
 {
-	TDecl(const ANSICHAR* InType, const ANSICHAR* InFile, int32 OnLine, RequiredArgsPayloadType&& InRequiredArgs)
+	TDecl(const FName& InType, const ANSICHAR* InFile, int32 OnLine, RequiredArgsPayloadType&& InRequiredArgs)
 		: _Widget(MakeShared<WidgetType>())
 		, _RequiredArgs(MoveTemp(InRequiredArgs))
 	{
@@ -283,17 +283,20 @@ struct TDecl
 };
 
 template <typename WidgetType, typename RequiredArgsPayloadType>
-TDecl<WidgetType, RequiredArgsPayloadType> MakeTDecl(const ANSICHAR* InType, const ANSICHAR* InFile, int32 OnLine, RequiredArgsPayloadType&& InRequiredArgs)
+TDecl<WidgetType, RequiredArgsPayloadType> MakeTDecl(const FName& InType, const ANSICHAR* InFile, int32 OnLine, RequiredArgsPayloadType&& InRequiredArgs)
 {
 	return TDecl<WidgetType, RequiredArgsPayloadType>(InType, InFile, OnLine, MoveTemp(InRequiredArgs));
 }
 
+// The type as written at one SNew, made a name once for that place: every widget it makes reports it.
+#define SLATE_DECLARED_TYPE_NAME(WidgetType) ([]() -> const FName& { static const FName DeclaredTypeName(#WidgetType); return DeclaredTypeName; }())
+
 #define SNew(WidgetType, ...) \
-	MakeTDecl<WidgetType>(#WidgetType, __FILE__, __LINE__, RequiredArgs::MakeRequiredArgs(__VA_ARGS__)) <<= typename WidgetType::FArguments()
+	MakeTDecl<WidgetType>(SLATE_DECLARED_TYPE_NAME(WidgetType), __FILE__, __LINE__, RequiredArgs::MakeRequiredArgs(__VA_ARGS__)) <<= typename WidgetType::FArguments()
 
 #define SAssignNew(ExposeAs, WidgetType, ...) \
-	MakeTDecl<WidgetType>(#WidgetType, __FILE__, __LINE__, RequiredArgs::MakeRequiredArgs(__VA_ARGS__)).Expose(ExposeAs) <<= typename WidgetType::FArguments()
+	MakeTDecl<WidgetType>(SLATE_DECLARED_TYPE_NAME(WidgetType), __FILE__, __LINE__, RequiredArgs::MakeRequiredArgs(__VA_ARGS__)).Expose(ExposeAs) <<= typename WidgetType::FArguments()
 
 // SNew with named arguments filled beforehand.
 #define SArgumentNew(InArgs, WidgetType, ...) \
-	MakeTDecl<WidgetType>(#WidgetType, __FILE__, __LINE__, RequiredArgs::MakeRequiredArgs(__VA_ARGS__)) <<= InArgs
+	MakeTDecl<WidgetType>(SLATE_DECLARED_TYPE_NAME(WidgetType), __FILE__, __LINE__, RequiredArgs::MakeRequiredArgs(__VA_ARGS__)) <<= InArgs

@@ -41,7 +41,7 @@ public:
 	// render opacity, tag); SNew calls it before the widget's own Construct.
 	void SWidgetConstruct(const FSlateBaseNamedArgs& Args);
 	// Records the type as SNew wrote it and where the widget was created.
-	void SetDebugInfo(const ANSICHAR* InType, const ANSICHAR* InFile, int32 OnLine);
+	void SetDebugInfo(const FName& InType, const ANSICHAR* InFile, int32 OnLine);
 
 	FName GetType() const { return TypeOfWidget; }
 	FString GetTypeAsString() const { return TypeOfWidget.ToString(); }
@@ -119,12 +119,12 @@ public:
 	// Runs the timers that are due; a timer that answers Stop is removed.
 	void ExecuteActiveTimers(double CurrentTime, float DeltaTime);
 
-	void SetOnMouseButtonDown(FPointerEventHandler EventHandler) { MouseButtonDownHandler = EventHandler; }
-	void SetOnMouseButtonUp(FPointerEventHandler EventHandler) { MouseButtonUpHandler = EventHandler; }
-	void SetOnMouseMove(FPointerEventHandler EventHandler) { MouseMoveHandler = EventHandler; }
-	void SetOnMouseDoubleClick(FPointerEventHandler EventHandler) { MouseDoubleClickHandler = EventHandler; }
-	void SetOnMouseEnter(FNoReplyPointerEventHandler EventHandler) { MouseEnterHandler = EventHandler; }
-	void SetOnMouseLeave(FSimpleNoReplyPointerEventHandler EventHandler) { MouseLeaveHandler = EventHandler; }
+	void SetOnMouseButtonDown(FPointerEventHandler EventHandler) { PointerHandlers().ButtonDown = EventHandler; }
+	void SetOnMouseButtonUp(FPointerEventHandler EventHandler) { PointerHandlers().ButtonUp = EventHandler; }
+	void SetOnMouseMove(FPointerEventHandler EventHandler) { PointerHandlers().Move = EventHandler; }
+	void SetOnMouseDoubleClick(FPointerEventHandler EventHandler) { PointerHandlers().DoubleClick = EventHandler; }
+	void SetOnMouseEnter(FNoReplyPointerEventHandler EventHandler) { PointerHandlers().Enter = EventHandler; }
+	void SetOnMouseLeave(FSimpleNoReplyPointerEventHandler EventHandler) { PointerHandlers().Leave = EventHandler; }
 
 	// Input events. The defaults run the handlers set above and otherwise leave the event unhandled.
 	virtual FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent);
@@ -188,10 +188,23 @@ private:
 	TArray<TSharedRef<ISlateMetaData>> MetaData;
 	bool bRegisteredForActiveTimers = false;
 
-	FPointerEventHandler MouseButtonDownHandler;
-	FPointerEventHandler MouseButtonUpHandler;
-	FPointerEventHandler MouseMoveHandler;
-	FPointerEventHandler MouseDoubleClickHandler;
-	FNoReplyPointerEventHandler MouseEnterHandler;
-	FSimpleNoReplyPointerEventHandler MouseLeaveHandler;
+	// The mouse handlers set through SetOnMouse...; few widgets have any, so they are made on the first.
+	struct FPointerHandlers
+	{
+		FPointerEventHandler ButtonDown;
+		FPointerEventHandler ButtonUp;
+		FPointerEventHandler Move;
+		FPointerEventHandler DoubleClick;
+		FNoReplyPointerEventHandler Enter;
+		FSimpleNoReplyPointerEventHandler Leave;
+	};
+	FPointerHandlers& PointerHandlers()
+	{
+		if (!SetPointerHandlers)
+		{
+			SetPointerHandlers = std::make_unique<FPointerHandlers>();
+		}
+		return *SetPointerHandlers;
+	}
+	std::unique_ptr<FPointerHandlers> SetPointerHandlers;
 };

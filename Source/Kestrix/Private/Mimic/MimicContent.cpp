@@ -5,10 +5,26 @@
 #include "Misc/Paths.h"
 #include "SDropTarget.h"
 
+namespace
+{
+	// The type that the last segment of the path names. The path of a widget ends in its own type
+	// name, which then finds the row by the widget's name, without cutting the segment out.
+	const FMimicWidgetType* FindContentParentType(const FString& ParentPath, const SWidget& Parent)
+	{
+		const FString ParentType = Parent.GetTypeAsString();
+		const int32 LeafStart = ParentPath.Len() - ParentType.Len();
+		if (LeafStart > 0 && ParentPath[LeafStart - 1] == '/' && ParentPath.EndsWith(ParentType, ESearchCase::IgnoreCase))
+		{
+			return FindWidgetType(Parent);
+		}
+		return FindWidgetTypeByReportedName(FPaths::GetPathLeaf(ParentPath));
+	}
+}
+
 void BuildContent(const FString& Key, const TSharedPtr<FJsonValue>& Value, const TSharedRef<SWidget>& Parent, int32 Depth, const FString& ParentPath, SMimicWidget* Host)
 {
 	// The widget that holds "Content" is named by the last segment of its path.
-	const FString ContentParentType = FPaths::GetPathLeaf(ParentPath);
+	const FMimicWidgetType* ContentParentType = FindContentParentType(ParentPath, *Parent);
 	const FString ContentPath = ParentPath / Key;
 	const TSharedPtr<FJsonObject>* ContentObject = nullptr;
 	if (!Value->TryGetObject(ContentObject))
@@ -16,7 +32,7 @@ void BuildContent(const FString& Key, const TSharedPtr<FJsonValue>& Value, const
 		UE_LOG(Mimic, Log, TEXT("%sIsBehavior Should be object Type, KeyName: %s  parent: %s"), *TabIndent(Depth), *Key, *Parent->GetTypeAsString());
 		return;
 	}
-	const bool bTakesContent = IsSupportContent(ContentParentType);
+	const bool bTakesContent = ContentParentType && ContentParentType->SetContent;
 	int32 FieldsBuilt = 0;
 	for (const TPair<FString, TSharedPtr<FJsonValue>>& Field : (*ContentObject)->Values)
 	{

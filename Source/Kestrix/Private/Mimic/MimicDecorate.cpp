@@ -53,14 +53,17 @@ namespace
 	struct FDecorateTarget
 	{
 		SWidget& Widget;
+		// The widget's type row, looked up once for every class test of the block.
+		const FMimicWidgetType* Type;
 		const FString& Key;
+		const FMimicKey* KeyEntry;
 		const TSharedPtr<FJsonValue>& Value;
 		bool bCompound;
 
-		// Put into words only where a message or the inborn keys need it.
+		// Put into words only where a message needs it.
 		FString TypeName() const { return Widget.GetTypeAsString(); }
 		template <typename WidgetType>
-		WidgetType* As() const { return CastWidget<WidgetType>(Widget); }
+		WidgetType* As() const { return IsWidgetOfClass(Widget, Type, MimicWidgetClassId<WidgetType>()) ? static_cast<WidgetType*>(&Widget) : nullptr; }
 		template <typename WidgetType>
 		bool Is() const { return As<WidgetType>() != nullptr; }
 		float Number() const { return (float)Value->AsNumber(); }
@@ -555,15 +558,15 @@ namespace
 	// A key that no setter took: known to the widget's own builder or slots, or not handled.
 	void HandleUnappliedKey(const FDecorateTarget& Target, const FString& WidgetPath)
 	{
-		const FString TypeName = Target.TypeName();
-		if (IsInbornDecorate(TypeName, Target.Key))
+		if (IsInbornDecorate(Target.Widget.GetType(), Target.Key, Target.KeyEntry))
 		{
 			if (FToolsSettings::Get().bLogCreateWidget)
 			{
-				UE_LOG(Mimic, Log, TEXT("InbornDecorate: %s @ %s regard as handled.."), *Target.Key, *TypeName);
+				UE_LOG(Mimic, Log, TEXT("InbornDecorate: %s @ %s regard as handled.."), *Target.Key, *Target.TypeName());
 			}
 			return;
 		}
+		const FString TypeName = Target.TypeName();
 		UE_LOG(Mimic, Warning, TEXT("Decorate: %s @ %s not handled, @ %s"), *Target.Key, *TypeName, *WidgetPath);
 		if (Target.Key == TEXT("AutoHeight") && Target.Is<SGridPanel>())
 		{
@@ -574,12 +577,17 @@ namespace
 
 void Decorate(const TSharedRef<SWidget>& Widget, const FString& Key, const TSharedPtr<FJsonValue>& Value, const FString& WidgetPath)
 {
+	Decorate(Widget, Key, FindMimicKey(Key), Value, WidgetPath);
+}
+
+void Decorate(const TSharedRef<SWidget>& Widget, const FString& Key, const FMimicKey* KeyEntry, const TSharedPtr<FJsonValue>& Value, const FString& WidgetPath)
+{
 	if (FToolsSettings::Get().bLogCreateWidget)
 	{
 		UE_LOG(Mimic, Log, TEXT("Decorate: %s"), *Key);
 	}
-	const FMimicWidgetType* Type = FindWidgetTypeByReportedName(Widget->GetType());
-	const FDecorateTarget Target{ *Widget, Key, Value, Type && Type->IsCompound() };
+	const FMimicWidgetType* Type = FindWidgetType(*Widget);
+	const FDecorateTarget Target{ *Widget, Type, Key, KeyEntry, Value, Type && Type->IsCompound() };
 	const FDecorateBlock* Block = DecorateBlocks.Find(Key);
 	const EDecorateResult Result = Block ? (*Block)(Target) : EDecorateResult::NotApplied;
 	if (Result == EDecorateResult::NotApplied)

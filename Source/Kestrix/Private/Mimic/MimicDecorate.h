@@ -10,6 +10,9 @@
 // panel's slots read (a trace line) or reported as not handled. WidgetPath only names the
 // widget in that report.
 void Decorate(const TSharedRef<SWidget>& Widget, const FString& Key, const TSharedPtr<FJsonValue>& Value, const FString& WidgetPath);
+// The same for a key already looked up: its FindMimicKey entry.
+struct FMimicKey;
+void Decorate(const TSharedRef<SWidget>& Widget, const FString& Key, const FMimicKey* KeyEntry, const TSharedPtr<FJsonValue>& Value, const FString& WidgetPath);
 
 // The active timer of an "OnTick" command: runs Command through Python on every frame, with a
 // warning per run while LogOnTickWarnings is set. Never stops its timer.

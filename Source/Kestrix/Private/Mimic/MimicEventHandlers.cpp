@@ -11,6 +11,12 @@
 
 namespace
 {
+	const FString& ButtonWidgetPathPlaceholder()
+	{
+		static const FString Placeholder(TEXT("%WidgetPath"));
+		return Placeholder;
+	}
+
 	// Every "%" of the command replaced by the value text, then run; nothing for an empty command.
 	void RunWithValue(const FString& Command, const FString& ValueText)
 	{
@@ -91,7 +97,12 @@ FString FillPlaceholder(const FString& Command, const FString& Placeholder, cons
 
 FString MakeButtonCommand(const FString& Command, const FString& ButtonWidgetPath)
 {
-	return FillPlaceholder(Command, TEXT("%WidgetPath"), QuotedValueText(ButtonWidgetPath));
+	return FillPlaceholder(Command, ButtonWidgetPathPlaceholder(), QuotedValueText(ButtonWidgetPath));
+}
+
+bool HoldsWidgetPathPlaceholder(const FString& Command)
+{
+	return Command.Contains(ButtonWidgetPathPlaceholder(), ESearchCase::IgnoreCase);
 }
 
 FReply HandleButtonClicked(FString Command)

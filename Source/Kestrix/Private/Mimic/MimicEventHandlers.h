@@ -39,6 +39,8 @@ FString FillPlaceholder(const FString& Command, const FString& Placeholder, cons
 
 // A button's command as it is kept: "%WidgetPath" replaced by the button's WidgetPath in double quotes.
 FString MakeButtonCommand(const FString& Command, const FString& ButtonWidgetPath);
+// Whether the command holds "%WidgetPath" in any letter case, so that MakeButtonCommand changes it.
+bool HoldsWidgetPathPlaceholder(const FString& Command);
 
 // The handlers of the simple events. A handler runs nothing for an empty command.
 

@@ -30,9 +30,9 @@ namespace
 	// The engine's one null widget stands in every empty slot of every window, so sub-content
 	// built with it as parent must not decorate or name it: a leading attribute or "Aka" of
 	// such content is reported and skipped.
-	bool SkipFieldOfNullWidget(const FString& Key, const TSharedRef<SWidget>& Parent, int32 Depth, const FString& ParentPath)
+	bool SkipFieldOfNullWidget(const FString& Key, const FMimicKey* KeyEntry, const TSharedRef<SWidget>& Parent, int32 Depth, const FString& ParentPath)
 	{
-		if (Parent != SNullWidget::NullWidget || !(IsDecorateKey(Key) || IsID(Key)))
+		if (Parent != SNullWidget::NullWidget || !KeyEntry || !(KeyEntry->bDecorate || KeyEntry->bID))
 		{
 			return false;
 		}
@@ -42,8 +42,8 @@ namespace
 
 	// A widget type key: builds the widget through its type builder, then every field of its
 	// object with the new widget as parent. Returns Parent when nothing was built.
-	TSharedRef<SWidget> BuildWidget(const FString& Key, const FJsonValue& Value, const TSharedRef<SWidget>& Parent, int32 Depth,
-		const FString& ParentPath, SMimicWidget* Host)
+	TSharedRef<SWidget> BuildWidget(const FString& Key, const FMimicWidgetType& Type, const FJsonValue& Value, const TSharedRef<SWidget>& Parent,
+		int32 Depth, const FString& ParentPath, SMimicWidget* Host)
 	{
 		const TSharedPtr<FJsonObject>* WidgetObject = nullptr;
 		if (!Value.TryGetObject(WidgetObject))
@@ -51,7 +51,7 @@ namespace
 			UE_LOG(Mimic, Warning, TEXT("%sSlate %s 's Value Type should be EJson::Object"), *TabIndent(Depth), *Key);
 			return Parent;
 		}
-		const TSharedPtr<SWidget> Built = BuildWidgetOfType(Key, *WidgetObject, Parent, Depth, ParentPath, Host);
+		const TSharedPtr<SWidget> Built = BuildWidgetOfType(Type, *WidgetObject, Parent, Depth, ParentPath, Host);
 		if (!Built.IsValid() || Built == Parent)
 		{
 			return Parent;
@@ -65,18 +65,17 @@ namespace
 		return Widget;
 	}
 
-	void HandleUnknownKey(const FString& Key, const SWidget& Parent, int32 Depth)
+	void HandleUnknownKey(const FString& Key, const FMimicKey* KeyEntry, const SWidget& Parent, int32 Depth)
 	{
-		const FString ParentType = Parent.GetTypeAsString();
-		if (IsInbornDecorate(ParentType, Key))
+		if (IsInbornDecorate(Parent.GetType(), Key, KeyEntry))
 		{
 			if (FToolsSettings::Get().bLogCreateWidget)
 			{
-				UE_LOG(Mimic, Log, TEXT("InbornDecorate: %s @ %s regard as handled.."), *Key, *ParentType);
+				UE_LOG(Mimic, Log, TEXT("InbornDecorate: %s @ %s regard as handled.."), *Key, *Parent.GetTypeAsString());
 			}
 			return;
 		}
-		UE_LOG(Mimic, Warning, TEXT("%sNot Supported KeyName: %s @ %s"), *TabIndent(Depth), *Key, *ParentType);
+		UE_LOG(Mimic, Warning, TEXT("%sNot Supported KeyName: %s @ %s"), *TabIndent(Depth), *Key, *Parent.GetTypeAsString());
 	}
 }
 
@@ -155,15 +154,16 @@ TSharedRef<SWidget> BuildRootWidget(const FString& ToolPath, const FString& Fiel
 TSharedRef<SWidget> Build(const FString& Key, const TSharedPtr<FJsonValue>& Value, const TSharedRef<SWidget>& Parent, int32 Depth, const FString& ParentPath, SMimicWidget* Host)
 {
 	TraceBuildCall(Key, *Parent, Depth, ParentPath);
-	if (SkipFieldOfNullWidget(Key, Parent, Depth, ParentPath))
+	const FMimicKey* KeyEntry = FindMimicKey(Key);
+	if (SkipFieldOfNullWidget(Key, KeyEntry, Parent, Depth, ParentPath))
 	{
 		return Parent;
 	}
-	if (IsDecorateKey(Key))
+	if (KeyEntry && KeyEntry->bDecorate)
 	{
-		Decorate(Parent, Key, Value, ParentPath);
+		Decorate(Parent, Key, KeyEntry, Value, ParentPath);
 	}
-	else if (IsID(Key))
+	else if (KeyEntry && KeyEntry->bID)
 	{
 		AddWidgetByAka(Value, Parent, Host, Key, ParentPath);
 	}
@@ -175,13 +175,13 @@ TSharedRef<SWidget> Build(const FString& Key, const TSharedPtr<FJsonValue>& Valu
 	{
 		BuildContent(Key, Value, Parent, Depth, ParentPath, Host);
 	}
-	else if (IsSupportedWidget(Key))
+	else if (KeyEntry && KeyEntry->WidgetType)
 	{
-		return BuildWidget(Key, *Value, Parent, Depth, ParentPath, Host);
+		return BuildWidget(Key, *KeyEntry->WidgetType, *Value, Parent, Depth, ParentPath, Host);
 	}
 	else
 	{
-		HandleUnknownKey(Key, *Parent, Depth);
+		HandleUnknownKey(Key, KeyEntry, *Parent, Depth);
 	}
 	return Parent;
 }

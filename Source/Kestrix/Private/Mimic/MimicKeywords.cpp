@@ -41,7 +41,7 @@ namespace
 		TArray<FString> Keys;
 	};
 
-	// Widget type to the keys consumed for it; InbornIndex works them into hash sets once.
+	// Widget type to the keys consumed for it; KeyIndex files them under their keys once.
 	const TArray<FInbornRow> InbornRows = {
 		{ EInbornRowKind::Equals, { TEXT("SGridPanel") }, { TEXT("Column_Row") } },
 		{ EInbornRowKind::Equals, { TEXT("SUniformGridPanel") }, { TEXT("Column_Row") } },
@@ -96,26 +96,27 @@ namespace
 	// The key accepted for every widget type when no row holds.
 	const TCHAR* const AnyTypeKey = TEXT("OnTick");
 
-	// The rows worked out once into hash sets: the keys of each type named whole, the keys of each
-	// type prefix, the prefixes under which any key counts, and the keys that count under any type.
-	struct FInbornIndex
+	// Every key of the tables with what it is, and what the inborn rows say apart from their keys:
+	// the type name beginnings under which any key counts, and the old list selection key.
+	struct FKeyIndex
 	{
-		struct FPrefixKeys
-		{
-			FString Prefix;
-			TSet<FString> Keys;
-		};
-
-		TMap<FString, TSet<FString>> KeysOfType;
-		TArray<FPrefixKeys> KeysOfPrefix;
+		TMap<FString, FMimicKey> Keys;
 		TArray<FString> AnyKeyPrefixes;
-		TSet<FString> AnyTypeKeys;
 		FString DeprecatedPrefix;
 		FString DeprecatedKey;
 
-		FInbornIndex()
+		FKeyIndex()
 		{
-			AnyTypeKeys.Add(AnyTypeKey);
+			for (const FString& Key : DecorateKeys)
+			{
+				Keys.FindOrAdd(Key).bDecorate = true;
+			}
+			Keys.FindOrAdd(TEXT("Aka")).bID = true;
+			for (const FMimicWidgetType& Type : GetMimicWidgetTypes())
+			{
+				Keys.FindOrAdd(Type.Key).WidgetType = &Type;
+			}
+			Keys.FindOrAdd(AnyTypeKey).bInbornForAnyType = true;
 			for (const FInbornRow& Row : InbornRows)
 			{
 				AddRow(Row);
@@ -127,20 +128,26 @@ namespace
 			switch (Row.Kind)
 			{
 			case EInbornRowKind::Equals:
-				for (const FString& Type : Row.Types)
+				for (const FString& Key : Row.Keys)
 				{
-					KeysOfType.FindOrAdd(Type).Append(Row.Keys);
+					for (const FString& Type : Row.Types)
+					{
+						Keys.FindOrAdd(Key).InbornTypes.AddUnique(FName(Type));
+					}
 				}
 				break;
 			case EInbornRowKind::Prefix:
-				for (const FString& Type : Row.Types)
+				for (const FString& Key : Row.Keys)
 				{
-					FindOrAddPrefix(Type).Append(Row.Keys);
+					Keys.FindOrAdd(Key).InbornTypePrefixes.Append(Row.Types);
 				}
 				break;
 			case EInbornRowKind::PrefixOrKey:
 				AnyKeyPrefixes.Append(Row.Types);
-				AnyTypeKeys.Append(Row.Keys);
+				for (const FString& Key : Row.Keys)
+				{
+					Keys.FindOrAdd(Key).bInbornForAnyType = true;
+				}
 				break;
 			case EInbornRowKind::DeprecatedSelectionKey:
 				DeprecatedPrefix = Row.Types[0];
@@ -149,62 +156,51 @@ namespace
 			}
 		}
 
-		TSet<FString>& FindOrAddPrefix(const FString& Prefix)
+		// The type name as text only for the beginnings, after the tests by name.
+		bool Holds(FName WidgetTypeName, const FMimicKey* Entry) const
 		{
-			for (FPrefixKeys& Entry : KeysOfPrefix)
-			{
-				if (Entry.Prefix == Prefix)
-				{
-					return Entry.Keys;
-				}
-			}
-			return KeysOfPrefix.Add_GetRef(FPrefixKeys{ Prefix, {} }).Keys;
-		}
-
-		bool Holds(const FString& WidgetTypeName, const FString& Key) const
-		{
-			if (AnyTypeKeys.Contains(Key))
+			if (Entry && (Entry->bInbornForAnyType || Entry->InbornTypes.Contains(WidgetTypeName)))
 			{
 				return true;
 			}
-			if (const TSet<FString>* Keys = KeysOfType.Find(WidgetTypeName); Keys && Keys->Contains(Key))
-			{
-				return true;
-			}
+			const FString TypeText = WidgetTypeName.ToString();
 			for (const FString& Prefix : AnyKeyPrefixes)
 			{
-				if (WidgetTypeName.StartsWith(Prefix, ESearchCase::IgnoreCase))
+				if (TypeText.StartsWith(Prefix, ESearchCase::IgnoreCase))
 				{
 					return true;
 				}
 			}
-			for (const FPrefixKeys& Entry : KeysOfPrefix)
+			if (Entry)
 			{
-				if (WidgetTypeName.StartsWith(Entry.Prefix, ESearchCase::IgnoreCase) && Entry.Keys.Contains(Key))
+				for (const FString& Prefix : Entry->InbornTypePrefixes)
 				{
-					return true;
+					if (TypeText.StartsWith(Prefix, ESearchCase::IgnoreCase))
+					{
+						return true;
+					}
 				}
 			}
 			return false;
 		}
 	};
 
-	const FInbornIndex& InbornIndex()
+	const FKeyIndex& KeyIndex()
 	{
-		static const FInbornIndex Index;
+		static const FKeyIndex Index;
 		return Index;
 	}
+}
 
-	const TSet<FString>& DecorateKeySet()
-	{
-		static const TSet<FString> Keys(DecorateKeys);
-		return Keys;
-	}
+const FMimicKey* FindMimicKey(const FString& Key)
+{
+	return KeyIndex().Keys.Find(Key);
 }
 
 bool IsDecorateKey(const FString& Key)
 {
-	return DecorateKeySet().Contains(Key);
+	const FMimicKey* Entry = FindMimicKey(Key);
+	return Entry && Entry->bDecorate;
 }
 
 bool IsID(const FString& Key)
@@ -227,11 +223,16 @@ bool IsBehavior(const FString& Key)
 
 bool IsInbornDecorate(const FString& WidgetTypeName, const FString& Key)
 {
-	const FInbornIndex& Index = InbornIndex();
+	return IsInbornDecorate(FName(WidgetTypeName), Key, FindMimicKey(Key));
+}
+
+bool IsInbornDecorate(FName WidgetTypeName, const FString& Key, const FMimicKey* KeyEntry)
+{
+	const FKeyIndex& Index = KeyIndex();
 	// A list view given the old selection key is told so, and the key still counts.
-	if (Key == Index.DeprecatedKey && WidgetTypeName.StartsWith(Index.DeprecatedPrefix, ESearchCase::IgnoreCase))
+	if (Key == Index.DeprecatedKey && WidgetTypeName.ToString().StartsWith(Index.DeprecatedPrefix, ESearchCase::IgnoreCase))
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("Key words \"OnSelectedChanged\" as been deprecated, Please use \"OnSelectionChanged\" instead."));
 	}
-	return Index.Holds(WidgetTypeName, Key);
+	return Index.Holds(WidgetTypeName, KeyEntry);
 }

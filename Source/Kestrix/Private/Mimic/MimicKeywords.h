@@ -9,6 +9,25 @@
 // The attribute keys handed to Decorate. Only membership counts.
 extern const TArray<FString> DecorateKeys;
 
+// Everything the builder asks about one key of a widget object, found with one lookup ignoring case:
+// whether it is a common attribute, the name key or a widget type key, and which widget types
+// consume it on their own (see IsInbornDecorate).
+struct FMimicKey
+{
+	bool bDecorate = false;
+	bool bID = false;
+	const FMimicWidgetType* WidgetType = nullptr;
+	// Consumed whatever the type.
+	bool bInbornForAnyType = false;
+	// The type names that consume it, compared as names (ignoring case).
+	TArray<FName> InbornTypes;
+	// The type name beginnings under which it is consumed, ignoring case.
+	TArray<FString> InbornTypePrefixes;
+};
+
+// The key's entry; null for a key that none of the tables names.
+const FMimicKey* FindMimicKey(const FString& Key);
+
 // A key of DecorateKeys, ignoring case.
 bool IsDecorateKey(const FString& Key);
 // The name key "Aka", ignoring case.
@@ -23,3 +42,5 @@ bool IsBehavior(const FString& Key);
 // so that meeting it again while walking the object needs no warning. WidgetTypeName is the
 // engine's type name, template text included ("SListView<TSharedPtr<FString>>").
 bool IsInbornDecorate(const FString& WidgetTypeName, const FString& Key);
+// The same for a key already looked up (its FindMimicKey entry, null or not) and the type's name.
+bool IsInbornDecorate(FName WidgetTypeName, const FString& Key, const FMimicKey* KeyEntry);

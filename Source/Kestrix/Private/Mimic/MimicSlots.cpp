@@ -243,53 +243,54 @@ namespace
 	bool AddToPanelSlot(const TSharedRef<SWidget>& Child, SWidget& Parent, const TSharedPtr<FJsonObject>& Element,
 		const TArray<float>& Padding, bool bAutoHeight, bool bAutoWidth, EHorizontalAlignment HAlign, EVerticalAlignment VAlign, float FillWidth, float FillHeight)
 	{
-		if (SGridPanel* Grid = CastWidget<SGridPanel>(Parent))
+		const FMimicTypedWidget Panel(Parent);
+		if (SGridPanel* Grid = Panel.As<SGridPanel>())
 		{
 			return AddToGridSlot(Child, *Grid, Element, Padding);
 		}
-		if (SUniformGridPanel* UniformGrid = CastWidget<SUniformGridPanel>(Parent))
+		if (SUniformGridPanel* UniformGrid = Panel.As<SUniformGridPanel>())
 		{
 			return AddToUniformGridSlot(Child, *UniformGrid, Element);
 		}
-		if (SUniformWrapPanel* WrapPanel = CastWidget<SUniformWrapPanel>(Parent))
+		if (SUniformWrapPanel* WrapPanel = Panel.As<SUniformWrapPanel>())
 		{
 			WrapPanel->AddSlot()[Child];
 			if (FToolsSettings::Get().bLogCreateWidget) { UE_LOG(Mimic, Log, TEXT("AttachWidget to SUniformWrapPanel.")); }
 			return true;
 		}
-		if (SScrollBox* ScrollBox = CastWidget<SScrollBox>(Parent))
+		if (SScrollBox* ScrollBox = Panel.As<SScrollBox>())
 		{
 			SScrollBox::FScopedWidgetSlotArguments Slot = ScrollBox->AddSlot();
 			if (!Padding.IsEmpty()) { ApplySlotPadding(Slot, Padding); }
 			Slot[Child];
 			return true;
 		}
-		if (SVerticalBox* VerticalBox = CastWidget<SVerticalBox>(Parent))
+		if (SVerticalBox* VerticalBox = Panel.As<SVerticalBox>())
 		{
 			AddToVerticalBoxSlot(Child, *VerticalBox, Padding, bAutoHeight, HAlign, VAlign, FillHeight);
 			return true;
 		}
-		SHorizontalBox* HorizontalBox = CastWidget<SHorizontalBox>(Parent);
+		SHorizontalBox* HorizontalBox = Panel.As<SHorizontalBox>();
 		if (!HorizontalBox)
 		{
-			HorizontalBox = CastWidget<SHeader>(Parent);
+			HorizontalBox = Panel.As<SHeader>();
 		}
 		if (HorizontalBox)
 		{
 			AddToHorizontalBoxSlot(Child, *HorizontalBox, Padding, bAutoWidth, HAlign, VAlign, FillWidth);
 			return true;
 		}
-		if (SOverlay* Overlay = CastWidget<SOverlay>(Parent))
+		if (SOverlay* Overlay = Panel.As<SOverlay>())
 		{
 			AddToOverlaySlot(Child, *Overlay, Padding, HAlign, VAlign);
 			return true;
 		}
-		if (SCanvas* Canvas = CastWidget<SCanvas>(Parent))
+		if (SCanvas* Canvas = Panel.As<SCanvas>())
 		{
 			AddToCanvasSlot(Child, *Canvas, *Element, HAlign, VAlign);
 			return true;
 		}
-		if (SSplitter* Splitter = CastWidget<SSplitter>(Parent))
+		if (SSplitter* Splitter = Panel.As<SSplitter>())
 		{
 			AddToSplitterSlot(Child, *Splitter, *Element);
 			return true;
@@ -320,7 +321,12 @@ void BuildSlots(const FString& Key, const TSharedPtr<FJsonValue>& Value, const T
 			UE_LOG(Mimic, Log, TEXT("%sSlots Element should be Object Type, KeyName: %s  parent: %s"), *TabIndent(Depth), *Key, *Parent->GetTypeAsString());
 			continue;
 		}
-		BuildSlotElement(*ElementObject, SlotsPath + TEXT("_") + FString::FromInt(Index), Parent, Depth, Host);
+		FString ElementPath;
+		ElementPath.Reserve(SlotsPath.Len() + 12);
+		ElementPath += SlotsPath;
+		ElementPath += TEXT("_");
+		ElementPath += FString::FromInt(Index);
+		BuildSlotElement(*ElementObject, ElementPath, Parent, Depth, Host);
 	}
 }
 

@@ -119,9 +119,13 @@ namespace
 
 TSharedRef<SWidget> ParseSButton(TSharedPtr<FJsonObject> WidgetObject, FString ParentPath, SMimicWidget* Host)
 {
-	const FString ButtonPath = ParentPath / TEXT("SButton");
 	const FLinearColor ButtonColor = ReadColor(WidgetObject, TEXT("ButtonColorAndOpacity"), FLinearColor::White);
-	const FString Command = MakeButtonCommand(ReadCommand(WidgetObject, TEXT("OnClick")), ButtonPath);
+	FString Command = ReadCommand(WidgetObject, TEXT("OnClick"));
+	// Only a command that names the button needs its path.
+	if (HoldsWidgetPathPlaceholder(Command))
+	{
+		Command = MakeButtonCommand(Command, ParentPath / TEXT("SButton"));
+	}
 
 	// Without a usable "TextStyle" the button keeps the text style it has by default.
 	const FTextBlockStyle* TextStyle = ReadWidgetStyle<FTextBlockStyle>(WidgetObject, TEXT("TextStyle"));

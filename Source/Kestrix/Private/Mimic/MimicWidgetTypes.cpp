@@ -1,5 +1,6 @@
 #include "Mimic/MimicWidgetTypes.h"
 #include "Mimic/MimicGenerator.h"
+#include "Mimic/MimicKeywords.h"
 #include "Mimic/MimicLog.h"
 #include "Mimic/MimicWidgetBuilders.h"
 #include "IDetailsView.h"
@@ -232,22 +233,55 @@ namespace
 		return Table;
 	}
 
-	// The rows by tool-file key and by reported type name; the string keys ignore case, as do names.
+	// The rows by reported type name, as text and as a name; the text ignores case, as do names.
+	// Every cast asks for the row of a widget's name, so the names are kept in an open table of
+	// their comparison indices, found in about one probe.
 	struct FWidgetTypeIndex
 	{
-		TMap<FString, const FMimicWidgetType*> ByKey;
-		TMap<FName, const FMimicWidgetType*> ByReportedName;
+		struct FNameSlot
+		{
+			uint32 NameIndex = 0;
+			const FMimicWidgetType* Type = nullptr;
+		};
+		static constexpr uint32 NameSlots = 256;
+
+		FNameSlot ByReportedName[NameSlots];
 		TMap<FString, const FMimicWidgetType*> ByReportedText;
 
 		FWidgetTypeIndex()
 		{
 			for (const FMimicWidgetType& Type : TypeTable())
 			{
-				ByKey.Add(Type.Key, &Type);
 				for (const FMimicWidgetClass& Class : Type.Classes)
 				{
-					ByReportedName.Add(Class.ReportedName, &Type);
+					AddReportedName(Class.ReportedName, Type);
 					ByReportedText.Add(Class.ReportedName.ToString(), &Type);
+				}
+			}
+		}
+
+		static uint32 FirstSlot(uint32 NameIndex) { return (NameIndex * 2654435761u) >> 24; }
+
+		// A name reported by two classes takes the later row.
+		void AddReportedName(FName Name, const FMimicWidgetType& Type)
+		{
+			static_assert(NameSlots == 1u << 8, "FirstSlot keeps the top 8 bits");
+			uint32 Slot = FirstSlot(Name.GetComparisonIndex());
+			while (ByReportedName[Slot].Type && ByReportedName[Slot].NameIndex != Name.GetComparisonIndex())
+			{
+				Slot = (Slot + 1) % NameSlots;
+			}
+			ByReportedName[Slot] = { Name.GetComparisonIndex(), &Type };
+		}
+
+		const FMimicWidgetType* Find(FName Name) const
+		{
+			for (uint32 Slot = FirstSlot(Name.GetComparisonIndex());; Slot = (Slot + 1) % NameSlots)
+			{
+				const FNameSlot& Entry = ByReportedName[Slot];
+				if (!Entry.Type || Entry.NameIndex == Name.GetComparisonIndex())
+				{
+					return Entry.Type;
 				}
 			}
 		}
@@ -273,13 +307,18 @@ const TArray<FMimicWidgetType>& GetMimicWidgetTypes()
 
 const FMimicWidgetType* FindWidgetTypeByKey(const FString& Key)
 {
-	return FindIn(TypeIndex().ByKey, Key);
+	const FMimicKey* Found = FindMimicKey(Key);
+	return Found ? Found->WidgetType : nullptr;
 }
 
 const FMimicWidgetType* FindWidgetTypeByReportedName(FName TypeName)
 {
-	const FMimicWidgetType* const* Found = TypeIndex().ByReportedName.Find(TypeName);
-	return Found ? *Found : nullptr;
+	return TypeIndex().Find(TypeName);
+}
+
+const FMimicWidgetType* FindWidgetType(const SWidget& Widget)
+{
+	return TypeIndex().Find(Widget.GetType());
 }
 
 const FMimicWidgetType* FindWidgetTypeByReportedName(const FString& TypeName)
@@ -306,8 +345,12 @@ bool IsCompoundWidgetType(const FString& TypeName)
 
 bool IsWidgetOfClass(const SWidget& Widget, FMimicWidgetClassId Class)
 {
+	return IsWidgetOfClass(Widget, FindWidgetType(Widget), Class);
+}
+
+bool IsWidgetOfClass(const SWidget& Widget, const FMimicWidgetType* Type, FMimicWidgetClassId Class)
+{
 	const FName ReportedName = Widget.GetType();
-	const FMimicWidgetType* Type = FindWidgetTypeByReportedName(ReportedName);
 	if (!Type)
 	{
 		return false;
@@ -335,5 +378,11 @@ TSharedPtr<SWidget> BuildWidgetOfType(const FString& Key, const TSharedPtr<FJson
 		UE_LOG(Mimic, Error, TEXT("%sSlate %s 's Value Type not implement"), *TabIndent(Depth), *Key);
 		return nullptr;
 	}
-	return Type->Builder(FMimicBuildCall{ WidgetObject, Parent, Depth, ParentPath, Host });
+	return BuildWidgetOfType(*Type, WidgetObject, Parent, Depth, ParentPath, Host);
+}
+
+TSharedPtr<SWidget> BuildWidgetOfType(const FMimicWidgetType& Type, const TSharedPtr<FJsonObject>& WidgetObject, const TSharedRef<SWidget>& Parent,
+	int32 Depth, const FString& ParentPath, SMimicWidget* Host)
+{
+	return Type.Builder(FMimicBuildCall{ WidgetObject, Parent, Depth, ParentPath, Host });
 }

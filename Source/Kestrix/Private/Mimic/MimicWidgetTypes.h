@@ -102,9 +102,14 @@ bool IsSupportContent(const FString& WidgetTypeName);
 // compound widget's setters, ignoring case.
 bool IsCompoundWidgetType(const FString& TypeName);
 
+// The row of the widget's reported type name; null for a widget that no row creates.
+const FMimicWidgetType* FindWidgetType(const SWidget& Widget);
+
 // Whether the widget may be used as the class: a row creates it as that class under the type name it
-// reports, or the class is the compound widget and the row is compound.
+// reports, or the class is the compound widget and the row is compound. Type is the widget's row
+// (FindWidgetType), for callers that test one widget against several classes.
 bool IsWidgetOfClass(const SWidget& Widget, FMimicWidgetClassId Class);
+bool IsWidgetOfClass(const SWidget& Widget, const FMimicWidgetType* Type, FMimicWidgetClassId Class);
 
 // The one checked cast of the builder and the data object: the widget as WidgetType, or null when
 // IsWidgetOfClass says it is not one.
@@ -126,8 +131,26 @@ TSharedPtr<WidgetType> CastWidget(const TSharedPtr<SWidget>& Widget)
 	return Widget && IsWidgetOfClass(*Widget, MimicWidgetClassId<WidgetType>()) ? StaticCastSharedPtr<WidgetType>(Widget) : TSharedPtr<WidgetType>();
 }
 
+// A widget with its row looked up once, for a chain of casts of the same widget.
+struct FMimicTypedWidget
+{
+	explicit FMimicTypedWidget(SWidget& InWidget) : Widget(InWidget), Type(FindWidgetType(InWidget)) {}
+
+	template <typename WidgetType>
+	WidgetType* As() const
+	{
+		return IsWidgetOfClass(Widget, Type, MimicWidgetClassId<WidgetType>()) ? static_cast<WidgetType*>(&Widget) : nullptr;
+	}
+
+	SWidget& Widget;
+	const FMimicWidgetType* Type;
+};
+
 // Calls the type builder that Key selects (ignoring case) with the widget object and what its row
 // takes. Returns the new widget, or null when the row builds nothing (the caller then keeps the
 // parent and visits none of the object's fields); an unknown key is an Error.
 TSharedPtr<SWidget> BuildWidgetOfType(const FString& Key, const TSharedPtr<FJsonObject>& WidgetObject, const TSharedRef<SWidget>& Parent,
+	int32 Depth, const FString& ParentPath, SMimicWidget* Host);
+// The same for a type already found.
+TSharedPtr<SWidget> BuildWidgetOfType(const FMimicWidgetType& Type, const TSharedPtr<FJsonObject>& WidgetObject, const TSharedRef<SWidget>& Parent,
 	int32 Depth, const FString& ParentPath, SMimicWidget* Host);
