@@ -234,18 +234,9 @@ namespace
 	}
 
 	// The rows by reported type name, as text and as a name; the text ignores case, as do names.
-	// Every cast asks for the row of a widget's name, so the names are kept in an open table of
-	// their comparison indices, found in about one probe.
 	struct FWidgetTypeIndex
 	{
-		struct FNameSlot
-		{
-			uint32 NameIndex = 0;
-			const FMimicWidgetType* Type = nullptr;
-		};
-		static constexpr uint32 NameSlots = 256;
-
-		FNameSlot ByReportedName[NameSlots];
+		TMap<FName, const FMimicWidgetType*> ByReportedName;
 		TMap<FString, const FMimicWidgetType*> ByReportedText;
 
 		FWidgetTypeIndex()
@@ -254,36 +245,16 @@ namespace
 			{
 				for (const FMimicWidgetClass& Class : Type.Classes)
 				{
-					AddReportedName(Class.ReportedName, Type);
+					ByReportedName.Add(Class.ReportedName, &Type);
 					ByReportedText.Add(Class.ReportedName.ToString(), &Type);
 				}
 			}
 		}
 
-		static uint32 FirstSlot(uint32 NameIndex) { return (NameIndex * 2654435761u) >> 24; }
-
-		// A name reported by two classes takes the later row.
-		void AddReportedName(FName Name, const FMimicWidgetType& Type)
-		{
-			static_assert(NameSlots == 1u << 8, "FirstSlot keeps the top 8 bits");
-			uint32 Slot = FirstSlot(Name.GetComparisonIndex());
-			while (ByReportedName[Slot].Type && ByReportedName[Slot].NameIndex != Name.GetComparisonIndex())
-			{
-				Slot = (Slot + 1) % NameSlots;
-			}
-			ByReportedName[Slot] = { Name.GetComparisonIndex(), &Type };
-		}
-
 		const FMimicWidgetType* Find(FName Name) const
 		{
-			for (uint32 Slot = FirstSlot(Name.GetComparisonIndex());; Slot = (Slot + 1) % NameSlots)
-			{
-				const FNameSlot& Entry = ByReportedName[Slot];
-				if (!Entry.Type || Entry.NameIndex == Name.GetComparisonIndex())
-				{
-					return Entry.Type;
-				}
-			}
+			const FMimicWidgetType* const* Found = ByReportedName.Find(Name);
+			return Found ? *Found : nullptr;
 		}
 	};
 
