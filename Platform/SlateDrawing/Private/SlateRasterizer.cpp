@@ -315,6 +315,24 @@ namespace
 			pango_cairo_show_layout(Cairo, Layout);
 		}
 	}
+
+	// A straight-alpha colour from one of cairo's premultiplied ARGB pixels. Opaque pixels, most
+	// of a window, keep their channels as they are (dividing by 255 would give them back), and
+	// clear pixels are all zero, so only the pixels in between pay for the divisions.
+	FColor StraightColor(uint32 Pixel)
+	{
+		const uint8 A = (uint8)(Pixel >> 24);
+		if (A == 255)
+		{
+			return FColor((uint8)(Pixel >> 16), (uint8)(Pixel >> 8), (uint8)Pixel, A);
+		}
+		if (A == 0)
+		{
+			return FColor(0, 0, 0, 0);
+		}
+		const auto Unpremultiply = [A](uint32 Channel) { return (uint8)FMath::Min<uint32>(255u, (Channel * 255u + A / 2u) / A); };
+		return FColor(Unpremultiply((Pixel >> 16) & 0xff), Unpremultiply((Pixel >> 8) & 0xff), Unpremultiply(Pixel & 0xff), A);
+	}
 }
 
 bool FSlateRasterizer::Draw(const FSlateWindowElementList& ElementList, const FVector2D& AreaOrigin, const FIntPoint& Size, TArray<FColor>& OutPixels)
@@ -360,10 +378,7 @@ bool FSlateRasterizer::Draw(const FSlateWindowElementList& ElementList, const FV
 		const uint32* Row = reinterpret_cast<const uint32*>(Data + (size_t)Y * (size_t)Stride);
 		for (int32 X = 0; X < Size.X; ++X)
 		{
-			const uint32 Pixel = Row[X];
-			const uint8 A = (uint8)(Pixel >> 24);
-			const auto Unpremultiply = [A](uint32 Channel) { return A == 0 ? (uint8)0 : (uint8)FMath::Min<uint32>(255u, (Channel * 255u + A / 2u) / A); };
-			OutPixels[Y * Size.X + X] = FColor(Unpremultiply((Pixel >> 16) & 0xff), Unpremultiply((Pixel >> 8) & 0xff), Unpremultiply(Pixel & 0xff), A);
+			OutPixels[Y * Size.X + X] = StraightColor(Row[X]);
 		}
 	}
 	cairo_surface_destroy(Surface);
