@@ -10,10 +10,11 @@ void SButton::Construct(const FArguments& InArgs)
 	ClickMethod = InArgs._ClickMethod;
 	bIsFocusable = InArgs._IsFocusable;
 	OnClicked = InArgs._OnClicked;
-	OnPressed = InArgs._OnPressed;
-	OnReleased = InArgs._OnReleased;
-	OnHovered = InArgs._OnHovered;
-	OnUnhovered = InArgs._OnUnhovered;
+	if (InArgs._OnPressed.IsBound() || InArgs._OnReleased.IsBound() || InArgs._OnHovered.IsBound() || InArgs._OnUnhovered.IsBound())
+	{
+		PressAndHoverEvents = std::make_unique<FPressAndHoverEvents>(
+			FPressAndHoverEvents{ InArgs._OnPressed, InArgs._OnReleased, InArgs._OnHovered, InArgs._OnUnhovered });
+	}
 
 	TSharedRef<SWidget> Content = InArgs._Content.Widget;
 	if (Content == SNullWidget::NullWidget && InArgs._Text.IsSet())
@@ -65,7 +66,7 @@ FReply SButton::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEve
 		return FReply::Unhandled();
 	}
 	bIsPressed = true;
-	OnPressed.ExecuteIfBound();
+	if (PressAndHoverEvents) { PressAndHoverEvents->OnPressed.ExecuteIfBound(); }
 	if (ClickMethod == EButtonClickMethod::MouseDown)
 	{
 		bIsPressed = false;
@@ -86,7 +87,7 @@ FReply SButton::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent
 		return FReply::Unhandled();
 	}
 	bIsPressed = false;
-	OnReleased.ExecuteIfBound();
+	if (PressAndHoverEvents) { PressAndHoverEvents->OnReleased.ExecuteIfBound(); }
 	if (IsEnabled() && ClickMethod != EButtonClickMethod::MouseDown)
 	{
 		return ExecuteOnClick();
@@ -97,14 +98,14 @@ FReply SButton::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent
 void SButton::OnMouseEnter(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
 {
 	SBorder::OnMouseEnter(MyGeometry, MouseEvent);
-	OnHovered.ExecuteIfBound();
+	if (PressAndHoverEvents) { PressAndHoverEvents->OnHovered.ExecuteIfBound(); }
 }
 
 void SButton::OnMouseLeave(const FPointerEvent& MouseEvent)
 {
 	SBorder::OnMouseLeave(MouseEvent);
 	bIsPressed = false;
-	OnUnhovered.ExecuteIfBound();
+	if (PressAndHoverEvents) { PressAndHoverEvents->OnUnhovered.ExecuteIfBound(); }
 }
 
 void SButton::DescribeState(FWidgetDumpFields& OutFields) const

@@ -84,8 +84,15 @@ private:
 	bool bIsFocusable = true;
 	bool bIsPressed = false;
 	FOnClicked OnClicked;
-	FSimpleDelegate OnPressed;
-	FSimpleDelegate OnReleased;
-	FSimpleDelegate OnHovered;
-	FSimpleDelegate OnUnhovered;
+
+	// The press and hover events; few buttons bind any, so they are made only for one that does.
+	// Held inline they took a quarter of the button and put it among the large allocations.
+	struct FPressAndHoverEvents
+	{
+		FSimpleDelegate OnPressed;
+		FSimpleDelegate OnReleased;
+		FSimpleDelegate OnHovered;
+		FSimpleDelegate OnUnhovered;
+	};
+	std::unique_ptr<FPressAndHoverEvents> PressAndHoverEvents;
 };
