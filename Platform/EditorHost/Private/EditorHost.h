@@ -65,8 +65,8 @@ public:
 	TArray<FLine> Lines;
 };
 
-// Registers the module `editor_host`, through which scripts drive the headless editor.
-void RegisterEditorHostPythonModule(FMemoryOutputDevice& LogMemory);
+// Gives the module `editor_host`, through which scripts drive the headless editor, the log it reads.
+void ConnectEditorHostLog(FMemoryOutputDevice& LogMemory);
 
 // Opens the tool file as a tool window and writes its picture through the plug-in's scripting
 // API, as a script would; prints the picture's path. Returns the exit code.

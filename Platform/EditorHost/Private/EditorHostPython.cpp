@@ -112,10 +112,11 @@ int32 SnapshotTool(const FString& ToolPath, const FIntPoint& Size, const FString
 	}
 }
 
-void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
+// Python builds the module at its first import, so an editor start whose scripts never drive the
+// editor does not pay for its functions.
+PYBIND11_EMBEDDED_MODULE(editor_host, Module)
 {
-	LogMemory = &InLogMemory;
-	py::module_ Module = py::module_::create_extension_module("editor_host", "Drives the headless editor: frames, modules, log and console.", new py::module_::module_def);
+	Module.doc() = "Drives the headless editor: frames, modules, log and console.";
 	Module.def("frames", [](int Count, double DeltaSeconds) { for (int Index = 0; Index < Count; ++Index) { FFrameDriver::AdvanceFrame(DeltaSeconds); } },
 		py::arg("count") = 1, py::arg("delta_seconds") = 1.0 / 60.0, "Advances the virtual clock by whole frames.");
 	Module.def("advance_time", [](double Seconds) { FFrameDriver::AdvanceTime(Seconds); }, py::arg("seconds"), "Runs frames until the time has passed.");
@@ -152,5 +153,6 @@ void RegisterEditorHostPythonModule(FMemoryOutputDevice& InLogMemory)
 	RegisterEditorHostWorldFunctions(Module);
 	RegisterEditorHostMaterialEditorDrivers(Module);
 	RegisterEditorHostSavedDataFunctions(Module);
-	py::module_::import("sys").attr("modules")["editor_host"] = Module;
 }
+
+void ConnectEditorHostLog(FMemoryOutputDevice& InLogMemory) { LogMemory = &InLogMemory; }

@@ -150,7 +150,7 @@ int main(int ArgumentCount, char** ArgumentValues)
 	{
 		FModuleManager::Get().LoadModule(Module);
 	}
-	RegisterEditorHostPythonModule(MemoryDevice);
+	ConnectEditorHostLog(MemoryDevice);
 	FModuleManager::Get().LoadModule(TEXT("Kestrix"));
 	// The main window comes after the editor's modules, as in the engine.
 	FModuleManager::LoadModuleChecked<IMainFrameModule>(TEXT("MainFrame")).CreateDefaultMainFrame(false, false);

@@ -151,12 +151,29 @@ namespace
 	}
 
 	// Compiles the source as given (bytes, so that text that is not UTF-8 becomes a SyntaxError with
-	// its line) and runs it in __main__.
+	// its line), with the checks and flags that compile() applies to bytes. The C call skips what
+	// compile() does first, asking whether the source is an AST node, which builds every AST type
+	// at the first command of a process.
+	py::object CompileBytes(const std::string& Bytes, const FString& Filename)
+	{
+		if (Bytes.find('\0') != std::string::npos)
+		{
+			PyErr_SetString(PyExc_ValueError, "source code string cannot contain null bytes");
+			throw py::error_already_set();
+		}
+		PyCompilerFlags Flags{ PyCF_SOURCE_IS_UTF8, PY_MINOR_VERSION };
+		PyEval_MergeCompilerFlags(&Flags);
+		const py::object Name = FileSystemText(Filename);
+		PyObject* Code = Name ? Py_CompileStringObject(Bytes.c_str(), Name.ptr(), Py_file_input, &Flags, -1) : nullptr;
+		if (!Code) { throw py::error_already_set(); }
+		return py::reinterpret_steal<py::object>(Code);
+	}
+
+	// Compiles the source and runs it in __main__.
 	void CompileAndRun(const FString& Source, const FString& Filename)
 	{
-		py::module_ Builtins = py::module_::import("builtins");
-		py::object Code = Builtins.attr("compile")(py::bytes(Source.ToStd()), FileSystemText(Filename), "exec");
-		Builtins.attr("exec")(Code, py::module_::import("__main__").attr("__dict__"));
+		const py::object Code = CompileBytes(Source.ToStd(), Filename);
+		py::module_::import("builtins").attr("exec")(Code, py::module_::import("__main__").attr("__dict__"));
 	}
 
 	// Runs Body at the boundary between the editor and Python: whatever Python raises, and whatever
