@@ -106,7 +106,7 @@ void UStaticMesh::InitResources()
 {
 	CollisionBVH.Reset();
 	++GeometryRevision;
-	bClosed = false;
+	ClosedSurfaceCache.Reset();
 	RenderData->Bounds = FBoxSphereBounds();
 	if (RenderData->LODResources.Num() == 0) { return; }
 	const FStaticMeshLODResources& LOD = RenderData->LODResources[0];
@@ -124,7 +124,17 @@ void UStaticMesh::InitResources()
 		}
 		RenderData->Bounds.SphereRadius = Radius;
 	}
-	bClosed = IsClosedSurface(Positions, LOD.IndexBuffer.GetIndices());
+}
+
+bool UStaticMesh::IsClosed() const
+{
+	if (!ClosedSurfaceCache.IsSet())
+	{
+		const bool bHasGeometry = RenderData->LODResources.Num() > 0;
+		const FStaticMeshLODResources* LOD = bHasGeometry ? &RenderData->LODResources[0] : nullptr;
+		ClosedSurfaceCache = LOD && IsClosedSurface(LOD->VertexBuffers.PositionVertexBuffer, LOD->IndexBuffer.GetIndices());
+	}
+	return ClosedSurfaceCache.GetValue();
 }
 
 const FTriangleMeshBVH* UStaticMesh::GetCollisionBVH() const

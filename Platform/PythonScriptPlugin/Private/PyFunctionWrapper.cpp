@@ -46,6 +46,7 @@ namespace
 		FPyFunctionInfo* Info;
 		PyObject* Name;
 		PyObject* QualName;
+		// Both made when first read (help(), __doc__): most wrapped functions are only called.
 		PyObject* Doc;
 		// None when a default cannot be written as a Python literal.
 		PyObject* TextSignature;
@@ -388,8 +389,40 @@ namespace
 
 	PyObject* GetName(PyObject* Self, void*) { return Py_NewRef(((FPyFunction*)Self)->Name); }
 	PyObject* GetQualName(PyObject* Self, void*) { return Py_NewRef(((FPyFunction*)Self)->QualName); }
-	PyObject* GetDoc(PyObject* Self, void*) { return Py_NewRef(((FPyFunction*)Self)->Doc); }
-	PyObject* GetTextSignature(PyObject* Self, void*) { return Py_NewRef(((FPyFunction*)Self)->TextSignature); }
+	// Makes the docstring and text signature of a wrapper that has none yet. A function destroyed
+	// before they were read has None for both.
+	bool EnsureDocumentation(FPyFunction* Function)
+	{
+		if (Function->Doc) { return true; }
+		if (!Function->Info->Function)
+		{
+			Function->Doc = Py_NewRef(Py_None);
+			Function->TextSignature = Py_NewRef(Py_None);
+			return true;
+		}
+		FString Doc;
+		FString TextSignature;
+		bool bHasTextSignature = false;
+		BuildDocumentation(*Function->Info, Doc, TextSignature, bHasTextSignature);
+		FPyRef DocText(PyUnicode_FromString(*Doc));
+		FPyRef SignatureText(bHasTextSignature ? PyUnicode_FromString(*TextSignature) : Py_NewRef(Py_None));
+		if (!DocText || !SignatureText) { return false; }
+		Function->Doc = DocText.Release();
+		Function->TextSignature = SignatureText.Release();
+		return true;
+	}
+
+	PyObject* GetDoc(PyObject* Self, void*)
+	{
+		FPyFunction* Function = (FPyFunction*)Self;
+		return EnsureDocumentation(Function) ? Py_NewRef(Function->Doc) : nullptr;
+	}
+
+	PyObject* GetTextSignature(PyObject* Self, void*)
+	{
+		FPyFunction* Function = (FPyFunction*)Self;
+		return EnsureDocumentation(Function) ? Py_NewRef(Function->TextSignature) : nullptr;
+	}
 	PyObject* GetModuleName(PyObject*, void*) { return PyUnicode_FromString("unreal"); }
 
 	PyGetSetDef FunctionGetSets[] = {
@@ -431,16 +464,12 @@ namespace
 		Wrapper->Vectorcall = &FunctionVectorcall;
 		Wrapper->Info = Info;
 		FunctionWrappers()[Function] = Wrapper;
-		FString Doc;
-		FString TextSignature;
-		bool bHasTextSignature = false;
-		BuildDocumentation(*Info, Doc, TextSignature, bHasTextSignature);
 		Wrapper->Name = PyUnicode_FromString(*Info->PythonName);
 		Wrapper->QualName = PyUnicode_FromFormat("%s.%s", *OwnerClass->GetName(), *Info->PythonName);
-		Wrapper->Doc = PyUnicode_FromString(*Doc);
-		Wrapper->TextSignature = bHasTextSignature ? PyUnicode_FromString(*TextSignature) : Py_NewRef(Py_None);
+		Wrapper->Doc = nullptr;
+		Wrapper->TextSignature = nullptr;
 		FPyRef Owned((PyObject*)Wrapper);
-		if (!Wrapper->Name || !Wrapper->QualName || !Wrapper->Doc || !Wrapper->TextSignature) { return nullptr; }
+		if (!Wrapper->Name || !Wrapper->QualName) { return nullptr; }
 		return Owned.Release();
 	}
 }

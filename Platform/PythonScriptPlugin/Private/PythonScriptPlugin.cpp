@@ -151,19 +151,16 @@ namespace
 	}
 
 	// Compiles the source as given (bytes, so that text that is not UTF-8 becomes a SyntaxError with
-	// its line), with the checks and flags that compile() applies to bytes. The C call skips what
-	// compile() does first, asking whether the source is an AST node, which builds every AST type
-	// at the first command of a process.
+	// its line), with the flags that compile() applies to bytes. The C call skips what compile()
+	// does first, asking whether the source is an AST node, which builds every AST type at the first
+	// command of a process. Text holding a null byte, which the C call would cut short, goes to
+	// compile() itself, which refuses it in the words of the Python at hand.
 	py::object CompileBytes(const std::string& Bytes, const FString& Filename)
 	{
-		if (Bytes.find('\0') != std::string::npos)
-		{
-			PyErr_SetString(PyExc_ValueError, "source code string cannot contain null bytes");
-			throw py::error_already_set();
-		}
+		const py::object Name = FileSystemText(Filename);
+		if (Bytes.find('\0') != std::string::npos) { return py::module_::import("builtins").attr("compile")(py::bytes(Bytes), Name, "exec"); }
 		PyCompilerFlags Flags{ PyCF_SOURCE_IS_UTF8, PY_MINOR_VERSION };
 		PyEval_MergeCompilerFlags(&Flags);
-		const py::object Name = FileSystemText(Filename);
 		PyObject* Code = Name ? Py_CompileStringObject(Bytes.c_str(), Name.ptr(), Py_file_input, &Flags, -1) : nullptr;
 		if (!Code) { throw py::error_already_set(); }
 		return py::reinterpret_steal<py::object>(Code);

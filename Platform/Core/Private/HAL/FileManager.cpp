@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,46 @@ namespace fs = std::filesystem;
 namespace
 {
 	fs::path ToPath(const TCHAR* Text) { return fs::path(Text ? Text : ""); }
+
+	// Whether a folder entry is a folder (or a link to one), and whether it is a link.
+	void ClassifyEntry(const dirent& Entry, const std::string& Path, bool& bOutIsDirectory, bool& bOutIsLink)
+	{
+		bOutIsDirectory = Entry.d_type == DT_DIR;
+		bOutIsLink = Entry.d_type == DT_LNK;
+		if (Entry.d_type != DT_LNK && Entry.d_type != DT_UNKNOWN) { return; }
+		struct stat Status;
+		if (Entry.d_type == DT_UNKNOWN && lstat(Path.c_str(), &Status) == 0) { bOutIsLink = S_ISLNK(Status.st_mode); }
+		bOutIsDirectory = stat(Path.c_str(), &Status) == 0 && S_ISDIR(Status.st_mode);
+	}
+
+	// Walks the tree below a folder depth first, as a recursive directory iterator does (links to
+	// folders are listed, not entered), calling Visit with each entry's path, name and whether it
+	// is a folder. Read with one system call per folder and no path objects, since the editor
+	// scans its icon folders at every start. False at the first folder that cannot be read.
+	template <typename VisitorType>
+	bool WalkTree(const std::string& Directory, VisitorType& Visit)
+	{
+		DIR* Handle = opendir(Directory.c_str());
+		if (!Handle) { return false; }
+		bool bReadable = true;
+		while (const dirent* Entry = readdir(Handle))
+		{
+			const char* Name = Entry->d_name;
+			if (Name[0] == '.' && (Name[1] == 0 || (Name[1] == '.' && Name[2] == 0))) { continue; }
+			const std::string Path = Directory + (Directory.back() == '/' ? "" : "/") + Name;
+			bool bIsDirectory = false;
+			bool bIsLink = false;
+			ClassifyEntry(*Entry, Path, bIsDirectory, bIsLink);
+			Visit(Path, Name, bIsDirectory);
+			if (bIsDirectory && !bIsLink && !WalkTree(Path, Visit))
+			{
+				bReadable = false;
+				break;
+			}
+		}
+		closedir(Handle);
+		return bReadable;
+	}
 
 	// The absolute form of a path with "." and ".." resolved, so that paths can be compared.
 	fs::path Normalised(const TCHAR* Text)
@@ -206,15 +247,13 @@ void IFileManager::FindFiles(TArray<FString>& FoundFiles, const TCHAR* Directory
 void IFileManager::FindFilesRecursive(TArray<FString>& FoundFiles, const TCHAR* StartDirectory, const TCHAR* Wildcard, bool bFiles, bool bDirectories, bool bClearFileNames)
 {
 	if (bClearFileNames) { FoundFiles.Reset(); }
-	std::error_code Error;
 	TArray<FString> Found;
-	for (auto It = fs::recursive_directory_iterator(ToPath(StartDirectory), Error); !Error && It != fs::recursive_directory_iterator(); It.increment(Error))
+	auto Visit = [&](const std::string& Path, const char* Name, bool bIsDirectory)
 	{
-		const bool bIsDirectory = It->is_directory(Error);
-		if ((bIsDirectory && !bDirectories) || (!bIsDirectory && !bFiles)) { continue; }
-		const FString Name(It->path().filename().string());
-		if (Name.MatchesWildcard(Wildcard)) { Found.Add(FString(It->path().string())); }
-	}
+		if ((bIsDirectory && !bDirectories) || (!bIsDirectory && !bFiles)) { return; }
+		if (FString(Name).MatchesWildcard(Wildcard)) { Found.Add(FString(Path)); }
+	};
+	if (StartDirectory && *StartDirectory) { WalkTree(StartDirectory, Visit); }
 	Found.Sort();
 	FoundFiles.Append(Found);
 }

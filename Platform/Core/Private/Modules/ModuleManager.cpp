@@ -47,7 +47,9 @@ FModuleManager::FInitializer FModuleManager::FindInitializer(const FName InModul
 	{
 		const FString Path = Directory / FString::Printf(TEXT("lib%s.so"), *InModuleName.ToString());
 		if (!IFileManager::Get().FileExists(*Path)) { continue; }
-		void* Handle = dlopen(*Path, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+		// Lazily bound, as the engine loads its modules: a function's symbol is looked up when it is
+		// first called, not all of them at load (which was much of the editor's start).
+		void* Handle = dlopen(*Path, RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
 		if (!Handle)
 		{
 			UE_LOG(LogModuleManager, Error, TEXT("Can't load module library %s: %s"), *Path, dlerror());

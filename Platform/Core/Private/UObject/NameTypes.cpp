@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace
@@ -17,28 +16,30 @@ namespace
 	// comparison index and length, then its text and a terminating zero, padded to whole records.
 	// A spelling's display index is where its record starts, so reading a name's text is one read
 	// from its index. A text's comparison index is the display index of its first spelling. Index
-	// 0 is "None". A name already made in this spelling costs one probe of an open table of display
-	// indices kept by hash, and one comparison with the spelling it points to; a new spelling of a
-	// known text adds one case-insensitive lookup. Other spellings of "None" are the none name and
-	// are not kept.
+	// 0 is "None". Two open tables of hashes and display indices find names: one by exact spelling,
+	// one by text ignoring case (ASCII case rules, as FString compares), whose entries point to
+	// each text's first spelling. A name already made in this spelling costs one probe of the
+	// first; a new spelling adds one probe of the second. Other spellings of "None" are the none
+	// name and are not kept.
 	class FNameTable
 	{
 	public:
 		FNameTable()
 		{
-			Slots.resize(InitialSlots);
+			BySpelling.Slots.resize(InitialSlots);
+			ByText.Slots.resize(InitialSlots);
 			const std::string_view None("None");
 			AddRecord(None, 0);
-			NumSpellings = 1;
-			Slots[FindSlot(None, HashOf(None))] = { HashOf(None), 0 };
+			BySpelling.Insert(FindSpellingSlot(None, HashOf(None)), HashOf(None), 0);
+			ByText.Insert(FindTextSlot(None, HashIgnoringCase(None)), HashIgnoringCase(None), 0);
 		}
 
 		FNameIndices Find(const TCHAR* Text)
 		{
 			const std::string_view Spelling(Text);
 			const uint32 Hash = HashOf(Spelling);
-			const size_t Slot = FindSlot(Spelling, Hash);
-			const uint32 Display = Slots[Slot].Display;
+			const size_t Slot = FindSpellingSlot(Spelling, Hash);
+			const uint32 Display = BySpelling.Slots[Slot].Display;
 			if (Display != EmptySlot) { return { Records[Display].Comparison, Display }; }
 			return Add(Spelling, Hash, Slot);
 		}
@@ -56,36 +57,94 @@ namespace
 			uint32 Comparison = 0;
 			uint32 Length = 0;
 		};
+		static constexpr uint32 EmptySlot = ~0u;
+		static constexpr size_t InitialSlots = 1024;
+
 		struct FSlot
 		{
 			uint32 Hash = 0;
 			uint32 Display = EmptySlot;
 		};
-		static constexpr uint32 EmptySlot = ~0u;
-		static constexpr size_t InitialSlots = 1024;
+
+		// An open table of display indices by hash, kept at most half full so that probes stay short.
+		struct FIndexTable
+		{
+			std::vector<FSlot> Slots;
+			size_t NumUsed = 0;
+
+			// The slot holding an entry that Matches, or the empty slot where it would go.
+			template <typename MatchType>
+			size_t FindSlot(uint32 Hash, const MatchType& Matches) const
+			{
+				const size_t Mask = Slots.size() - 1;
+				for (size_t Slot = Hash & Mask;; Slot = (Slot + 1) & Mask)
+				{
+					const FSlot& Entry = Slots[Slot];
+					if (Entry.Display == EmptySlot || (Entry.Hash == Hash && Matches(Entry.Display))) { return Slot; }
+				}
+			}
+
+			void Insert(size_t Slot, uint32 Hash, uint32 Display)
+			{
+				Slots[Slot] = { Hash, Display };
+				if (++NumUsed * 2 > Slots.size()) { Grow(); }
+			}
+
+			void Grow()
+			{
+				std::vector<FSlot> Old(Slots.size() * 2);
+				Old.swap(Slots);
+				const size_t Mask = Slots.size() - 1;
+				for (const FSlot& Entry : Old)
+				{
+					if (Entry.Display == EmptySlot) { continue; }
+					size_t Slot = Entry.Hash & Mask;
+					while (Slots[Slot].Display != EmptySlot) { Slot = (Slot + 1) & Mask; }
+					Slots[Slot] = Entry;
+				}
+			}
+		};
 
 		static uint32 HashOf(std::string_view Spelling) { return (uint32)std::hash<std::string_view>()(Spelling); }
 
-		// The slot that holds the spelling, or the empty slot where it would go.
-		size_t FindSlot(std::string_view Spelling, uint32 Hash) const
+		static uint32 HashIgnoringCase(std::string_view Text)
 		{
-			const size_t Mask = Slots.size() - 1;
-			for (size_t Slot = Hash & Mask;; Slot = (Slot + 1) & Mask)
+			uint32 Hash = 2166136261u;
+			for (char C : Text) { Hash = (Hash ^ (uint8)FChar::ToLower(C)) * 16777619u; }
+			return Hash;
+		}
+
+		static bool EqualsIgnoringCase(std::string_view A, std::string_view B)
+		{
+			if (A.size() != B.size()) { return false; }
+			for (size_t Index = 0; Index < A.size(); ++Index)
 			{
-				const FSlot& Entry = Slots[Slot];
-				if (Entry.Display == EmptySlot) { return Slot; }
-				if (Entry.Hash == Hash && SpellingOf(Entry.Display) == Spelling) { return Slot; }
+				if (FChar::ToLower(A[Index]) != FChar::ToLower(B[Index])) { return false; }
 			}
+			return true;
+		}
+
+		size_t FindSpellingSlot(std::string_view Spelling, uint32 Hash) const
+		{
+			return BySpelling.FindSlot(Hash, [&](uint32 Display) { return SpellingOf(Display) == Spelling; });
+		}
+
+		size_t FindTextSlot(std::string_view Spelling, uint32 Hash) const
+		{
+			return ByText.FindSlot(Hash, [&](uint32 Display) { return EqualsIgnoringCase(SpellingOf(Display), Spelling); });
 		}
 
 		FNameIndices Add(std::string_view Spelling, uint32 Hash, size_t Slot)
 		{
 			const uint32 Display = (uint32)Records.Num();
-			const uint32 Comparison = ByTextIgnoringCase.emplace(FString(Spelling), Display).first->second;
+			const uint32 TextHash = HashIgnoringCase(Spelling);
+			const size_t TextSlot = FindTextSlot(Spelling, TextHash);
+			const bool bNewText = ByText.Slots[TextSlot].Display == EmptySlot;
+			const uint32 Comparison = bNewText ? Display : ByText.Slots[TextSlot].Display;
 			if (Comparison == 0) { return {}; }
 			AddRecord(Spelling, Comparison);
-			Slots[Slot] = { Hash, Display };
-			if (++NumSpellings * 2 > Slots.size()) { Grow(); }
+			if (bNewText) { ByText.Insert(TextSlot, TextHash, Display); }
+			BySpelling.Insert(Slot, Hash, Display);
 			return { Comparison, Display };
 		}
 
@@ -101,25 +160,9 @@ namespace
 			std::memcpy(&Records[Start + 1], Spelling.data(), Spelling.size());
 		}
 
-		// Doubles the slots, keeping them at most half full so that probes stay short.
-		void Grow()
-		{
-			std::vector<FSlot> Old(Slots.size() * 2);
-			Old.swap(Slots);
-			const size_t Mask = Slots.size() - 1;
-			for (const FSlot& Entry : Old)
-			{
-				if (Entry.Display == EmptySlot) { continue; }
-				size_t Slot = Entry.Hash & Mask;
-				while (Slots[Slot].Display != EmptySlot) { Slot = (Slot + 1) & Mask; }
-				Slots[Slot] = Entry;
-			}
-		}
-
 		TArray<FSpelling> Records;
-		size_t NumSpellings = 0;
-		std::vector<FSlot> Slots;
-		std::unordered_map<FString, uint32, FTypeHasher> ByTextIgnoringCase{ { FString(TEXT("None")), 0u } };
+		FIndexTable BySpelling;
+		FIndexTable ByText;
 	};
 
 	FNameTable& GetNameTable()

@@ -97,9 +97,23 @@ FString FField::GetFullName() const
 	return ClassPrivate->GetName() + TEXT(" ") + GetPathName();
 }
 
+void FField::ResolveMetaData() const
+{
+	if (PendingMetaData.Num == 0) { return; }
+	if (!MetaDataMap) { MetaDataMap = new TMap<FName, FString>(); }
+	PendingMetaData.MoveInto(*MetaDataMap);
+}
+
+const TMap<FName, FString>* FField::GetMetaDataMap() const
+{
+	ResolveMetaData();
+	return MetaDataMap;
+}
+
 const FString* FField::FindMetaData(const FName& Key) const
 {
-	return MetaDataMap ? MetaDataMap->Find(Key) : nullptr;
+	const TMap<FName, FString>* Map = GetMetaDataMap();
+	return Map ? Map->Find(Key) : nullptr;
 }
 
 const FString& FField::GetMetaData(const FName& Key) const
@@ -110,12 +124,14 @@ const FString& FField::GetMetaData(const FName& Key) const
 
 void FField::SetMetaData(const FName& Key, const FString& InValue)
 {
+	ResolveMetaData();
 	if (!MetaDataMap) { MetaDataMap = new TMap<FName, FString>(); }
 	MetaDataMap->Add(Key, InValue);
 }
 
 void FField::RemoveMetaData(const FName& Key)
 {
+	ResolveMetaData();
 	if (MetaDataMap) { MetaDataMap->Remove(Key); }
 }
 

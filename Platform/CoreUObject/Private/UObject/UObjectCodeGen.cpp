@@ -13,16 +13,6 @@ namespace UECodeGen_Private
 
 		template <typename T> T* TypeOf(T* (*Func)()) { return Func ? Func() : nullptr; }
 
-		void AddMetaData(UField* Field, const FMetaDataPairParam* MetaData, int32 NumMetaData)
-		{
-			for (int32 Index = 0; Index < NumMetaData; ++Index) { Field->SetMetaData(FName(MetaData[Index].NameUTF8), FString(MetaData[Index].ValueUTF8)); }
-		}
-
-		void AddMetaData(FField* Field, const FMetaDataPairParam* MetaData, int32 NumMetaData)
-		{
-			for (int32 Index = 0; Index < NumMetaData; ++Index) { Field->SetMetaData(FName(MetaData[Index].NameUTF8), FString(MetaData[Index].ValueUTF8)); }
-		}
-
 		// The byte and bit that a bitfield setter changes in a zeroed value of the outer type.
 		void FindBitfieldBit(const FPropertyParams& Params, int32& OutOffset, uint8& OutMask)
 		{
@@ -166,7 +156,7 @@ namespace UECodeGen_Private
 				Property->Link();
 			}
 			Property->ElementSize = Params.Kind == EPropertyGenFlags::Bool && Params.SetBitFunc ? 1 : Params.ElementSize;
-			AddMetaData(Property, Params.MetaData, Params.NumMetaData);
+			Property->SetNativeMetaData(Params.MetaData, Params.NumMetaData);
 			return Property;
 		}
 
@@ -183,7 +173,7 @@ namespace UECodeGen_Private
 		UClass* Class = Params.ClassNoRegisterFunc();
 		OutClass = Class;
 		if (Params.SuperConstructFunc) { Params.SuperConstructFunc(); }
-		AddMetaData(Class, Params.MetaData, Params.NumMetaData);
+		Class->SetNativeMetaData(Params.MetaData, Params.NumMetaData);
 		ConstructProperties(Class, Params.Properties, Params.NumProperties);
 		for (int32 Index = 0; Index < Params.NumFunctions; ++Index) { Params.FunctionFuncs[Index](); }
 		Class->ClassFlags |= CLASS_Constructed;
@@ -204,7 +194,7 @@ namespace UECodeGen_Private
 		Function->SetNativeLayout(true);
 		Function->ParmsSize = (uint16)Params.ParmsSize;
 		Function->SetPropertiesSize(Params.ParmsSize);
-		AddMetaData(Function, Params.MetaData, Params.NumMetaData);
+		Function->SetNativeMetaData(Params.MetaData, Params.NumMetaData);
 		ConstructProperties(Function, Params.Properties, Params.NumProperties);
 		Function->Link(false);
 		if (UClass* OwnerClass = Cast<UClass>(Outer)) { OwnerClass->AddFunction(Function); }
@@ -222,7 +212,7 @@ namespace UECodeGen_Private
 		Struct->SetPropertiesSize(Params.SizeOf);
 		Struct->SetMinAlignment(Params.AlignOf);
 		Struct->SetNativeLayout(true);
-		AddMetaData(Struct, Params.MetaData, Params.NumMetaData);
+		Struct->SetNativeMetaData(Params.MetaData, Params.NumMetaData);
 		ConstructProperties(Struct, Params.Properties, Params.NumProperties);
 		Struct->Link(false);
 	}
@@ -240,8 +230,15 @@ namespace UECodeGen_Private
 		}
 		Enum->SetEnums(Names, (UEnum::ECppForm)Params.CppForm, Params.EnumFlags, true);
 		Enum->SetCppType(FString(Params.CppTypeUTF8));
-		AddMetaData(Enum, Params.MetaData, Params.NumMetaData);
+		Enum->SetNativeMetaData(Params.MetaData, Params.NumMetaData);
 	}
+}
+
+void FPendingMetaData::MoveInto(TMap<FName, FString>& Map)
+{
+	for (int32 Index = 0; Index < Num; ++Index) { Map.Add(FName(Pairs[Index].NameUTF8), FString(Pairs[Index].ValueUTF8)); }
+	Pairs = nullptr;
+	Num = 0;
 }
 
 UPackage* FindOrCreateScriptPackage(const TCHAR* PackageName)

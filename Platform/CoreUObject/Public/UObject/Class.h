@@ -20,21 +20,41 @@ public:
 	UStruct* GetOwnerStruct() const;
 
 	bool HasMetaData(const FName& Key) const { return FindMetaData(Key) != nullptr; }
-	const FString* FindMetaData(const FName& Key) const { return MetaDataMap.Find(Key); }
+	const FString* FindMetaData(const FName& Key) const { return GetMetaDataMap().Find(Key); }
 	// The value of a metadata key, or an empty string.
 	const FString& GetMetaData(const FName& Key) const;
-	void SetMetaData(const FName& Key, const FString& InValue) { MetaDataMap.Add(Key, InValue); }
-	void RemoveMetaData(const FName& Key) { MetaDataMap.Remove(Key); }
+	void SetMetaData(const FName& Key, const FString& InValue)
+	{
+		ResolveMetaData();
+		MetaDataMap.Add(Key, InValue);
+	}
+	void RemoveMetaData(const FName& Key)
+	{
+		ResolveMetaData();
+		MetaDataMap.Remove(Key);
+	}
 	bool GetBoolMetaData(const FName& Key) const;
 	int32 GetIntMetaData(const FName& Key) const;
-	const TMap<FName, FString>& GetMetaDataMap() const { return MetaDataMap; }
+	const TMap<FName, FString>& GetMetaDataMap() const
+	{
+		ResolveMetaData();
+		return MetaDataMap;
+	}
+	// Gives the field the metadata of its declaration; see FPendingMetaData.
+	void SetNativeMetaData(const UECodeGen_Private::FMetaDataPairParam* Pairs, int32 Num) { PendingMetaData = { Pairs, Num }; }
 	FText GetDisplayNameText() const;
 	FText GetToolTipText(bool bShortTooltip = false) const;
 
 	UField* Next = nullptr;
 
-protected:
-	TMap<FName, FString> MetaDataMap;
+private:
+	void ResolveMetaData() const
+	{
+		if (PendingMetaData.Num > 0) { PendingMetaData.MoveInto(MetaDataMap); }
+	}
+
+	mutable TMap<FName, FString> MetaDataMap;
+	mutable FPendingMetaData PendingMetaData;
 };
 
 // A reflected aggregate: its properties and, for classes, its functions, with a layout and a super

@@ -7,6 +7,19 @@ class UStruct;
 class UClass;
 class FReferenceCollector;
 class FFieldVariant;
+namespace UECodeGen_Private { struct FMetaDataPairParam; }
+
+// The metadata compiled into a declaration, kept as the generated pairs until the field's
+// metadata is first read or changed: most reflected functions and properties never have theirs
+// read, and making the names and strings of every pair is a large part of registering them.
+struct COREUOBJECT_API FPendingMetaData
+{
+	const UECodeGen_Private::FMetaDataPairParam* Pairs = nullptr;
+	int32 Num = 0;
+
+	// Adds the pairs to the map in their order and forgets them.
+	void MoveInto(TMap<FName, FString>& Map);
+};
 
 // The class of a field kind (FIntProperty, FArrayProperty ...): its name, cast flags, super class
 // and the way to make a field of it at run time.
@@ -118,7 +131,10 @@ public:
 	void RemoveMetaData(const FName& Key);
 	bool GetBoolMetaData(const FName& Key) const;
 	int32 GetIntMetaData(const FName& Key) const;
-	const TMap<FName, FString>* GetMetaDataMap() const { return MetaDataMap; }
+	// Null when the field has no metadata.
+	const TMap<FName, FString>* GetMetaDataMap() const;
+	// Gives the field the metadata of its declaration; see FPendingMetaData.
+	void SetNativeMetaData(const UECodeGen_Private::FMetaDataPairParam* Pairs, int32 Num) { PendingMetaData = { Pairs, Num }; }
 	// "DisplayName" metadata, else the name made readable.
 	FText GetDisplayNameText() const;
 	FText GetToolTipText(bool bShortTooltip = false) const;
@@ -133,7 +149,12 @@ protected:
 	FFieldVariant Owner;
 	FName NamePrivate;
 	EObjectFlags FlagsPrivate;
-	TMap<FName, FString>* MetaDataMap = nullptr;
+
+private:
+	void ResolveMetaData() const;
+
+	mutable TMap<FName, FString>* MetaDataMap = nullptr;
+	mutable FPendingMetaData PendingMetaData;
 };
 
 template <typename FieldType> FieldType* CastField(FField* Src)

@@ -370,8 +370,9 @@ public:
 	void SetLODGeometry(int32 LODIndex, const TArray<FVector3f>& Positions, const TArray<uint32>& Indices, const TArray<FStaticMeshSection>& Sections);
 	// Takes the geometry in after it changed: bounds from LOD 0 and a new collision structure.
 	void InitResources();
-	// Whether every edge of LOD 0 borders exactly two triangles: the mesh encloses a volume.
-	bool IsClosed() const { return bClosed; }
+	// Whether every edge of LOD 0 borders exactly two triangles: the mesh encloses a volume. Worked
+	// out when first asked after the geometry was taken in, as the collision structure is.
+	bool IsClosed() const;
 	// The structure traces run against: LOD 0's triangles with collision, made on first use.
 	const FTriangleMeshBVH* GetCollisionBVH() const;
 	// Counts every change of the geometry, so users of cached data know when to renew it.
@@ -399,5 +400,5 @@ private:
 	TUniquePtr<FStaticMeshRenderData> RenderData;
 	mutable TSharedPtr<FTriangleMeshBVH> CollisionBVH;
 	uint32 GeometryRevision = 0;
-	bool bClosed = false;
+	mutable TOptional<bool> ClosedSurfaceCache;
 };
