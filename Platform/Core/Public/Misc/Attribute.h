@@ -15,7 +15,7 @@ public:
 	TAttribute(const T& InValue) : Value(InValue), bIsSet(true) {}
 	template <typename U, typename = std::enable_if_t<std::is_constructible_v<T, const U&> && !std::is_same_v<std::decay_t<U>, TAttribute>>>
 	TAttribute(const U& InValue) : Value(InValue), bIsSet(true) {}
-	TAttribute(const TAttribute& Other) : Value(Other.Value), Getter(CopyGetter(Other.Getter)), bIsSet(Other.bIsSet) {}
+	TAttribute(const TAttribute& Other) : Getter(CopyGetter(Other.Getter)), Value(Other.Value), bIsSet(Other.bIsSet) {}
 	TAttribute(TAttribute&& Other) = default;
 	TAttribute& operator=(const TAttribute& Other)
 	{
@@ -41,7 +41,8 @@ public:
 private:
 	static std::unique_ptr<FGetter> CopyGetter(const std::unique_ptr<FGetter>& Source) { return Source ? std::make_unique<FGetter>(*Source) : nullptr; }
 
-	T Value = T();
+	// The getter goes first so that a small value and the flag share one word after it.
 	std::unique_ptr<FGetter> Getter;
+	T Value = T();
 	bool bIsSet = false;
 };

@@ -4,6 +4,18 @@
 
 SButton::SButton() = default;
 
+const FButtonStyle* SButton::DefaultButtonStyle()
+{
+	// Made once: every button's arguments ask for it, and a name costs a lookup in the name table.
+	static const FName ButtonName(TEXT("Button"));
+	return &FCoreStyle::Get().GetWidgetStyle<FButtonStyle>(ButtonName);
+}
+
+const FTextBlockStyle* SButton::DefaultTextStyle()
+{
+	return STextBlock::DefaultTextStyle();
+}
+
 void SButton::Construct(const FArguments& InArgs)
 {
 	Style = InArgs._ButtonStyle ? InArgs._ButtonStyle : &FButtonStyle::GetDefault();
