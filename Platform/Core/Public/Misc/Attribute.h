@@ -28,7 +28,14 @@ public:
 		return *this;
 	}
 	TAttribute& operator=(TAttribute&& Other) = default;
-	static TAttribute Create(const FGetter& InGetter) { TAttribute Result; Result.Bind(InGetter); return Result; }
+	// Takes the getter over: a getter made for the call is moved in, not copied.
+	static TAttribute Create(FGetter InGetter)
+	{
+		TAttribute Result;
+		Result.Getter = std::make_unique<FGetter>(std::move(InGetter));
+		Result.bIsSet = true;
+		return Result;
+	}
 	template <typename FunctorType> static TAttribute CreateLambda(FunctorType&& Functor) { return Create(FGetter::CreateLambda(std::forward<FunctorType>(Functor))); }
 
 	T Get() const { return IsBound() ? Getter->Execute() : Value; }

@@ -38,7 +38,6 @@ void SButton::Construct(const FArguments& InArgs)
 		.HAlign(InArgs._HAlign)
 		.VAlign(InArgs._VAlign)
 		.Padding(InArgs._ContentPadding)
-		.BorderImage(this, &SButton::GetBorder)
 		.BorderBackgroundColor(InArgs._ButtonColorAndOpacity)
 		.ForegroundColor(InArgs._ForegroundColor)
 		.DesiredSizeScale(InArgs._DesiredSizeScale)
@@ -46,6 +45,8 @@ void SButton::Construct(const FArguments& InArgs)
 		[
 			Content
 		]);
+	// Bound here rather than through the arguments, which would make and copy the binding once more.
+	SetBorderImage(TAttribute<const FSlateBrush*>::Create(TAttribute<const FSlateBrush*>::FGetter::CreateSP(this, &SButton::GetBorder)));
 }
 
 const FSlateBrush* SButton::GetBorder() const
