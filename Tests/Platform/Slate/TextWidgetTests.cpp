@@ -125,3 +125,35 @@ TEST(TextBlocks, StyleValuesApplyUntilSetOnTheirOwn)
 	EXPECT_FLOAT_EQ(Rich->GetLineHeightPercentage(), 1.5f);
 	EXPECT_EQ(Rich->GetWrappingPolicy(), ETextWrappingPolicy::AllowPerCharacterWrapping);
 }
+
+// The shadow, the highlight text and the double-click handler, given as arguments or set later:
+// until then the style's shadow applies, the highlight is empty and a double click goes unhandled.
+TEST(TextBlocks, ShadowHighlightAndDoubleClickTakeArgumentsOrSetters)
+{
+	const FTextBlockStyle& NormalText = FCoreStyle::Get().GetWidgetStyle<FTextBlockStyle>(TEXT("NormalText"));
+	TSharedRef<STextBlock> Plain = SNew(STextBlock).Text(FText::FromString(TEXT("Plain")));
+	EXPECT_EQ(Plain->GetShadowOffset(), NormalText.ShadowOffset);
+	EXPECT_EQ(Plain->GetShadowColorAndOpacity(), NormalText.ShadowColorAndOpacity);
+	EXPECT_TRUE(Plain->GetHighlightText().IsEmpty());
+	EXPECT_FALSE(Plain->OnMouseButtonDoubleClick(FGeometry(), MakeClick()).IsEventHandled());
+	EXPECT_EQ(FWidgetTreeDump::DumpLines(Plain)[0], FString(TEXT("STextBlock Text=\"Plain\"")));
+
+	int32 DoubleClicks = 0;
+	TSharedRef<STextBlock> Given = SNew(STextBlock)
+		.Text(FText::FromString(TEXT("Given")))
+		.ShadowOffset(FVector2D(1.0, 2.0))
+		.HighlightText(FText::FromString(TEXT("iv")))
+		.OnDoubleClicked_Lambda([&DoubleClicks](const FGeometry&, const FPointerEvent&) { ++DoubleClicks; return FReply::Handled(); });
+	EXPECT_EQ(Given->GetShadowOffset(), FVector2D(1.0, 2.0));
+	EXPECT_EQ(Given->GetShadowColorAndOpacity(), NormalText.ShadowColorAndOpacity);
+	EXPECT_TRUE(Given->OnMouseButtonDoubleClick(FGeometry(), MakeClick()).IsEventHandled());
+	EXPECT_EQ(DoubleClicks, 1);
+	EXPECT_EQ(FWidgetTreeDump::DumpLines(Given)[0], FString(TEXT("STextBlock Text=\"Given\" ShadowOffset=(1,2) HighlightText=\"iv\"")));
+
+	Plain->SetShadowColorAndOpacity(FLinearColor::Red);
+	Plain->SetHighlightText(FText::FromString(TEXT("la")));
+	EXPECT_EQ(Plain->GetShadowOffset(), NormalText.ShadowOffset);
+	EXPECT_EQ(Plain->GetShadowColorAndOpacity(), FLinearColor::Red);
+	EXPECT_EQ(Plain->GetHighlightText().ToString(), FString(TEXT("la")));
+	EXPECT_FALSE(Plain->OnMouseButtonDoubleClick(FGeometry(), MakeClick()).IsEventHandled());
+}

@@ -46,7 +46,10 @@ FString FString::operator/(const FString& Tail) const
 
 bool FString::EqualsSameLength(const FString& Other, ESearchCase::Type SearchCase) const
 {
-	return MatchesAt(Data, 0, Other.Data, SearchCase);
+	// Texts compared ignoring case (map keys above all) are mostly spelt alike: one byte compare
+	// settles those, and only the rest are compared letter by letter.
+	if (std::memcmp(Data.data(), Other.Data.data(), Data.size()) == 0) { return true; }
+	return SearchCase == ESearchCase::IgnoreCase && MatchesAt(Data, 0, Other.Data, SearchCase);
 }
 
 int32 FString::Compare(const FString& Other, ESearchCase::Type SearchCase) const

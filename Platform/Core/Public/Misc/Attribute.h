@@ -15,7 +15,7 @@ public:
 	TAttribute(const T& InValue) : Value(InValue), bIsSet(true) {}
 	template <typename U, typename = std::enable_if_t<std::is_constructible_v<T, const U&> && !std::is_same_v<std::decay_t<U>, TAttribute>>>
 	TAttribute(const U& InValue) : Value(InValue), bIsSet(true) {}
-	TAttribute(const TAttribute& Other) : Value(Other.Value), Getter(CopyGetter(Other.Getter)), bIsSet(Other.bIsSet) {}
+	TAttribute(const TAttribute& Other) : Getter(CopyGetter(Other.Getter)), Value(Other.Value), bIsSet(Other.bIsSet) {}
 	TAttribute(TAttribute&& Other) = default;
 	TAttribute& operator=(const TAttribute& Other)
 	{
@@ -28,7 +28,14 @@ public:
 		return *this;
 	}
 	TAttribute& operator=(TAttribute&& Other) = default;
-	static TAttribute Create(const FGetter& InGetter) { TAttribute Result; Result.Bind(InGetter); return Result; }
+	// Takes the getter over: a getter made for the call is moved in, not copied.
+	static TAttribute Create(FGetter InGetter)
+	{
+		TAttribute Result;
+		Result.Getter = std::make_unique<FGetter>(std::move(InGetter));
+		Result.bIsSet = true;
+		return Result;
+	}
 	template <typename FunctorType> static TAttribute CreateLambda(FunctorType&& Functor) { return Create(FGetter::CreateLambda(std::forward<FunctorType>(Functor))); }
 
 	T Get() const { return IsBound() ? Getter->Execute() : Value; }
@@ -41,7 +48,8 @@ public:
 private:
 	static std::unique_ptr<FGetter> CopyGetter(const std::unique_ptr<FGetter>& Source) { return Source ? std::make_unique<FGetter>(*Source) : nullptr; }
 
-	T Value = T();
+	// The getter goes first so that a small value and the flag share one word after it.
 	std::unique_ptr<FGetter> Getter;
+	T Value = T();
 	bool bIsSet = false;
 };

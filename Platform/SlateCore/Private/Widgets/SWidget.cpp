@@ -113,7 +113,8 @@ void SWidget::SetToolTipText(const TAttribute<FText>& InToolTipText)
 
 void SWidget::SetToolTipText(const FText& InToolTipText)
 {
-	SetToolTipText(TAttribute<FText>(InToolTipText));
+	ToolTipText.Set(InToolTipText);
+	ToolTip = TAttribute<TSharedPtr<IToolTip>>();
 }
 
 void SWidget::SetToolTip(const TAttribute<TSharedPtr<IToolTip>>& InToolTip)

@@ -153,6 +153,11 @@ public:
 	int32 InsertSlot(const TSharedRef<SlotType>& InSlot, int32 Index)
 	{
 		const int32 InsertAt = (Index == INDEX_NONE || Index > Slots.Num()) ? Slots.Num() : Index;
+		// Room for a few slots at once: most panels hold a handful, which would otherwise regrow the array twice.
+		if (Slots.Max() == 0)
+		{
+			Slots.Reserve(InitialSlots);
+		}
 		Slots.Insert(InSlot, InsertAt);
 		InSlot->SetOwner(*this);
 		return InsertAt;
@@ -170,6 +175,8 @@ public:
 	}
 
 private:
+	static constexpr int32 InitialSlots = 4;
+
 	TArray<TSharedRef<SlotType>> Slots;
 };
 

@@ -21,7 +21,7 @@ void BuildSlots(const FString& Key, const TSharedPtr<FJsonValue>& Value, const T
 // Adds one slot holding Child to Parent, made the way Parent's type (compared exactly) takes
 // children; Element supplies the keys that only some panels read ("Column_Row", "Position",
 // "Size", "Value", "MinSizeValue"). A FillWidth or FillHeight of -1 means none.
-void AddToSlot(TSharedRef<SWidget> Child, TSharedRef<SWidget> Parent, TSharedPtr<FJsonObject> Element, const TArray<float>& Padding,
+void AddToSlot(const TSharedRef<SWidget>& Child, const TSharedRef<SWidget>& Parent, const TSharedPtr<FJsonObject>& Element, const TArray<float>& Padding,
 	bool bAutoHeight, bool bAutoWidth, EHorizontalAlignment HAlign, EVerticalAlignment VAlign, float FillWidth, float FillHeight);
 
 // "Column_Row": [column, row] of a grid element; both -1 on failure, which includes an index above

@@ -14,7 +14,7 @@ bool UMimicData::AddNamedWidget(FName AkaName, FString WidgetPath, TSharedPtr<SW
 	FNamedWidgetRecord* Existing = NamedWidgets.Find(AkaName);
 	if (!Existing)
 	{
-		NamedWidgets.Add(AkaName, FNamedWidgetRecord{ MoveTemp(Widget), MoveTemp(WidgetPath) });
+		NamedWidgets.Add(MoveTemp(AkaName), FNamedWidgetRecord{ MoveTemp(Widget), MoveTemp(WidgetPath) });
 		return true;
 	}
 	UE_LOG(VadadiDO, Log, TEXT("Key: %s Has existed in NamedWidget, Widget: %s @ %s"), *AkaName.ToString(),

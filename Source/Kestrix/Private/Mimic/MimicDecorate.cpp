@@ -555,6 +555,31 @@ namespace
 		{ TEXT("BorderBackgroundColor"), &DecorateBorderBackgroundColor },
 	};
 
+	// The blocks by the key's entry of the key table (FindMimicKey), made once from DecorateBlocks:
+	// Build has looked every key up already, and an entry's address hashes for next to nothing.
+	const TMap<const FMimicKey*, FDecorateBlock>& DecorateBlocksByKeyEntry()
+	{
+		static const TMap<const FMimicKey*, FDecorateBlock> Blocks = []
+		{
+			TMap<const FMimicKey*, FDecorateBlock> ByEntry;
+			for (const TPair<FString, FDecorateBlock>& Block : DecorateBlocks)
+			{
+				if (const FMimicKey* Entry = FindMimicKey(Block.Key))
+				{
+					ByEntry.Add(Entry, Block.Value);
+				}
+			}
+			return ByEntry;
+		}();
+		return Blocks;
+	}
+
+	// KeyEntry is the key's own entry, null for a key that the key table does not name.
+	const FDecorateBlock* FindDecorateBlock(const FString& Key, const FMimicKey* KeyEntry)
+	{
+		return KeyEntry ? DecorateBlocksByKeyEntry().Find(KeyEntry) : DecorateBlocks.Find(Key);
+	}
+
 	// A key that no setter took: known to the widget's own builder or slots, or not handled.
 	void HandleUnappliedKey(const FDecorateTarget& Target, const FString& WidgetPath)
 	{
@@ -588,7 +613,7 @@ void Decorate(const TSharedRef<SWidget>& Widget, const FString& Key, const FMimi
 	}
 	const FMimicWidgetType* Type = FindWidgetType(*Widget);
 	const FDecorateTarget Target{ *Widget, Type, Key, KeyEntry, Value, Type && Type->IsCompound() };
-	const FDecorateBlock* Block = DecorateBlocks.Find(Key);
+	const FDecorateBlock* Block = FindDecorateBlock(Key, KeyEntry);
 	const EDecorateResult Result = Block ? (*Block)(Target) : EDecorateResult::NotApplied;
 	if (Result == EDecorateResult::NotApplied)
 	{

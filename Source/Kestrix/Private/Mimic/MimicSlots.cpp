@@ -330,7 +330,7 @@ void BuildSlots(const FString& Key, const TSharedPtr<FJsonValue>& Value, const T
 	}
 }
 
-void AddToSlot(TSharedRef<SWidget> Child, TSharedRef<SWidget> Parent, TSharedPtr<FJsonObject> Element, const TArray<float>& Padding,
+void AddToSlot(const TSharedRef<SWidget>& Child, const TSharedRef<SWidget>& Parent, const TSharedPtr<FJsonObject>& Element, const TArray<float>& Padding,
 	bool bAutoHeight, bool bAutoWidth, EHorizontalAlignment HAlign, EVerticalAlignment VAlign, float FillWidth, float FillHeight)
 {
 	if (!AddToPanelSlot(Child, *Parent, Element, Padding, bAutoHeight, bAutoWidth, HAlign, VAlign, FillWidth, FillHeight))

@@ -314,12 +314,12 @@ bool IsCompoundWidgetType(const FString& TypeName)
 	return Type && Type->IsCompound();
 }
 
-bool IsWidgetOfClass(const SWidget& Widget, FMimicWidgetClassId Class)
+bool IsWidgetOfClass(const SWidget& Widget, const FMimicWidgetClassId& Class)
 {
 	return IsWidgetOfClass(Widget, FindWidgetType(Widget), Class);
 }
 
-bool IsWidgetOfClass(const SWidget& Widget, const FMimicWidgetType* Type, FMimicWidgetClassId Class)
+bool IsWidgetOfClass(const SWidget& Widget, const FMimicWidgetType* Type, const FMimicWidgetClassId& Class)
 {
 	const FName ReportedName = Widget.GetType();
 	if (!Type)

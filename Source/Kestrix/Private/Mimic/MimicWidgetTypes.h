@@ -42,13 +42,22 @@ ENUM_CLASS_FLAGS(EMimicWidgetTraits)
 
 // The identity of a widget class, for the checked cast. Type identities compare equal across
 // modules (a class template instantiated in two libraries is one class), where the address of a
-// variable of the class's own would not be with symbols hidden.
-using FMimicWidgetClassId = std::type_index;
+// variable of the class's own would not be with symbols hidden. Two identities of different
+// modules compare by their names, so the hash of the name is kept beside it: different hashes
+// tell most different classes apart without comparing names.
+struct FMimicWidgetClassId
+{
+	std::type_index Type;
+	size_t NameHash;
+
+	bool operator==(const FMimicWidgetClassId& Other) const { return NameHash == Other.NameHash && Type == Other.Type; }
+};
 
 template <typename WidgetType>
-FMimicWidgetClassId MimicWidgetClassId()
+const FMimicWidgetClassId& MimicWidgetClassId()
 {
-	return std::type_index(typeid(WidgetType));
+	static const FMimicWidgetClassId Id{ std::type_index(typeid(WidgetType)), typeid(WidgetType).hash_code() };
+	return Id;
 }
 
 // A class that a type's widgets are created as, and the type name such a widget reports.
@@ -108,8 +117,8 @@ const FMimicWidgetType* FindWidgetType(const SWidget& Widget);
 // Whether the widget may be used as the class: a row creates it as that class under the type name it
 // reports, or the class is the compound widget and the row is compound. Type is the widget's row
 // (FindWidgetType), for callers that test one widget against several classes.
-bool IsWidgetOfClass(const SWidget& Widget, FMimicWidgetClassId Class);
-bool IsWidgetOfClass(const SWidget& Widget, const FMimicWidgetType* Type, FMimicWidgetClassId Class);
+bool IsWidgetOfClass(const SWidget& Widget, const FMimicWidgetClassId& Class);
+bool IsWidgetOfClass(const SWidget& Widget, const FMimicWidgetType* Type, const FMimicWidgetClassId& Class);
 
 // The one checked cast of the builder and the data object: the widget as WidgetType, or null when
 // IsWidgetOfClass says it is not one.

@@ -4,6 +4,18 @@
 
 SButton::SButton() = default;
 
+const FButtonStyle* SButton::DefaultButtonStyle()
+{
+	// Made once: every button's arguments ask for it, and a name costs a lookup in the name table.
+	static const FName ButtonName(TEXT("Button"));
+	return &FCoreStyle::Get().GetWidgetStyle<FButtonStyle>(ButtonName);
+}
+
+const FTextBlockStyle* SButton::DefaultTextStyle()
+{
+	return STextBlock::DefaultTextStyle();
+}
+
 void SButton::Construct(const FArguments& InArgs)
 {
 	Style = InArgs._ButtonStyle ? InArgs._ButtonStyle : &FButtonStyle::GetDefault();
@@ -26,7 +38,6 @@ void SButton::Construct(const FArguments& InArgs)
 		.HAlign(InArgs._HAlign)
 		.VAlign(InArgs._VAlign)
 		.Padding(InArgs._ContentPadding)
-		.BorderImage(this, &SButton::GetBorder)
 		.BorderBackgroundColor(InArgs._ButtonColorAndOpacity)
 		.ForegroundColor(InArgs._ForegroundColor)
 		.DesiredSizeScale(InArgs._DesiredSizeScale)
@@ -34,6 +45,8 @@ void SButton::Construct(const FArguments& InArgs)
 		[
 			Content
 		]);
+	// Bound here rather than through the arguments, which would make and copy the binding once more.
+	SetBorderImage(TAttribute<const FSlateBrush*>::Create(TAttribute<const FSlateBrush*>::FGetter::CreateSP(this, &SButton::GetBorder)));
 }
 
 const FSlateBrush* SButton::GetBorder() const

@@ -7,6 +7,13 @@
 
 SCheckBox::SCheckBox() = default;
 
+const FCheckBoxStyle* SCheckBox::DefaultStyle()
+{
+	// Made once: every check box's arguments ask for it, and a name costs a lookup in the name table.
+	static const FName CheckboxName(TEXT("Checkbox"));
+	return &FCoreStyle::Get().GetWidgetStyle<FCheckBoxStyle>(CheckboxName);
+}
+
 void SCheckBox::Construct(const FArguments& InArgs)
 {
 	SetStyle(InArgs._Style);

@@ -10,7 +10,9 @@ SBorder::SBorder() = default;
 
 const FSlateBrush* SBorder::DefaultBorderImage()
 {
-	return FCoreStyle::Get().GetBrush(TEXT("Border"));
+	// Made once: every border and button asks for it, and a name costs a lookup in the name table.
+	static const FName BorderName(TEXT("Border"));
+	return FCoreStyle::Get().GetBrush(BorderName);
 }
 
 void SBorder::Construct(const FArguments& InArgs)

@@ -20,16 +20,19 @@ const TCHAR* TextDumpNames::WrappingPolicy(ETextWrappingPolicy Value)
 
 STextBlock::STextBlock() = default;
 
+const FTextBlockStyle* STextBlock::DefaultTextStyle()
+{
+	// Made once: every text block's arguments ask for it, and a name costs a lookup in the name table.
+	static const FName NormalTextName(TEXT("NormalText"));
+	return &FCoreStyle::Get().GetWidgetStyle<FTextBlockStyle>(NormalTextName);
+}
+
 void STextBlock::Construct(const FArguments& InArgs)
 {
 	BoundText = InArgs._Text;
 	SetTextStyle(InArgs._TextStyle);
 	Font = InArgs._Font;
 	ColorAndOpacity = InArgs._ColorAndOpacity;
-	ShadowOffset = InArgs._ShadowOffset;
-	ShadowColorAndOpacity = InArgs._ShadowColorAndOpacity;
-	HighlightColor = InArgs._HighlightColor;
-	HighlightText = InArgs._HighlightText;
 	WrapTextAt = InArgs._WrapTextAt;
 	AutoWrapText = InArgs._AutoWrapText;
 	WrappingPolicy = InArgs._WrappingPolicy;
@@ -37,7 +40,22 @@ void STextBlock::Construct(const FArguments& InArgs)
 	LineHeightPercentage = InArgs._LineHeightPercentage;
 	Justification = InArgs._Justification;
 	MinDesiredWidth = InArgs._MinDesiredWidth;
-	OnDoubleClicked = InArgs._OnDoubleClicked;
+	SetRareParts.reset();
+	if (InArgs._ShadowOffset.IsSet() || InArgs._ShadowColorAndOpacity.IsSet() || InArgs._HighlightColor.IsSet() || InArgs._HighlightText.IsSet()
+		|| InArgs._OnDoubleClicked.IsBound())
+	{
+		SetRareParts = std::make_unique<FRareParts>(FRareParts{
+			InArgs._ShadowOffset, InArgs._ShadowColorAndOpacity, InArgs._HighlightColor, InArgs._HighlightText, InArgs._OnDoubleClicked });
+	}
+}
+
+STextBlock::FRareParts& STextBlock::RareParts()
+{
+	if (!SetRareParts)
+	{
+		SetRareParts = std::make_unique<FRareParts>();
+	}
+	return *SetRareParts;
 }
 
 const FText& STextBlock::GetText() const
@@ -58,12 +76,12 @@ FSlateColor STextBlock::GetColorAndOpacity() const
 
 FVector2D STextBlock::GetShadowOffset() const
 {
-	return ShadowOffset.IsSet() ? ShadowOffset.Get() : TextStyle->ShadowOffset;
+	return SetRareParts && SetRareParts->ShadowOffset.IsSet() ? SetRareParts->ShadowOffset.Get() : TextStyle->ShadowOffset;
 }
 
 FLinearColor STextBlock::GetShadowColorAndOpacity() const
 {
-	return ShadowColorAndOpacity.IsSet() ? ShadowColorAndOpacity.Get() : TextStyle->ShadowColorAndOpacity;
+	return SetRareParts && SetRareParts->ShadowColorAndOpacity.IsSet() ? SetRareParts->ShadowColorAndOpacity.Get() : TextStyle->ShadowColorAndOpacity;
 }
 
 FSlateTextElementLayout STextBlock::MakeTextLayout(double AvailableWidth) const
@@ -108,9 +126,9 @@ int32 STextBlock::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeome
 
 FReply STextBlock::OnMouseButtonDoubleClick(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
 {
-	if (OnDoubleClicked.IsBound())
+	if (SetRareParts && SetRareParts->OnDoubleClicked.IsBound())
 	{
-		return OnDoubleClicked.Execute(MyGeometry, MouseEvent);
+		return SetRareParts->OnDoubleClicked.Execute(MyGeometry, MouseEvent);
 	}
 	return SLeafWidget::OnMouseButtonDoubleClick(MyGeometry, MouseEvent);
 }
@@ -147,11 +165,11 @@ void STextBlock::DescribeState(FWidgetDumpFields& OutFields) const
 	{
 		OutFields.AddNumber(TEXT("LineHeightPercentage"), GetLineHeightPercentage());
 	}
-	if (ShadowOffset.IsSet())
+	if (SetRareParts && SetRareParts->ShadowOffset.IsSet())
 	{
 		OutFields.AddVector(TEXT("ShadowOffset"), GetShadowOffset());
 	}
-	if (ShadowColorAndOpacity.IsSet())
+	if (SetRareParts && SetRareParts->ShadowColorAndOpacity.IsSet())
 	{
 		OutFields.AddColor(TEXT("ShadowColorAndOpacity"), GetShadowColorAndOpacity());
 	}

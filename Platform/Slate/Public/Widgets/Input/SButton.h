@@ -19,8 +19,8 @@ class SLATE_API SButton : public SBorder
 public:
 	SLATE_BEGIN_ARGS(SButton)
 		: _Content()
-		, _ButtonStyle(&FCoreStyle::Get().GetWidgetStyle<FButtonStyle>(TEXT("Button")))
-		, _TextStyle(&FCoreStyle::Get().GetWidgetStyle<FTextBlockStyle>(TEXT("NormalText")))
+		, _ButtonStyle(DefaultButtonStyle())
+		, _TextStyle(DefaultTextStyle())
 		, _HAlign(HAlign_Fill)
 		, _VAlign(VAlign_Fill)
 		, _ContentPadding(FMargin(4.0f, 2.0f))
@@ -53,6 +53,10 @@ public:
 
 	SButton();
 	void Construct(const FArguments& InArgs);
+
+	// The core style's "Button" and "NormalText", the styles a button has when none is given.
+	static const FButtonStyle* DefaultButtonStyle();
+	static const FTextBlockStyle* DefaultTextStyle();
 
 	bool IsPressed() const { return bIsPressed; }
 	void SetContentPadding(TAttribute<FMargin> InContentPadding) { SetPadding(MoveTemp(InContentPadding)); }

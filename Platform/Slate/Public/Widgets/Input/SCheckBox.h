@@ -15,7 +15,7 @@ class SLATE_API SCheckBox : public SCompoundWidget
 public:
 	SLATE_BEGIN_ARGS(SCheckBox)
 		: _Content()
-		, _Style(&FCoreStyle::Get().GetWidgetStyle<FCheckBoxStyle>(TEXT("Checkbox")))
+		, _Style(DefaultStyle())
 		, _IsChecked(ECheckBoxState::Unchecked)
 		, _HAlign(HAlign_Fill)
 		, _IsFocusable(true)
@@ -33,6 +33,9 @@ public:
 
 	SCheckBox();
 	void Construct(const FArguments& InArgs);
+
+	// The core style's "Checkbox", the style a check box has when none is given.
+	static const FCheckBoxStyle* DefaultStyle();
 
 	bool IsChecked() const { return GetCheckedState() == ECheckBoxState::Checked; }
 	ECheckBoxState GetCheckedState() const { return IsCheckboxChecked.Get(ECheckBoxState::Unchecked); }

@@ -12,7 +12,7 @@ class SLATE_API STextBlock : public SLeafWidget
 {
 public:
 	SLATE_BEGIN_ARGS(STextBlock)
-		: _TextStyle(&FCoreStyle::Get().GetWidgetStyle<FTextBlockStyle>(TEXT("NormalText")))
+		: _TextStyle(DefaultTextStyle())
 		, _WrapTextAt(0.0f)
 		, _AutoWrapText(false)
 		, _WrappingPolicy(ETextWrappingPolicy::DefaultWrapping)
@@ -42,10 +42,13 @@ public:
 	STextBlock();
 	void Construct(const FArguments& InArgs);
 
+	// The core style's "NormalText", the text style a text block or a button has when none is given.
+	static const FTextBlockStyle* DefaultTextStyle();
+
 	const FText& GetText() const;
 	void SetText(TAttribute<FText> InText) { BoundText = MoveTemp(InText); }
-	void SetHighlightText(TAttribute<FText> InText) { HighlightText = MoveTemp(InText); }
-	FText GetHighlightText() const { return HighlightText.Get(FText()); }
+	void SetHighlightText(TAttribute<FText> InText) { RareParts().HighlightText = MoveTemp(InText); }
+	FText GetHighlightText() const { return SetRareParts ? SetRareParts->HighlightText.Get(FText()) : FText(); }
 
 	// The font set on the block, else the text style's.
 	FSlateFontInfo GetFont() const;
@@ -55,9 +58,9 @@ public:
 	const FTextBlockStyle* GetTextStyle() const { return TextStyle; }
 	void SetTextStyle(const FTextBlockStyle* InTextStyle) { TextStyle = InTextStyle ? InTextStyle : &FTextBlockStyle::GetDefault(); }
 	FVector2D GetShadowOffset() const;
-	void SetShadowOffset(TAttribute<FVector2D> InShadowOffset) { ShadowOffset = MoveTemp(InShadowOffset); }
+	void SetShadowOffset(TAttribute<FVector2D> InShadowOffset) { RareParts().ShadowOffset = MoveTemp(InShadowOffset); }
 	FLinearColor GetShadowColorAndOpacity() const;
-	void SetShadowColorAndOpacity(TAttribute<FLinearColor> InShadowColorAndOpacity) { ShadowColorAndOpacity = MoveTemp(InShadowColorAndOpacity); }
+	void SetShadowColorAndOpacity(TAttribute<FLinearColor> InShadowColorAndOpacity) { RareParts().ShadowColorAndOpacity = MoveTemp(InShadowColorAndOpacity); }
 
 	float GetWrapTextAt() const { return WrapTextAt.Get(0.0f); }
 	void SetWrapTextAt(TAttribute<float> InWrapTextAt) { WrapTextAt = MoveTemp(InWrapTextAt); }
@@ -92,10 +95,6 @@ private:
 	const FTextBlockStyle* TextStyle = nullptr;
 	TAttribute<FSlateFontInfo> Font;
 	TAttribute<FSlateColor> ColorAndOpacity;
-	TAttribute<FVector2D> ShadowOffset;
-	TAttribute<FLinearColor> ShadowColorAndOpacity;
-	TAttribute<FSlateColor> HighlightColor;
-	TAttribute<FText> HighlightText;
 	TAttribute<float> WrapTextAt;
 	TAttribute<bool> AutoWrapText;
 	TAttribute<ETextWrappingPolicy> WrappingPolicy;
@@ -103,7 +102,19 @@ private:
 	TAttribute<float> LineHeightPercentage;
 	TAttribute<ETextJustify::Type> Justification;
 	TAttribute<float> MinDesiredWidth;
-	FPointerEventHandler OnDoubleClicked;
+
+	// The shadow, the highlight and the double-click handler; few text blocks set any, so they are
+	// made on the first one set. Held inline they put every text block among the large allocations.
+	struct FRareParts
+	{
+		TAttribute<FVector2D> ShadowOffset;
+		TAttribute<FLinearColor> ShadowColorAndOpacity;
+		TAttribute<FSlateColor> HighlightColor;
+		TAttribute<FText> HighlightText;
+		FPointerEventHandler OnDoubleClicked;
+	};
+	FRareParts& RareParts();
+	std::unique_ptr<FRareParts> SetRareParts;
 };
 
 // The dump names of the text enumerations, shared by the text widgets.
