@@ -95,6 +95,8 @@ TEST_F(FSlateApplicationTest, TextsAreMeasuredByTheirFontAndTextAndAnyBytesAreMe
 	EXPECT_GT(Measure.Measure(TEXT("Kestrix Kestrix"), Small).X, Word.X * 1.5);
 	EXPECT_GT(Measure.Measure(TEXT("Kestrix\nKestrix"), Small).Y, Word.Y * 1.5);
 	EXPECT_EQ(Measure.Measure(FString(), Small), FVector2D(0.0, Word.Y));
+	// Texts that differ only in case are measured apart, whichever comes first.
+	EXPECT_GT(Measure.Measure(TEXT("WWWW"), Small).X, Measure.Measure(TEXT("wwww"), Small).X);
 	FSlateTextElementLayout Wrapped;
 	Wrapped.WrapWidth = (float)Word.X * 1.2f;
 	EXPECT_GT(Measure.Measure(TEXT("Kestrix Kestrix Kestrix"), Small, Wrapped).Y, Word.Y * 2.5);

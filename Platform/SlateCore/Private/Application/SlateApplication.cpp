@@ -247,13 +247,15 @@ bool FSlateApplication::TakeScreenshot(const TSharedRef<SWidget>& Widget, TArray
 	const int32 Right = FMath::Clamp(FMath::RoundToInt(WidgetRect.Right - ClientRect.Left), Left, WindowPixels.X);
 	const int32 Bottom = FMath::Clamp(FMath::RoundToInt(WidgetRect.Bottom - ClientRect.Top), Top, WindowPixels.Y);
 	OutSize = FIntVector(Right - Left, Bottom - Top, 0);
+	if (OutSize.X == WindowPixels.X && OutSize.Y == WindowPixels.Y)
+	{
+		OutColorData = MoveTemp(WindowColors);
+		return true;
+	}
 	OutColorData.Reserve(OutSize.X * OutSize.Y);
 	for (int32 Y = Top; Y < Bottom; ++Y)
 	{
-		for (int32 X = Left; X < Right; ++X)
-		{
-			OutColorData.Add(WindowColors[Y * WindowPixels.X + X]);
-		}
+		OutColorData.Append(WindowColors.GetData() + Y * WindowPixels.X + Left, OutSize.X);
 	}
 	return true;
 }

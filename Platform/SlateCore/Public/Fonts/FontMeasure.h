@@ -44,12 +44,12 @@ private:
 	// Calls Visit(paragraph text, size, top) for each paragraph in order while it answers true.
 	template <typename FVisit>
 	void WalkParagraphs(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale, FVisit Visit) const;
-	// The size of a text laid out by pango as one block, kept under KeyPrefix followed by the text.
-	FVector2D MeasureBlock(const FString& KeyPrefix, const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
+	// The size of a text laid out by pango as one block.
+	FVector2D MeasureBlock(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
 
 	// Made when the first text is measured.
 	mutable TUniquePtr<ISlateTextBlockLayout> TextLayout;
 	// Sizes of paragraphs by settings and text, and of whole texts by settings and digest.
-	mutable TMap<FString, FVector2D> MeasureCache;
-	mutable TMap<FString, FVector2D> TextCache;
+	struct FMeasureCaches;
+	TUniquePtr<FMeasureCaches> Caches;
 };
