@@ -2,6 +2,7 @@
 #include "ImageWrapperBase.h"
 #include "ImageWrapperLimits.h"
 #include <png.h>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -205,14 +206,28 @@ namespace
 		OutHeader.bHasTransparency = png_get_valid(Png, Info, PNG_INFO_tRNS) != 0;
 	}
 
+	// 16-bit colour samples asked for as 16-bit colour pixels need no expanding or scaling, only
+	// their words swapped, channels reordered and an opaque alpha added, which WidenColourRows
+	// does in one pass over the picture instead of libpng's separate passes over every row.
+	bool IsWideColourToWideColour(const FPngHeader& Header, const FPngTarget& Target)
+	{
+		const bool bWideColour = Header.BitDepth == 16 && (Header.ColorType == PNG_COLOR_TYPE_RGB || Header.ColorType == PNG_COLOR_TYPE_RGB_ALPHA);
+		return bWideColour && !Header.bHasTransparency && Target.BitDepth == 16 && Target.Format != ERGBFormat::Gray;
+	}
+
 	// The transformations from the file's samples to the pixels asked for; no gamma among them.
-	// Palette files are read as one index a byte and expanded by ExpandPalette.
+	// Palette files are read as one index a byte and expanded by ExpandPalette; 16-bit colour
+	// read as 16-bit colour is read as the file holds it and finished by WidenColourRows.
 	void SetTransforms(png_structp Png, const FPngHeader& Header, const FPngTarget& Target)
 	{
 		png_set_interlace_handling(Png);
 		if (Header.ColorType == PNG_COLOR_TYPE_PALETTE)
 		{
 			png_set_packing(Png);
+			return;
+		}
+		if (IsWideColourToWideColour(Header, Target))
+		{
 			return;
 		}
 		const bool bColour = (Header.ColorType & PNG_COLOR_MASK_COLOR) != 0;
@@ -233,10 +248,19 @@ namespace
 		if (Target.BitDepth == 16) { png_set_swap(Png); }
 	}
 
-	// The bytes of a decoded row before the palette, if any, is expanded.
+	// The bytes of a decoded row before the palette, if any, is expanded or the 16-bit colour
+	// samples widened.
 	size_t DecodedRowBytes(const FPngHeader& Header, const FPngTarget& Target)
 	{
-		return Header.ColorType == PNG_COLOR_TYPE_PALETTE ? (size_t)Header.Width : Target.RowBytes;
+		if (Header.ColorType == PNG_COLOR_TYPE_PALETTE)
+		{
+			return (size_t)Header.Width;
+		}
+		if (IsWideColourToWideColour(Header, Target))
+		{
+			return (size_t)Header.Width * (Header.ColorType == PNG_COLOR_TYPE_RGB_ALPHA ? 8 : 6);
+		}
+		return Target.RowBytes;
 	}
 
 	// One pixel of the target from 8-bit R, G, B, A: grey by libpng's default weights, 16 bits as
@@ -307,6 +331,58 @@ namespace
 		}
 	}
 
+	// The Count (6 or 8) bytes as a little-endian number, read in whole words: bytes gathered one
+	// by one in memory would be read back only after the stores settle.
+	template <size_t Count>
+	uint64 ReadLittleEndian(const uint8* Bytes)
+	{
+		uint64 Value = 0;
+		if constexpr (Count == 8) { memcpy(&Value, Bytes, 8); }
+		else
+		{
+			static_assert(Count == 6);
+			uint32 Front = 0;
+			uint16 Back = 0;
+			memcpy(&Front, Bytes, 4);
+			memcpy(&Back, Bytes + 4, 2);
+			Value = Front | (uint64)Back << 32;
+		}
+		return Value;
+	}
+
+	// Turns a row of the file's 16-bit R, G, B (and A) samples, big-endian words at the start of
+	// the row, into pixels of the target: little-endian words in the target's channel order, an
+	// opaque alpha where the file has none. In place from the right, as each pixel is as wide as
+	// its samples or wider, so no sample is overwritten before it is read. A pixel is handled as one
+	// 64-bit number (its bytes in memory order), so that the work is a few shifts and masks.
+	template <bool bHasAlpha, bool bBgra>
+	void WidenColourRow(uint8* Pixels, png_uint_32 Width)
+	{
+		static_assert(std::endian::native == std::endian::little, "pixels are handled as little-endian 64-bit numbers");
+		constexpr size_t SampleBytes = bHasAlpha ? 8 : 6;
+		constexpr uint64 LowBytes = 0x00FF00FF00FF00FFull, OpaqueAlpha = 0xFFFF000000000000ull;
+		for (png_uint_32 Column = Width; Column-- > 0;)
+		{
+			const uint64 Samples = ReadLittleEndian<SampleBytes>(Pixels + Column * SampleBytes);
+			uint64 Words = ((Samples >> 8) & LowBytes) | ((Samples & LowBytes) << 8);
+			if constexpr (!bHasAlpha) { Words |= OpaqueAlpha; }
+			if constexpr (bBgra) { Words = (Words & 0xFFFF0000FFFF0000ull) | ((Words >> 32) & 0xFFFF) | ((Words & 0xFFFF) << 32); }
+			memcpy(Pixels + Column * 8, &Words, 8);
+		}
+	}
+
+	void WidenColourRows(const FPngHeader& Header, const FPngTarget& Target)
+	{
+		const bool bHasAlpha = Header.ColorType == PNG_COLOR_TYPE_RGB_ALPHA;
+		const bool bBgra = Target.Format == ERGBFormat::BGRA;
+		auto* const WidenRow = bHasAlpha ? (bBgra ? &WidenColourRow<true, true> : &WidenColourRow<true, false>)
+			: (bBgra ? &WidenColourRow<false, true> : &WidenColourRow<false, false>);
+		for (png_uint_32 Row = 0; Row < Header.Height; ++Row)
+		{
+			WidenRow(Target.Rows[Row], Header.Width);
+		}
+	}
+
 	// Reads the header and, given a target, the pixels into its rows; false with the fault. libpng
 	// reports a fault by jumping back here, so nothing in this frame has a destructor.
 	bool RunPngReader(FPngSource& Source, FPngFault& Fault, FPngHeader& OutHeader, const FPngTarget* Target)
@@ -341,6 +417,10 @@ namespace
 			if (OutHeader.ColorType == PNG_COLOR_TYPE_PALETTE)
 			{
 				ExpandPalette(Png, Info, OutHeader, *Target);
+			}
+			else if (IsWideColourToWideColour(OutHeader, *Target))
+			{
+				WidenColourRows(OutHeader, *Target);
 			}
 		}
 		png_destroy_read_struct(&Png, &Info, nullptr);
@@ -467,6 +547,11 @@ namespace
 			{
 				OutRawData = Raw;
 				return true;
+			}
+			// The file kept is decoded where it lies; pixels set as raw are encoded first.
+			if (!Compressed.IsEmpty())
+			{
+				return Decode(Compressed, InFormat, InBitDepth, OutRawData);
 			}
 			return Decode(GetCompressed(0), InFormat, InBitDepth, OutRawData);
 		}

@@ -134,6 +134,29 @@ TEST_F(TextureTest, TrianglesCoverPixelCentresWithSharedEdgesOwnedOnce)
 	for (int32 Index = 0; Index < 16; ++Index) { EXPECT_NE(First[Index].R == 255, Second[Index].R == 255) << Index; }
 }
 
+// A fan of slanted triangles around a point inside the target, its outer corners all outside the
+// target, covers every pixel exactly once: no gaps or doubles along the shared slanted edges,
+// whether a triangle lies partly off the target or reaches so far (hundreds of thousands of
+// pixels) that its edge values pass what a double holds exactly.
+TEST_F(TextureTest, AFanOfSlantedTrianglesCoversEveryPixelOnce)
+{
+	UTexture2D* White = MakeTexture(1, 1, PF_R8G8B8A8, { 255, 255, 255, 255 }, TF_Nearest);
+	constexpr int32 Width = 37, Height = 23;
+	const FVector2D Centre(17.3, 9.71);
+	const TArray<FVector2D> Ring = { FVector2D(-3.2, -5.9), FVector2D(20.5, -0.01), FVector2D(45.7, -8.25), FVector2D(37.0, 11.5), FVector2D(9.0e5, 2.0e5),
+		FVector2D(4.0e5, 9.5e5), FVector2D(12.25, 23.0), FVector2D(-0.5, 30.3), FVector2D(-8.0e5, 6.0e5), FVector2D(-7.0e5, 2.0e4), FVector2D(-0.001, 7.5) };
+	TArray<int32> Coverage;
+	Coverage.Init(0, Width * Height);
+	for (int32 Index = 0; Index < Ring.Num(); ++Index)
+	{
+		const FVector2D A = Ring[Index], B = Ring[(Index + 1) % Ring.Num()];
+		UTextureRenderTarget2D* Target = MakeTarget(Width, Height);
+		const TArray<FColor> Pixels = Draw(Target, White->GetResource(), { Tri(Centre, FVector2D(0, 0), A, FVector2D(0, 0), B, FVector2D(0, 0)) });
+		for (int32 Pixel = 0; Pixel < Width * Height; ++Pixel) { Coverage[Pixel] += Pixels[Pixel].R == 255; }
+	}
+	for (int32 Pixel = 0; Pixel < Width * Height; ++Pixel) { EXPECT_EQ(Coverage[Pixel], 1) << Pixel % Width << "," << Pixel / Width; }
+}
+
 // A render target starts cleared; a draw lands on its surface and reaches the texture that
 // sampling reads only through a resolve.
 TEST_F(TextureTest, RenderTargetsKeepASurfaceAndAResolvedCopy)

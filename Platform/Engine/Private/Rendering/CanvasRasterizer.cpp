@@ -10,6 +10,7 @@ namespace
 	constexpr int64 SubPixels = 256;
 	// Bilinear weights in 1/256 steps.
 	constexpr int32 WeightOne = 256;
+	static_assert(WeightOne * WeightOne == 1 << 16);
 
 	struct FTexels
 	{
@@ -78,19 +79,28 @@ namespace
 	// every pixel drawn (the library's lround is a call).
 	int32 RoundWeight(double Fraction) { return (int32)(Fraction * WeightOne + 0.5); }
 
+	// The largest integer not above a bounded coordinate (see Bounded), without the library
+	// floor's handling of values beyond the integers it can hold.
+	int32 FloorBounded(double Coordinate)
+	{
+		const int32 Truncated = (int32)Coordinate;
+		return (double)Truncated > Coordinate ? Truncated - 1 : Truncated;
+	}
+
 	template <EPixelFormat Format> FRgba SampleBilinear(const FTexels& Texels, double U, double V)
 	{
 		const double FX = Bounded(U * Texels.Width - 0.5), FY = Bounded(V * Texels.Height - 0.5);
-		const double FloorX = std::floor(FX), FloorY = std::floor(FY);
+		const int32 FloorX = FloorBounded(FX), FloorY = FloorBounded(FY);
 		const int32 WX = RoundWeight(FX - FloorX), WY = RoundWeight(FY - FloorY);
-		const int32 X0 = Address((int32)FloorX, Texels.Width, Texels.AddressU), X1 = Address((int32)FloorX + 1, Texels.Width, Texels.AddressU);
-		const int64 Row0 = (int64)Address((int32)FloorY, Texels.Height, Texels.AddressV) * Texels.Width;
-		const int64 Row1 = (int64)Address((int32)FloorY + 1, Texels.Height, Texels.AddressV) * Texels.Width;
+		const int32 X0 = Address(FloorX, Texels.Width, Texels.AddressU), X1 = Address(FloorX + 1, Texels.Width, Texels.AddressU);
+		const int64 Row0 = (int64)Address(FloorY, Texels.Height, Texels.AddressV) * Texels.Width;
+		const int64 Row1 = (int64)Address(FloorY + 1, Texels.Height, Texels.AddressV) * Texels.Width;
 		const FRgba C00 = Fetch<Format>(Texels.Bytes, Row0 + X0), C10 = Fetch<Format>(Texels.Bytes, Row0 + X1);
 		const FRgba C01 = Fetch<Format>(Texels.Bytes, Row1 + X0), C11 = Fetch<Format>(Texels.Bytes, Row1 + X1);
 		const int32 W00 = (WeightOne - WX) * (WeightOne - WY), W10 = WX * (WeightOne - WY), W01 = (WeightOne - WX) * WY, W11 = WX * WY;
 		constexpr int32 Half = WeightOne * WeightOne / 2;
-		auto Mix = [&](int32 A, int32 B, int32 C, int32 D) { return (A * W00 + B * W10 + C * W01 + D * W11 + Half) / (WeightOne * WeightOne); };
+		// Every term is at least 0, so the division is a shift.
+		auto Mix = [&](int32 A, int32 B, int32 C, int32 D) { return (int32)((uint32)(A * W00 + B * W10 + C * W01 + D * W11 + Half) >> 16); };
 		return FRgba{ Mix(C00.R, C10.R, C01.R, C11.R), Mix(C00.G, C10.G, C01.G, C11.G), Mix(C00.B, C10.B, C01.B, C11.B), Mix(C00.A, C10.A, C01.A, C11.A) };
 	}
 
@@ -113,8 +123,54 @@ namespace
 	// A pixel centre exactly on an edge belongs to the triangle when the edge is a top or a left one.
 	int64 TieBias(const FCorner& A, const FCorner& B) { return ((A.Y == B.Y && B.X < A.X) || B.Y > A.Y) ? 0 : -1; }
 
+	// Floor of Numerator / Denominator for a positive Denominator.
+	int64 FloorDivide(int64 Numerator, int64 Denominator)
+	{
+		const int64 Quotient = Numerator / Denominator;
+		return (Numerator % Denominator != 0 && Numerator < 0) ? Quotient - 1 : Quotient;
+	}
+
+	// One edge along a row: its value at the row's first pixel, its change from one pixel to the
+	// next and the bias that decides a centre on it.
+	struct FEdgeRow
+	{
+		int64 Value;
+		int64 Step;
+		int64 Bias;
+	};
+
+	// Narrows [First, Last] (pixel offsets from the row's first pixel) to the pixels whose centres
+	// lie inside the edge; false when none do. The edge value is linear along the row, so the
+	// pixels inside it are one run, found exactly with integer division.
+	bool NarrowToEdge(const FEdgeRow& Edge, int64& First, int64& Last)
+	{
+		const int64 Start = Edge.Value + Edge.Bias;
+		if (Edge.Step > 0) { First = FMath::Max(First, -FloorDivide(Start, Edge.Step)); }
+		else if (Edge.Step < 0) { Last = FMath::Min(Last, FloorDivide(Start, -Edge.Step)); }
+		else if (Start < 0) { return false; }
+		return First <= Last;
+	}
+
+	// Edge values up to 2^53 are exact in doubles, and so is every sum of them up to that size.
+	bool IsExactInDouble(int64 Value) { return Value >= -(int64(1) << 53) && Value <= (int64(1) << 53); }
+
 	template <EPixelFormat Format, bool bBilinear>
-	void FillTriangle(FCorner C0, FCorner C1, FCorner C2, const FTexels& Texels, FColor* Surface, FIntPoint Size)
+	FColor ShadePixel(const FCorner& C0, const FCorner& C1, const FCorner& C2, const FTexels& Texels, double InvArea, bool bTinted, double W0, double W1, double W2)
+	{
+		const double B0 = W0 * InvArea, B1 = W1 * InvArea, B2 = W2 * InvArea;
+		const double U = B0 * C0.U + B1 * C1.U + B2 * C2.U, V = B0 * C0.V + B1 * C1.V + B2 * C2.V;
+		const FRgba Texel = bBilinear ? SampleBilinear<Format>(Texels, U, V) : SampleNearest<Format>(Texels, U, V);
+		if (!bTinted)
+		{
+			return FColor((uint8)Texel.R, (uint8)Texel.G, (uint8)Texel.B, (uint8)Texel.A);
+		}
+		auto Tint = [&](float FLinearColor::*Channel) { return B0 * (C0.Color.*Channel) + B1 * (C1.Color.*Channel) + B2 * (C2.Color.*Channel); };
+		return FColor(ToByte(Texel.R * Tint(&FLinearColor::R)), ToByte(Texel.G * Tint(&FLinearColor::G)), ToByte(Texel.B * Tint(&FLinearColor::B)),
+			ToByte(Texel.A * Tint(&FLinearColor::A)));
+	}
+
+	template <EPixelFormat Format, bool bBilinear>
+	void FillTriangle(FCorner C0, FCorner C1, FCorner C2, const FTexels& InTexels, FColor* Surface, FIntPoint Size)
 	{
 		int64 Area = EdgeValue(C0, C1, C2.X, C2.Y);
 		if (Area == 0) { return; }
@@ -123,6 +179,8 @@ namespace
 			Swap(C1, C2);
 			Area = -Area;
 		}
+		// A copy the compiler can keep in registers: the pixels written could alias the caller's.
+		const FTexels Texels = InTexels;
 		const int64 MinX = FMath::Max<int64>(0, FMath::Min(C0.X, FMath::Min(C1.X, C2.X)) / SubPixels - 1);
 		const int64 MaxX = FMath::Min<int64>(Size.X - 1, FMath::Max(C0.X, FMath::Max(C1.X, C2.X)) / SubPixels + 1);
 		const int64 MinY = FMath::Max<int64>(0, FMath::Min(C0.Y, FMath::Min(C1.Y, C2.Y)) / SubPixels - 1);
@@ -135,22 +193,29 @@ namespace
 		for (int64 PY = MinY; PY <= MaxY; ++PY)
 		{
 			const int64 CentreY = PY * SubPixels + SubPixels / 2, CentreX = MinX * SubPixels + SubPixels / 2;
-			int64 W0 = EdgeValue(C1, C2, CentreX, CentreY), W1 = EdgeValue(C2, C0, CentreX, CentreY), W2 = EdgeValue(C0, C1, CentreX, CentreY);
-			FColor* Row = Surface + PY * Size.X;
-			for (int64 PX = MinX; PX <= MaxX; ++PX, W0 += Step0, W1 += Step1, W2 += Step2)
+			const FEdgeRow Edges[3] = { { EdgeValue(C1, C2, CentreX, CentreY), Step0, Bias0 }, { EdgeValue(C2, C0, CentreX, CentreY), Step1, Bias1 },
+				{ EdgeValue(C0, C1, CentreX, CentreY), Step2, Bias2 } };
+			int64 First = 0, Last = MaxX - MinX;
+			if (!NarrowToEdge(Edges[0], First, Last) || !NarrowToEdge(Edges[1], First, Last) || !NarrowToEdge(Edges[2], First, Last)) { continue; }
+			int64 W0 = Edges[0].Value + Step0 * First, W1 = Edges[1].Value + Step1 * First, W2 = Edges[2].Value + Step2 * First;
+			FColor* Pixel = Surface + PY * Size.X + MinX + First;
+			FColor* const End = Pixel + (Last - First + 1);
+			const int64 Span = Last - First;
+			const bool bExact = IsExactInDouble(W0) && IsExactInDouble(W1) && IsExactInDouble(W2) && IsExactInDouble(W0 + Step0 * Span)
+				&& IsExactInDouble(W1 + Step1 * Span) && IsExactInDouble(W2 + Step2 * Span);
+			if (bExact)
 			{
-				if ((W0 + Bias0) < 0 || (W1 + Bias1) < 0 || (W2 + Bias2) < 0) { continue; }
-				const double B0 = W0 * InvArea, B1 = W1 * InvArea, B2 = W2 * InvArea;
-				const double U = B0 * C0.U + B1 * C1.U + B2 * C2.U, V = B0 * C0.V + B1 * C1.V + B2 * C2.V;
-				const FRgba Texel = bBilinear ? SampleBilinear<Format>(Texels, U, V) : SampleNearest<Format>(Texels, U, V);
-				if (!bTinted)
+				// The edge values stepped as doubles: the same values as converting each one.
+				double D0 = (double)W0, D1 = (double)W1, D2 = (double)W2;
+				for (; Pixel != End; ++Pixel, D0 += (double)Step0, D1 += (double)Step1, D2 += (double)Step2)
 				{
-					Row[PX] = FColor((uint8)Texel.R, (uint8)Texel.G, (uint8)Texel.B, (uint8)Texel.A);
-					continue;
+					*Pixel = ShadePixel<Format, bBilinear>(C0, C1, C2, Texels, InvArea, bTinted, D0, D1, D2);
 				}
-				auto Tint = [&](float FLinearColor::*Channel) { return B0 * (C0.Color.*Channel) + B1 * (C1.Color.*Channel) + B2 * (C2.Color.*Channel); };
-				Row[PX] = FColor(ToByte(Texel.R * Tint(&FLinearColor::R)), ToByte(Texel.G * Tint(&FLinearColor::G)), ToByte(Texel.B * Tint(&FLinearColor::B)),
-					ToByte(Texel.A * Tint(&FLinearColor::A)));
+				continue;
+			}
+			for (; Pixel != End; ++Pixel, W0 += Step0, W1 += Step1, W2 += Step2)
+			{
+				*Pixel = ShadePixel<Format, bBilinear>(C0, C1, C2, Texels, InvArea, bTinted, (double)W0, (double)W1, (double)W2);
 			}
 		}
 	}
