@@ -328,7 +328,8 @@ namespace
 		if (!List) { return nullptr; }
 		// 32-bit integers go straight to Python integers, read from the array's memory.
 		const int32* Ints = CastField<FIntProperty>(Property->Inner) ? (const int32*)Helper.GetRawPtr() : nullptr;
-		for (int32 Index = 0; Index < Helper.Num(); ++Index)
+		const int32 Count = Helper.Num();
+		for (int32 Index = 0; Index < Count; ++Index)
 		{
 			PyObject* Item = Ints ? PyLong_FromLong(Ints[Index]) : PropertyValueToPy(Property->Inner, Helper.GetRawPtr(Index));
 			if (!Item) { return nullptr; }

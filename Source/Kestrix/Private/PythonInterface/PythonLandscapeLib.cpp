@@ -68,6 +68,13 @@ namespace
 		}
 	}
 
+	// Heights as the landscape stores them, values outside 0..65535 clamped to the nearer end; a
+	// plain loop over memory, which the compiler turns into vector instructions.
+	void ClampHeights(const int32* Values, int32 Count, uint16* Heights)
+	{
+		for (int32 Index = 0; Index < Count; ++Index) { Heights[Index] = (uint16)FMath::Clamp(Values[Index], 0, LandscapeDataAccess::MaxValue); }
+	}
+
 	UWorld* GetEditorWorld()
 	{
 		return GEditor ? GEditor->GetEditorWorldContext().World() : nullptr;
@@ -307,10 +314,7 @@ bool UPythonLandscapeLib::SetHeightmapData(ALandscapeProxy* Landscape, const TAr
 	}
 	TArray<uint16> Heights;
 	Heights.SetNumUninitialized(HeightData.Num());
-	for (int32 Index = 0; Index < HeightData.Num(); ++Index)
-	{
-		Heights[Index] = (uint16)FMath::Clamp(HeightData[Index], 0, LandscapeDataAccess::MaxValue);
-	}
+	ClampHeights(HeightData.GetData(), HeightData.Num(), Heights.GetData());
 	if (LandscapeEditorUtils::SetHeightmapData(Landscape, Heights)) { return true; }
 	const FIntRect Rect = Landscape->GetBoundingRect();
 	UE_LOG(VadadiDO, Log, TEXT("SetHeightmapData fail. len(height_data): %d != %lld"), HeightData.Num(), (long long)(((int64)Rect.Width() + 1) * ((int64)Rect.Height() + 1)));
