@@ -114,6 +114,34 @@ def test_containers_become_lists_dicts_and_sets_and_back(lib):
     assert moved == [unreal.Vector(2, 3, 4), unreal.Vector(1, 1, 1)]
 
 
+class Height(int):
+    """An int of a type of its own, which takes the general conversion of an item."""
+
+
+# Plain ints go straight into an int32 array; any other int may follow or precede them, in a list
+# or any other sequence, and the item numbers of errors count from the sequence's start.
+@pytest.mark.parametrize("values", [
+    [-2**30, 0, 2**30 - 1],
+    [1, 2, True, Height(4), 5, 6],
+    [Height(7), 8, 9],
+    (1, Height(2), 3),
+    [3] * 1000 + [Height(1)] + [2] * 1000,
+])
+def test_int_arrays_take_plain_and_derived_ints_in_any_order(lib, values):
+    assert lib.doubled(values) == [2 * int(v) for v in values]
+
+
+@pytest.mark.parametrize("values, message", [
+    ([1, 2, 2**31], "item 2 is out of range for int32 (got 2147483648)"),
+    ([1, Height(2), 3, -2**31 - 1], "item 3 is out of range for int32"),
+    ([1, True, 3, "4"], "item 3 must be int, not str"),
+    ((1, 2, 3.0), "item 2 must be int, not float"),
+])
+def test_int_array_errors_name_the_item_after_plain_ints(lib, values, message):
+    with pytest.raises((OverflowError, TypeError), match=re.escape("doubled: argument 'values' " + message)):
+        lib.doubled(values)
+
+
 def test_structs_and_enums_pass_by_value(lib):
     assert lib.scale_vector(unreal.Vector(1, 2, 3)) == unreal.Vector(2, 4, 6)
     assert lib.scale_vector(unreal.Vector(1, 2, 3), 0.5, unreal.Rotator(yaw=90)) == unreal.Vector(0.5, 1, 1.5)

@@ -208,33 +208,59 @@ namespace
 		return bFits;
 	}
 
+	// Reads plain Python integers within the 32-bit range into Dest, from the first item until one
+	// is anything else; returns how many were read. Long lists of them (heightmaps, indices) skip the
+	// general conversion this way, and reading them runs no Python code.
+	Py_ssize_t ReadPlainInts(PyObject* const* Items, Py_ssize_t Count, int32* Dest)
+	{
+		for (Py_ssize_t Index = 0; Index < Count; ++Index)
+		{
+			PyObject* Item = Items[Index];
+			if (!PyLong_CheckExact(Item)) { return Index; }
+			int Overflow = 0;
+			const long long Number = PyLong_AsLongLongAndOverflow(Item, &Overflow);
+			if (Overflow != 0 || Number < MIN_int32 || Number > MAX_int32) { return Index; }
+			Dest[Index] = (int32)Number;
+		}
+		return Count;
+	}
+
+	// The items of a list of plain integers go straight into an array of 32-bit integers, without a
+	// snapshot: nothing read here can change the list. Returns how many leading items were read.
+	Py_ssize_t ReadPlainIntList(PyObject* List, FScriptArrayHelper& Helper)
+	{
+		const Py_ssize_t Count = PyList_GET_SIZE(List);
+		Helper.EmptyAndAddValues((int32)Count);
+		return Count ? ReadPlainInts(PySequence_Fast_ITEMS(List), Count, (int32*)Helper.GetRawPtr()) : 0;
+	}
+
 	bool PyToArray(const FArrayProperty* Property, PyObject* Value, void* Dest, const FPyConversionContext& Context)
 	{
 		if (IsPlainByteArray(Property) && PyObject_CheckBuffer(Value)) { return PyBufferToByteArray(Property, Value, Dest, Context); }
 		// Any sequence converts, as in the editor: a string hands over its characters one by one.
 		if (!PySequence_Check(Value)) { return SetConversionTypeError(Context, TEXT("list"), Value); }
+		FScriptArrayHelper Helper(Property, Dest);
+		// Plain Python integers into 32-bit integers skip the general conversion; anything else, or a
+		// value out of range, takes it and its errors.
+		const bool bInts = CastField<FIntProperty>(Property->Inner) != nullptr;
+		Py_ssize_t Index = 0;
+		if (bInts && PyList_CheckExact(Value))
+		{
+			Index = ReadPlainIntList(Value, Helper);
+			if (Index == PyList_GET_SIZE(Value)) { return true; }
+		}
 		FPyRef Items = SnapshotItems(Value);
 		if (!Items) { return false; }
 		const Py_ssize_t Count = PyTuple_GET_SIZE(Items.Get());
-		FScriptArrayHelper Helper(Property, Dest);
-		Helper.EmptyAndAddValues((int32)Count);
-		// Plain Python integers into 32-bit integers (long lists of them: heightmaps, indices) skip
-		// the general conversion; anything else, or a value out of range, takes it and its errors.
-		const bool bInts = CastField<FIntProperty>(Property->Inner) != nullptr;
-		for (Py_ssize_t Index = 0; Index < Count; ++Index)
+		// Items read so far came from a list nothing has changed since, so the array already fits it.
+		if (Index == 0) { Helper.EmptyAndAddValues((int32)Count); }
+		PyObject* const* ItemPointers = PySequence_Fast_ITEMS(Items.Get());
+		while (Index < Count)
 		{
-			PyObject* Item = PyTuple_GET_ITEM(Items.Get(), Index);
-			if (bInts && PyLong_CheckExact(Item))
-			{
-				int Overflow = 0;
-				const long long Number = PyLong_AsLongLongAndOverflow(Item, &Overflow);
-				if (Overflow == 0 && Number >= MIN_int32 && Number <= MAX_int32)
-				{
-					*(int32*)Helper.GetRawPtr((int32)Index) = (int32)Number;
-					continue;
-				}
-			}
-			if (!PyToPropertyValue(Property->Inner, Item, Helper.GetRawPtr((int32)Index), Context.Item(Index))) { return false; }
+			if (bInts) { Index += ReadPlainInts(ItemPointers + Index, Count - Index, (int32*)Helper.GetRawPtr((int32)Index)); }
+			if (Index == Count) { break; }
+			if (!PyToPropertyValue(Property->Inner, ItemPointers[Index], Helper.GetRawPtr((int32)Index), Context.Item(Index))) { return false; }
+			++Index;
 		}
 		return true;
 	}
@@ -300,10 +326,12 @@ namespace
 		FScriptArrayHelper Helper(Property, Src);
 		FPyRef List(PyList_New(Helper.Num()));
 		if (!List) { return nullptr; }
-		const bool bInts = CastField<FIntProperty>(Property->Inner) != nullptr;
-		for (int32 Index = 0; Index < Helper.Num(); ++Index)
+		// 32-bit integers go straight to Python integers, read from the array's memory.
+		const int32* Ints = CastField<FIntProperty>(Property->Inner) ? (const int32*)Helper.GetRawPtr() : nullptr;
+		const int32 Count = Helper.Num();
+		for (int32 Index = 0; Index < Count; ++Index)
 		{
-			PyObject* Item = bInts ? PyLong_FromLong(*(const int32*)Helper.GetRawPtr(Index)) : PropertyValueToPy(Property->Inner, Helper.GetRawPtr(Index));
+			PyObject* Item = Ints ? PyLong_FromLong(Ints[Index]) : PropertyValueToPy(Property->Inner, Helper.GetRawPtr(Index));
 			if (!Item) { return nullptr; }
 			PyList_SET_ITEM(List.Get(), Index, Item);
 		}

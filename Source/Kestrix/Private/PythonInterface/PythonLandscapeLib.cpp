@@ -45,6 +45,36 @@ namespace
 		return false;
 	}
 
+	// The most heights read at once: a band of rows that stays in the processor's cache while it is
+	// widened, so a large heightmap is not first copied whole into a second array.
+	constexpr int64 HeightBandSamples = 1 << 15;
+
+	// Fills HeightData with the heights of MinX..MaxX by MinY..MaxY (inclusive), row after row;
+	// vertices no component holds read as 0.
+	void ReadHeightsInBands(FLandscapeEditDataInterface& LandscapeEdit, int32 MinX, int32 MinY, int32 MaxX, int32 MaxY, TArray<int32>& HeightData)
+	{
+		const int64 Width = (int64)MaxX - MinX + 1;
+		const int32 BandRows = (int32)FMath::Max<int64>(1, HeightBandSamples / Width);
+		HeightData.Reset();
+		HeightData.Reserve((int32)(Width * ((int64)MaxY - MinY + 1)));
+		TArray<uint16> Band;
+		for (int64 BandMinY = MinY; BandMinY <= MaxY; BandMinY += BandRows)
+		{
+			const int64 BandMaxY = FMath::Min<int64>(MaxY, BandMinY + BandRows - 1);
+			Band.Reset();
+			Band.SetNumZeroed((int32)(Width * (BandMaxY - BandMinY + 1)));
+			LandscapeEdit.GetHeightDataFast(MinX, (int32)BandMinY, MaxX, (int32)BandMaxY, Band.GetData(), 0);
+			HeightData.GetStorage().insert(HeightData.GetStorage().end(), Band.begin(), Band.end());
+		}
+	}
+
+	// Heights as the landscape stores them, values outside 0..65535 clamped to the nearer end; a
+	// plain loop over memory, which the compiler turns into vector instructions.
+	void ClampHeights(const int32* Values, int32 Count, uint16* Heights)
+	{
+		for (int32 Index = 0; Index < Count; ++Index) { Heights[Index] = (uint16)FMath::Clamp(Values[Index], 0, LandscapeDataAccess::MaxValue); }
+	}
+
 	UWorld* GetEditorWorld()
 	{
 		return GEditor ? GEditor->GetEditorWorldContext().World() : nullptr;
@@ -271,11 +301,7 @@ void UPythonLandscapeLib::GetHeightmapData(ALandscapeProxy* Landscape, TArray<in
 		UE_LOG(VadadiDO, Warning, TEXT("GetHeightmapData: the extent (%d, %d)-(%d, %d) holds more than %lld heights."), MinX, MinY, MaxX, MaxY, (long long)MaxHeightmapSamples);
 		return;
 	}
-	TArray<uint16> Heights;
-	Heights.SetNumZeroed((int32)Count);
-	LandscapeEdit.GetHeightDataFast(MinX, MinY, MaxX, MaxY, Heights.GetData(), 0);
-	HeightData.SetNumUninitialized((int32)Count);
-	for (int32 Index = 0; Index < (int32)Count; ++Index) { HeightData[Index] = Heights[Index]; }
+	ReadHeightsInBands(LandscapeEdit, MinX, MinY, MaxX, MaxY, HeightData);
 }
 
 bool UPythonLandscapeLib::SetHeightmapData(ALandscapeProxy* Landscape, const TArray<int32>& HeightData)
@@ -288,10 +314,7 @@ bool UPythonLandscapeLib::SetHeightmapData(ALandscapeProxy* Landscape, const TAr
 	}
 	TArray<uint16> Heights;
 	Heights.SetNumUninitialized(HeightData.Num());
-	for (int32 Index = 0; Index < HeightData.Num(); ++Index)
-	{
-		Heights[Index] = (uint16)FMath::Clamp(HeightData[Index], 0, LandscapeDataAccess::MaxValue);
-	}
+	ClampHeights(HeightData.GetData(), HeightData.Num(), Heights.GetData());
 	if (LandscapeEditorUtils::SetHeightmapData(Landscape, Heights)) { return true; }
 	const FIntRect Rect = Landscape->GetBoundingRect();
 	UE_LOG(VadadiDO, Log, TEXT("SetHeightmapData fail. len(height_data): %d != %lld"), HeightData.Num(), (long long)(((int64)Rect.Width() + 1) * ((int64)Rect.Height() + 1)));

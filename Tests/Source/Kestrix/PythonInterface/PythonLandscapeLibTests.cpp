@@ -110,6 +110,24 @@ TEST_F(PythonLandscapeLibTest, CreatesAFlatLandscapeAndRoundTripsItsHeightmap)
 	EXPECT_EQ(Lines(), (TArray<FString>{ TEXT("Log: SetHeightmapData fail. len(height_data): 4095 != 4096"), TEXT("Log: SetHeightmapData fail. len(height_data): 0 != 4096") }));
 }
 
+// A heightmap read in several bands of rows, the last one shorter, reads back every vertex as
+// written, across component edges and band edges alike.
+TEST_F(PythonLandscapeLibTest, ALargeHeightmapRoundTripsVertexByVertex)
+{
+	ALandscape* Landscape = UPythonLandscapeLib::CreateLandscape(Scaled(), 63, 2, 3, 2);
+	ASSERT_NE(Landscape, nullptr);
+	constexpr int32 Width = 379, Height = 253;
+	TArray<int32> Written;
+	for (int32 Y = 0; Y < Height; ++Y)
+	{
+		for (int32 X = 0; X < Width; ++X) { Written.Add((X * 131 + Y * 7919) % 65536); }
+	}
+	EXPECT_TRUE(UPythonLandscapeLib::SetHeightmapData(Landscape, Written));
+	const TArray<int32> Read = Heights(Landscape);
+	ASSERT_EQ(Read.Num(), Width * Height);
+	EXPECT_EQ(Read, Written);
+}
+
 // A proxy made against a landscape takes its GUID and lands beside it in landscape coordinates, so
 // the landscape's heightmap spans both; a write to the proxy reaches the shared edge.
 TEST_F(PythonLandscapeLibTest, ProxiesExtendTheLandscapeTheyShare)
