@@ -128,12 +128,11 @@ namespace
 		return Listed;
 	}
 
-	// The processor time per name listed of a block of walks from each start, in nanoseconds. One
+	// The processor time per name listed of blocks of walks from each start, in nanoseconds. One
 	// untimed block first brings the graph into the caches as far as it fits, as a run of walks at
 	// one size would.
-	double WalkNanosecondsPerEdge(const TArray<FName>& StartNames)
+	double WalkNanosecondsPerEdge(const TArray<FName>& StartNames, int32 BlocksTimed)
 	{
-		constexpr int32 BlocksTimed = 4;
 		WalkFrom(StartNames);
 		int64 Listed = 0;
 		const double Milliseconds = ThreadTime::Milliseconds([&] { for (int32 Block = 0; Block < BlocksTimed; ++Block) { Listed += WalkFrom(StartNames); } });
@@ -149,6 +148,9 @@ namespace
 	{
 		constexpr int32 Rounds = 21;
 		constexpr int32 SmallCount = 10000, LargeCount = 100000;
+		// A walk at the small size lists about a fifth of the names, so it runs five times as many
+		// blocks: both sizes are timed over about as long, and a burst of load falls on both alike.
+		constexpr int32 SmallBlocks = 20, LargeBlocks = 4;
 		FAssetRegistryImpl Spare = MoveTemp(FillRegistry(SmallCount, 3));
 		FAssetRegistryImpl& Registry = FillRegistry(LargeCount, 3);
 		const TArray<FName> SmallStarts = WalkStarts(SmallCount), LargeStarts = WalkStarts(LargeCount);
@@ -156,7 +158,7 @@ namespace
 		const auto Walk = [&](bool bSmall)
 		{
 			if (bSmall != bSmallIn) { std::swap(Registry, Spare); bSmallIn = bSmall; }
-			return WalkNanosecondsPerEdge(bSmall ? SmallStarts : LargeStarts);
+			return bSmall ? WalkNanosecondsPerEdge(SmallStarts, SmallBlocks) : WalkNanosecondsPerEdge(LargeStarts, LargeBlocks);
 		};
 		std::vector<double> Small, Large, Ratios;
 		for (auto _ : State)
