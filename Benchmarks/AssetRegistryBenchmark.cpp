@@ -139,11 +139,10 @@ namespace
 		return Milliseconds * 1e6 / (double)std::max<int64>(1, Listed);
 	}
 
-	// The walk's time per edge at 10,000 and at 100,000 packages, each round's ratio taken from
-	// blocks timed one after the other. Both graphs are kept: the module's
+	// The walk's time per edge at 10,000 and at 100,000 packages. Both graphs are kept: the module's
 	// registry holds one and a spare registry the other, swapped before each block, so that the
-	// rounds of the two sizes interleave (alternating which goes first) and a change of the
-	// machine's load falls on both; medians over the rounds.
+	// rounds of the two sizes interleave (alternating which goes first) and each round's ratio comes
+	// from two blocks timed one after the other, under the same load; medians over the rounds.
 	void WalkPerEdge(benchmark::State& State)
 	{
 		constexpr int32 Rounds = 21;
@@ -170,7 +169,6 @@ namespace
 				Ratios.push_back(Large.back() / Small.back());
 			}
 		}
-		if (bSmallIn) { std::swap(Registry, Spare); }
 		State.counters["NsPerEdge10k"] = ThreadTime::Median(Small);
 		State.counters["NsPerEdge100k"] = ThreadTime::Median(Large);
 		State.counters["Ratio"] = ThreadTime::Median(Ratios);
