@@ -105,46 +105,73 @@ namespace
 		State.counters["Speedup"] = ThreadTime::Median(ScanTimes) / ThreadTime::Median(QueryTimes);
 	}
 
-	// The processor time per name listed of recursive walks from each of the last packages of a
-	// generated graph of Count packages, in nanoseconds: medians over rounds of a block of walks.
-	double WalkNanosecondsPerEdge(int32 Count, int32 Rounds)
+	// The names of the last packages of a generated graph of Count packages, where the walks start.
+	TArray<FName> WalkStarts(int32 Count)
 	{
 		constexpr int32 Starts = 16;
-		FillRegistry(Count, 3);
 		TArray<FName> StartNames;
 		for (int32 Index = Count - Starts; Index < Count; ++Index) { StartNames.Add(FName(*FString::Printf(TEXT("/Game/F%d/Sub/A%d"), Index % NumFolders, Index))); }
-		std::vector<double> PerEdge;
-		for (int32 Round = 0; Round < Rounds; ++Round)
-		{
-			int64 Listed = 0;
-			const double Milliseconds = ThreadTime::Milliseconds([&]
-			{
-				for (FName Start : StartNames)
-				{
-					TArray<FString> Names;
-					TArray<int32> Parents;
-					UPythonBPLib::GetAllDeps(Start, true, Names, Parents, 3);
-					Listed += Names.Num();
-				}
-			});
-			PerEdge.push_back(Milliseconds * 1e6 / (double)std::max<int64>(1, Listed));
-		}
-		return ThreadTime::Median(PerEdge);
+		return StartNames;
 	}
 
-	// The walk's time per edge at 10,000 and at 100,000 packages.
+	// Recursive walks from each start; the names listed in all of them.
+	int64 WalkFrom(const TArray<FName>& StartNames)
+	{
+		int64 Listed = 0;
+		for (FName Start : StartNames)
+		{
+			TArray<FString> Names;
+			TArray<int32> Parents;
+			UPythonBPLib::GetAllDeps(Start, true, Names, Parents, 3);
+			Listed += Names.Num();
+		}
+		return Listed;
+	}
+
+	// The processor time per name listed of blocks of walks from each start, in nanoseconds. One
+	// untimed block first brings the graph into the caches as far as it fits, as a run of walks at
+	// one size would.
+	double WalkNanosecondsPerEdge(const TArray<FName>& StartNames, int32 BlocksTimed)
+	{
+		WalkFrom(StartNames);
+		int64 Listed = 0;
+		const double Milliseconds = ThreadTime::Milliseconds([&] { for (int32 Block = 0; Block < BlocksTimed; ++Block) { Listed += WalkFrom(StartNames); } });
+		return Milliseconds * 1e6 / (double)std::max<int64>(1, Listed);
+	}
+
+	// The walk's time per edge at 10,000 and at 100,000 packages. Both graphs are kept: the module's
+	// registry holds one and a spare registry the other, swapped before each block, so that the
+	// rounds of the two sizes interleave (alternating which goes first) and each round's ratio comes
+	// from two blocks timed one after the other, under the same load; medians over the rounds.
 	void WalkPerEdge(benchmark::State& State)
 	{
-		constexpr int32 Rounds = 11;
-		double Small = 0.0, Large = 0.0;
+		constexpr int32 Rounds = 21;
+		constexpr int32 SmallCount = 10000, LargeCount = 100000;
+		// A walk at the small size lists about a fifth of the names, so it runs five times as many
+		// blocks: both sizes are timed over about as long, and a burst of load falls on both alike.
+		constexpr int32 SmallBlocks = 20, LargeBlocks = 4;
+		FAssetRegistryImpl Spare = MoveTemp(FillRegistry(SmallCount, 3));
+		FAssetRegistryImpl& Registry = FillRegistry(LargeCount, 3);
+		const TArray<FName> SmallStarts = WalkStarts(SmallCount), LargeStarts = WalkStarts(LargeCount);
+		bool bSmallIn = false;
+		const auto Walk = [&](bool bSmall)
+		{
+			if (bSmall != bSmallIn) { std::swap(Registry, Spare); bSmallIn = bSmall; }
+			return bSmall ? WalkNanosecondsPerEdge(SmallStarts, SmallBlocks) : WalkNanosecondsPerEdge(LargeStarts, LargeBlocks);
+		};
+		std::vector<double> Small, Large, Ratios;
 		for (auto _ : State)
 		{
-			Small = WalkNanosecondsPerEdge(10000, Rounds);
-			Large = WalkNanosecondsPerEdge(100000, Rounds);
+			for (int32 Round = 0; Round < Rounds; ++Round)
+			{
+				if (Round % 2) { Large.push_back(Walk(false)); Small.push_back(Walk(true)); }
+				else { Small.push_back(Walk(true)); Large.push_back(Walk(false)); }
+				Ratios.push_back(Large.back() / Small.back());
+			}
 		}
-		State.counters["NsPerEdge10k"] = Small;
-		State.counters["NsPerEdge100k"] = Large;
-		State.counters["Ratio"] = Large / Small;
+		State.counters["NsPerEdge10k"] = ThreadTime::Median(Small);
+		State.counters["NsPerEdge100k"] = ThreadTime::Median(Large);
+		State.counters["Ratio"] = ThreadTime::Median(Ratios);
 	}
 }
 

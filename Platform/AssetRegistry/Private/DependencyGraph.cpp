@@ -126,12 +126,24 @@ void FDependencyGraph::TakeBackLeftRoom(EDirection Direction)
 
 FDependencyGraph::FEdges FDependencyGraph::GetDependencies(FName Package) const
 {
-	return Get(FindSlot(Package), Dependencies);
+	const FEdges Edges = Get(FindSlot(Package), Dependencies);
+	PrefetchSlots(Edges);
+	return Edges;
 }
 
 FDependencyGraph::FEdges FDependencyGraph::GetReferencers(FName Package) const
 {
-	return Get(FindSlot(Package), Referencers);
+	const FEdges Edges = Get(FindSlot(Package), Referencers);
+	PrefetchSlots(Edges);
+	return Edges;
+}
+
+// A walk over the graph asks for the packages it was just given, and each of their slots is a
+// random read in an index that outgrows the caches: starting the reads now lets them overlap with
+// each other and with the walk's own work instead of each stalling it in turn.
+void FDependencyGraph::PrefetchSlots(FEdges Edges) const
+{
+	for (const FEdge& Edge : Edges) { __builtin_prefetch(Slots.GetData() + SpreadKey(Edge.Package.GetComparisonIndex(), SlotBits)); }
 }
 
 void FDependencyGraph::SetDependencies(FName Package, const TArray<FEdge>& NewDependencies)

@@ -72,6 +72,8 @@ private:
 	void GrowSlots();
 
 	FEdges Get(const FSlot* Slot, EDirection Direction) const;
+	// Starts reading the home slots of the packages the edges name.
+	void PrefetchSlots(FEdges Edges) const;
 	void Assign(FRun& Run, EDirection Direction, const TArray<FEdge>& NewEdges);
 	void Add(FRun& Run, EDirection Direction, const FEdge& Edge);
 	// Removes the edges naming the package, keeping the order of the others.

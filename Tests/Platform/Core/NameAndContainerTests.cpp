@@ -19,7 +19,8 @@ namespace
 }
 
 // Each row is two spellings of one text, the second made after the first: they are one name to
-// equality, hashing and case-insensitive comparison, and each shows the spelling it was made with.
+// equality, hashing and case-insensitive comparison, and each shows the spelling it was made with
+// and has that spelling's entry in the table.
 TEST(NameTest, SpellingsOfOneTextAreEqualAndEachKeepsItsOwn)
 {
 	const std::pair<const char*, const char*> Cases[] = {
@@ -44,6 +45,8 @@ TEST(NameTest, SpellingsOfOneTextAreEqualAndEachKeepsItsOwn)
 		EXPECT_EQ(First.ToString().ToStd(), FirstText);
 		EXPECT_EQ(Second.ToString().ToStd(), SecondText);
 		EXPECT_EQ(FName(FirstText).ToString().ToStd(), FirstText);
+		EXPECT_NE(First.GetDisplayNameEntry(), Second.GetDisplayNameEntry());
+		EXPECT_EQ(FName(FirstText).GetDisplayNameEntry(), First.GetDisplayNameEntry());
 	}
 }
 

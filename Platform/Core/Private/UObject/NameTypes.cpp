@@ -44,6 +44,8 @@ namespace
 			return Add(Spelling, Hash, Slot);
 		}
 
+		const FNameEntry* EntryOf(uint32 Display) const { return reinterpret_cast<const FNameEntry*>(Records.GetData() + Display); }
+
 		std::string_view SpellingOf(uint32 Display) const
 		{
 			const FSpelling* Record = Records.GetData() + Display;
@@ -181,6 +183,8 @@ FName::FName(const TCHAR* Text)
 }
 
 FString FName::ToString() const { return FString(GetNameTable().SpellingOf(DisplayIndex)); }
+
+const FNameEntry* FName::GetDisplayNameEntry() const { return GetNameTable().EntryOf(DisplayIndex); }
 
 FString FName::NameToDisplayString(const FString& InDisplayName, const bool bIsBool)
 {

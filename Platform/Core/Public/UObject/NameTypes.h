@@ -3,6 +3,9 @@
 
 enum EName { NAME_None = 0 };
 
+// A spelling's record in the name table.
+struct FNameEntry;
+
 // A name from the process-wide name table. Two indices, as the editor's names have: the
 // comparison index is shared by every spelling of a text that differs only in case, and is what
 // equality, hashing and map keys use; the display index is the exact spelling the name was made
@@ -17,6 +20,8 @@ public:
 
 	FString ToString() const;
 	void ToString(FString& Out) const { Out = ToString(); }
+	// The table's record of the name's spelling, which ToString reads.
+	const FNameEntry* GetDisplayNameEntry() const;
 	bool IsNone() const { return ComparisonIndex == 0; }
 	bool IsValid() const { return true; }
 	uint32 GetComparisonIndex() const { return ComparisonIndex; }

@@ -169,6 +169,9 @@ namespace
 			Found.Reset();
 			if (Direction == EWalkDirection::Dependencies) { Registry.GetDependencies(Expanding.Key, Found, Category, Query); }
 			else { Registry.GetReferencers(Expanding.Key, Found, Category, Query); }
+			// Each new name's text is a random read in the name table; starting them all here
+			// lets them overlap instead of each stalling the loop below in turn.
+			for (FName Name : Found) { __builtin_prefetch(Name.GetDisplayNameEntry()); }
 			for (FName Name : Found)
 			{
 				int32* Met = OutputIndexOf.Find(Name);
