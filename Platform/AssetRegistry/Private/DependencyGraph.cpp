@@ -1,4 +1,5 @@
 #include "DependencyGraph.h"
+#include "HAL/PlatformMisc.h"
 #include <algorithm>
 
 namespace
@@ -143,7 +144,7 @@ FDependencyGraph::FEdges FDependencyGraph::GetReferencers(FName Package) const
 // each other and with the walk's own work instead of each stalling it in turn.
 void FDependencyGraph::PrefetchSlots(FEdges Edges) const
 {
-	for (const FEdge& Edge : Edges) { __builtin_prefetch(Slots.GetData() + SpreadKey(Edge.Package.GetComparisonIndex(), SlotBits)); }
+	for (const FEdge& Edge : Edges) { FPlatformMisc::Prefetch(Slots.GetData() + SpreadKey(Edge.Package.GetComparisonIndex(), SlotBits)); }
 }
 
 void FDependencyGraph::SetDependencies(FName Package, const TArray<FEdge>& NewDependencies)

@@ -8,6 +8,7 @@
 #include "Editor.h"
 #include "Engine/BlueprintGeneratedClass.h"
 #include "HAL/FileManager.h"
+#include "HAL/PlatformMisc.h"
 #include "IContentBrowserSingleton.h"
 #include "IImageWrapperModule.h"
 #include "Kestrix.h"
@@ -171,7 +172,7 @@ namespace
 			else { Registry.GetReferencers(Expanding.Key, Found, Category, Query); }
 			// Each new name's text is a random read in the name table; starting them all here
 			// lets them overlap instead of each stalling the loop below in turn.
-			for (FName Name : Found) { __builtin_prefetch(Name.GetDisplayNameEntry()); }
+			for (FName Name : Found) { FPlatformMisc::Prefetch(Name.GetDisplayNameEntry()); }
 			for (FName Name : Found)
 			{
 				int32* Met = OutputIndexOf.Find(Name);
