@@ -243,8 +243,9 @@ namespace
 		// Plain Python integers into 32-bit integers skip the general conversion; anything else, or a
 		// value out of range, takes it and its errors.
 		const bool bInts = CastField<FIntProperty>(Property->Inner) != nullptr;
+		const bool bIntList = bInts && PyList_CheckExact(Value);
 		Py_ssize_t Index = 0;
-		if (bInts && PyList_CheckExact(Value))
+		if (bIntList)
 		{
 			Index = ReadPlainIntList(Value, Helper);
 			if (Index == PyList_GET_SIZE(Value)) { return true; }
@@ -252,8 +253,8 @@ namespace
 		FPyRef Items = SnapshotItems(Value);
 		if (!Items) { return false; }
 		const Py_ssize_t Count = PyTuple_GET_SIZE(Items.Get());
-		// Items read so far came from a list nothing has changed since, so the array already fits it.
-		if (Index == 0) { Helper.EmptyAndAddValues((int32)Count); }
+		// A list read in part is unchanged since, so the array already fits it.
+		if (!bIntList) { Helper.EmptyAndAddValues((int32)Count); }
 		PyObject* const* ItemPointers = PySequence_Fast_ITEMS(Items.Get());
 		while (Index < Count)
 		{

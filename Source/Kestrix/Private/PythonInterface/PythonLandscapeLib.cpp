@@ -64,7 +64,8 @@ namespace
 			Band.Reset();
 			Band.SetNumZeroed((int32)(Width * (BandMaxY - BandMinY + 1)));
 			LandscapeEdit.GetHeightDataFast(MinX, (int32)BandMinY, MaxX, (int32)BandMaxY, Band.GetData(), 0);
-			HeightData.GetStorage().insert(HeightData.GetStorage().end(), Band.begin(), Band.end());
+			int32* const Widened = HeightData.GetData() + HeightData.AddUninitialized(Band.Num());
+			for (int32 Index = 0; Index < Band.Num(); ++Index) { Widened[Index] = Band[Index]; }
 		}
 	}
 

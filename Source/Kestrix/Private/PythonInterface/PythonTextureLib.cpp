@@ -203,7 +203,8 @@ void UPythonTextureLib::GetRenderTargetRawData(UTextureRenderTarget2D* RenderTar
 		UE_LOG(VadadiDO, Warning, TEXT("Too large for TArray, width: %d, height: %d"), RenderTargetTexture->SizeX, RenderTargetTexture->SizeY);
 		return;
 	}
-	OutRawData.GetStorage().assign(RawData.begin(), RawData.end());
+	OutRawData.SetNumUninitialized((int32)RawData.Num());
+	if (RawData.Num() > 0) { std::memcpy(OutRawData.GetData(), RawData.GetData(), (size_t)RawData.Num()); }
 }
 
 void UPythonTextureLib::CompressImageArray(int32 ImageWidth, int32 ImageHeight, const TArray<FColor>& SrcData, TArray<uint8>& DstData)
