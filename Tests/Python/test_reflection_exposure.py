@@ -29,7 +29,7 @@ def test_types_of_a_module_loaded_later_are_listed_with_their_super_chain():
     names = set(dir(unreal))
     assert {"Object", "BlueprintFunctionLibrary", "Class", "Package", "StructBase", "Vector", "Vector2D", "Rotator",
             "LinearColor", "Color", "Guid", "SoftObjectPath", "PyFixtureLibrary", "PyFixtureObject", "PyFixtureRecord",
-            "EPyFixtureMode", "new_object", "find_object", "load_object"} <= names
+            "PyFixtureMode", "new_object", "find_object", "load_object"} <= names
     assert unreal.PyFixtureObject.__mro__ == (unreal.PyFixtureObject, unreal.PyFixtureBase, unreal.Object, object)
     assert issubclass(unreal.PyFixtureLibrary, unreal.BlueprintFunctionLibrary)
     assert unreal.PyFixtureRecord.__mro__[1] is unreal.StructBase
@@ -54,14 +54,14 @@ def test_help_shows_the_classes_and_the_functions_in_snake_case():
                  "try_split(text, separator='.')", "-> (bool, out_left=str, out_right=str)", "a (int32):"]:
         assert line in text
     # A default that is no literal is described in the docstring only.
-    assert "rotation=Rotator(pitch=0.0, yaw=0.0, roll=0.0)" in unreal.PyFixtureLibrary.scale_vector.__doc__
+    assert "rotation=Rotator(roll=0.0, pitch=0.0, yaw=0.0)" in unreal.PyFixtureLibrary.scale_vector.__doc__
 
 
 @pytest.mark.parametrize("owner, name, signature", [
     ("PyFixtureLibrary", "add_numbers", "(a, b=2)"),
     ("PyFixtureLibrary", "get_hlsl_code_size", "(texture2d_count, is_u_vs_valid)"),
     ("PyFixtureLibrary", "describe_scalars",
-     "(flag=True, byte=3, big=-5, single=0.5, number=2.5, tag='None', text='text', mode=<EPyFixtureMode.HDR_BLEND: 7>)"),
+     "(flag=True, byte=3, big=-5, single=0.5, number=2.5, tag='None', text='text', mode=<PyFixtureMode.HDR_BLEND: 7>)"),
     ("PyFixtureLibrary", "increment", "(value, step=1)"),
     ("PyFixtureLibrary", "count_letters", "(text)"),
     ("PyFixtureObject", "add_to_int_value", "(self, /, delta=1)"),
@@ -80,7 +80,7 @@ def test_functions_have_snake_case_names_and_parameters_with_their_defaults(owne
     (lambda l: l.add_numbers(b=5, a=1), 6),
     (lambda l: l.add_numbers(-2147483648, 0), -2147483648),
     (lambda l: l.describe_scalars(), "true 3 -5 0.5 2.5 None text 7"),
-    (lambda l: l.describe_scalars(False, 255, 2**62, 1, -1.25, "Tag", "t", unreal.EPyFixtureMode.SLOW_MOTION),
+    (lambda l: l.describe_scalars(False, 255, 2**62, 1, -1.25, "Tag", "t", unreal.PyFixtureMode.SLOW_MOTION),
      "false 255 4611686018427387904 1 -1.25 Tag t 1"),
     (lambda l: l.describe_scalars(mode=0), "true 3 -5 0.5 2.5 None text 0"),
     (lambda l: l.get_hlsl_code_size(4, is_u_vs_valid=True), 4),
@@ -148,8 +148,8 @@ def test_structs_and_enums_pass_by_value(lib):
     text = lib.describe_structs(unreal.LinearColor(1, 0.5, 0.25, 1), unreal.Color(r=1, g=2, b=3, a=4), unreal.Guid(1, 2, 3, 4),
                                 unreal.SoftObjectPath("/Game/Maps/Level.Level:PersistentLevel"), unreal.Vector2D(3, 4))
     assert text == "1 0.5 0.25 1|1 2 3 4|00000001000000020000000300000004|/Game/Maps/Level.Level|PersistentLevel|3 4"
-    assert lib.next_mode() is unreal.EPyFixtureMode.SLOW_MOTION
-    assert lib.next_mode(unreal.EPyFixtureMode.SLOW_MOTION) is unreal.EPyFixtureMode.HDR_BLEND
+    assert lib.next_mode() is unreal.PyFixtureMode.SLOW_MOTION
+    assert lib.next_mode(unreal.PyFixtureMode.SLOW_MOTION) is unreal.PyFixtureMode.HDR_BLEND
     record = lib.make_record(3, "three")
     assert (record.count, record.label, record.target, record.values) == (3, "three", None, [0, 1, 2])
 
@@ -159,7 +159,7 @@ def test_structs_and_enums_pass_by_value(lib):
     (lambda l: l.add_numbers(1, -2**31 - 1), OverflowError, "add_numbers: argument 'b' is out of range for int32"),
     (lambda l: l.describe_scalars(byte=256), OverflowError, "describe_scalars: argument 'byte' is out of range for uint8"),
     (lambda l: l.describe_scalars(byte=-1), OverflowError, "describe_scalars: argument 'byte' is out of range for uint8"),
-    (lambda l: l.describe_scalars(mode=300), OverflowError, "describe_scalars: argument 'mode' is out of range for EPyFixtureMode"),
+    (lambda l: l.describe_scalars(mode=300), OverflowError, "describe_scalars: argument 'mode' is out of range for PyFixtureMode"),
     (lambda l: l.add_numbers("1"), TypeError, "add_numbers: argument 'a' must be int, not str"),
     (lambda l: l.add_numbers(1.5), TypeError, "add_numbers: argument 'a' must be int, not float"),
     (lambda l: l.describe_scalars(flag="yes"), TypeError, "describe_scalars: argument 'flag' must be bool, not str"),
@@ -172,7 +172,7 @@ def test_structs_and_enums_pass_by_value(lib):
      "fixture_class_name: argument 'fixture_class' must be a class derived from PyFixtureBase, not class Object"),
     (lambda l: l.scale_vector((1, 2, 3)), TypeError, "scale_vector: argument 'value' must be Vector, not tuple"),
     (lambda l: l.scale_vector(unreal.Rotator()), TypeError, "scale_vector: argument 'value' must be Vector, not Rotator"),
-    (lambda l: l.next_mode(unreal.EPyFixtureMode), TypeError, "next_mode: argument 'mode' must be EPyFixtureMode"),
+    (lambda l: l.next_mode(unreal.PyFixtureMode), TypeError, "next_mode: argument 'mode' must be PyFixtureMode"),
     (lambda l: l.doubled([1, "2"]), TypeError, "doubled: argument 'values' item 1 must be int, not str"),
     (lambda l: l.doubled(12), TypeError, "doubled: argument 'values' must be list, not int"),
     (lambda l: l.doubled("12"), TypeError, "doubled: argument 'values' item 0 must be int, not str"),
@@ -276,7 +276,7 @@ def test_a_cpp_exception_becomes_a_python_exception_and_finally_blocks_run(lib):
     ("name_value", "None", "SomeName"),
     ("text_value", "", "Some text"),
     ("vector_value", unreal.Vector(1, 2, 3), unreal.Vector(-1, 0, 1)),
-    ("mode", unreal.EPyFixtureMode.SLOW_MOTION, unreal.EPyFixtureMode.HDR_BLEND),
+    ("mode", unreal.PyFixtureMode.SLOW_MOTION, unreal.PyFixtureMode.HDR_BLEND),
     ("names", [], ["a", "b"]),
     ("counts", {}, {"a": 1}),
     ("tags", set(), {"ExposureTag"}),
@@ -366,7 +366,7 @@ def test_struct_errors(make, error, message):
 
 
 def test_enums_have_upper_snake_case_members_without_max():
-    mode = unreal.EPyFixtureMode
+    mode = unreal.PyFixtureMode
     assert [(member.name, member.value) for member in mode] == [("OFF", 0), ("SLOW_MOTION", 1), ("HDR_BLEND", 7)]
     assert mode(7) is mode.HDR_BLEND and mode.HDR_BLEND == 7
 

@@ -1,4 +1,5 @@
 #include "PyCore.h"
+#include "PyNaming.h"
 #include "UObject/UnrealType.h"
 #include <new>
 
@@ -133,7 +134,7 @@ namespace
 	bool PyToEnumValue(UEnum* Enum, const FNumericProperty* Storage, PyObject* Value, void* Dest, const FPyConversionContext& Context, const FProperty* Described)
 	{
 		UEnum* ValueEnum = GetEnumOfPyType((PyObject*)Py_TYPE(Value));
-		if ((ValueEnum && ValueEnum != Enum) || !PyLong_Check(Value)) { return SetConversionTypeError(Context, Enum->GetName(), Value); }
+		if ((ValueEnum && ValueEnum != Enum) || !PyLong_Check(Value)) { return SetConversionTypeError(Context, PythonizeEnumName(Enum), Value); }
 		return PyToInteger(Storage, Value, Dest, Context, Described);
 	}
 
@@ -463,10 +464,10 @@ FString DescribePropertyType(const FProperty* Property)
 	if (CastField<FBoolProperty>(Property)) { return TEXT("bool"); }
 	if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property))
 	{
-		if (UEnum* Enum = Numeric->GetIntPropertyEnum()) { return Enum->GetName(); }
+		if (UEnum* Enum = Numeric->GetIntPropertyEnum()) { return PythonizeEnumName(Enum); }
 		return Property->GetCPPType();
 	}
-	if (const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property)) { return EnumProperty->GetEnum()->GetName(); }
+	if (const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property)) { return PythonizeEnumName(EnumProperty->GetEnum()); }
 	if (CastField<FStrProperty>(Property) || CastField<FNameProperty>(Property) || CastField<FTextProperty>(Property)) { return TEXT("str"); }
 	if (const FClassProperty* Class = CastField<FClassProperty>(Property)) { return FString::Printf(TEXT("type(%s)"), *NameOfStruct(Class->MetaClass)); }
 	if (const FObjectPropertyBase* Object = CastField<FObjectPropertyBase>(Property)) { return NameOfStruct(Object->PropertyClass); }
@@ -484,7 +485,7 @@ FString DescribeExpectedPyType(const FProperty* Property)
 {
 	if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property))
 	{
-		if (UEnum* Enum = Numeric->GetIntPropertyEnum()) { return Enum->GetName(); }
+		if (UEnum* Enum = Numeric->GetIntPropertyEnum()) { return PythonizeEnumName(Enum); }
 		return Numeric->IsFloatingPoint() ? TEXT("float") : TEXT("int");
 	}
 	if (const FClassProperty* Class = CastField<FClassProperty>(Property))

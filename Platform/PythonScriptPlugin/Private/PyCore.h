@@ -133,6 +133,17 @@ FProperty* FindPropertyForPython(const UStruct* Struct, PyObject* Name, const ch
 PyObject* GetEditorProperty(const UStruct* Struct, void* Container, PyObject* Name, const char* OwnerName);
 // Converts into a scratch value first, so a failed conversion leaves the container untouched.
 bool SetEditorPropertyValue(const FProperty* Property, void* Container, PyObject* Value, const FPyConversionContext& Context);
+// Whether set_editor_property refuses the property: shown but not editable (VisibleAnywhere,
+// BlueprintReadOnly without EditAnywhere), or neither editable nor shown to scripts.
+bool IsEditorPropertyReadOnly(const FProperty* Property);
+// Sets an object's property between its edit notifications (PreEditChange, PostEditChangeProperty).
+bool SetObjectPropertyWithNotify(UObject* Object, FProperty* Property, PyObject* Value, const FPyConversionContext& Context);
+// Adds a class's own script-visible properties to its new type's dict as attributes.
+bool AddClassProperties(PyObject* TypeDict, UClass* Class);
+// The "**Editor Properties:**" section of a class's or struct's documentation, one line per own
+// editable or script-visible property in name order: "- ``filename`` (str): [Read-Write] Filename".
+// Empty when there is none.
+FString DescribeEditorProperties(const UStruct* Struct);
 
 // -- The type registry (PyReflection.cpp) -------------------------------------------------------
 

@@ -161,7 +161,7 @@ namespace
 			FPyRef MemberName(PyObject_GetAttrString(Value, "name"));
 			bOutIsLiteral = MemberName && PyUnicode_Check(MemberName.Get());
 			if (!bOutIsLiteral) { PyErr_Clear(); return TEXT("?"); }
-			return FString::Printf(TEXT("%s.%s"), *Enum->GetName(), PyUnicode_AsUTF8(MemberName.Get()));
+			return FString::Printf(TEXT("%s.%s"), *PythonizeEnumName(Enum), PyUnicode_AsUTF8(MemberName.Get()));
 		}
 		if (IsStructWrapper(Value)) { return FormatStructConstruction(Value); }
 		bOutIsLiteral = Value == Py_None || PyBool_Check(Value) || PyLong_CheckExact(Value) || PyFloat_CheckExact(Value) || PyUnicode_CheckExact(Value);

@@ -52,13 +52,17 @@ FString PythonizePropertyName(const FProperty* Property)
 	return PythonizeName(Name);
 }
 
+FString PythonizeEnumName(const UEnum* Enum)
+{
+	const FString ScriptName = Enum->GetMetaData(TEXT("ScriptName"));
+	if (!ScriptName.IsEmpty()) { return ScriptName; }
+	const FString Name = Enum->GetName();
+	const bool bHasTypePrefix = Name.Len() > 1 && Name[0] == 'E' && FChar::IsUpper(Name[1]);
+	return bHasTypePrefix ? Name.RightChop(1) : Name;
+}
+
 FString PythonizeEnumEntryName(const UEnum* Enum, int32 EntryIndex)
 {
-	FString Name = Enum->GetNameStringByIndex(EntryIndex);
-	if (Enum->GetCppForm() == UEnum::ECppForm::Regular)
-	{
-		const FString Prefix = Enum->GenerateEnumPrefix() + TEXT("_");
-		if (Name.Len() > Prefix.Len() && Name.StartsWith(Prefix, ESearchCase::CaseSensitive)) { Name = Name.RightChop(Prefix.Len()); }
-	}
-	return PythonizeName(Name, EPyNameCase::Upper);
+	const FString ScriptName = Enum->GetMetaData(TEXT("ScriptName"), EntryIndex);
+	return PythonizeName(ScriptName.IsEmpty() ? Enum->GetNameStringByIndex(EntryIndex) : ScriptName, EPyNameCase::Upper);
 }

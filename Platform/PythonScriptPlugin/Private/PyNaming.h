@@ -20,5 +20,11 @@ PYTHONSCRIPTPLUGIN_API FString PythonizeName(const FString& Name, EPyNameCase Ca
 // A property or parameter name: a bool's "b" prefix is dropped ("bExclusive" -> "exclusive").
 PYTHONSCRIPTPLUGIN_API FString PythonizePropertyName(const FProperty* Property);
 
-// An enum entry: the short name without a regular enum's common prefix, in upper case.
+// An enum's type name: its "ScriptName" when it names itself, else its name without the leading
+// "E" of the engine's convention ("EMaterialProperty" -> "MaterialProperty"); a name that does not
+// follow the convention ("TextureFilter") stays as it is.
+PYTHONSCRIPTPLUGIN_API FString PythonizeEnumName(const UEnum* Enum);
+
+// An enum entry: its "ScriptName" or its short name, prefix and all, in upper case
+// ("MP_BaseColor" -> "MP_BASE_COLOR", "SlowMotion" -> "SLOW_MOTION").
 PYTHONSCRIPTPLUGIN_API FString PythonizeEnumEntryName(const UEnum* Enum, int32 EntryIndex);

@@ -228,22 +228,13 @@ namespace
 		const FString ObjectName = Object->GetName();
 		FProperty* Property = FindPropertyForPython(Object->GetClass(), Args[0], *ObjectName);
 		if (!Property) { return nullptr; }
-		if (Property->HasAnyPropertyFlags(CPF_EditConst) || !Property->HasAnyPropertyFlags(CPF_Edit | CPF_BlueprintVisible)
-			|| (Property->HasAnyPropertyFlags(CPF_BlueprintReadOnly) && !Property->HasAnyPropertyFlags(CPF_Edit)))
+		if (IsEditorPropertyReadOnly(Property))
 		{
 			return PyErr_Format(PyExc_AttributeError, "Property '%s' on '%s' is read-only and cannot be set", *Property->GetName(), *ObjectName);
 		}
 		const FString PythonName = PythonizePropertyName(Property);
 		const FPyConversionContext Context{ "set_editor_property", "value for", *PythonName };
-		bool bSet = false;
-		const bool bRan = CallCatchingCppExceptions("set_editor_property", [Object, Property, &Args, &Context, &bSet]()
-		{
-			Object->PreEditChange(Property);
-			bSet = SetEditorPropertyValue(Property, Object, Args[1], Context);
-			FPropertyChangedEvent Event(Property);
-			if (bSet) { Object->PostEditChangeProperty(Event); }
-		});
-		if (!bRan || !bSet) { return nullptr; }
+		if (!SetObjectPropertyWithNotify(Object, Property, Args[1], Context)) { return nullptr; }
 		Py_RETURN_NONE;
 	}
 
@@ -335,12 +326,110 @@ namespace
 	};
 
 	bool IsReadableFromPython(const FProperty* Property) { return Property->HasAnyPropertyFlags(CPF_Edit | CPF_BlueprintVisible); }
+
+	// -- Properties as attributes ---------------------------------------------------------------
+
+	// A property that the class shows to scripts (BlueprintReadWrite, BlueprintReadOnly) is also an
+	// attribute of its objects, as in the engine: "task.filename = 'x'". A write goes through the
+	// same edit notifications as set_editor_property, so that the object's package learns of it.
+	struct FPyPropertyDescriptor
+	{
+		PyObject_HEAD
+		FProperty* Property;
+		UClass* Owner;
+		PyObject* Name;
+		PyObject* Doc;
+	};
+
+	PyTypeObject* PropertyDescriptorType = nullptr;
+
+	// The object an attribute is read or written on; null with a Python error for a foreign or dead one.
+	UObject* AttributeTarget(const FPyPropertyDescriptor* Descriptor, PyObject* Instance)
+	{
+		UObject* Object = IsObjectWrapper(Instance) ? GetUsableSelf(Instance) : nullptr;
+		if (!Object && PyErr_Occurred()) { return nullptr; }
+		if (!Object || !Object->IsA(Descriptor->Owner))
+		{
+			PyErr_Format(PyExc_TypeError, "the attribute '%U' does not apply to a %s value", Descriptor->Name, PyTypeNameOf(Instance));
+			return nullptr;
+		}
+		return Object;
+	}
+
+	PyObject* PropertyAttributeGet(PyObject* Self, PyObject* Instance, PyObject*)
+	{
+		if (!Instance) { return Py_NewRef(Self); }
+		const FPyPropertyDescriptor* Descriptor = (const FPyPropertyDescriptor*)Self;
+		UObject* Object = AttributeTarget(Descriptor, Instance);
+		return Object ? PropertyCompleteToPy(Descriptor->Property, Descriptor->Property->ContainerPtrToValuePtr<void>(Object)) : nullptr;
+	}
+
+	int PropertyAttributeSet(PyObject* Self, PyObject* Instance, PyObject* NewValue)
+	{
+		const FPyPropertyDescriptor* Descriptor = (const FPyPropertyDescriptor*)Self;
+		if (!NewValue)
+		{
+			PyErr_Format(PyExc_AttributeError, "the attribute '%U' cannot be deleted", Descriptor->Name);
+			return -1;
+		}
+		UObject* Object = AttributeTarget(Descriptor, Instance);
+		if (!Object) { return -1; }
+		if (Descriptor->Property->HasAnyPropertyFlags(CPF_BlueprintReadOnly))
+		{
+			PyErr_Format(PyExc_AttributeError, "Property '%s' for attribute '%U' on '%s' is read-only and cannot be set", *Descriptor->Property->GetName(),
+				Descriptor->Name, *Object->GetName());
+			return -1;
+		}
+		const FString ObjectName = Object->GetName();
+		const FPyConversionContext Context{ *ObjectName, "attribute", PyUnicode_AsUTF8(Descriptor->Name) };
+		return SetObjectPropertyWithNotify(Object, Descriptor->Property, NewValue, Context) ? 0 : -1;
+	}
+
+	void PropertyDescriptorDealloc(PyObject* Self)
+	{
+		FPyPropertyDescriptor* Descriptor = (FPyPropertyDescriptor*)Self;
+		Py_XDECREF(Descriptor->Name);
+		Py_XDECREF(Descriptor->Doc);
+		PyTypeObject* Type = Py_TYPE(Self);
+		Type->tp_free(Self);
+		Py_DECREF(Type);
+	}
+
+	PyObject* PropertyDescriptorDoc(PyObject* Self, void*) { return Py_NewRef(((FPyPropertyDescriptor*)Self)->Doc); }
+	PyObject* PropertyDescriptorName(PyObject* Self, void*) { return Py_NewRef(((FPyPropertyDescriptor*)Self)->Name); }
+
+	PyGetSetDef PropertyDescriptorGetSets[] = {
+		{ "__doc__", &PropertyDescriptorDoc, nullptr, nullptr, nullptr },
+		{ "__name__", &PropertyDescriptorName, nullptr, nullptr, nullptr },
+		{ nullptr, nullptr, nullptr, nullptr, nullptr },
+	};
+
+	PyType_Slot PropertyDescriptorSlots[] = {
+		{ Py_tp_descr_get, (void*)&PropertyAttributeGet },
+		{ Py_tp_descr_set, (void*)&PropertyAttributeSet },
+		{ Py_tp_dealloc, (void*)&PropertyDescriptorDealloc },
+		{ Py_tp_getset, (void*)PropertyDescriptorGetSets },
+		{ 0, nullptr },
+	};
+
+	PyType_Spec PropertyDescriptorSpec = { "unreal._ObjectProperty", (int)sizeof(FPyPropertyDescriptor), 0, Py_TPFLAGS_DEFAULT, PropertyDescriptorSlots };
+
+	// "[Read-Write] Destination Path: Path where asset will be imported to", as the engine's docs
+	// describe an editor property after its name and type.
+	FString DescribeEditorPropertyAccess(const FProperty* Property)
+	{
+		const FString Access = IsEditorPropertyReadOnly(Property) ? TEXT("[Read-Only]") : TEXT("[Read-Write]");
+		const FString DisplayName = Property->GetDisplayNameText().ToString();
+		const FString ToolTip = Property->GetMetaData(TEXT("ToolTip"));
+		return ToolTip.IsEmpty() ? FString::Printf(TEXT("%s %s"), *Access, *DisplayName) : FString::Printf(TEXT("%s %s: %s"), *Access, *DisplayName, *ToolTip);
+	}
 }
 
 bool InitializeObjectWrappers(PyObject* Module)
 {
 	ObjectRootType = (PyTypeObject*)PyType_FromSpec(&ObjectSpec);
-	if (!ObjectRootType) { return false; }
+	PropertyDescriptorType = (PyTypeObject*)PyType_FromSpec(&PropertyDescriptorSpec);
+	if (!ObjectRootType || !PropertyDescriptorType) { return false; }
 	Py_INCREF(ObjectRootType);
 	if (PyModule_AddFunctions(Module, ModuleFunctions) < 0) { return false; }
 	static FPyObjectLifetime* Lifetime = new FPyObjectLifetime();
@@ -426,4 +515,58 @@ bool SetEditorPropertyValue(const FProperty* Property, void* Container, PyObject
 	Property->DestroyValue(Scratch);
 	::operator delete(Scratch, std::align_val_t(16));
 	return bConverted;
+}
+
+bool IsEditorPropertyReadOnly(const FProperty* Property)
+{
+	return Property->HasAnyPropertyFlags(CPF_EditConst) || !Property->HasAnyPropertyFlags(CPF_Edit | CPF_BlueprintVisible)
+		|| (Property->HasAnyPropertyFlags(CPF_BlueprintReadOnly) && !Property->HasAnyPropertyFlags(CPF_Edit));
+}
+
+bool SetObjectPropertyWithNotify(UObject* Object, FProperty* Property, PyObject* Value, const FPyConversionContext& Context)
+{
+	bool bSet = false;
+	const bool bRan = CallCatchingCppExceptions("set_editor_property", [Object, Property, Value, &Context, &bSet]()
+	{
+		Object->PreEditChange(Property);
+		bSet = SetEditorPropertyValue(Property, Object, Value, Context);
+		FPropertyChangedEvent Event(Property);
+		if (bSet) { Object->PostEditChangeProperty(Event); }
+	});
+	return bRan && bSet;
+}
+
+bool AddClassProperties(PyObject* TypeDict, UClass* Class)
+{
+	for (TFieldIterator<FProperty> It(Class, EFieldIteratorFlags::ExcludeSuper); It; ++It)
+	{
+		if (!It->HasAnyPropertyFlags(CPF_BlueprintVisible)) { continue; }
+		FPyRef Name(PyUnicode_FromString(*PythonizePropertyName(*It)));
+		if (!Name) { return false; }
+		// A function of the same name keeps it.
+		if (PyDict_Contains(TypeDict, Name.Get())) { continue; }
+		const FString Doc = FString::Printf(TEXT("(%s): %s"), *DescribePropertyType(*It), *DescribeEditorPropertyAccess(*It));
+		FPyPropertyDescriptor* Descriptor = PyObject_New(FPyPropertyDescriptor, PropertyDescriptorType);
+		if (!Descriptor) { return false; }
+		Descriptor->Property = *It;
+		Descriptor->Owner = Class;
+		Descriptor->Name = Name.Release();
+		Descriptor->Doc = PyUnicode_FromString(*Doc);
+		FPyRef Owned((PyObject*)Descriptor);
+		if (!Descriptor->Doc || PyDict_SetItem(TypeDict, Descriptor->Name, Owned.Get()) < 0) { return false; }
+	}
+	return true;
+}
+
+FString DescribeEditorProperties(const UStruct* Struct)
+{
+	TArray<FString> Lines;
+	for (TFieldIterator<FProperty> It(Struct, EFieldIteratorFlags::ExcludeSuper); It; ++It)
+	{
+		if (!IsReadableFromPython(*It)) { continue; }
+		Lines.Add(FString::Printf(TEXT("- ``%s`` (%s): %s"), *PythonizePropertyName(*It), *DescribePropertyType(*It), *DescribeEditorPropertyAccess(*It)));
+	}
+	if (Lines.Num() == 0) { return FString(); }
+	Lines.Sort();
+	return TEXT("**Editor Properties:** (see get_editor_property/set_editor_property)\n\n") + FString::Join(Lines, TEXT("\n"));
 }

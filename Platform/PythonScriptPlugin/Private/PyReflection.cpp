@@ -61,7 +61,7 @@ namespace
 	{
 		FPyRegistry& State = Registry();
 		State.NameOwners.clear();
-		for (TObjectIterator<UEnum> It; It; ++It) { State.NameOwners.emplace(It->GetName().ToStd(), *It); }
+		for (TObjectIterator<UEnum> It; It; ++It) { State.NameOwners.emplace(PythonizeEnumName(*It).ToStd(), *It); }
 		for (TObjectIterator<UScriptStruct> It; It; ++It) { State.NameOwners.emplace(It->GetName().ToStd(), *It); }
 		for (TObjectIterator<UClass> It; It; ++It) { State.NameOwners.emplace(PythonClassName(*It).ToStd(), *It); }
 		State.bNameOwnersStale = false;
@@ -90,10 +90,14 @@ namespace
 		if (PyDict_GetItemString(Dict, *Name) == Type) { PyDict_DelItemString(Dict, *Name); }
 	}
 
+	// The type's tooltip, then for a class or struct the list of its editor properties.
 	FString TypeDoc(const UField* Type)
 	{
 		const FString ToolTip = Type->GetMetaData(TEXT("ToolTip"));
-		return ToolTip.IsEmpty() ? FString::Printf(TEXT("Reflected type %s"), *Type->GetPathName()) : ToolTip;
+		const FString Summary = ToolTip.IsEmpty() ? FString::Printf(TEXT("Reflected type %s"), *Type->GetPathName()) : ToolTip;
+		const UStruct* Struct = Cast<UStruct>(Type);
+		const FString Properties = Struct ? DescribeEditorProperties(Struct) : FString();
+		return Properties.IsEmpty() ? Summary : Summary + TEXT("\n\n") + Properties;
 	}
 
 	// A dict for a new type: its module, documentation and no per-instance dict.
@@ -139,7 +143,7 @@ namespace
 		if (!Super) { return MakeRootClassType(Class); }
 		PyTypeObject* Base = GetClassPyType(Super);
 		FPyRef Dict = Base ? NewTypeDict(Class) : FPyRef();
-		if (!Dict || !AddClassFunctions(Dict.Get(), Class)) { return nullptr; }
+		if (!Dict || !AddClassFunctions(Dict.Get(), Class) || !AddClassProperties(Dict.Get(), Class)) { return nullptr; }
 		return MakeType(PythonClassName(Class), Base, Dict.Get());
 	}
 
@@ -152,12 +156,14 @@ namespace
 		return MakeType(Struct->GetName(), Base, Dict.Get());
 	}
 
+	// The added "_MAX" entry and entries marked Hidden are not shown to scripts, as in the engine.
 	bool IsHiddenEnumEntry(const UEnum* Enum, int32 Index)
 	{
-		return Index == Enum->NumEnums() - 1 && Enum->GetNameStringByIndex(Index).EndsWith(TEXT("_MAX"), ESearchCase::CaseSensitive);
+		const bool bIsMax = Index == Enum->NumEnums() - 1 && Enum->GetNameStringByIndex(Index).EndsWith(TEXT("_MAX"), ESearchCase::CaseSensitive);
+		return bIsMax || Enum->HasMetaData(TEXT("Hidden"), Index);
 	}
 
-	// The entries as (NAME, value) pairs, without the added "_MAX" entry.
+	// The entries as (NAME, value) pairs, without the hidden ones.
 	FPyRef EnumMembers(const UEnum* Enum)
 	{
 		FPyRef Members(PyList_New(0));
@@ -185,7 +191,7 @@ namespace
 			if (!IntEnum) { return FPyRef(); }
 		}
 		FPyRef Members = EnumMembers(Enum);
-		FPyRef Args(Members ? Py_BuildValue("(sO)", *Enum->GetName(), Members.Get()) : nullptr);
+		FPyRef Args(Members ? Py_BuildValue("(sO)", *PythonizeEnumName(Enum), Members.Get()) : nullptr);
 		FPyRef Kwargs(Args ? Py_BuildValue("{s:s}", "module", "unreal") : nullptr);
 		FPyRef Type(Kwargs ? PyObject_Call(IntEnum, Args.Get(), Kwargs.Get()) : nullptr);
 		FPyRef Doc(Type ? PyUnicode_FromString(*TypeDoc(Enum)) : nullptr);
@@ -330,7 +336,7 @@ PyObject* GetEnumPyType(UEnum* Enum)
 	if (!Members) { return nullptr; }
 	State.EnumTypes[Enum] = FPyEnumEntry{ Type.Get(), Members };
 	State.TypeEnums[Type.Get()] = Enum;
-	Publish(Enum->GetName(), Enum, Type.Get());
+	Publish(PythonizeEnumName(Enum), Enum, Type.Get());
 	return Type.Release();
 }
 
@@ -393,7 +399,7 @@ void ForgetReflectedType(const UObject* Type)
 		const FPyEnumEntry Entry = Found->second;
 		State.EnumTypes.erase(Found);
 		State.TypeEnums.erase(Entry.Type);
-		Unpublish(Enum->GetName(), Entry.Type);
+		Unpublish(PythonizeEnumName(Enum), Entry.Type);
 		Py_DECREF(Entry.Members);
 		Py_DECREF(Entry.Type);
 	}

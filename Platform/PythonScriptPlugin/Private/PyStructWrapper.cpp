@@ -73,20 +73,105 @@ namespace
 		return AllocateWrapper(Type, Struct);
 	}
 
-	int SetMemberFromArgument(FPyStructWrapper* Wrapper, FProperty* Member, PyObject* Value)
+	// -- Constructor parameters ------------------------------------------------------------------
+
+	// How a constructor argument reaches the value: copied into a member, or made into one by a
+	// conversion of the engine's own constructor (a Rotator given for a Transform's quaternion).
+	using FPyArgumentSetter = bool (*)(const FProperty* Member, void* Data, PyObject* Value, const FPyConversionContext& Context);
+
+	struct FPyStructParam
 	{
-		const FString StructName = Wrapper->Struct->GetName();
-		const FString PythonName = PythonizePropertyName(Member);
-		const FPyConversionContext Context{ *StructName, "argument", *PythonName };
-		return SetEditorPropertyValue(Member, Wrapper->Data, Value, Context) ? 0 : -1;
+		FString Name;
+		const FProperty* Member = nullptr;
+		FPyArgumentSetter Set = nullptr;
+	};
+
+	struct FPyStructMakeParam
+	{
+		const TCHAR* Name;
+		const TCHAR* Member;
+		FPyArgumentSetter Set;
+	};
+
+	// The constructors the engine gives some structs in place of one parameter per member, in the
+	// engine's order and names ("Rotator(roll, pitch, yaw)"); Finish runs after any argument was given.
+	struct FPyStructMake
+	{
+		UScriptStruct* (*Struct)();
+		// Ends at the first unnamed entry.
+		FPyStructMakeParam Params[4];
+		void (*Finish)(void* Data);
+	};
+
+	bool SetRotationFromRotator(const FProperty*, void* Data, PyObject* Value, const FPyConversionContext& Context)
+	{
+		UScriptStruct* RotatorStruct = TBaseStructure<FRotator>::Get();
+		if (!IsStructWrapper(Value) || ((FPyStructWrapper*)Value)->Struct != RotatorStruct) { return SetConversionTypeError(Context, TEXT("Rotator"), Value); }
+		((FTransform*)Data)->SetRotation(((const FRotator*)((FPyStructWrapper*)Value)->Data)->Quaternion());
+		return true;
 	}
 
-	int FindMember(const TArray<FProperty*>& Members, PyObject* Name)
+	void MarkBoxValid(void* Data) { ((FBox*)Data)->IsValid = 1; }
+
+	const FPyStructMake StructMakes[] = {
+		{ &TBaseStructure<FRotator>::Get, { { TEXT("roll"), TEXT("Roll"), nullptr }, { TEXT("pitch"), TEXT("Pitch"), nullptr }, { TEXT("yaw"), TEXT("Yaw"), nullptr } }, nullptr },
+		{ &TBaseStructure<FTransform>::Get, { { TEXT("location"), TEXT("Translation"), nullptr }, { TEXT("rotation"), TEXT("Rotation"), &SetRotationFromRotator },
+			{ TEXT("scale"), TEXT("Scale3D"), nullptr } }, nullptr },
+		{ &TBaseStructure<FBox>::Get, { { TEXT("min"), TEXT("Min"), nullptr }, { TEXT("max"), TEXT("Max"), nullptr } }, &MarkBoxValid },
+	};
+
+	const FPyStructMake* FindStructMake(const UScriptStruct* Struct)
+	{
+		for (const FPyStructMake& Make : StructMakes)
+		{
+			if (Struct == Make.Struct()) { return &Make; }
+		}
+		return nullptr;
+	}
+
+	// The parameters of a struct's constructor: its engine constructor's, else one per member.
+	TArray<FPyStructParam> ConstructorParams(const UScriptStruct* Struct, const FPyStructMake* Make)
+	{
+		TArray<FPyStructParam> Params;
+		if (!Make)
+		{
+			for (FProperty* Member : MembersInOrder(Struct)) { Params.Add(FPyStructParam{ PythonizePropertyName(Member), Member, nullptr }); }
+			return Params;
+		}
+		for (const FPyStructMakeParam& Param : Make->Params)
+		{
+			if (!Param.Name) { break; }
+			Params.Add(FPyStructParam{ Param.Name, Struct->FindPropertyByName(FName(Param.Member)), Param.Set });
+		}
+		return Params;
+	}
+
+	// The value of a constructor parameter as it stands in a struct value: the member's, or for a
+	// Transform's rotation the Rotator its quaternion stands for.
+	PyObject* ConstructorArgumentToPy(const FPyStructParam& Param, const void* Data)
+	{
+		if (Param.Set == &SetRotationFromRotator)
+		{
+			const FRotator Rotation = ((const FTransform*)Data)->Rotation.Rotator();
+			return WrapStructCopy(TBaseStructure<FRotator>::Get(), &Rotation);
+		}
+		return PropertyCompleteToPy(Param.Member, Param.Member->ContainerPtrToValuePtr<void>(const_cast<void*>(Data)));
+	}
+
+	int SetParamFromArgument(FPyStructWrapper* Wrapper, const FPyStructParam& Param, PyObject* Value)
+	{
+		const FString StructName = Wrapper->Struct->GetName();
+		const FPyConversionContext Context{ *StructName, "argument", *Param.Name };
+		const bool bSet = Param.Set ? Param.Set(Param.Member, Wrapper->Data, Value, Context) : SetEditorPropertyValue(Param.Member, Wrapper->Data, Value, Context);
+		return bSet ? 0 : -1;
+	}
+
+	int FindParam(const TArray<FPyStructParam>& Params, PyObject* Name)
 	{
 		const char* Text = PyUnicode_AsUTF8(Name);
-		for (int32 Index = 0; Text && Index < Members.Num(); ++Index)
+		for (int32 Index = 0; Text && Index < Params.Num(); ++Index)
 		{
-			if (PythonizePropertyName(Members[Index]).Equals(Text, ESearchCase::CaseSensitive)) { return Index; }
+			if (Params[Index].Name.Equals(Text, ESearchCase::CaseSensitive)) { return Index; }
 		}
 		return INDEX_NONE;
 	}
@@ -102,30 +187,32 @@ namespace
 			((FSoftObjectPath*)Wrapper->Data)->SetPath(FString(PyUnicode_AsUTF8(PyTuple_GET_ITEM(Args, 0))));
 			return 0;
 		}
-		const TArray<FProperty*> Members = MembersInOrder(Wrapper->Struct);
-		if (NumArgs > Members.Num())
+		const FPyStructMake* Make = FindStructMake(Wrapper->Struct);
+		const TArray<FPyStructParam> Params = ConstructorParams(Wrapper->Struct, Make);
+		if (NumArgs > Params.Num())
 		{
-			PyErr_Format(PyExc_TypeError, "%s() takes at most %d arguments (%d given)", PyTypeNameOf(Self), Members.Num(), (int)NumArgs);
+			PyErr_Format(PyExc_TypeError, "%s() takes at most %d arguments (%d given)", PyTypeNameOf(Self), Params.Num(), (int)NumArgs);
 			return -1;
 		}
 		for (Py_ssize_t Index = 0; Index < NumArgs; ++Index)
 		{
-			if (SetMemberFromArgument(Wrapper, Members[(int32)Index], PyTuple_GET_ITEM(Args, Index)) < 0) { return -1; }
+			if (SetParamFromArgument(Wrapper, Params[(int32)Index], PyTuple_GET_ITEM(Args, Index)) < 0) { return -1; }
 		}
 		PyObject* Key = nullptr;
 		PyObject* Value = nullptr;
 		Py_ssize_t Position = 0;
 		while (bHasKeywords && PyDict_Next(Kwargs, &Position, &Key, &Value))
 		{
-			const int32 Index = FindMember(Members, Key);
+			const int32 Index = FindParam(Params, Key);
 			if (Index == INDEX_NONE || Index < NumArgs)
 			{
 				PyErr_Format(PyExc_TypeError, Index == INDEX_NONE ? "%s() got an unexpected keyword argument '%U'" : "%s() got multiple values for argument '%U'",
 					PyTypeNameOf(Self), Key);
 				return -1;
 			}
-			if (SetMemberFromArgument(Wrapper, Members[Index], Value) < 0) { return -1; }
+			if (SetParamFromArgument(Wrapper, Params[Index], Value) < 0) { return -1; }
 		}
+		if (Make && Make->Finish && (NumArgs > 0 || bHasKeywords)) { Make->Finish(Wrapper->Data); }
 		return 0;
 	}
 
@@ -287,6 +374,12 @@ namespace
 		}
 		if (!MemberValueOf(Descriptor, Instance)) { return -1; }
 		const FString StructName = ((FPyStructWrapper*)Instance)->Struct->GetName();
+		if (Descriptor->Property->HasAnyPropertyFlags(CPF_BlueprintReadOnly))
+		{
+			PyErr_Format(PyExc_AttributeError, "Property '%s' for attribute '%U' on '%s' is read-only and cannot be set", *Descriptor->Property->GetName(),
+				Descriptor->Name, *StructName);
+			return -1;
+		}
 		const FPyConversionContext Context{ *StructName, "attribute", PyUnicode_AsUTF8(Descriptor->Name) };
 		return SetEditorPropertyValue(Descriptor->Property, ((FPyStructWrapper*)Instance)->Data, NewValue, Context) ? 0 : -1;
 	}
@@ -371,13 +464,26 @@ bool AddStructMembers(PyObject* TypeDict, UScriptStruct* Struct)
 FString FormatStructConstruction(PyObject* Wrapper)
 {
 	const FPyStructWrapper* StructWrapper = (const FPyStructWrapper*)Wrapper;
-	FString Members;
-	if (!StructWrapper->Struct || !FormatMembers(StructWrapper, TEXT("="), Members))
+	if (!StructWrapper->Struct) { return TEXT("?"); }
+	FString Arguments;
+	for (const FPyStructParam& Param : ConstructorParams(StructWrapper->Struct, FindStructMake(StructWrapper->Struct)))
 	{
-		PyErr_Clear();
-		return TEXT("?");
+		FPyRef Value(ConstructorArgumentToPy(Param, StructWrapper->Data));
+		FString Text = Value && IsStructWrapper(Value.Get()) ? FormatStructConstruction(Value.Get()) : FString();
+		if (Value && Text.IsEmpty())
+		{
+			FPyRef Repr(PyObject_Repr(Value.Get()));
+			const char* Chars = Repr ? PyUnicode_AsUTF8(Repr.Get()) : nullptr;
+			Text = Chars ? FString(Chars) : FString();
+		}
+		if (Text.IsEmpty())
+		{
+			PyErr_Clear();
+			return TEXT("?");
+		}
+		Arguments += FString::Printf(TEXT("%s%s=%s"), Arguments.IsEmpty() ? TEXT("") : TEXT(", "), *Param.Name, *Text);
 	}
-	return FString::Printf(TEXT("%s(%s)"), *StructWrapper->Struct->GetName(), *Members);
+	return FString::Printf(TEXT("%s(%s)"), *StructWrapper->Struct->GetName(), *Arguments);
 }
 
 void CollectStructWrapperReferences(FReferenceCollector& Collector)

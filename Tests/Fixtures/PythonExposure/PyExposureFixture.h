@@ -123,6 +123,14 @@ public:
 	UPROPERTY()
 	int32 HiddenValue = 9;
 
+	/** A label scripts read and write as an attribute. */
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Fixture")
+	FString ScriptLabel;
+
+	/** A count scripts only read. */
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Category = "Fixture")
+	int32 ScriptCount = 3;
+
 	UFUNCTION(BlueprintCallable, Category = "Fixture")
 	void SetIntValue(int32 NewValue);
 

@@ -298,7 +298,7 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "StaticMesh")
 	FBoxSphereBounds GetBounds() const;
 
-	UFUNCTION(BlueprintCallable, Category = "StaticMesh")
+	UFUNCTION(BlueprintCallable, Category = "StaticMesh", meta = (ScriptName = "GetNumLods"))
 	int32 GetNumLODs() const;
 
 	UFUNCTION(BlueprintCallable, Category = "StaticMesh")
