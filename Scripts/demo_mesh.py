@@ -11,14 +11,14 @@ source = sys.argv[1]
 
 def placed_at(location):
     """An instance transform: moved to the location, not turned or scaled."""
-    return unreal.Transform(rotation=unreal.Quat(0, 0, 0, 1), translation=location, scale3d=unreal.Vector(1, 1, 1))
+    return unreal.Transform(location, unreal.Rotator(), unreal.Vector(1, 1, 1))
 
 
 task = unreal.AssetImportTask()
-task.set_editor_property("filename", source)
-task.set_editor_property("destination_path", "/Game/Demo")
-task.set_editor_property("automated", True)
-task.set_editor_property("save", True)
+task.filename = source
+task.destination_path = "/Game/Demo"
+task.automated = True
+task.save = True
 unreal.AssetToolsHelpers.get_asset_tools().import_asset_tasks([task])
 mesh = unreal.load_object(None, task.get_editor_property("imported_object_paths")[0])
 print("Imported", mesh.get_path_name(), "with", mesh.get_num_triangles(0), "triangles in", mesh.get_num_sections(0), "sections")

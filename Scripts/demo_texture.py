@@ -17,7 +17,7 @@ texture = lib.create_texture2d_from_raw(bytes(raw), size, size, 3, texture_filte
 print("Texture {} of {} x {}".format(texture.get_name(), texture.blueprint_get_size_x(), texture.blueprint_get_size_y()))
 
 # Drawn over a 256 x 256 render target once with hard texel edges.
-rt = unreal.RenderingLibrary.create_render_target2d(None, 256, 256, unreal.ETextureRenderTargetFormat.RGBA8)
+rt = unreal.RenderingLibrary.create_render_target2d(None, 256, 256, unreal.TextureRenderTargetFormat.RTF_RGBA8)
 lib.set_render_target_data(rt, bytes(raw), size, size, 3, texture_filter_value=0)
 pixels = lib.get_render_target_raw_data(rt)
 print("Read back {} bytes; lower-left pixel (B, G, R, A): {}".format(len(pixels), pixels[255 * 256 * 4:255 * 256 * 4 + 4]))

@@ -38,7 +38,7 @@ def test_camera_moves_and_the_picture_follows(world):
     assert found and (location.x, location.y, location.z) == (-400, 0, 0)
     centre, corner = centre_pixel()
     assert centre != corner
-    lib.set_level_viewport_camera_info(unreal.Vector(-400, 0, 0), unreal.Rotator(0, 180, 0))
+    lib.set_level_viewport_camera_info(unreal.Vector(-400, 0, 0), unreal.Rotator(0, 0, 180))
     centre, corner = centre_pixel()
     assert centre == corner
 
@@ -73,7 +73,7 @@ def test_game_view_piloting_focus_and_redraw(world, log):
     lib.set_level_viewport_is_in_game_view(False)
     assert centre_pixel()[0] == shown
 
-    camera = lib.spawn_actor_from_class(unreal.CameraActor, unreal.Vector(-400, 0, 0), unreal.Rotator(0, 180, 0))
+    camera = lib.spawn_actor_from_class(unreal.CameraActor, unreal.Vector(-400, 0, 0), unreal.Rotator(0, 0, 180))
     lib.pilot_level_actor(camera)
     assert lib.get_pilot_level_actor() == camera
     assert centre_pixel()[0] == background

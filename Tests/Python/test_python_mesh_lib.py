@@ -15,7 +15,7 @@ _numbers = itertools.count()
 
 def placed_at(location):
     """An instance transform: moved to the location, not turned or scaled."""
-    return unreal.Transform(rotation=unreal.Quat(0, 0, 0, 1), translation=location, scale3d=unreal.Vector(1, 1, 1))
+    return unreal.Transform(location, unreal.Rotator(), unreal.Vector(1, 1, 1))
 
 
 def warnings(log, category="PythonMesh"):

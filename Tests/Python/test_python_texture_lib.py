@@ -7,7 +7,7 @@ PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
 
 def target(width, height):
-    return unreal.RenderingLibrary.create_render_target2d(None, width, height, unreal.ETextureRenderTargetFormat.RGBA8)
+    return unreal.RenderingLibrary.create_render_target2d(None, width, height, unreal.TextureRenderTargetFormat.RTF_RGBA8)
 
 
 def lines(log):
