@@ -52,6 +52,12 @@ def test_names_the_engine_does_not_have_are_missing(owner, name):
     assert not hasattr(owner, name)
 
 
+def test_declared_script_names_name_enums_and_entries():
+    kind = unreal.PyFixtureRenamedKind
+    assert [(member.name, member.value) for member in kind] == [("PLAIN", 0), ("EXTRA_SPECIAL", 1)]
+    assert not hasattr(unreal, "PyFixtureKind") and not hasattr(unreal, "EPyFixtureKind")
+
+
 def test_enum_names_reach_errors_and_documentation(fixture_object):
     with pytest.raises(TypeError, match="must be PyFixtureMode, not MaterialProperty"):
         fixture_object.set_editor_property("mode", unreal.MaterialProperty.MP_BASE_COLOR)

@@ -544,7 +544,9 @@ bool AddClassProperties(PyObject* TypeDict, UClass* Class)
 		FPyRef Name(PyUnicode_FromString(*PythonizePropertyName(*It)));
 		if (!Name) { return false; }
 		// A function of the same name keeps it.
-		if (PyDict_Contains(TypeDict, Name.Get())) { continue; }
+		const int bTaken = PyDict_Contains(TypeDict, Name.Get());
+		if (bTaken < 0) { return false; }
+		if (bTaken) { continue; }
 		const FString Doc = FString::Printf(TEXT("(%s): %s"), *DescribePropertyType(*It), *DescribeEditorPropertyAccess(*It));
 		FPyPropertyDescriptor* Descriptor = PyObject_New(FPyPropertyDescriptor, PropertyDescriptorType);
 		if (!Descriptor) { return false; }

@@ -18,6 +18,15 @@ enum class EPyFixtureMode : uint8
 	HDRBlend = 7,
 };
 
+/** An enum that names itself and one entry for scripts, and hides another. */
+UENUM(BlueprintType, meta = (ScriptName = "PyFixtureRenamedKind"))
+enum class EPyFixtureKind : uint8
+{
+	Plain,
+	Special UMETA(ScriptName = "ExtraSpecial"),
+	Internal UMETA(Hidden),
+};
+
 /** A record that a fixture object holds. */
 USTRUCT(BlueprintType)
 struct FPyFixtureRecord
