@@ -17,6 +17,6 @@ run()
   cmake --build "$BUILD"
   (cd "$BUILD" && ctest --output-on-failure --timeout 900 -j "$JOBS") || FAILED=1
 }
-run "$ROOT/build-tests" -DCMAKE_BUILD_TYPE=Debug -DKESTRIX_SANITIZE=ON -DKESTRIX_BENCHMARKS=ON
-run "$ROOT/build-tests-optimised" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run "$ROOT/build-tests" -DCMAKE_BUILD_TYPE=Debug -DKESTRIX_TESTS=ON -DKESTRIX_SANITIZE=ON -DKESTRIX_BENCHMARKS=ON
+run "$ROOT/build-tests-optimised" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRIX_TESTS=ON -DKESTRIX_SANITIZE=OFF
 exit "$FAILED"

@@ -76,6 +76,65 @@ def test_bad_command_lines_give_one_clear_line(run_editor, tmp_path):
     assert code == 2 and err.strip() == "kestrix-editor: Can't read Python script: {}".format(missing)
 
 
+def bind_hotkey_a(project):
+    bindings = project / "Saved" / "Config"
+    bindings.mkdir(parents=True, exist_ok=True)
+    (bindings / "EditorKeyBindings.ini").write_text("[UserDefinedChords]\nKestrix.HotKeyA=Ctrl+Shift+A\n")
+
+
+def test_after_a_failure_the_editor_runs_everything_else_it_was_asked_then_exits_non_zero(run_editor, tmp_path):
+    picture = tmp_path / "Sketch.png"
+    everything_else = ["-ExecutePythonScript=print('the next script ran')", "-DumpTool=Example/ExampleTool.json",
+                       "-SnapshotTool=MimicSketch/MimicSketch.json", "-SnapshotOut={}".format(picture),
+                       "-ShowMenu=MainMenu", "-PressHotkey=Ctrl+Shift+A", "-MapChange=NewMap"]
+    opens_the_example_then_raises = ("-ExecutePythonScript=unreal.MimicData.launch_mimic_tool('Example/ExampleTool.json')\n"
+                                     "raise RuntimeError('first')")
+    cases = [
+        ("a script raised", [opens_the_example_then_raises], 1, "LogPython: Error: RuntimeError: first"),
+        ("a script file is missing", [opens_the_example_then_raises.replace("raise RuntimeError('first')", "pass"),
+                                      "-ExecutePythonScript={}".format(tmp_path / "missing.py")], 2, None),
+        ("a menu entry is missing", [opens_the_example_then_raises.replace("raise RuntimeError('first')", "pass"),
+                                     "-Choose=Tools/Nothing Here"], 1, None),
+    ]
+    for case, failing, expected_code, logged in cases:
+        if picture.exists():
+            picture.unlink()
+        code, out, err = run_editor(*failing, *everything_else, project=tmp_path / case.replace(" ", "_"), prepare=bind_hotkey_a)
+        lines = out.splitlines()
+        assert code == expected_code, (case, err)
+        assert logged is None or logged in lines, case
+        assert "LogPython: the next script ran" in lines, case
+        assert any('Aka="Shape"' in line for line in lines), case
+        assert str(picture) in lines and picture.exists(), case
+        assert "File >" in lines, case
+        assert "LogPython: Hello from Kestrix hotkey A" in lines, case
+        assert any(line.startswith("LogPython: Example tool heard") for line in lines), case
+
+
+def test_relative_tool_paths_are_found_in_the_python_content_folder_then_the_current_folder(run_editor, tmp_path):
+    here = tmp_path / "Here"
+    here.mkdir()
+    (here / "Local.json").write_text('{"Root": {"STextBlock": {"Text": "found in the current folder"}}}')
+    project = tmp_path / "Project"
+    # The content folder's file wins over one of the same relative path in the current folder.
+    (here / "Example").mkdir()
+    (here / "Example" / "ExampleTool.json").write_text('{"Root": {"STextBlock": {"Text": "the wrong file"}}}')
+
+    code, out, err = run_editor("-Quiet", "-DumpTool=Example/ExampleTool.json", project=project, cwd=here)
+    assert code == 0, err
+    assert "the wrong file" not in out and 'Aka="Shape"' in out
+
+    code, out, err = run_editor("-Quiet", "-DumpTool=Local.json", project=project, cwd=here)
+    assert code == 0, err
+    assert out.splitlines() == ['STextBlock Text="found in the current folder"']
+
+    picture = tmp_path / "Local.png"
+    for tool in ("Local.json", "MimicSketch/MimicSketch.json"):
+        code, out, err = run_editor("-Quiet", "-SnapshotTool=" + tool, "-SnapshotOut={}".format(picture), project=project, cwd=here)
+        assert code == 0, (tool, err)
+        assert out.splitlines()[-1] == str(picture), tool
+
+
 def test_first_start_logs_the_copy_then_a_second_start_does_not(run_editor, tmp_path):
     project = tmp_path / "Fresh"
     code, out, _ = run_editor(project=project)

@@ -120,3 +120,44 @@ print("REPORT " + json.dumps(heard))
         assert action["command"] in commands if "command" in action else opened is True, name
     # The plug-in logs each hotkey's action as a Warning ("ui Action: ..."); nothing else may warn.
     assert [line for line in problems(out) if not line.startswith("VadadiDO: Warning: ui Action: ")] == [], out
+
+
+def readme_section(heading):
+    """The text of the README's section under this "## " heading, up to the next one."""
+    text = README.read_text(encoding="utf-8")
+    start = text.index("\n## " + heading + "\n")
+    end = text.find("\n## ", start + 1)
+    return text[start:end if end != -1 else len(text)]
+
+
+# The entry points engine scripts often use that the module does not have, as the README names them.
+ABSENT_ENTRY_POINTS = ["ScopedSlowTask", "ScopedEditorTransaction", "load_asset", "get_editor_subsystem", "EditorActorSubsystem",
+                       "EditorAssetSubsystem", "Factory", "MaterialFactoryNew"]
+# The editor subsystem classes the README says are there, though no script can reach them.
+PRESENT_SUBSYSTEMS = ["LevelEditorSubsystem", "UnrealEditorSubsystem", "AssetEditorSubsystem"]
+
+
+def test_the_unreal_module_section_names_what_the_module_holds_and_what_it_lacks():
+    section = readme_section("The `unreal` module here")
+    holds = section[:section.index("It follows the engine's conventions")]
+    named = set(re.findall(r"`([A-Za-z_][A-Za-z0-9_]*)`", holds)) - {"unreal"}
+    assert named and [name for name in sorted(named) if not hasattr(unreal, name)] == []
+
+    for name in ABSENT_ENTRY_POINTS:
+        assert "`unreal.{}`".format(name) in section, name
+        assert not hasattr(unreal, name), name
+    assert sorted(PRESENT_SUBSYSTEMS) == sorted(name for name in dir(unreal) if name.endswith("Subsystem") and name != "EditorSubsystem" and name != "Subsystem")
+    for name in PRESENT_SUBSYSTEMS:
+        assert "`{}`".format(name) in section, name
+    try:
+        unreal.Vector(1, 0, 0) + unreal.Vector(0, 1, 0)
+    except TypeError:
+        pass
+    else:
+        raise AssertionError("struct arithmetic works: the README says it does not")
+
+    listed = set(re.findall(r"`(MaterialExpression[A-Za-z0-9]*)`", section))
+    assert listed == {name for name in dir(unreal) if name.startswith("MaterialExpression")}
+    count = len(listed - {"MaterialExpression"})
+    assert "material expressions other than these {}:".format(count) in section
+    assert "- Only {} material expression classes exist".format(count) in readme_section("What it does not do")

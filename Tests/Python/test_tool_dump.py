@@ -18,8 +18,12 @@ def test_dump_tool_prints_the_built_tree(run_editor):
         assert out == (FIXTURES / (name + ".dump")).read_text()
 
 
-def test_dump_tool_shows_the_message_of_a_file_that_cannot_be_loaded(run_editor, tmp_path):
-    missing = tmp_path / "Missing.json"
-    code, out, _ = run_editor("-Quiet", "-DumpTool={}".format(missing))
-    assert code == 0
-    assert out.splitlines() == ["SVerticalBox", '  STextBlock slot(Fill=1 Padding=4) Text="Json File: {} is Not exists"'.format(missing)]
+def test_dump_tool_of_a_file_that_cannot_be_loaded_fails_as_the_snapshot_does(run_editor, tmp_path):
+    broken = tmp_path / "Broken.json"
+    broken.write_text('{"Root": {"STextBlock": ')
+    folder = tmp_path / "Folder.json"
+    folder.mkdir()
+    for tool in (tmp_path / "Missing.json", broken, folder):
+        for option in ("-DumpTool", "-SnapshotTool"):
+            code, out, err = run_editor("-Quiet", "{}={}".format(option, tool))
+            assert (code, out, err.strip()) == (1, "", "kestrix-editor: can't open the tool {}".format(tool)), (option, tool)

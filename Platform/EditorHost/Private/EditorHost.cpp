@@ -156,15 +156,38 @@ bool ParseSnapshotSize(const FString& Text, FIntPoint& OutSize)
 	return true;
 }
 
+namespace
+{
+	IToolTreeDumper* LoadToolTreeDumper()
+	{
+		return FModuleManager::LoadModulePtr<IToolTreeDumper>(TEXT("KestrixToolDump"));
+	}
+}
+
+FString ResolveCommandLineToolPath(const FString& ToolPath)
+{
+	if (!FPaths::IsRelative(ToolPath)) { return ToolPath; }
+	IToolTreeDumper* Dumper = LoadToolTreeDumper();
+	const FString InContentFolder = Dumper ? Dumper->GetToolFullPath(ToolPath) : FString();
+	return !InContentFolder.IsEmpty() && FPaths::FileExists(InContentFolder) ? InContentFolder : FPaths::ConvertRelativePathToFull(ToolPath);
+}
+
+int32 ReportToolNotOpened(const FString& ToolPath)
+{
+	fprintf(stderr, "kestrix-editor: can't open the tool %s\n", *ToolPath);
+	return 1;
+}
+
 int32 DumpToolTree(const FString& ToolPath)
 {
-	IToolTreeDumper* Dumper = FModuleManager::LoadModulePtr<IToolTreeDumper>(TEXT("KestrixToolDump"));
+	IToolTreeDumper* Dumper = LoadToolTreeDumper();
 	if (!Dumper)
 	{
 		fprintf(stderr, "kestrix-editor: -DumpTool needs the module KestrixToolDump\n");
 		return 2;
 	}
-	const FString Tree = Dumper->DumpTool(FPaths::ConvertRelativePathToFull(ToolPath));
+	FString Tree;
+	if (!Dumper->DumpTool(ToolPath, Tree)) { return ReportToolNotOpened(ToolPath); }
 	fputs(*Tree, stdout);
 	fflush(stdout);
 	return 0;

@@ -36,7 +36,16 @@ bool ParseEditorHostCommandLine(const TArray<FString>& Arguments, FEditorHostOpt
 // Reads "WxH" (two whole numbers from 1 to 16384); false when the text is not such a size.
 bool ParseSnapshotSize(const FString& Text, FIntPoint& OutSize);
 
-// Prints the widget tree of a tool file through the module "KestrixToolDump"; returns the exit code.
+// The absolute path of a tool file named on the command line: an absolute path as it is; a
+// relative one where `unreal.MimicData.launch_mimic_tool` finds it (under the Python content
+// folder) when a file is there, else against the current folder.
+FString ResolveCommandLineToolPath(const FString& ToolPath);
+
+// Prints that the tool file cannot be opened; returns the exit code for it.
+int32 ReportToolNotOpened(const FString& ToolPath);
+
+// Prints the widget tree of a tool file through the module "KestrixToolDump"; returns the exit
+// code: 1 when the file cannot be loaded.
 int32 DumpToolTree(const FString& ToolPath);
 
 // Creates the project folder when needed and links the plug-in into its Plugins folder.

@@ -91,8 +91,7 @@ int32 SnapshotTool(const FString& ToolPath, const FIntPoint& Size, const FString
 		const py::object MimicData = Unreal.attr("MimicData");
 		if (!MimicData.attr("launch_mimic_tool")(ToolPath.ToStd()).cast<bool>())
 		{
-			fprintf(stderr, "kestrix-editor: can't open the tool %s\n", *ToolPath);
-			return 1;
+			return ReportToolNotOpened(ToolPath);
 		}
 		const py::object WindowSize = Unreal.attr("Vector2D")((double)Size.X, (double)Size.Y);
 		const std::string Written = MimicData.attr("snapshot_mimic_window")(ToolPath.ToStd(), WindowSize, OutPath.ToStd()).cast<std::string>();

@@ -43,20 +43,30 @@ namespace
 		return true;
 	}
 
-	// Scripts are checked once the editor is up, since start-up may have just copied them in.
+	// The worse of two exit codes: 2 (a bad command line or an unreadable script) over 1 (a failure) over 0.
+	int32 WorseExitCode(int32 Current, int32 Next)
+	{
+		return FMath::Max(Current, Next);
+	}
+
+	// Scripts are checked once the editor is up, since start-up may have just copied them in. Each
+	// script runs whatever the ones before it did, as the engine's command line goes on after a
+	// script fails; the exit code tells that one failed.
 	int32 RunScripts(const TArray<FString>& Scripts)
 	{
+		int32 ExitCode = 0;
 		for (const FString& Script : Scripts)
 		{
 			FString Error;
 			if (!CheckScriptReadable(Script, Error))
 			{
 				fprintf(stderr, "kestrix-editor: %s\n", *Error);
-				return 2;
+				ExitCode = WorseExitCode(ExitCode, 2);
+				continue;
 			}
-			if (!IPythonScriptPlugin::Get()->ExecPythonCommand(*Script)) { return 1; }
+			if (!IPythonScriptPlugin::Get()->ExecPythonCommand(*Script)) { ExitCode = WorseExitCode(ExitCode, 1); }
 		}
-		return 0;
+		return ExitCode;
 	}
 
 	int32 ReportFailure(const FString& Error)
@@ -65,25 +75,30 @@ namespace
 		return 1;
 	}
 
-	// The menu, hotkey and map-change requests, in that order; stops at the first that fails.
-	int32 RunEditorRequests(const FEditorHostOptions& Options)
+	int32 ShowAndChooseInMenu(const FEditorHostOptions& Options)
 	{
 		FString Error;
-		if (!Options.ShowMenu.IsEmpty())
-		{
-			FString Text;
-			if (!ShowEditorMenu(Options.ShowMenu, Options.Selection, Text, Error)) { return ReportFailure(Error); }
-			fputs(*Text, stdout);
-			fflush(stdout);
-			const bool bChosen = Options.ChoosePath.IsEmpty() || ChooseInEditorMenu(Options.ShowMenu, Options.Selection, Options.ChoosePath, Error);
-			if (!bChosen) { return ReportFailure(Error); }
-		}
+		FString Text;
+		if (!ShowEditorMenu(Options.ShowMenu, Options.Selection, Text, Error)) { return ReportFailure(Error); }
+		fputs(*Text, stdout);
+		fflush(stdout);
+		const bool bChosen = Options.ChoosePath.IsEmpty() || ChooseInEditorMenu(Options.ShowMenu, Options.Selection, Options.ChoosePath, Error);
+		return bChosen ? 0 : ReportFailure(Error);
+	}
+
+	// The menu, hotkey and map-change requests, in that order; each runs whether or not the one
+	// before it failed.
+	int32 RunEditorRequests(const FEditorHostOptions& Options)
+	{
+		int32 ExitCode = 0;
+		if (!Options.ShowMenu.IsEmpty()) { ExitCode = WorseExitCode(ExitCode, ShowAndChooseInMenu(Options)); }
 		if (!Options.PressHotkey.IsEmpty() && PressEditorHotkey(Options.PressHotkey) != EHotkeyPress::Ran)
 		{
-			return ReportFailure(FString::Printf(TEXT("Nothing ran for %s"), *Options.PressHotkey));
+			ExitCode = WorseExitCode(ExitCode, ReportFailure(FString::Printf(TEXT("Nothing ran for %s"), *Options.PressHotkey)));
 		}
-		if (!Options.MapChange.IsEmpty() && !RaiseMapChange(Options.MapChange, FString(), Error)) { return ReportFailure(Error); }
-		return 0;
+		FString Error;
+		if (!Options.MapChange.IsEmpty() && !RaiseMapChange(Options.MapChange, FString(), Error)) { ExitCode = WorseExitCode(ExitCode, ReportFailure(Error)); }
+		return ExitCode;
 	}
 }
 
@@ -158,14 +173,15 @@ int main(int ArgumentCount, char** ArgumentValues)
 	FModuleManager::LoadModuleChecked<FLevelEditorModule>(TEXT("LevelEditor")).SummonLevelEditorUI();
 	FFrameDriver::AdvanceFrame();
 
+	// Everything asked runs; the exit code is the worst any of it gave.
 	int32 ExitCode = RunScripts(Options.PythonScripts);
-	if (ExitCode == 0 && !Options.DumpToolPath.IsEmpty()) { ExitCode = DumpToolTree(Options.DumpToolPath); }
-	if (ExitCode == 0 && !Options.SnapshotToolPath.IsEmpty())
+	if (!Options.DumpToolPath.IsEmpty()) { ExitCode = WorseExitCode(ExitCode, DumpToolTree(ResolveCommandLineToolPath(Options.DumpToolPath))); }
+	if (!Options.SnapshotToolPath.IsEmpty())
 	{
-		ExitCode = SnapshotTool(FPaths::ConvertRelativePathToFull(Options.SnapshotToolPath), Options.SnapshotSize,
-			Options.SnapshotOut.IsEmpty() ? FString() : FPaths::ConvertRelativePathToFull(Options.SnapshotOut));
+		ExitCode = WorseExitCode(ExitCode, SnapshotTool(ResolveCommandLineToolPath(Options.SnapshotToolPath), Options.SnapshotSize,
+			Options.SnapshotOut.IsEmpty() ? FString() : FPaths::ConvertRelativePathToFull(Options.SnapshotOut)));
 	}
-	if (ExitCode == 0) { ExitCode = RunEditorRequests(Options); }
+	ExitCode = WorseExitCode(ExitCode, RunEditorRequests(Options));
 	for (int32 Frame = 0; Frame < Options.Frames; ++Frame) { FFrameDriver::AdvanceFrame(); }
 	if (Options.bConsole) { RunInteractiveConsole(); }
 

@@ -5,12 +5,17 @@
 class SWidget;
 
 // A module that knows the plug-in's tool windows: it builds a tool file the way a tool window does
-// and writes the widget tree as text, one line per widget, and it finds a widget of an open tool
+// and writes the widget tree as text, one line per widget, it says where the plug-in finds a tool
+// file, and it finds a widget of an open tool
 // window for the drivers of the editor host. The host loads it by name ("KestrixToolDump").
 class IToolTreeDumper : public IModuleInterface
 {
 public:
-	virtual FString DumpTool(const FString& ToolPath) = 0;
+	// The widget tree of the tool file in OutTree; false when the file cannot be loaded.
+	virtual bool DumpTool(const FString& ToolPath, FString& OutTree) = 0;
+	// The absolute path under which the plug-in opens the tool file ToolPath: a relative path is
+	// taken against the Python content folder, as `unreal.MimicData.launch_mimic_tool` takes it.
+	virtual FString GetToolFullPath(const FString& ToolPath) = 0;
 	// The widget of the tool window (named by its tool path, or the end of it) that the tool file
 	// names WidgetName under "Aka", or whose registered WidgetPath is WidgetName; null when none.
 	virtual TSharedPtr<SWidget> FindToolWidget(const FString& ToolPath, const FString& WidgetName) = 0;

@@ -20,14 +20,32 @@ namespace
 		return FAssetRegistryModule::GetRegistry();
 	}
 
+	// The root of the engine's own content (the basic shapes ...), mounted as in the engine and read-only.
+	const TCHAR* const EngineContentRoot = TEXT("/Engine/");
+
+	bool IsEngineContent(const FString& PackageOrFolder)
+	{
+		return PackageOrFolder.StartsWith(EngineContentRoot, ESearchCase::IgnoreCase);
+	}
+
 	// The package name of an asset path ("/Game/A/B" or "/Game/A/B.B"); false with a Warning when
-	// it is not a valid package name.
+	// it is not a valid package name of a content folder or of the engine's content.
 	bool ToPackageName(const FString& AssetPath, FString& OutPackageName)
 	{
 		OutPackageName = FPackageName::ObjectPathToPackageName(AssetPath);
 		FText Reason;
 		if (FPackageName::IsValidLongPackageName(OutPackageName, false, &Reason)) { return true; }
+		if (IsEngineContent(OutPackageName) && FPackageName::IsValidLongPackageName(OutPackageName, true)) { return true; }
 		UE_LOG(LogEditorScripting, Warning, TEXT("%s is not a valid asset path: %s"), *AssetPath, *Reason.ToString());
+		return false;
+	}
+
+	// Whether scripts may change what is at the path (an asset or a folder); engine content is
+	// read-only, which a Warning says, naming what was refused.
+	bool CanChange(const FString& Path, const TCHAR* Change)
+	{
+		if (!IsEngineContent(Path)) { return true; }
+		UE_LOG(LogEditorScripting, Warning, TEXT("Cannot %s '%s': the engine's content is read-only."), Change, *Path);
 		return false;
 	}
 
@@ -56,6 +74,7 @@ namespace
 			return false;
 		}
 		UPackage* Package = Asset->GetOutermost();
+		if (!CanChange(Package->GetName(), TEXT("save"))) { return false; }
 		FString Filename;
 		if (Package == GetTransientPackage() || !FPackageName::GetPackageSaveFilename(Package, Filename))
 		{
@@ -104,7 +123,7 @@ UObject* UEditorAssetLibrary::DuplicateAsset(const FString& SourceAssetPath, con
 {
 	FString Destination;
 	UObject* Source = FindOrLoad(SourceAssetPath);
-	if (!Source || !ToPackageName(DestinationAssetPath, Destination)) { return nullptr; }
+	if (!Source || !ToPackageName(DestinationAssetPath, Destination) || !CanChange(Destination, TEXT("duplicate into"))) { return nullptr; }
 	return FAssetToolsModule::GetModule().DuplicateAsset(FPackageName::GetShortName(Destination), FPackageName::GetLongPackagePath(Destination), Source);
 }
 
@@ -112,7 +131,11 @@ bool UEditorAssetLibrary::RenameAsset(const FString& SourceAssetPath, const FStr
 {
 	FString Destination;
 	UObject* Source = FindOrLoad(SourceAssetPath);
-	if (!Source || !ToPackageName(DestinationAssetPath, Destination)) { return false; }
+	if (!Source || !ToPackageName(DestinationAssetPath, Destination) || !CanChange(Source->GetOutermost()->GetName(), TEXT("rename"))
+		|| !CanChange(Destination, TEXT("rename into")))
+	{
+		return false;
+	}
 	return FAssetToolsModule::GetModule().RenameAssets({ FAssetRenameData(Source, FPackageName::GetLongPackagePath(Destination), FPackageName::GetShortName(Destination)) });
 }
 
@@ -123,6 +146,10 @@ bool UEditorAssetLibrary::RenameDirectory(const FString& SourceDirectoryPath, co
 	if (IsSameOrInside(Destination, Source))
 	{
 		UE_LOG(LogEditorScripting, Warning, TEXT("Cannot move the folder %s into itself (%s)"), *Source, *Destination);
+		return false;
+	}
+	if (!CanChange(Source + TEXT("/"), TEXT("rename")) || !CanChange(Destination + TEXT("/"), TEXT("rename into")))
+	{
 		return false;
 	}
 	TArray<FAssetData> Assets;
@@ -141,7 +168,10 @@ bool UEditorAssetLibrary::DeleteAsset(const FString& AssetPathToDelete)
 {
 	FString PackageName;
 	TArray<FAssetData> Assets;
-	if (!ToPackageName(AssetPathToDelete, PackageName) || !Registry().GetAssetsByPackageName(FName(*PackageName), Assets)) { return false; }
+	if (!ToPackageName(AssetPathToDelete, PackageName) || !CanChange(PackageName, TEXT("delete")) || !Registry().GetAssetsByPackageName(FName(*PackageName), Assets))
+	{
+		return false;
+	}
 	return ObjectTools::DeleteAssets(Assets, false) > 0;
 }
 

@@ -5,7 +5,9 @@
 
 /** The editor's asset operations for scripts (unreal.EditorAssetLibrary). An asset path is a
  * package name ("/Game/Props/Crate") or an object path ("/Game/Props/Crate.Crate"); a path that
- * is not a valid package name, or that climbs out of its content folder, is refused with a Warning. */
+ * is not a valid package name, or that climbs out of its content folder, is refused with a Warning.
+ * The engine's content ("/Engine/BasicShapes/Cube") is found, loaded and listed like any other, and
+ * is read-only: saving, renaming, deleting it or duplicating into it is refused with a Warning. */
 UCLASS()
 class EDITORSCRIPTINGUTILITIES_API UEditorAssetLibrary : public UBlueprintFunctionLibrary
 {

@@ -108,7 +108,8 @@ public:
 	// The first registered path whose data object is Instance; empty when none.
 	FString GetJsonPathFromInstance(const UMimicData* Instance) const;
 
-	virtual TSharedRef<SWidget> BuildToolWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets) override;
+	virtual TSharedPtr<SWidget> BuildToolWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets) override;
+	virtual FString GetToolFullPath(const FString& ToolPath) const override;
 	virtual TArray<FKestrixNamedWidget> GetToolWindowWidgets(const FString& ToolPath) const override;
 
 	// The state of one run of the module, made at start-up and destroyed at shut-down; null outside

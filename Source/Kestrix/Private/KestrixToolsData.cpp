@@ -2,7 +2,9 @@
 // the tool's window is built and kept, rooted, until the module shuts down.
 #include "Kestrix.h"
 #include "Mimic/MimicData.h"
+#include "Mimic/MimicJsonLoader.h"
 #include "Mimic/SMimicWidget.h"
+#include "ToolsSettings.h"
 #include "Engine/Blueprint.h"
 #include "Misc/PackageName.h"
 #include "Misc/Paths.h"
@@ -124,12 +126,22 @@ FString FKestrixModule::GetJsonPathFromInstance(const UMimicData* Instance) cons
 	return FString();
 }
 
-TSharedRef<SWidget> FKestrixModule::BuildToolWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets)
+TSharedPtr<SWidget> FKestrixModule::BuildToolWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets)
 {
+	FString Error;
+	if (!LoadToolJson(ToolPath, Error).IsValid())
+	{
+		return TSharedPtr<SWidget>();
+	}
 	UMimicData* Data = NewObject<UMimicData>();
 	const TSharedRef<SWidget> Host = SNew(SMimicWidget).JsonPath(ToolPath).DataObj(Data);
 	OutNamedWidgets = Data->GetNamedWidgets();
 	return Host;
+}
+
+FString FKestrixModule::GetToolFullPath(const FString& ToolPath) const
+{
+	return FToolsSettings::GetPythonContentFullPath(ToolPath);
 }
 
 TArray<FKestrixNamedWidget> FKestrixModule::GetToolWindowWidgets(const FString& ToolPath) const

@@ -23,8 +23,12 @@ public:
 	static IKestrixModule* Get() { return FModuleManager::GetModulePtr<IKestrixModule>(TEXT("Kestrix")); }
 
 	// Builds the tool file at ToolPath into a new host widget with a new data object, as a tool
-	// window does, and returns the host; OutNamedWidgets lists the widgets the file names.
-	virtual TSharedRef<SWidget> BuildToolWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets) = 0;
+	// window does, and returns the host; OutNamedWidgets lists the widgets the file names. Null
+	// when the file cannot be loaded (missing, unreadable or not a tool's JSON).
+	virtual TSharedPtr<SWidget> BuildToolWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets) = 0;
+	// The absolute path of a tool file as the plug-in opens it: a relative ToolPath is taken against
+	// the Python content folder.
+	virtual FString GetToolFullPath(const FString& ToolPath) const = 0;
 	// The named widgets of the tool window that ToolPath names (its tool path, or the end of it);
 	// empty when that tool has no data object.
 	virtual TArray<FKestrixNamedWidget> GetToolWindowWidgets(const FString& ToolPath) const = 0;

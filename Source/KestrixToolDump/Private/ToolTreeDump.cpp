@@ -37,16 +37,23 @@ namespace
 	{
 	public:
 		// Builds the tool file in a new host widget, as a tool window does, and dumps what the host shows.
-		virtual FString DumpTool(const FString& ToolPath) override
+		virtual bool DumpTool(const FString& ToolPath, FString& OutTree) override
 		{
 			IKestrixModule* Kestrix = IKestrixModule::Get();
-			if (!Kestrix)
-			{
-				return FString();
-			}
 			TArray<FKestrixNamedWidget> NamedWidgets;
-			const TSharedRef<SWidget> Host = Kestrix->BuildToolWidgets(ToolPath, NamedWidgets);
-			return DumpNamedWidgetTree(Host->GetChildren()->GetChildAt(0), NamedWidgets);
+			const TSharedPtr<SWidget> Host = Kestrix ? Kestrix->BuildToolWidgets(ToolPath, NamedWidgets) : TSharedPtr<SWidget>();
+			if (!Host.IsValid())
+			{
+				return false;
+			}
+			OutTree = DumpNamedWidgetTree(Host->GetChildren()->GetChildAt(0), NamedWidgets);
+			return true;
+		}
+
+		virtual FString GetToolFullPath(const FString& ToolPath) override
+		{
+			const IKestrixModule* Kestrix = IKestrixModule::Get();
+			return Kestrix ? Kestrix->GetToolFullPath(ToolPath) : FString();
 		}
 
 		virtual TSharedPtr<SWidget> FindToolWidget(const FString& ToolPath, const FString& WidgetName) override

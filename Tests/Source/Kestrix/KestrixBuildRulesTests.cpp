@@ -1,6 +1,9 @@
 // The module's two build declarations, the engine's Build.cs and our CMake one, name the same
-// public and private dependencies.
+// public and private dependencies, and the plug-in descriptor enables every engine plug-in whose
+// modules the Build.cs names.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <iterator>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -47,6 +50,45 @@ namespace
 		if (!std::regex_search(Text, List, std::regex(ListName + R"(\.AddRange\(new string\[\]\s*\{([^}]*)\})"))) { return {}; }
 		return Words(List[1].str(), std::regex(R"re("([A-Za-z0-9]+)")re"));
 	}
+
+	// Every module the Build.cs may name, and the engine plug-in that holds it (null: a module of
+	// the engine itself, always there). A new dependency must be added here, so that nobody forgets
+	// to ask whether the descriptor has to enable its plug-in.
+	const struct
+	{
+		const char* Module;
+		const char* Plugin;
+	} ModulePlugins[] = {
+		{ "Core", nullptr }, { "CoreUObject", nullptr }, { "Engine", nullptr }, { "AssetRegistry", nullptr },
+		{ "RenderCore", nullptr }, { "ApplicationCore", nullptr }, { "DesktopPlatform", nullptr }, { "Projects", nullptr },
+		{ "Json", nullptr }, { "ImageWrapper", nullptr }, { "SlateCore", nullptr }, { "Slate", nullptr },
+		{ "AppFramework", nullptr }, { "EditorWidgets", nullptr }, { "PropertyEditor", nullptr }, { "UnrealEd", nullptr },
+		{ "TargetPlatform", nullptr }, { "Landscape", nullptr }, { "LandscapeEditor", nullptr }, { "MainFrame", nullptr },
+		{ "ContentBrowser", nullptr }, { "AssetTools", nullptr }, { "LevelEditor", nullptr }, { "MaterialEditor", nullptr },
+		{ "ProceduralMeshComponent", "ProceduralMeshComponent" },
+		{ "PythonScriptPlugin", "PythonScriptPlugin" },
+		{ "EditorScriptingUtilities", "EditorScriptingUtilities" },
+	};
+
+	// The names of the plug-ins the descriptor lists with "Enabled": true.
+	std::set<std::string> EnabledPlugins()
+	{
+		const std::string Text = ReadRepoFile("Kestrix.uplugin");
+		std::smatch List;
+		if (!std::regex_search(Text, List, std::regex(R"("Plugins"\s*:\s*\[([^\]]*)\])"))) { return {}; }
+		const std::string Entries = List[1].str();
+		std::set<std::string> Enabled;
+		for (std::sregex_iterator It(Entries.begin(), Entries.end(), std::regex(R"(\{([^}]*)\})")), End; It != End; ++It)
+		{
+			const std::string Entry = (*It)[1].str();
+			std::smatch Name;
+			if (std::regex_search(Entry, Name, std::regex(R"re("Name"\s*:\s*"([^"]*)")re")) && std::regex_search(Entry, std::regex(R"("Enabled"\s*:\s*true)")))
+			{
+				Enabled.insert(Name[1].str());
+			}
+		}
+		return Enabled;
+	}
 }
 
 TEST(KestrixBuildRules, BuildCsNamesTheDependenciesOfTheCMakeDeclaration)
@@ -57,4 +99,20 @@ TEST(KestrixBuildRules, BuildCsNamesTheDependenciesOfTheCMakeDeclaration)
 	ASSERT_FALSE(Private.empty());
 	EXPECT_EQ(BuildCsDependencies("PublicDependencyModuleNames"), Public);
 	EXPECT_EQ(BuildCsDependencies("PrivateDependencyModuleNames"), Private);
+}
+
+TEST(KestrixBuildRules, DescriptorEnablesThePluginOfEveryModuleTheBuildCsNames)
+{
+	std::set<std::string> Modules = BuildCsDependencies("PublicDependencyModuleNames");
+	const std::set<std::string> Private = BuildCsDependencies("PrivateDependencyModuleNames");
+	Modules.insert(Private.begin(), Private.end());
+	ASSERT_FALSE(Modules.empty());
+	std::set<std::string> Needed;
+	for (const std::string& Module : Modules)
+	{
+		const auto* Row = std::find_if(std::begin(ModulePlugins), std::end(ModulePlugins), [&Module](const auto& Candidate) { return Module == Candidate.Module; });
+		ASSERT_NE(Row, std::end(ModulePlugins)) << Module << " is not in the table: is it a module of the engine or of one of its plug-ins?";
+		if (Row->Plugin) { Needed.insert(Row->Plugin); }
+	}
+	EXPECT_EQ(EnabledPlugins(), Needed) << "Kestrix.uplugin enables exactly the plug-ins the Build.cs needs";
 }
