@@ -13,8 +13,13 @@
 #include "Kismet2/StructureEditorUtils.h"
 #include "MaterialTestGraphs.h"
 #include "TestTempFolder.h"
+#include "Materials/MaterialExpressionFunctionOutput.h"
 #include "Materials/MaterialExpressionMaterialFunctionCall.h"
 #include "Materials/MaterialExpressionReroute.h"
+#include "Materials/MaterialInstanceConstant.h"
+#include "AssetToolsModule.h"
+#include "EditorAssetLibrary.h"
+#include "TestProject.h"
 #include "ThreadTime.h"
 #include "UObject/PackageFile.h"
 #include "Widgets/Views/SListView.h"
@@ -82,6 +87,63 @@ namespace
 		{
 			TArray<UMaterialExpression*> Expressions;
 			UPythonMaterialLib::GetMaterialFunctionExpressions(First, Expressions, true);
+		};
+	}
+
+	// The demo material under a chain of Count instances, each the parent of the next. Gives the last.
+	UMaterialInstanceConstant* InstanceChain(int32 Count)
+	{
+		UMaterialInterface* Parent = MakeDemo(*FString::Printf(TEXT("M_Instances%d"), Count)).Material;
+		UMaterialInstanceConstant* Instance = nullptr;
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Instance = NewObject<UMaterialInstanceConstant>(GetTransientPackage(), *FString::Printf(TEXT("MI_Chain%d_%d"), Count, Index));
+			Instance->SetParentEditorOnly(Parent);
+			Parent = Instance;
+		}
+		return Instance;
+	}
+
+	// A material whose Base Color comes through Count nested function calls: each function's output
+	// is a call of the next, and the last function's output is a constant.
+	UMaterial* MaterialOfNestedCalls(int32 Count)
+	{
+		UMaterialFunction* Callee = nullptr;
+		for (int32 Index = Count - 1; Index >= 0; --Index)
+		{
+			UMaterialFunction* Function = NewFunction(*FString::Printf(TEXT("MF_Nested%d_%d"), Count, Index));
+			UMaterialExpressionFunctionOutput* Output = Add<UMaterialExpressionFunctionOutput>(Function);
+			if (Callee)
+			{
+				UMaterialExpressionMaterialFunctionCall* Call = Add<UMaterialExpressionMaterialFunctionCall>(Function);
+				Call->SetMaterialFunction(Callee);
+				Wire(Output->A, Call);
+			}
+			else { Wire(Output->A, Add<UMaterialExpressionConstant>(Function)); }
+			Callee = Function;
+		}
+		UMaterial* Material = NewMaterial(*FString::Printf(TEXT("M_Nested%d"), Count));
+		UMaterialExpressionMaterialFunctionCall* Call = Add<UMaterialExpressionMaterialFunctionCall>(Material);
+		Call->SetMaterialFunction(Callee);
+		Wire(Material->BaseColor, Call);
+		return Material;
+	}
+
+	// -- Assets ----------------------------------------------------------------------------------
+
+	// Count assets created in one new folder and each saved, as a script fills a folder; every
+	// round fills a folder of its own.
+	FWork AssetsInOneFolder(int32 Count)
+	{
+		TestProject::Reset();
+		return [Count, Round = 0]() mutable
+		{
+			const FString Folder = FString::Printf(TEXT("/Game/Growth/Folder%d_%d"), Count, Round++);
+			for (int32 Index = 0; Index < Count; ++Index)
+			{
+				UObject* Asset = FAssetToolsModule::GetModule().CreateAsset(FString::Printf(TEXT("MI_Asset%d"), Index), Folder, UMaterialInstanceConstant::StaticClass());
+				EXPECT_TRUE(Asset && UEditorAssetLibrary::SaveLoadedAsset(Asset, false));
+			}
 		};
 	}
 
@@ -255,6 +317,9 @@ namespace
 		{ "MaterialChainReferencedExpressions", [](int32 N) -> FWork { UMaterial* M = AdditionChain(N); return [M]() { TArray<UMaterialExpression*> Found; UPythonMaterialLib::GetAllReferencedExpressions(M, Found); }; }, 1000 },
 		{ "RerouteChainConnections", [](int32 N) -> FWork { UMaterial* M = MaterialOfRerouteChain(N); return [M]() { UPythonMaterialLib::GetMaterialConnections(M); }; }, 4000 },
 		{ "RerouteChainContent", [](int32 N) -> FWork { UMaterial* M = MaterialOfRerouteChain(N); return [M]() { UPythonMaterialLib::GetMaterialContent(M); }; }, 500 },
+		{ "MaterialInstanceChainSwitch", [](int32 N) -> FWork { UMaterialInstanceConstant* I = InstanceChain(N); return [I]() { UPythonMaterialLib::SetStaticSwitchParameterValue(I, TEXT("UseTint"), false, true); }; }, 500 },
+		{ "MaterialInstanceChainHlsl", [](int32 N) -> FWork { UMaterialInstanceConstant* I = InstanceChain(N); return [I]() { FString Source; UPythonMaterialLib::GetHLSLCode(I, Source); }; }, 500 },
+		{ "NestedFunctionCallsHlsl", [](int32 N) -> FWork { UMaterial* M = MaterialOfNestedCalls(N); return [M]() { FString Source; UPythonMaterialLib::GetHLSLCode(M, Source); }; }, 1000 },
 		{ "FunctionCallChain", [](int32 N) { return FunctionExpressions(N, false); }, 2000 },
 		{ "FunctionCallCycle", [](int32 N) { return FunctionExpressions(N, true); }, 2000 },
 		{ "ListViewItems", [](int32 N) { return ListItems(N); }, 20000 },
@@ -267,6 +332,7 @@ namespace
 		{ "MeshTriangles", [](int32 N) { return ReadObj(N, false); }, 2000 },
 		{ "MeshMaterials", [](int32 N) { return ReadObj(N, true); }, 500 },
 		{ "PackageImports", [](int32 N) { return PackageImports(N); }, 10000 },
+		{ "AssetsInOneFolder", [](int32 N) { return AssetsInOneFolder(N); }, 200 },
 	};
 
 	class Growth : public ::testing::TestWithParam<FGrowthCase>

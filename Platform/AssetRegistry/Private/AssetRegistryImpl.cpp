@@ -21,20 +21,6 @@ namespace
 		return FName(*FPackageName::GetShortName(ClassPath));
 	}
 
-	void AddToIndex(TMap<FName, TArray<FAssetData>>& Index, FName Key, const FAssetData& Asset)
-	{
-		Index.FindOrAdd(Key).Add(Asset);
-	}
-
-	void RemoveFromIndex(TMap<FName, TArray<FAssetData>>& Index, FName Key, FName ObjectPath)
-	{
-		if (TArray<FAssetData>* Rows = Index.Find(Key))
-		{
-			Rows->RemoveAll([ObjectPath](const FAssetData& Row) { return Row.ObjectPath == ObjectPath; });
-			if (Rows->Num() == 0) { Index.Remove(Key); }
-		}
-	}
-
 	bool IsUnderPath(const FString& Path, const FString& Folder)
 	{
 		return Path == Folder || (Path.StartsWith(Folder) && Path.Len() > Folder.Len() && Path[Folder.Len()] == '/');
@@ -121,7 +107,6 @@ void FAssetRegistryImpl::AddInMemoryAssets(const FARFilter& Filter, const TSet<F
 
 template <typename VisitorType> void FAssetRegistryImpl::ForEachCandidateRows(const FARFilter& Filter, const TSet<FName>& Classes, VisitorType&& Visit) const
 {
-	const auto VisitEntry = [&Visit](const TArray<FAssetData>* Rows) { if (Rows) { Visit(Rows->GetData(), Rows->Num()); } };
 	if (Filter.ObjectPaths.Num() > 0)
 	{
 		for (FName ObjectPath : Filter.ObjectPaths) { if (const FAssetData* Row = Assets.Find(ObjectPath)) { Visit(Row, 1); } }
@@ -129,7 +114,7 @@ template <typename VisitorType> void FAssetRegistryImpl::ForEachCandidateRows(co
 	}
 	if (Filter.PackageNames.Num() > 0)
 	{
-		for (FName PackageName : Filter.PackageNames) { VisitEntry(AssetsByPackage.Find(PackageName)); }
+		for (FName PackageName : Filter.PackageNames) { AssetsByPackage.ForEachRun(PackageName, Visit); }
 		return;
 	}
 	if (Filter.PackagePaths.Num() > 0)
@@ -137,16 +122,16 @@ template <typename VisitorType> void FAssetRegistryImpl::ForEachCandidateRows(co
 		for (FName PackagePath : Filter.PackagePaths)
 		{
 			const FString Folder = PackagePath.ToString();
-			for (const auto& Entry : AssetsByPath)
+			AssetsByPath.ForEachKey([&](FName Key)
 			{
-				if (Entry.Key == PackagePath || (Filter.bRecursivePaths && IsUnderPath(Entry.Key.ToString(), Folder))) { VisitEntry(&Entry.Value); }
-			}
+				if (Key == PackagePath || (Filter.bRecursivePaths && IsUnderPath(Key.ToString(), Folder))) { AssetsByPath.ForEachRun(Key, Visit); }
+			});
 		}
 		return;
 	}
 	if (Filter.ClassNames.Num() > 0)
 	{
-		for (FName ClassName : Classes) { VisitEntry(AssetsByClass.Find(ClassName)); }
+		for (FName ClassName : Classes) { AssetsByClass.ForEachRun(ClassName, Visit); }
 		return;
 	}
 	for (const auto& Entry : Assets) { Visit(&Entry.Value, 1); }
@@ -257,26 +242,26 @@ bool FAssetRegistryImpl::GetReferencers(FName PackageName, TArray<FName>& OutRef
 
 void FAssetRegistryImpl::GetSubPaths(const FString& InBasePath, TArray<FString>& OutPathList, bool bInRecurse) const
 {
-	for (const auto& Entry : AssetsByPath)
+	AssetsByPath.ForEachKey([&](FName Key)
 	{
 		// Every folder between the base and a folder with assets is a sub-path too.
-		FString Path = Entry.Key.ToString();
+		FString Path = Key.ToString();
 		while (IsUnderPath(Path, InBasePath) && Path.Len() > InBasePath.Len())
 		{
 			const FString Parent = FPackageName::GetLongPackagePath(Path);
 			if (bInRecurse || Parent == InBasePath) { if (!OutPathList.Contains(Path)) { OutPathList.Add(Path); } }
 			Path = Parent;
 		}
-	}
+	});
 }
 
 void FAssetRegistryImpl::AddAsset(const FAssetData& Asset)
 {
 	RemoveAsset(Asset.ObjectPath);
 	Assets.Add(Asset.ObjectPath, Asset);
-	AddToIndex(AssetsByPackage, Asset.PackageName, Asset);
-	AddToIndex(AssetsByPath, Asset.PackagePath, Asset);
-	AddToIndex(AssetsByClass, Asset.AssetClass, Asset);
+	AssetsByPackage.Add(Asset.PackageName, Asset);
+	AssetsByPath.Add(Asset.PackagePath, Asset);
+	AssetsByClass.Add(Asset.AssetClass, Asset);
 }
 
 void FAssetRegistryImpl::RemoveAsset(FName ObjectPath)
@@ -284,9 +269,9 @@ void FAssetRegistryImpl::RemoveAsset(FName ObjectPath)
 	const FAssetData* Found = Assets.Find(ObjectPath);
 	if (!Found) { return; }
 	const FAssetData Asset = *Found;
-	RemoveFromIndex(AssetsByPackage, Asset.PackageName, ObjectPath);
-	RemoveFromIndex(AssetsByPath, Asset.PackagePath, ObjectPath);
-	RemoveFromIndex(AssetsByClass, Asset.AssetClass, ObjectPath);
+	AssetsByPackage.Remove(Asset.PackageName, ObjectPath);
+	AssetsByPath.Remove(Asset.PackagePath, ObjectPath);
+	AssetsByClass.Remove(Asset.AssetClass, ObjectPath);
 	Assets.Remove(ObjectPath);
 }
 
@@ -319,12 +304,12 @@ void FAssetRegistryImpl::UpdatePackage(const FPackageFileContents& Contents)
 
 void FAssetRegistryImpl::PackageDeleted(FName PackageName)
 {
-	if (const TArray<FAssetData>* Rows = AssetsByPackage.Find(PackageName))
+	TArray<FName> ObjectPaths;
+	AssetsByPackage.ForEachRun(PackageName, [&ObjectPaths](const FAssetData* Rows, int32 Count)
 	{
-		TArray<FName> ObjectPaths;
-		for (const FAssetData& Row : *Rows) { ObjectPaths.Add(Row.ObjectPath); }
-		for (FName ObjectPath : ObjectPaths) { RemoveAsset(ObjectPath); }
-	}
+		for (const FAssetData* Row = Rows; Row < Rows + Count; ++Row) { ObjectPaths.Add(Row->ObjectPath); }
+	});
+	for (FName ObjectPath : ObjectPaths) { RemoveAsset(ObjectPath); }
 	Graph.SetDependencies(PackageName, {});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "AssetRegistry/IAssetRegistry.h"
+#include "AssetRowIndex.h"
 #include "DependencyGraph.h"
 
 struct FPackageFileContents;
@@ -30,10 +31,6 @@ public:
 	void UpdatePackage(const FPackageFileContents& Contents);
 
 private:
-	// Rows by one of their names; each entry holds copies of its rows, so a query reads them
-	// without looking each up again.
-	using FAssetIndex = TMap<FName, TArray<FAssetData>>;
-
 	void AddAsset(const FAssetData& Asset);
 	void RemoveAsset(FName ObjectPath);
 	void ScanFolder(const FString& Folder);
@@ -51,8 +48,10 @@ private:
 	TSet<FName> ClassNamesOf(const FARFilter& Filter) const;
 
 	TMap<FName, FAssetData> Assets;
-	FAssetIndex AssetsByPackage;
-	FAssetIndex AssetsByPath;
-	FAssetIndex AssetsByClass;
+	// Rows by one of their names; each group holds copies of its rows, so a query reads them
+	// without looking each up again.
+	FAssetRowIndex AssetsByPackage;
+	FAssetRowIndex AssetsByPath;
+	FAssetRowIndex AssetsByClass;
 	FDependencyGraph Graph;
 };

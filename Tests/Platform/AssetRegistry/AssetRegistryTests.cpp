@@ -326,3 +326,59 @@ TEST_F(AssetRegistry, EdgesFollowEverySaveDeletionAndRenameInOrder)
 	EXPECT_EQ(Referencers(TEXT("/Game/Hub")), TArray<FString>()) << "a full scan starts from the files alone";
 	EXPECT_EQ(Referencers(TEXT("/Game/Bulb")), (TArray<FString>{ TEXT("/Game/Lamp") })) << "the file on disk still holds the old package";
 }
+
+// Rows leave a large folder and class from anywhere, in any order, and come back at the end: every
+// query keeps listing the others in the order they came, through every step of many removals.
+TEST_F(AssetRegistry, AFolderKeepsItsOrderThroughRemovalsFromAnywhere)
+{
+	IAssetRegistry& Registry = Restart();
+	constexpr int32 Count = 60;
+	TArray<UReflectionFixture*> Assets;
+	TArray<FString> Expected;
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		Assets.Add(MakeAsset<UReflectionFixture>(*FString::Printf(TEXT("/Game/Many/A%d"), Index)));
+		Registry.AssetCreated(Assets.Last());
+		Expected.Add(Assets.Last()->GetPathName());
+	}
+	// Removed from the front, the back and the middle, some made again; the rest removed at last.
+	TArray<TPair<int32, bool>> Steps;
+	for (int32 Index : { 0, Count - 1, 30, 31, 5, 29 }) { Steps.Add({ Index, false }); }
+	for (int32 Index : { 30, 0 }) { Steps.Add({ Index, true }); }
+	for (int32 Index = 1; Index < Count; Index += 2) { Steps.Add({ Index, false }); }
+	for (int32 Index = 0; Index < Count; Index += 2) { Steps.Add({ Index, false }); }
+	TSet<int32> Listed;
+	for (int32 Index = 0; Index < Count; ++Index) { Listed.Add(Index); }
+	for (const TPair<int32, bool>& Step : Steps)
+	{
+		UReflectionFixture* Asset = Assets[Step.Key];
+		const bool bCreate = Step.Value;
+		if (bCreate == Listed.Contains(Step.Key)) { continue; }
+		SCOPED_TRACE(FString::Printf(TEXT("%s %s"), bCreate ? TEXT("create") : TEXT("delete"), *Asset->GetPathName()).ToStd());
+		if (bCreate)
+		{
+			Registry.AssetCreated(Asset);
+			Listed.Add(Step.Key);
+			Expected.Add(Asset->GetPathName());
+		}
+		else
+		{
+			Registry.AssetDeleted(Asset);
+			Listed.Remove(Step.Key);
+			Expected.Remove(Asset->GetPathName());
+		}
+		TArray<FAssetData> InFolder;
+		Registry.GetAssetsByPath(TEXT("/Game/Many"), InFolder, false, true);
+		ASSERT_EQ(ObjectPaths(InFolder), Expected);
+		TArray<FAssetData> OfClass;
+		FARFilter Filter;
+		Filter.ClassNames.Add(TEXT("ReflectionFixture"));
+		Filter.bIncludeOnlyOnDiskAssets = true;
+		Registry.GetAssets(Filter, OfClass);
+		ASSERT_EQ(ObjectPaths(OfClass), Expected);
+		EXPECT_EQ(Registry.GetAssetByObjectPath(*Asset->GetPathName(), true).IsValid(), bCreate);
+	}
+	TArray<FString> SubPaths;
+	Registry.GetSubPaths(TEXT("/Game"), SubPaths, true);
+	EXPECT_TRUE(SubPaths.IsEmpty()) << "an emptied folder is no longer listed";
+}

@@ -246,6 +246,47 @@ TEST(MapTest, NameKeysIgnoreCaseAndKeepOrder)
 	EXPECT_EQ(Numbers.Num(), 66);
 }
 
+// A large map that loses keys from anywhere, past the point where it closes its gaps, keeps the
+// rest in order and findable, as a plain list does; copies, moves and comparisons see only the
+// keys that are there.
+TEST(MapTest, ManyRemovalsKeepTheRestInOrder)
+{
+	for (int32 Step : { 2, 3, 7 })
+	{
+		SCOPED_TRACE(Step);
+		TMap<int32, FString> Map;
+		std::vector<std::string> Model;
+		const auto Add = [&](int32 Key)
+		{
+			Map.Add(Key, FString::Printf(TEXT("V%d"), Key));
+			Model.push_back(std::to_string(Key));
+		};
+		for (int32 Key = 0; Key < 200; ++Key) { Add(Key); }
+		for (int32 Round = 0; Round < Step; ++Round)
+		{
+			for (int32 Key = Round; Key < 200; Key += Step)
+			{
+				EXPECT_EQ(Map.Remove(Key), 1);
+				EXPECT_FALSE(Map.Contains(Key));
+				Model.erase(std::find(Model.begin(), Model.end(), std::to_string(Key)));
+				if (Key % 10 == 0) { Add(Key + 1000); }
+			}
+			EXPECT_EQ(KeysOf(Map), Model);
+			EXPECT_EQ(Map.Num(), (int32)Model.size());
+		}
+		EXPECT_EQ(Map.Remove(-1), 0);
+		for (const auto& Pair : Map) { EXPECT_EQ(Pair.Value, FString::Printf(TEXT("V%d"), Pair.Key)); }
+		TMap<int32, FString> Copy = Map;
+		EXPECT_EQ(KeysOf(Copy), Model);
+		EXPECT_TRUE(Copy == Map);
+		Copy.Remove(Copy.begin()->Key);
+		EXPECT_FALSE(Copy == Map);
+		TMap<int32, FString> Moved = std::move(Map);
+		EXPECT_EQ(KeysOf(Moved), Model);
+		EXPECT_TRUE(Map.IsEmpty());
+	}
+}
+
 TEST(SetTest, KeepsInsertionOrderAndIgnoresCaseOfStrings)
 {
 	TSet<FString> Set;

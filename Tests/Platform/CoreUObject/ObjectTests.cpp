@@ -202,6 +202,56 @@ TEST(Object, ResourceSizeByMode)
 	EXPECT_GT(Object->GetResourceSizeBytes(EResourceSizeMode::EstimatedTotal), Alone) << "inner objects count";
 }
 
+// The objects inside an outer, directly or at any depth, are those a walk over the whole object
+// table finds, in the table's order, through renames into and out of the outer, garbage and the
+// reuse of freed places in the table.
+TEST(Object, ObjectsInsideAnOuterAreThoseTheTableHoldsInItsOrder)
+{
+	const auto TableWalk = [](const UObject* Outer, bool bNested)
+	{
+		TArray<UObject*> Found;
+		for (int32 Index = 0; Index < GUObjectArray.GetObjectArrayNum(); ++Index)
+		{
+			const FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
+			UObject* Object = (UObject*)Item->Object;
+			if (Object && !Item->IsUnreachable() && (bNested ? Object->IsIn(Outer) : Object->GetOuter() == Outer)) { Found.Add(Object); }
+		}
+		return Found;
+	};
+	UPackage* First = MakeTestPackage(TEXT("/Game/Tests/InnersFirst"));
+	UPackage* Second = MakeTestPackage(TEXT("/Game/Tests/InnersSecond"));
+	const auto Make = [](UObject* Outer, const TCHAR* Name) { return NewObject<UReflectionFixture>(Outer, Name, RF_MarkAsRootSet); };
+	UReflectionFixture* Moved = Make(First, TEXT("Moved"));
+	UReflectionFixture* Arriving = Make(Second, TEXT("Arriving"));
+	UReflectionFixture* Dropped = Make(First, TEXT("Dropped"));
+	Make(Moved, TEXT("Nested"));
+	Make(Make(First, TEXT("Kept")), TEXT("NestedInKept"));
+	Moved->Rename(nullptr, Second);
+	Arriving->Rename(TEXT("Arrived"), First);
+	Dropped->RemoveFromRoot();
+	Dropped->MarkAsGarbage();
+	CollectGarbage();
+	Make(First, TEXT("Late"));
+	for (UObject* Outer : { (UObject*)First, (UObject*)Second, (UObject*)Moved })
+	{
+		for (bool bNested : { false, true })
+		{
+			SCOPED_TRACE(FString::Printf(TEXT("%s %s"), *Outer->GetName(), bNested ? TEXT("nested") : TEXT("direct")).ToStd());
+			TArray<UObject*> Found;
+			GetObjectsWithOuter(Outer, Found, bNested);
+			EXPECT_EQ(Found, TableWalk(Outer, bNested));
+			EXPECT_FALSE(Found.IsEmpty());
+		}
+	}
+	TArray<UObject*> Packages;
+	GetObjectsWithOuter(nullptr, Packages, false);
+	EXPECT_EQ(Packages, TableWalk(nullptr, false));
+	EXPECT_TRUE(Packages.Contains(First));
+	TArray<UObject*> NestedInNothing;
+	GetObjectsWithOuter(nullptr, NestedInNothing, true);
+	EXPECT_TRUE(NestedInNothing.IsEmpty());
+}
+
 TEST(Object, IteratorsAndOuterQueries)
 {
 	UPackage* Package = MakeTestPackage(TEXT("/Game/Tests/Iterate"));

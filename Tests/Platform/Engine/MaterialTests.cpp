@@ -311,6 +311,74 @@ TEST(MaterialInstances, OverriddenSwitchesAreKeptAndChooseTheInstancesSide)
 	EXPECT_EQ(Orphan->GetMaterial(), nullptr) << "a parent chain that loops";
 }
 
+// A long chain of instances resolves to its base material, takes each switch from the nearest
+// instance that overrides it, and loses its base (and the parents' values) where it loops.
+TEST(MaterialInstances, LongChainsTakeTheNearestOverrideAndLoopingChainsHaveNoBase)
+{
+	FDemo Demo = MakeDemo(TEXT("M_LongChain"));
+	constexpr int32 Count = 50000;
+	TArray<UMaterialInstanceConstant*> Chain;
+	UMaterialInterface* Parent = Demo.Material;
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		UMaterialInstanceConstant* Instance = NewObject<UMaterialInstanceConstant>(GetTransientPackage(), *FString::Printf(TEXT("MI_Long%d"), Index));
+		Instance->SetParentEditorOnly(Parent);
+		Chain.Add(Instance);
+		Parent = Instance;
+	}
+	const auto Override = [](UMaterialInstance* Instance, bool bValue)
+	{
+		FStaticParameterSet Parameters;
+		Instance->GetStaticParameterValues(Parameters);
+		Parameters.StaticSwitchParameters[0].Value = bValue;
+		Parameters.StaticSwitchParameters[0].bOverride = true;
+		Instance->UpdateStaticPermutation(Parameters);
+	};
+	Override(Chain[10], false);
+	Override(Chain[Count / 2], true);
+	Override(Chain[Count / 2 + 1], false);
+
+	struct FCase
+	{
+		int32 Instance;
+		bool bValue;
+		bool bOverride;
+		bool bOwnOverride;
+	};
+	const FCase Cases[] = { { 0, true, false, false }, { 10, false, true, true }, { 11, false, true, false }, { Count / 2, true, true, true }, { Count - 1, false, true, false } };
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Instance);
+		UMaterialInstanceConstant* Instance = Chain[Case.Instance];
+		EXPECT_EQ(Instance->GetMaterial(), Demo.Material);
+		FStaticParameterSet Parameters;
+		Instance->GetStaticParameterValues(Parameters);
+		ASSERT_EQ(Parameters.StaticSwitchParameters.Num(), 1);
+		EXPECT_EQ(Parameters.StaticSwitchParameters[0].Value, Case.bValue);
+		EXPECT_EQ(Parameters.StaticSwitchParameters[0].bOverride, Case.bOverride);
+		bool bValue = !Case.bValue;
+		FGuid Guid;
+		EXPECT_TRUE(Instance->GetStaticSwitchParameterValue(FMaterialParameterInfo(TEXT("UseTint")), bValue, Guid));
+		EXPECT_EQ(bValue, Case.bValue);
+		EXPECT_EQ(Instance->GetStaticSwitchParameterValue(FMaterialParameterInfo(TEXT("UseTint")), bValue, Guid, false, false), Case.bOwnOverride);
+	}
+
+	// The chain loops: no base, and only an instance's own override counts.
+	Chain[0]->SetParentEditorOnly(Chain[Count - 1]);
+	for (int32 Index : { 0, 10, Count - 1 })
+	{
+		SCOPED_TRACE(Index);
+		EXPECT_EQ(Chain[Index]->GetMaterial(), nullptr);
+		FStaticParameterSet Parameters;
+		Chain[Index]->GetStaticParameterValues(Parameters);
+		EXPECT_TRUE(Parameters.StaticSwitchParameters.IsEmpty());
+		bool bValue = true;
+		FGuid Guid;
+		EXPECT_EQ(Chain[Index]->GetStaticSwitchParameterValue(FMaterialParameterInfo(TEXT("UseTint")), bValue, Guid), Index == 10);
+		EXPECT_EQ(Chain[Index]->GetMaterialResource(ERHIFeatureLevel::SM5), nullptr);
+	}
+}
+
 TEST(MaterialAssets, AMaterialSavesAndLoadsWithItsGraph)
 {
 	TestProject::Reset();

@@ -1,5 +1,6 @@
 #pragma once
 #include "Containers/Array.h"
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -26,17 +27,17 @@ public:
 
 	TMap() = default;
 	TMap(std::initializer_list<ElementType> Init) { for (const ElementType& Pair : Init) { Add(Pair.Key, Pair.Value); } }
-	TMap(const TMap& Other) : Pairs(Other.Pairs) { RebuildIndex(); }
-	TMap(TMap&& Other) noexcept : Pairs(std::move(Other.Pairs)) { RebuildIndex(); Other.Index.clear(); Other.Pairs.Empty(); }
-	TMap& operator=(const TMap& Other) { if (this != &Other) { Pairs = Other.Pairs; RebuildIndex(); } return *this; }
+	TMap(const TMap& Other) { CopyFrom(Other); }
+	TMap(TMap&& Other) noexcept { MoveFrom(Other); }
+	TMap& operator=(const TMap& Other) { if (this != &Other) { CopyFrom(Other); } return *this; }
 	TMap& operator=(TMap&& Other) noexcept
 	{
-		if (this != &Other) { Pairs = std::move(Other.Pairs); RebuildIndex(); Other.Index.clear(); Other.Pairs.Empty(); }
+		if (this != &Other) { MoveFrom(Other); }
 		return *this;
 	}
 
-	int32 Num() const { return Pairs.Num(); }
-	bool IsEmpty() const { return Pairs.IsEmpty(); }
+	int32 Num() const { return Pairs.Num() - NumRemoved; }
+	bool IsEmpty() const { return Num() == 0; }
 
 	ValueType& Add(const KeyType& Key, const ValueType& Value)
 	{
@@ -85,7 +86,7 @@ public:
 	const ValueType* Find(const KeyType& Key) const { return const_cast<TMap*>(this)->Find(Key); }
 	const KeyType* FindKey(const ValueType& Value) const
 	{
-		for (const ElementType& Pair : Pairs) { if (Pair.Value == Value) { return &Pair.Key; } }
+		for (const ElementType& Pair : *this) { if (Pair.Value == Value) { return &Pair.Key; } }
 		return nullptr;
 	}
 	ValueType FindRef(const KeyType& Key) const { const ValueType* Found = Find(Key); return Found ? *Found : ValueType(); }
@@ -99,8 +100,24 @@ public:
 	{
 		const int32 Position = FindPosition(Key);
 		if (Position == INDEX_NONE) { return 0; }
+		// A large map empties the pair's place instead of closing the gap, so that a removal costs
+		// the same however many pairs follow; the places are given back once half are empty. A pair
+		// that cannot be emptied (a shared reference has no empty state) is let go at once instead.
+		if constexpr (std::is_default_constructible_v<ElementType>)
+		{
+			if (!Index.empty())
+			{
+				RemoveFromIndex(Position);
+				Pairs[Position] = ElementType();
+				Removed.resize(Pairs.Num(), false);
+				Removed[Position] = true;
+				++NumRemoved;
+				if (NumRemoved * 2 > Pairs.Num()) { RebuildIndex(); }
+				return 1;
+			}
+		}
 		Pairs.RemoveAt(Position);
-		RebuildIndex();
+		if (!Index.empty()) { RebuildIndex(); }
 		return 1;
 	}
 	bool RemoveAndCopyValue(const KeyType& Key, ValueType& OutValue)
@@ -113,48 +130,133 @@ public:
 	}
 	template <typename Predicate> int32 RemoveAll(Predicate Pred)
 	{
-		int32 Removed = Pairs.RemoveAll(Pred);
+		Compact();
+		const int32 NumMatched = Pairs.RemoveAll(Pred);
 		RebuildIndex();
-		return Removed;
+		return NumMatched;
 	}
-	void Empty() { Pairs.Empty(); Index.clear(); }
+	void Empty() { Pairs.Empty(); Index.clear(); Removed.clear(); NumRemoved = 0; }
 	void Reset() { Empty(); }
 
 	int32 GetKeys(TArray<KeyType>& OutKeys) const
 	{
 		OutKeys.Reset();
-		for (const ElementType& Pair : Pairs) { OutKeys.Add(Pair.Key); }
+		for (const ElementType& Pair : *this) { OutKeys.Add(Pair.Key); }
 		return OutKeys.Num();
 	}
 	void GenerateKeyArray(TArray<KeyType>& OutKeys) const { GetKeys(OutKeys); }
 	void GenerateValueArray(TArray<ValueType>& OutValues) const
 	{
 		OutValues.Reset();
-		for (const ElementType& Pair : Pairs) { OutValues.Add(Pair.Value); }
+		for (const ElementType& Pair : *this) { OutValues.Add(Pair.Value); }
 	}
 	template <typename Predicate> void KeySort(Predicate Pred)
 	{
+		Compact();
 		Pairs.StableSort([&Pred](const ElementType& A, const ElementType& B) { return Pred(A.Key, B.Key); });
 		RebuildIndex();
 	}
 	template <typename Predicate> void ValueSort(Predicate Pred)
 	{
+		Compact();
 		Pairs.StableSort([&Pred](const ElementType& A, const ElementType& B) { return Pred(A.Value, B.Value); });
 		RebuildIndex();
 	}
 
-	bool operator==(const TMap& Other) const { return Pairs == Other.Pairs; }
+	// The pair at an index counted over the pairs there are, in order, and a key's index, as the
+	// property system addresses a map's pairs; both close the places of removed pairs first.
+	ElementType& GetPairAt(int32 PairIndex)
+	{
+		if (NumRemoved > 0) { RebuildIndex(); }
+		return Pairs[PairIndex];
+	}
+	int32 FindPairIndex(const KeyType& Key)
+	{
+		if (NumRemoved > 0) { RebuildIndex(); }
+		return FindPosition(Key);
+	}
 
-	auto begin() { return Pairs.begin(); }
-	auto end() { return Pairs.end(); }
-	auto begin() const { return Pairs.begin(); }
-	auto end() const { return Pairs.end(); }
+	bool operator==(const TMap& Other) const
+	{
+		if (Num() != Other.Num()) { return false; }
+		auto OtherPair = Other.begin();
+		for (const ElementType& Pair : *this)
+		{
+			if (!(Pair == *OtherPair)) { return false; }
+			++OtherPair;
+		}
+		return true;
+	}
+
+	// Walks the pairs in insertion order, past the places of removed pairs.
+	template <typename MapType, typename PairType> class TIterator
+	{
+	public:
+		TIterator(MapType& InMap, int32 InPosition) : Map(InMap), Position(InPosition) { SkipRemoved(); }
+		PairType& operator*() const { return Map.Pairs[Position]; }
+		PairType* operator->() const { return &Map.Pairs[Position]; }
+		TIterator& operator++() { ++Position; SkipRemoved(); return *this; }
+		bool operator==(const TIterator& Other) const { return Position == Other.Position; }
+		bool operator!=(const TIterator& Other) const { return Position != Other.Position; }
+
+	private:
+		void SkipRemoved()
+		{
+			while (Position < Map.Pairs.Num() && Map.IsRemoved(Position)) { ++Position; }
+		}
+
+		MapType& Map;
+		int32 Position;
+	};
+	typedef TIterator<TMap, ElementType> FIterator;
+	typedef TIterator<const TMap, const ElementType> FConstIterator;
+
+	FIterator begin() { return FIterator(*this, 0); }
+	FIterator end() { return FIterator(*this, Pairs.Num()); }
+	FConstIterator begin() const { return FConstIterator(*this, 0); }
+	FConstIterator end() const { return FConstIterator(*this, Pairs.Num()); }
 
 private:
 	// A small map finds a key by comparing it with each of its keys; from IndexThreshold pairs on,
 	// the index maps every key's hash to its position. Index is empty exactly while the map is small.
 	// Up to this many keys, comparing costs less than hashing.
 	static constexpr int32 IndexThreshold = 16;
+
+	// Pairs added after the last removal lie past the end of Removed.
+	bool IsRemoved(int32 Position) const { return NumRemoved > 0 && Position < (int32)Removed.size() && Removed[Position]; }
+
+	void CopyFrom(const TMap& Other)
+	{
+		Empty();
+		Pairs.Reserve(Other.Num());
+		for (const ElementType& Pair : Other) { Pairs.Add(Pair); }
+		RebuildIndex();
+	}
+
+	void MoveFrom(TMap& Other)
+	{
+		Pairs = std::move(Other.Pairs);
+		Removed = std::move(Other.Removed);
+		NumRemoved = Other.NumRemoved;
+		RebuildIndex();
+		Other.Empty();
+	}
+
+	// Closes the places of removed pairs; the index is rebuilt after.
+	void Compact()
+	{
+		if (NumRemoved == 0) { return; }
+		int32 Kept = 0;
+		for (int32 Position = 0; Position < Pairs.Num(); ++Position)
+		{
+			if (IsRemoved(Position)) { continue; }
+			if (Kept != Position) { Pairs[Kept] = std::move(Pairs[Position]); }
+			++Kept;
+		}
+		Pairs.RemoveAt(Kept, Pairs.Num() - Kept);
+		Removed.clear();
+		NumRemoved = 0;
+	}
 
 	int32 FindPosition(const KeyType& Key) const
 	{
@@ -172,7 +274,7 @@ private:
 		{
 			const FIndexSlot& Entry = Index[Slot];
 			if (Entry.Position == INDEX_NONE) { return INDEX_NONE; }
-			if (Entry.Hash == Hash && Pairs[Entry.Position].Key == Key) { return Entry.Position; }
+			if (Entry.Position != RemovedSlot && Entry.Hash == Hash && Pairs[Entry.Position].Key == Key) { return Entry.Position; }
 		}
 	}
 
@@ -191,6 +293,7 @@ private:
 
 	void RebuildIndex()
 	{
+		Compact();
 		Index.clear();
 		if (Pairs.Num() < IndexThreshold)
 		{
@@ -211,12 +314,28 @@ private:
 		Index[Slot] = { Hash, Position };
 	}
 
+	// Marks the pair's slot as removed; probes for other keys go on past it until the next rebuild.
+	void RemoveFromIndex(int32 Position)
+	{
+		const size_t Mask = Index.size() - 1;
+		for (size_t Slot = FirstSlot(HashOf(Pairs[Position].Key));; Slot = (Slot + 1) & Mask)
+		{
+			if (Index[Slot].Position == Position)
+			{
+				Index[Slot].Position = RemovedSlot;
+				return;
+			}
+		}
+	}
+
 	static uint32 HashOf(const KeyType& Key) { return (uint32)FTypeHasher()(Key); }
 	// Hashes such as a name's index run in sequence; the multiplication spreads them over the table.
 	size_t FirstSlot(uint32 Hash) const { return (size_t)((Hash * 2654435769u) >> IndexShift); }
 
 	// Open addressing over a power-of-two table: each slot holds a key's hash and its position in
-	// Pairs, or INDEX_NONE. Keys are compared where Pairs holds them.
+	// Pairs, INDEX_NONE, or RemovedSlot for a pair removed since the last rebuild. Keys are compared
+	// where Pairs holds them.
+	static constexpr int32 RemovedSlot = -2;
 	struct FIndexSlot
 	{
 		uint32 Hash = 0;
@@ -224,6 +343,9 @@ private:
 	};
 
 	TArray<ElementType> Pairs;
+	// Which places of Pairs hold removed pairs; empty while none does.
+	std::vector<bool> Removed;
+	int32 NumRemoved = 0;
 	std::vector<FIndexSlot> Index;
 	uint32 IndexShift = 32 - 5;
 };

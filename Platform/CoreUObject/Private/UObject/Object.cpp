@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 #include <unordered_map>
+#include <unordered_set>
 
 DEFINE_LOG_CATEGORY(LogUObjectGlobals)
 DEFINE_LOG_CATEGORY(LogGarbage)
@@ -32,6 +33,34 @@ namespace
 	{
 		static auto* Hash = new std::unordered_map<FNameHashKey, UObjectBase*, FNameHashKeyHasher>();
 		return *Hash;
+	}
+
+	// The objects directly inside each outer (under null: the packages), so that the objects of one
+	// outer are found without a walk over the whole object table. Kept with the name hash, which
+	// every change of an object's outer goes through; never destroyed, as the name hash.
+	std::unordered_map<const UObjectBase*, std::unordered_set<UObjectBase*>>& OuterIndex()
+	{
+		static auto* Index = new std::unordered_map<const UObjectBase*, std::unordered_set<UObjectBase*>>();
+		return *Index;
+	}
+
+	// The table indices of the objects inside the outer, directly or at any depth, in table order.
+	TArray<int32> IndicesOfInners(const UObject* Outer, bool bIncludeNestedObjects)
+	{
+		TArray<int32> Indices;
+		TArray<const UObjectBase*> Pending = { Outer };
+		while (Pending.Num() > 0)
+		{
+			const auto Found = OuterIndex().find(Pending.Pop());
+			if (Found == OuterIndex().end()) { continue; }
+			for (UObjectBase* Inner : Found->second)
+			{
+				Indices.Add(Inner->GetUniqueID());
+				if (bIncludeNestedObjects) { Pending.Add(Inner); }
+			}
+		}
+		Indices.Sort();
+		return Indices;
 	}
 
 	bool IsPathDelimiter(TCHAR Character) { return Character == '.' || Character == ':'; }
@@ -66,6 +95,7 @@ void FObjectSystemInternals::ConstructInPlace(UClass* Class, void* Memory, UObje
 void FObjectSystemInternals::AddToNameHash(UObjectBase* Object)
 {
 	NameHash()[{ Object->GetOuter(), Object->GetFName().GetComparisonIndex() }] = Object;
+	OuterIndex()[Object->GetOuter()].insert(Object);
 }
 
 void FObjectSystemInternals::RemoveFromNameHash(UObjectBase* Object)
@@ -73,6 +103,10 @@ void FObjectSystemInternals::RemoveFromNameHash(UObjectBase* Object)
 	auto& Hash = NameHash();
 	auto It = Hash.find({ Object->GetOuter(), Object->GetFName().GetComparisonIndex() });
 	if (It != Hash.end() && It->second == Object) { Hash.erase(It); }
+	const auto Inners = OuterIndex().find(Object->GetOuter());
+	if (Inners == OuterIndex().end()) { return; }
+	Inners->second.erase(Object);
+	if (Inners->second.empty()) { OuterIndex().erase(Inners); }
 }
 
 UObject* FObjectSystemInternals::FindInNameHash(const UObject* Outer, FName Name)
@@ -600,10 +634,13 @@ void FObjectIterator::Advance()
 
 void ForEachObjectWithOuter(const UObject* Outer, TFunctionRef<void(UObject*)> Operation, bool bIncludeNestedObjects)
 {
-	for (int32 Index = 0; Index < GUObjectArray.GetObjectArrayNum(); ++Index)
+	// Nothing is nested in the null outer: the objects without one are the packages.
+	if (bIncludeNestedObjects && !Outer) { return; }
+	// Each object found is looked at again when its turn comes, as a walk over the table would.
+	for (int32 Index : IndicesOfInners(Outer, bIncludeNestedObjects))
 	{
 		const FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
-		UObject* Object = (UObject*)Item->Object;
+		UObject* Object = Item ? (UObject*)Item->Object : nullptr;
 		if (!Object || Item->IsUnreachable()) { continue; }
 		if (bIncludeNestedObjects ? Object->IsIn(Outer) : Object->GetOuter() == Outer) { Operation(Object); }
 	}

@@ -108,15 +108,11 @@ template <class MapType, class KeyType, class ValueType>
 struct TNativeMapOps
 {
 	static int32 Num(const void* M) { return ((const MapType*)M)->Num(); }
-	static void* GetKey(void* M, int32 Index) { return &((MapType*)M)->begin()[Index].Key; }
-	static void* GetValue(void* M, int32 Index) { return &((MapType*)M)->begin()[Index].Value; }
+	static void* GetKey(void* M, int32 Index) { return &((MapType*)M)->GetPairAt(Index).Key; }
+	static void* GetValue(void* M, int32 Index) { return &((MapType*)M)->GetPairAt(Index).Value; }
 	static int32 FindIndex(const void* M, const void* Key)
 	{
-		MapType& Map = *(MapType*)const_cast<void*>(M);
-		const ValueType* Found = Map.Find(*(const KeyType*)Key);
-		if (!Found) { return INDEX_NONE; }
-		const auto* First = &*Map.begin();
-		return (int32)(((const uint8*)Found - (const uint8*)&First->Value) / (std::ptrdiff_t)sizeof(*First));
+		return ((MapType*)const_cast<void*>(M))->FindPairIndex(*(const KeyType*)Key);
 	}
 	static int32 Add(void* M, const void* Key, const void* Value)
 	{
@@ -128,7 +124,7 @@ struct TNativeMapOps
 	static void RemoveAt(void* M, int32 Index)
 	{
 		MapType& Map = *(MapType*)M;
-		KeyType Key = Map.begin()[Index].Key;
+		KeyType Key = Map.GetPairAt(Index).Key;
 		Map.Remove(Key);
 	}
 	static void Empty(void* M) { ((MapType*)M)->Empty(); }

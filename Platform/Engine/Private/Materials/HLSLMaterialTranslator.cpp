@@ -8,7 +8,6 @@
 #include "Materials/MaterialExpressionMaterialFunctionCall.h"
 #include "Materials/MaterialExpressionReroute.h"
 #include <cstdarg>
-#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -250,16 +249,16 @@ namespace
 		virtual int32 FunctionInput(UMaterialExpressionFunctionInput* Input) override
 		{
 			if (bUnwinding) { return INDEX_NONE; }
-			if (CallStack.Num() > 0)
+			if (CurrentChain != RootChain)
 			{
-				for (const FFunctionExpressionInput& CallInput : CallStack.Last().Call->FunctionInputs)
+				for (const FFunctionExpressionInput& CallInput : Chains[CurrentChain].Call->FunctionInputs)
 				{
 					if (CallInput.ExpressionInput == Input && CallInput.Input.GetTracedInput().Expression)
 					{
 						// What feeds the call is compiled where the call is.
-						const FCallFrame Frame = PopCall();
+						const int32 Chain = PopCall();
 						const int32 Code = CompileInput(CallInput.Input);
-						PushFrame(Frame);
+						PushChain(Chain);
 						return Code;
 					}
 				}
@@ -284,41 +283,73 @@ namespace
 	private:
 		// -- Function calls ------------------------------------------------------------------
 		// Code inside a function is compiled once per chain of calls that runs it. Each chain has a
-		// number of its own, so that neither keys nor checks grow with how deeply calls nest.
+		// number of its own and knows the chain it was called from, so that the chains met form a
+		// tree: the call stack is one node of it, kept or restored in constant time, and neither
+		// keys nor checks grow with how deeply calls nest.
 
-		struct FCallFrame
+		struct FCallChain
 		{
 			UMaterialExpressionMaterialFunctionCall* Call;
-			int32 Chain;
+			int32 Caller;
+			int32 Depth;
 		};
 
-		int32 CurrentChain() const { return CallStack.Num() > 0 ? CallStack.Last().Chain : 0; }
+		static constexpr int32 RootChain = 0;
+
+		struct FChainKey
+		{
+			int32 Caller;
+			const UMaterialExpressionMaterialFunctionCall* Call;
+			bool operator==(const FChainKey& Other) const { return Caller == Other.Caller && Call == Other.Call; }
+		};
+
+		struct FChainKeyHash
+		{
+			size_t operator()(const FChainKey& Key) const { return std::hash<const void*>()(Key.Call) ^ (std::hash<int32>()(Key.Caller) * 31); }
+		};
 
 		void PushCall(UMaterialExpressionMaterialFunctionCall* Call)
 		{
-			const std::string ChainKey = std::to_string(CurrentChain()) + ":" + std::to_string((uintptr_t)Call);
-			const int32 Chain = ChainNumbers.emplace(ChainKey, (int32)ChainNumbers.size() + 1).first->second;
-			PushFrame(FCallFrame{ Call, Chain });
+			const auto Found = ChainNumbers.emplace(FChainKey{ CurrentChain, Call }, Chains.Num());
+			if (Found.second) { Chains.Add(FCallChain{ Call, CurrentChain, Chains[CurrentChain].Depth + 1 }); }
+			PushChain(Found.first->second);
 		}
 
-		void PushFrame(const FCallFrame& Frame)
+		// Enters a chain called from the current one.
+		void PushChain(int32 Chain)
 		{
-			CallStack.Add(Frame);
-			++CallsOnStack[Frame.Call];
+			CurrentChain = Chain;
+			++CallsOnStack[Chains[Chain].Call];
 		}
 
-		FCallFrame PopCall()
+		// Leaves the current chain for its caller; gives the chain left.
+		int32 PopCall()
 		{
-			const FCallFrame Frame = CallStack.Pop();
-			if (--CallsOnStack[Frame.Call] == 0) { CallsOnStack.erase(Frame.Call); }
-			return Frame;
+			const int32 Chain = CurrentChain;
+			const auto OnStack = CallsOnStack.find(Chains[Chain].Call);
+			if (--OnStack->second == 0) { CallsOnStack.erase(OnStack); }
+			CurrentChain = Chains[Chain].Caller;
+			return Chain;
 		}
 
-		void SetCallStack(const TArray<FCallFrame>& Frames)
+		// Moves the call stack to the chain: up to where both meet, then down. Costs the distance
+		// between the two in the tree of chains.
+		void SetCallStack(int32 Chain)
 		{
-			CallStack.Reset();
-			CallsOnStack.clear();
-			for (const FCallFrame& Frame : Frames) { PushFrame(Frame); }
+			TArray<int32> Down;
+			while (Chains[Chain].Depth > Chains[CurrentChain].Depth)
+			{
+				Down.Add(Chain);
+				Chain = Chains[Chain].Caller;
+			}
+			while (Chains[CurrentChain].Depth > Chains[Chain].Depth) { PopCall(); }
+			while (CurrentChain != Chain)
+			{
+				PopCall();
+				Down.Add(Chain);
+				Chain = Chains[Chain].Caller;
+			}
+			for (int32 Index = Down.Num() - 1; Index >= 0; --Index) { PushChain(Down[Index]); }
 		}
 
 		// -- Deep graphs ---------------------------------------------------------------------
@@ -333,7 +364,7 @@ namespace
 		{
 			UMaterialExpression* Expression;
 			int32 OutputIndex;
-			TArray<FCallFrame> CallStack;
+			int32 Chain;
 			FCompileKey Key;
 		};
 
@@ -359,7 +390,7 @@ namespace
 				bUnwinding = false;
 				const FPutOffCompile Next = PutOff.Last();
 				PutOffKeys.erase(Next.Key);
-				SetCallStack(Next.CallStack);
+				SetCallStack(Next.Chain);
 				CompileExpression(Next.Expression, Next.OutputIndex);
 				if (bUnwinding)
 				{
@@ -369,12 +400,12 @@ namespace
 				PutOff.Pop();
 			}
 			bUnwinding = false;
-			SetCallStack({});
+			SetCallStack(RootChain);
 		}
 
 		int32 PutOffCompile(UMaterialExpression* Expression, int32 OutputIndex, const FCompileKey& Key)
 		{
-			PutOff.Add(FPutOffCompile{ Expression, OutputIndex, CallStack, Key });
+			PutOff.Add(FPutOffCompile{ Expression, OutputIndex, CurrentChain, Key });
 			PutOffKeys.insert(Key);
 			bUnwinding = true;
 			return INDEX_NONE;
@@ -383,7 +414,7 @@ namespace
 		int32 CompileExpression(UMaterialExpression* Expression, int32 OutputIndex)
 		{
 			if (bUnwinding) { return INDEX_NONE; }
-			const FCompileKey Key{ Expression, OutputIndex, CurrentChain() };
+			const FCompileKey Key{ Expression, OutputIndex, CurrentChain };
 			const auto Known = Stage->Compiled.find(Key);
 			if (Known != Stage->Compiled.end()) { return Known->second; }
 			// Put-off compiles wait for the one running, so meeting one again is a loop too.
@@ -484,10 +515,12 @@ namespace
 		TArray<UMaterialExpression*> Reached;
 		// Reached again, for membership tests that do not grow with the graph.
 		TSet<const UMaterialExpression*> ReachedSet;
-		TArray<FCallFrame> CallStack;
+		// The chains of calls met, by number; the first is the material's own graph.
+		TArray<FCallChain> Chains = { FCallChain{ nullptr, RootChain, 0 } };
+		int32 CurrentChain = RootChain;
 		std::unordered_map<const UMaterialExpressionMaterialFunctionCall*, int32> CallsOnStack;
 		// The number of each chain of calls met, by its caller's chain and the call.
-		std::unordered_map<std::string, int32> ChainNumbers;
+		std::unordered_map<FChainKey, int32, FChainKeyHash> ChainNumbers;
 		// The keys of the expressions being compiled, to find a loop in the graph.
 		FCompileKeySet InProgress;
 		TArray<FPutOffCompile> PutOff;

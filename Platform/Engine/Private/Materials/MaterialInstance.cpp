@@ -3,6 +3,67 @@
 #include "MaterialLog.h"
 #include "MaterialShared.h"
 
+namespace
+{
+	// The instances from one up through its parents, each once, and the material at the root: null
+	// when the chain ends without a material or loops back into itself. Walked with a set of the
+	// instances passed, so that a chain costs in proportion to its length however long it is.
+	struct FParentChain
+	{
+		TArray<const UMaterialInstance*> Instances;
+		const UMaterial* Base = nullptr;
+	};
+
+	FParentChain WalkParents(const UMaterialInstance* First)
+	{
+		FParentChain Chain;
+		TSet<const UMaterialInstance*> Passed;
+		const UMaterialInterface* Current = First;
+		while (const UMaterialInstance* Instance = Cast<UMaterialInstance>(Current))
+		{
+			bool bPassed = false;
+			Passed.Add(Instance, &bPassed);
+			if (bPassed) { return FParentChain(); }
+			Chain.Instances.Add(Instance);
+			Current = Instance->Parent;
+		}
+		Chain.Base = Cast<UMaterial>(Current);
+		return Chain;
+	}
+
+	// Gives the set's switches of the overridden names the instance's values.
+	void ApplyOverrides(const UMaterialInstance& Instance, FStaticParameterSet& OutStaticParameters)
+	{
+		for (const FStaticSwitchParameter& Own : Instance.GetStaticParameters().StaticSwitchParameters)
+		{
+			if (!Own.bOverride) { continue; }
+			for (FStaticSwitchParameter& Parameter : OutStaticParameters.StaticSwitchParameters)
+			{
+				if (Parameter.ParameterInfo.Name == Own.ParameterInfo.Name)
+				{
+					Parameter.Value = Own.Value;
+					Parameter.bOverride = true;
+				}
+			}
+		}
+	}
+
+	// The instance's own override of the switch, if it has one.
+	bool FindOverride(const UMaterialInstance& Instance, const FMaterialParameterInfo& ParameterInfo, bool& OutValue, FGuid& OutExpressionGuid)
+	{
+		for (const FStaticSwitchParameter& Own : Instance.GetStaticParameters().StaticSwitchParameters)
+		{
+			if (Own.bOverride && Own.ParameterInfo.Name == ParameterInfo.Name)
+			{
+				OutValue = Own.Value;
+				OutExpressionGuid = Own.ExpressionGUID;
+				return true;
+			}
+		}
+		return false;
+	}
+}
+
 UMaterialInstance::UMaterialInstance() = default;
 UMaterialInstance::~UMaterialInstance() = default;
 
@@ -13,16 +74,7 @@ UMaterial* UMaterialInstance::GetMaterial()
 
 const UMaterial* UMaterialInstance::GetMaterial() const
 {
-	// A chain of parents that loops has no base material.
-	TArray<const UMaterialInterface*> Visited;
-	const UMaterialInterface* Current = this;
-	while (const UMaterialInstance* Instance = Cast<UMaterialInstance>(Current))
-	{
-		if (Visited.Contains(Instance)) { return nullptr; }
-		Visited.Add(Instance);
-		Current = Instance->Parent;
-	}
-	return Cast<UMaterial>(Current);
+	return WalkParents(this).Base;
 }
 
 FMaterialResource* UMaterialInstance::GetMaterialResource(ERHIFeatureLevel::Type InFeatureLevel, EMaterialQualityLevel::Type QualityLevel)
@@ -40,38 +92,34 @@ FMaterialResource* UMaterialInstance::GetMaterialResource(ERHIFeatureLevel::Type
 
 void UMaterialInstance::GetStaticParameterValues(FStaticParameterSet& OutStaticParameters)
 {
-	if (Parent && GetMaterial())
+	// The base material's switches, then each instance's overrides from the root down to this one.
+	// Without a base material, only this instance's own overrides apply to the set given.
+	const FParentChain Chain = WalkParents(this);
+	if (!Chain.Base)
 	{
-		Parent->GetStaticParameterValues(OutStaticParameters);
+		ApplyOverrides(*this, OutStaticParameters);
+		return;
 	}
-	for (const FStaticSwitchParameter& Own : StaticParameters.StaticSwitchParameters)
+	const_cast<UMaterial*>(Chain.Base)->GetStaticParameterValues(OutStaticParameters);
+	for (int32 Index = Chain.Instances.Num() - 1; Index >= 0; --Index)
 	{
-		if (!Own.bOverride) { continue; }
-		for (FStaticSwitchParameter& Parameter : OutStaticParameters.StaticSwitchParameters)
-		{
-			if (Parameter.ParameterInfo.Name == Own.ParameterInfo.Name)
-			{
-				Parameter.Value = Own.Value;
-				Parameter.bOverride = true;
-			}
-		}
+		ApplyOverrides(*Chain.Instances[Index], OutStaticParameters);
 	}
 }
 
 bool UMaterialInstance::GetStaticSwitchParameterValue(const FMaterialParameterInfo& ParameterInfo, bool& OutValue, FGuid& OutExpressionGuid, bool bOveriddenOnly, bool bCheckParent) const
 {
-	for (const FStaticSwitchParameter& Own : StaticParameters.StaticSwitchParameters)
+	if (FindOverride(*this, ParameterInfo, OutValue, OutExpressionGuid)) { return true; }
+	if (!bCheckParent || !Parent) { return false; }
+	// The nearest override up the chain, else the base material's switch.
+	const FParentChain Chain = WalkParents(this);
+	if (!Chain.Base) { return false; }
+	for (int32 Index = 1; Index < Chain.Instances.Num(); ++Index)
 	{
-		if (Own.bOverride && Own.ParameterInfo.Name == ParameterInfo.Name)
-		{
-			OutValue = Own.Value;
-			OutExpressionGuid = Own.ExpressionGUID;
-			return true;
-		}
+		if (FindOverride(*Chain.Instances[Index], ParameterInfo, OutValue, OutExpressionGuid)) { return true; }
 	}
-	return bCheckParent && Parent && GetMaterial() && Parent->GetStaticSwitchParameterValue(ParameterInfo, OutValue, OutExpressionGuid, bOveriddenOnly, bCheckParent);
+	return Chain.Base->GetStaticSwitchParameterValue(ParameterInfo, OutValue, OutExpressionGuid, bOveriddenOnly, bCheckParent);
 }
-
 void UMaterialInstance::UpdateStaticPermutation(const FStaticParameterSet& NewStaticParameters, FMaterialUpdateContext* MaterialUpdateContext)
 {
 	FStaticParameterSet Overridden = NewStaticParameters;
