@@ -99,7 +99,9 @@ def test_a_temporary_file_a_killed_save_left_goes_at_the_next_start(run_editor, 
     leftover = saved.with_name(saved.name + ".saving")
     leftover.write_bytes(saved.read_bytes()[:20])
     kept = saved.read_bytes()
+    # A file of the user's that only ends the same way is no package's temporary file.
+    (saved.parent / "notes.txt.saving").write_text("mine")
 
     warnings_of(run_editor, project, script="import unreal\nassert unreal.EditorAssetLibrary.load_asset('/Game/Kept/M_Kept') is not None\n")
-    assert temporary_files(project / "Content") == []
+    assert temporary_files(project / "Content") == ["notes.txt.saving"]
     assert saved.read_bytes() == kept
