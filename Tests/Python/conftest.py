@@ -119,6 +119,14 @@ class FaultyFolder:
         elif self.mounted:
             assert run_command("mount", "-o", "remount,ro", str(self.path)) is None
 
+    def heal(self):
+        """From now on the folder works again."""
+        if self.mounted and self.fault == "full":
+            (self.path / "filler").unlink()
+        elif self.mounted and self.fault == "read_only":
+            assert run_command("mount", "-o", "remount,rw", str(self.path)) is None
+        self.fault = "none"
+
     def _fill(self):
         filler = os.open(self.path / "filler", os.O_WRONLY | os.O_CREAT)
         try:
@@ -137,10 +145,33 @@ class FaultyFolder:
             return ""
         return f"import editor_host\neditor_host.set_file_fault({str(self.path)!r}, {self.fault!r})\n"
 
+    @property
+    def env(self):
+        """The environment that gives an editor the injected fault from its start, before any
+        module writes a file (none with a mount)."""
+        if self.mounted or self.fault == "none":
+            return {}
+        return {"KESTRIX_FILE_FAULT": f"{self.fault}:{self.path}"}
+
     def close(self):
         # A mount still in use is detached lazily rather than left behind.
         if self.mounted and run_command("umount", str(self.path)):
             assert run_command("umount", "-l", str(self.path)) is None
+
+
+@pytest.fixture(params=["tmpfs", "injected"])
+def make_faulty_folder(request):
+    """Makes a FaultyFolder at the path it is given (which must not exist yet); mounts are undone
+    after the test."""
+    made = []
+
+    def make(path):
+        made.append(FaultyFolder(path, request.param))
+        return made[-1]
+
+    yield make
+    for folder in made:
+        folder.close()
 
 
 @pytest.fixture(params=["tmpfs", "injected"])

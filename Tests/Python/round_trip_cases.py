@@ -11,9 +11,11 @@ import editor_host
 import unreal
 
 ROOT = "/Game/RoundTrip"
-# Objects no file holds once the cases are saved: packages never saved, and assets deleted after
-# their save. References to them come back as None; so do references to transient objects.
+# Objects no file holds once the cases are saved: assets deleted after their save. References to
+# them come back as None; so do references to transient objects.
 LOST = ROOT + "/Lost/"
+# An asset the cases refer to before it is saved, once they are all saved: references to it come back.
+SAVED_LATER = ROOT + "/Later/M_SavedLater"
 TRANSIENT = "/Engine/Transient."
 
 assets = unreal.EditorAssetLibrary
@@ -109,13 +111,13 @@ class Kind:
 
 
 class References:
-    """Objects for object members to refer to: saved, never saved, transient and deleted."""
+    """Objects for object members to refer to: saved, saved after the cases, transient and deleted."""
 
     def __init__(self):
         self.saved = [self._material(f"{ROOT}/Refs/M_Saved{index}") for index in range(2)]
         for material in self.saved:
             assert assets.save_loaded_asset(material)
-        self.unsaved = self._material(LOST + "M_NeverSaved")
+        self.saved_later = self._material(SAVED_LATER)
         self.transient = unreal.new_object(unreal.Material, name="M_RoundTripScratch")
         self.deleted = self._material(LOST + "M_Deleted")
         assert assets.save_loaded_asset(self.deleted)
@@ -132,7 +134,7 @@ class References:
 
     def pick(self, rng):
         """A material, or None; saved ones most often."""
-        return rng.choice([None, self.unsaved, self.transient] + self.saved * 3)
+        return rng.choice([None, self.saved_later, self.transient] + self.saved * 3)
 
     def pick_path(self, rng):
         """The path of a material, a deleted one among them, or "None"."""
@@ -217,8 +219,9 @@ def build_table(rng, path, references, kinds):
             text = member.random_cell(rng)
             written = tables.set_property_by_string(table, row, member.name, text)
             assert written or references.deleted_path in text, (row, member.name, text)
-    assert assets.save_loaded_asset(struct_)
-    assert assets.save_loaded_asset(table)
+    # Either may be saved first: the table names its struct by path whether or not it is saved yet.
+    for asset in rng.choice([[struct_, table], [table, struct_]]):
+        assert assets.save_loaded_asset(asset)
     return [path + "_S", path + "_DT"]
 
 
@@ -383,6 +386,7 @@ def build(seed, count, out_path):
         packages = builder(rng, case_path(index, kind), references, kinds)
         contents = {package: editor_host.saved_contents(package) for package in packages}
         cases.append({"kind": kind, "packages": packages, "expected": plain(contents, True), "lost": sorted(lost_references(contents))})
+    assert assets.save_loaded_asset(references.saved_later)
     with open(out_path, "w") as file:
         json.dump(cases, file)
 

@@ -24,15 +24,16 @@ def material(path):
     return unreal.new_object(unreal.Material, unreal.new_object(unreal.Package, name=path), path.rsplit("/", 1)[1])
 kept_a, kept_b = material("/Game/Mat/M_KeptA"), material("/Game/Mat/M_KeptB")
 assert assets.save_loaded_asset(kept_a) and assets.save_loaded_asset(kept_b)
-never_saved = material("/Game/Mat/M_NeverSaved")
+saved_later = material("/Game/Mat/M_SavedLater")
 transient = unreal.new_object(unreal.Material, name="M_Scratch")
 component = unreal.new_object(unreal.ProceduralMeshComponent)
-for index, used in enumerate([never_saved, kept_a, transient, kept_b]):
+for index, used in enumerate([saved_later, kept_a, transient, kept_b]):
     x = index * 200.0
     component.create_mesh_section(index, [unreal.Vector(x, 0, 0), unreal.Vector(x, 100, 0), unreal.Vector(x + 100, 0, 0)], [0, 1, 2], [], [], True)
     component.set_material(index, used)
 assert unreal.PythonMeshLib.convert_procedural_mesh_to_static_mesh(component, "/Game/Meshes/SM_Slots") is not None
 assert assets.save_asset("/Game/Meshes/SM_Slots")
+assert assets.save_loaded_asset(saved_later)
 '''
 
 MESH_REPORT = r'''
@@ -46,20 +47,18 @@ print("REPORT " + json.dumps({
 '''
 
 
-def test_a_mesh_keeps_every_material_slot_when_some_materials_are_not_saved(run_editor, editor_report, tmp_path):
+def test_a_mesh_keeps_every_material_slot_when_a_material_is_transient(run_editor, editor_report, tmp_path):
     project = tmp_path / "Project"
     code, out, _ = run_editor("-ExecutePythonScript=" + MESH_BUILD + MESH_REPORT, project=project)
     assert code == 0, out
     lost = [text for text in warnings(out, "LogPackageStore") if text.startswith("Saving package /Game/Meshes/SM_Slots: StaticMaterials of /Game/Meshes/SM_Slots.SM_Slots")]
-    assert len(lost) == 2, out
-    assert "refers to /Game/Mat/M_NeverSaved.M_NeverSaved, which is not saved: its package has never been saved; the reference is saved as None" in lost[0]
-    assert "which is not saved: it is transient; the reference is saved as None" in lost[1]
+    assert len(lost) == 1, out
+    assert "refers to /Engine/Transient.M_Scratch, which is not saved: it is transient; the reference is saved as None" in lost[0]
 
     saved = json.loads([line for line in out.splitlines() if line.startswith("LogPython: REPORT ")][0][len("LogPython: REPORT "):])
-    assert [path for _, path in saved["slots"]] == ["/Game/Mat/M_NeverSaved.M_NeverSaved", "/Game/Mat/M_KeptA.M_KeptA",
+    assert [path for _, path in saved["slots"]] == ["/Game/Mat/M_SavedLater.M_SavedLater", "/Game/Mat/M_KeptA.M_KeptA",
                                                     "/Engine/Transient.M_Scratch", "/Game/Mat/M_KeptB.M_KeptB"]
-    for lost_slot in (0, 2):
-        saved["slots"][lost_slot][1] = None
+    saved["slots"][2][1] = None
     assert editor_report(project, MESH_REPORT) == saved
     assert saved["sections"] == 4
 
@@ -79,9 +78,8 @@ assert structs.add_variable(struct, "int", "", None, 0, False, "Count")
 table = unreal.new_object(unreal.DataTable, unreal.new_object(unreal.Package, name="/Game/Data/DT_Kinds"), "DT_Kinds")
 table.set_editor_property("row_struct", struct)
 assert unreal.DataTableFunctionLibrary.fill_data_table_from_csv_string(table, "---,Kind,Count\r\nA,NewEnumerator2,1\r\nB,NewEnumerator0,2\r\n")
-assert not assets.save_loaded_asset(table), "a table whose struct no file holds could not be read back"
+assert assets.save_loaded_asset(table), "the table names its struct, which is saved next"
 assert assets.save_loaded_asset(struct)
-assert assets.save_loaded_asset(table)
 '''
 
 ENUM_REPORT = r'''

@@ -1,5 +1,6 @@
 """Assets of every kind with seeded random values, saved by one editor and loaded by the next: every
-property comes back exactly, and a reference that no file holds comes back as None with a Warning.
+property comes back exactly, a reference to an asset saved after its referrer comes back, and a
+reference that no file holds comes back as None with a Warning.
 
 KESTRIX_ROUND_TRIP_SEED and KESTRIX_ROUND_TRIP_CASES choose the seed and the number of cases, so that
 a longer run is one command; a failure names the seed that shows it."""
@@ -48,6 +49,7 @@ def test_every_property_of_every_asset_kind_comes_back_after_a_restart(run_edito
     for case in cases:
         for path in case["lost"]:
             assert any(path in line and "is saved as None" in line for line in warnings), f"{reproduce}: no Warning names {path}"
+    assert not [line for line in warnings if "M_SavedLater" in line and "is saved as None" in line], f"{reproduce}: a reference to an asset saved later is kept"
 
     code, out, _ = run_editor("-ExecutePythonScript=" + script(f"load({str(saved)!r}, {str(loaded)!r})"), project=project)
     assert code == 0 and loaded.is_file(), f"{reproduce}: loading the cases failed\n{out[-6000:]}"

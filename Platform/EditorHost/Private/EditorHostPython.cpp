@@ -30,9 +30,7 @@ namespace
 
 	void SetFileFault(const std::string& Folder, const std::string& Kind)
 	{
-		const EFileSystemFault* Fault = FileFaults.Find(FString(Kind));
-		if (!Fault) { throw py::value_error("unknown file-system fault '" + Kind + "': none, full or read_only"); }
-		IFileManager::Get().SetFaultForTesting(FString(Folder), *Fault);
+		if (!SetEditorHostFileFault(FString(Folder), FString(Kind))) { throw py::value_error("unknown file-system fault '" + Kind + "': none, full or read_only"); }
 	}
 
 	py::list LogLines()
@@ -155,3 +153,11 @@ PYBIND11_EMBEDDED_MODULE(editor_host, Module)
 }
 
 void ConnectEditorHostLog(FMemoryOutputDevice& InLogMemory) { LogMemory = &InLogMemory; }
+
+bool SetEditorHostFileFault(const FString& Folder, const FString& Kind)
+{
+	const EFileSystemFault* Fault = FileFaults.Find(Kind);
+	if (!Fault) { return false; }
+	IFileManager::Get().SetFaultForTesting(Folder, *Fault);
+	return true;
+}

@@ -26,6 +26,21 @@ namespace
 		return FromEnvironment && *FromEnvironment ? FString(FromEnvironment) : FString(KESTRIX_PLUGIN_SOURCE_DIR);
 	}
 
+	// KESTRIX_FILE_FAULT="<kind>:<folder>" gives the session a failing file system from its start.
+	bool ApplyFileFaultFromEnvironment(FString& OutError)
+	{
+		const char* FromEnvironment = getenv("KESTRIX_FILE_FAULT");
+		if (!FromEnvironment || !*FromEnvironment) { return true; }
+		FString Kind;
+		FString Folder;
+		if (!FString(FromEnvironment).Split(TEXT(":"), &Kind, &Folder) || !SetEditorHostFileFault(Folder, Kind))
+		{
+			OutError = FString::Printf(TEXT("KESTRIX_FILE_FAULT is not \"<none|full|read_only>:<folder>\": %s"), FromEnvironment);
+			return false;
+		}
+		return true;
+	}
+
 	// A script argument that names a file (as the Python plug-in tells files from commands) must be
 	// readable; anything else is a command.
 	bool CheckScriptReadable(const FString& Script, FString& OutError)
@@ -150,6 +165,11 @@ int main(int ArgumentCount, char** ArgumentValues)
 	GLog->AddOutputDevice(&MemoryDevice);
 	UE_LOG(LogInit, Log, TEXT("Project: %s"), *FPaths::ProjectDir());
 
+	if (!ApplyFileFaultFromEnvironment(Error))
+	{
+		fprintf(stderr, "kestrix-editor: %s\n", *Error);
+		return 2;
+	}
 	// The editor's UI exists before any module starts, as in the engine.
 	FSlateApplication::Create();
 	// So does the editor's engine object, which from now on ticks with every frame.

@@ -117,6 +117,19 @@ TEST(ConfigCacheTest, ValuesSurviveWithSpacesQuotesAndBackslashes)
 	GConfig->Flush(true, File);
 }
 
+// A value read from a file may hold a NUL byte: writing the file back keeps what follows it.
+TEST(ConfigCacheTest, AValueHoldingANulIsWrittenBackWhole)
+{
+	static const char Text[] = "[S]\nK=a\0b\n";
+	FConfigFile Read;
+	Read.ReadFromText(FString(std::string(Text, sizeof(Text) - 1)));
+	FConfigFile Reread;
+	EXPECT_EQ(Reread.ReadFromText(Read.WriteToText()), 0);
+	FString Value;
+	ASSERT_TRUE(Reread.GetString(TEXT("S"), TEXT("K"), Value));
+	EXPECT_EQ(Value.ToStd(), std::string("a\0b", 3));
+}
+
 TEST(ConfigCacheTest, BoolsReadTheUsualSpellings)
 {
 	FTestTempFolder Temp;

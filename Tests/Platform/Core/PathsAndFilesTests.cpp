@@ -187,8 +187,10 @@ TEST(FileManagerTest, AFaultFailsWritesMovesAndDeletesUnderItsFolderOnly)
 	{
 		const FTestFileFault Full(Temp / TEXT("Faulty"), EFileSystemFault::Full);
 		EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("new"), *Kept));
-		// As on a full disk, the file was opened for writing and lost what it held.
-		EXPECT_EQ(ReadRawFile(Kept), "");
+		EXPECT_NE(Files.Copy(*Kept, *(Temp / TEXT("Outside.txt"))), 0u);
+		// The full disk lost only the temporary file's data: the file keeps what it held.
+		EXPECT_EQ(ReadRawFile(Kept), "old");
+		EXPECT_FALSE(Files.FileExists(*(Kept + IFileManager::TemporaryFileSuffix)));
 		EXPECT_TRUE(FFileHelper::SaveStringToFile(TEXT("beside"), *(Temp / TEXT("FaultyNot/Beside.txt"))));
 		EXPECT_TRUE(Files.Move(*(Temp / TEXT("Faulty/Moved.txt")), *(Temp / TEXT("Outside.txt"))));
 		EXPECT_TRUE(Files.Move(*(Temp / TEXT("Outside.txt")), *(Temp / TEXT("Faulty/Moved.txt"))));
@@ -199,6 +201,7 @@ TEST(FileManagerTest, AFaultFailsWritesMovesAndDeletesUnderItsFolderOnly)
 		EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("new"), *Kept));
 		EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("new"), *(Temp / TEXT("Faulty/Deep/../New.txt"))));
 		EXPECT_FALSE(Files.Delete(*Kept));
+		EXPECT_NE(Files.Copy(*Kept, *(Temp / TEXT("Outside.txt"))), 0u);
 		EXPECT_FALSE(Files.Move(*(Temp / TEXT("Moved.txt")), *Kept));
 		EXPECT_FALSE(Files.Move(*(Temp / TEXT("Faulty/Moved.txt")), *(Temp / TEXT("Outside.txt"))));
 		EXPECT_EQ(ReadRawFile(Kept), "old");
@@ -208,6 +211,33 @@ TEST(FileManagerTest, AFaultFailsWritesMovesAndDeletesUnderItsFolderOnly)
 	EXPECT_TRUE(FFileHelper::SaveStringToFile(TEXT("new"), *Kept));
 	EXPECT_EQ(ReadRawFile(Kept), "new");
 	EXPECT_TRUE(Files.Delete(*Kept));
+}
+
+// Every write replaces the file through its temporary file: a temporary file a killed write left is
+// taken over, a link keeps pointing at the file it names, and a copy replaces its target the same way.
+TEST(FileManagerTest, WritesReplaceTheFileThroughItsTemporaryFile)
+{
+	FTestTempFolder Temp;
+	IFileManager& Files = IFileManager::Get();
+	const FString File = Temp / TEXT("Settings.ini");
+	const FString Leftover = File + IFileManager::TemporaryFileSuffix;
+	WriteRawFile(File, "old");
+	WriteRawFile(Leftover, "a longer text that a killed write left behind");
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("new"), *File));
+	EXPECT_EQ(ReadRawFile(File), "new");
+	EXPECT_FALSE(Files.FileExists(*Leftover));
+
+	const FString Link = Temp / TEXT("Link.ini");
+	std::filesystem::create_symlink(*File, *Link);
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("through the link"), *Link));
+	EXPECT_TRUE(std::filesystem::is_symlink(*Link));
+	EXPECT_EQ(ReadRawFile(File), "through the link");
+
+	WriteRawFile(Temp / TEXT("Source.ini"), "copied");
+	EXPECT_EQ(Files.Copy(*File, *(Temp / TEXT("Source.ini"))), 0u);
+	EXPECT_EQ(ReadRawFile(File), "copied");
+	EXPECT_NE(Files.Copy(*File, *(Temp / TEXT("Source.ini")), false), 0u);
+	EXPECT_FALSE(Files.FileExists(*Leftover));
 }
 
 // CopyDirectoryTree makes the target, copies every file below the source and replaces

@@ -107,59 +107,68 @@ TEST_F(PackageStore, EveryPropertyKindAndReferenceSurvivesARestart)
 	EXPECT_FALSE(Loaded->GetOutermost()->IsDirty());
 }
 
+// References into a package saved after the referrer keep their path; only the transient and
+// the deleted objects are lost.
 TEST_F(PackageStore, ReferencesNoFileHoldsAreSavedAsNoneWithAWarningAndEveryOtherElementIsKept)
 {
 	UReflectionFixture* Saved = MakeAsset(TEXT("/Game/Refs/Saved"));
 	ASSERT_TRUE(Save(Saved));
 	UReflectionFixture* Deleted = MakeAsset(TEXT("/Game/Refs/Deleted"));
 	ASSERT_TRUE(Save(Deleted));
-	UReflectionFixture* Unsaved = MakeAsset(TEXT("/Game/Refs/Unsaved"));
+	UReflectionFixture* SavedLater = MakeAsset(TEXT("/Game/Refs/Later"));
+	SavedLater->IntValue = 11;
 	UObject* Transient = NewObject<UReflectionFixtureBase>(GetTransientPackage(), TEXT("Scratch"));
 	UReflectionFixture* Holder = MakeAsset(TEXT("/Game/Refs/Holder"));
-	Holder->ObjectValue = Unsaved;
-	Holder->ObjectList = { Unsaved, Saved, Transient, Saved, Deleted };
+	Holder->ObjectValue = SavedLater;
+	Holder->ObjectList = { SavedLater, Saved, Transient, Saved, Deleted };
 	Holder->ObjectMap.Add(TEXT("lost"), Transient);
 	Holder->ObjectMap.Add(TEXT("kept"), Saved);
-	Holder->ObjectSet = { Saved, Unsaved };
-	FFixturePoint Lost;
-	Lost.Index = 7;
-	Lost.Label = TEXT("first");
-	Lost.Target = Unsaved;
+	Holder->ObjectSet = { Saved, SavedLater };
+	FFixturePoint First;
+	First.Index = 7;
+	First.Label = TEXT("first");
+	First.Target = SavedLater;
 	FFixturePoint Kept;
 	Kept.Index = 8;
 	Kept.Target = Saved;
-	Holder->Points = { Lost, Kept };
+	Holder->Points = { First, Kept };
 	Deleted->MarkAsGarbage();
 
 	FTestLogCapture Log;
 	ASSERT_TRUE(Save(Holder)) << "a reference saved as None does not fail the save";
-	EXPECT_TRUE(Log.Contains(TEXT("LogPackageStore"), ELogVerbosity::Warning, TEXT("Saving package /Game/Refs/Holder: ObjectList of /Game/Refs/Holder.Holder refers to "
-		"/Game/Refs/Unsaved.Unsaved, which is not saved: its package has never been saved; the reference is saved as None")));
+	for (const FString& Text : Log.Texts(TEXT("LogPackageStore"), ELogVerbosity::Warning))
+	{
+		EXPECT_FALSE(Text.Contains(TEXT("/Game/Refs/Later"))) << "a package saved later is no loss: " << *Text;
+	}
 	EXPECT_TRUE(Log.Contains(TEXT("LogPackageStore"), ELogVerbosity::Warning, TEXT("Saving package /Game/Refs/Holder: ObjectList of /Game/Refs/Holder.Holder refers to "
 		"/Engine/Transient.Scratch, which is not saved: it is transient; the reference is saved as None")));
 	EXPECT_TRUE(Log.Contains(TEXT("LogPackageStore"), ELogVerbosity::Warning, TEXT("Saving package /Game/Refs/Holder: ObjectList of /Game/Refs/Holder.Holder refers to "
 		"/Game/Refs/Deleted.Deleted, which is not saved: it was deleted; the reference is saved as None")));
-	EXPECT_FALSE(TestProject::ReadFile("Content/Refs/Holder.uasset").Contains(TEXT("Import \"/Game/Refs/Unsaved\"")));
-	ASSERT_TRUE(Holder->ObjectList[0] == Unsaved) << "the object in memory keeps its references";
-	Unload({ TEXT("/Game/Refs/Holder"), TEXT("/Game/Refs/Saved"), TEXT("/Game/Refs/Unsaved") });
+	EXPECT_TRUE(TestProject::ReadFile("Content/Refs/Holder.uasset").Contains(TEXT("Import \"/Game/Refs/Later\"")));
+	ASSERT_TRUE(Holder->ObjectList[2] == Transient) << "the object in memory keeps its references";
+	ASSERT_TRUE(Save(SavedLater));
+	Unload({ TEXT("/Game/Refs/Holder"), TEXT("/Game/Refs/Saved"), TEXT("/Game/Refs/Later") });
 
 	FTestLogCapture LoadLog;
 	UReflectionFixture* Loaded = LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Refs/Holder.Holder"));
 	ASSERT_NE(Loaded, nullptr);
 	EXPECT_EQ(LoadLog.CountInCategory(TEXT("LogPackageStore")), 0) << "a reference saved as None reads back without a word";
 	UObject* LoadedSaved = FindObject<UReflectionFixture>(nullptr, TEXT("/Game/Refs/Saved.Saved"));
+	UReflectionFixture* Later = FindObject<UReflectionFixture>(nullptr, TEXT("/Game/Refs/Later.Later"));
 	ASSERT_NE(LoadedSaved, nullptr);
-	EXPECT_EQ(Loaded->ObjectValue, nullptr);
-	EXPECT_EQ(Loaded->ObjectList, TArray<UObject*>({ nullptr, LoadedSaved, nullptr, LoadedSaved, nullptr }));
+	ASSERT_NE(Later, nullptr) << "the package saved after the referrer is loaded with it";
+	EXPECT_EQ(Later->IntValue, 11);
+	EXPECT_EQ(Loaded->ObjectValue, Later);
+	EXPECT_EQ(Loaded->ObjectList, TArray<UObject*>({ Later, LoadedSaved, nullptr, LoadedSaved, nullptr }));
 	ASSERT_EQ(Loaded->ObjectMap.Num(), 2);
 	EXPECT_EQ(Loaded->ObjectMap[TEXT("lost")], nullptr);
 	EXPECT_EQ(Loaded->ObjectMap[TEXT("kept")], LoadedSaved);
 	EXPECT_TRUE(Loaded->ObjectSet.Contains(LoadedSaved));
-	EXPECT_TRUE(Loaded->ObjectSet.Contains(nullptr));
+	EXPECT_TRUE(Loaded->ObjectSet.Contains(Later));
 	ASSERT_EQ(Loaded->Points.Num(), 2);
 	EXPECT_EQ(Loaded->Points[0].Index, 7);
 	EXPECT_EQ(Loaded->Points[0].Label, TEXT("first"));
-	EXPECT_EQ(Loaded->Points[0].Target, nullptr);
+	EXPECT_EQ(Loaded->Points[0].Target, Later);
 	EXPECT_EQ(Loaded->Points[1].Index, 8);
 	EXPECT_EQ(Loaded->Points[1].Target, LoadedSaved);
 }
@@ -219,16 +228,22 @@ TEST_F(PackageStore, ANumberSavedForAnotherNumericTypeIsReadAsALoadConvertsIt)
 	EXPECT_EQ(Log.CountInCategory(TEXT("LogPackageStore")), 3);
 }
 
+// A type whose package is saved later is named by its path; one no file can hold stops the save.
 TEST_F(PackageStore, APackageMadeWithATypeNoFileHoldsIsNotSaved)
 {
-	UEnum* Type = NewObject<UEnum>(CreatePackage(TEXT("/Game/Types/E_New")), TEXT("E_New"), RF_Public | RF_Standalone);
+	UEnum* Later = NewObject<UEnum>(CreatePackage(TEXT("/Game/Types/E_New")), TEXT("E_New"), RF_Public | RF_Standalone);
 	UReflectionFixture* Asset = MakeAsset(TEXT("/Game/Types/User"));
-	Asset->ObjectValue = Type;
+	Asset->ObjectValue = Later;
+	EXPECT_TRUE(Save(Asset));
+	EXPECT_TRUE(TestProject::ReadFile("Content/Types/User.uasset").Contains(TEXT("Import \"/Game/Types/E_New\"")));
+
+	Asset->ObjectValue = NewObject<UEnum>(GetTransientPackage(), TEXT("E_Scratch"));
+	const FString Former = TestProject::ReadFile("Content/Types/User.uasset");
 	FTestLogCapture Log;
 	EXPECT_FALSE(Save(Asset));
-	EXPECT_FALSE(TestProject::Exists("Content/Types/User.uasset"));
+	EXPECT_EQ(TestProject::ReadFile("Content/Types/User.uasset"), Former);
 	EXPECT_TRUE(Log.Contains(TEXT("LogPackageStore"), ELogVerbosity::Warning, TEXT("Cannot save package /Game/Types/User: ObjectValue of /Game/Types/User.User is made with "
-		"/Game/Types/E_New.E_New, which is not saved: its package has never been saved")));
+		"/Engine/Transient.E_Scratch, which is not saved: it is transient")));
 }
 
 TEST_F(PackageStore, BytesThatAreNotUtf8AreReadAsReplacementCharactersWithAWarning)

@@ -147,18 +147,37 @@ bool IFileManager::IsUnderFault(const TCHAR* Filename, EFileSystemFault Fault) c
 	return FaultKind == Fault && IsSameOrInside(Normalised(Filename), Normalised(*FaultFolder));
 }
 
-bool IFileManager::WriteBytes(const TCHAR* Filename, const char* Bytes, size_t Count)
+bool IFileManager::ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 ExpectedSize, TFunctionRef<bool(const FString& Path)> WriteTo)
 {
 	if (IsUnderFault(Filename, EFileSystemFault::ReadOnly)) { return false; }
 	std::error_code Error;
-	const fs::path Path = ToPath(Filename);
+	fs::path Path = ToPath(Filename);
+	// A link is written through, as a write in place would: the link stays and its file changes.
+	if (fs::is_symlink(Path, Error)) { Path = fs::weakly_canonical(Path, Error); }
+	const fs::file_status Status = fs::status(Path, Error);
+	// A device or a pipe holds no contents to keep, and renaming over it would replace it.
+	if (fs::exists(Status) && !fs::is_regular_file(Status) && !fs::is_directory(Status)) { return WriteTo(FString(Path.string())); }
 	if (Path.has_parent_path()) { fs::create_directories(Path.parent_path(), Error); }
-	std::ofstream Stream(Path, std::ios::binary | std::ios::trunc);
-	if (!Stream || IsUnderFault(Filename, EFileSystemFault::Full)) { return false; }
-	Stream.write(Bytes, (std::streamsize)Count);
-	// Closing writes out what the stream still holds; a full disk fails here, not at write.
-	Stream.close();
-	return !Stream.fail();
+	const FString Target(Path.string());
+	const FString Temporary = Target + TemporaryFileSuffix;
+	// A full disk takes the temporary file and loses its data.
+	const bool bWritten = WriteTo(Temporary) && !IsUnderFault(*Target, EFileSystemFault::Full);
+	if (bWritten && FileSize(*Temporary) == ExpectedSize && Move(*Target, *Temporary, true)) { return true; }
+	Delete(*Temporary, false, true, true);
+	return false;
+}
+
+bool IFileManager::WriteBytes(const TCHAR* Filename, const char* Bytes, size_t Count)
+{
+	return ReplaceThroughTemporaryFile(Filename, (int64)Count, [Bytes, Count](const FString& Path)
+	{
+		std::ofstream Stream(ToPath(*Path), std::ios::binary | std::ios::trunc);
+		if (!Stream) { return false; }
+		Stream.write(Bytes, (std::streamsize)Count);
+		// Closing writes out what the stream still holds; a full disk fails here, not at write.
+		Stream.close();
+		return !Stream.fail();
+	});
 }
 
 bool IFileManager::FileExists(const TCHAR* Filename) { std::error_code Error; return fs::is_regular_file(ToPath(Filename), Error); }
@@ -199,9 +218,15 @@ bool IFileManager::Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace)
 uint32 IFileManager::Copy(const TCHAR* Dest, const TCHAR* Src, bool bReplace)
 {
 	std::error_code Error;
-	fs::create_directories(ToPath(Dest).parent_path(), Error);
-	fs::copy_file(ToPath(Src), ToPath(Dest), bReplace ? fs::copy_options::overwrite_existing : fs::copy_options::none, Error);
-	return Error ? 1u : 0u;
+	const int64 Size = FileSize(Src);
+	if (Size < 0 || (!bReplace && fs::exists(ToPath(Dest), Error))) { return 1u; }
+	const bool bCopied = ReplaceThroughTemporaryFile(Dest, Size, [Src](const FString& Path)
+	{
+		std::error_code CopyError;
+		fs::copy_file(ToPath(Src), ToPath(*Path), fs::copy_options::overwrite_existing, CopyError);
+		return !CopyError;
+	});
+	return bCopied ? 0u : 1u;
 }
 
 int64 IFileManager::FileSize(const TCHAR* Filename)

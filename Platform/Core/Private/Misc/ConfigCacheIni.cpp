@@ -89,11 +89,12 @@ int32 FConfigFile::ReadFromText(const FString& Text)
 
 FString FConfigFile::WriteToText() const
 {
+	// Joined rather than formatted: a value read from a file may hold a NUL, which "%s" would cut.
 	FString Text;
 	for (const auto& Section : Sections)
 	{
-		Text += FString::Printf(TEXT("[%s]\n"), *Section.Key);
-		for (const auto& Pair : Section.Value) { Text += FString::Printf(TEXT("%s=%s\n"), *Pair.Key, *QuoteIfNeeded(Pair.Value)); }
+		Text += TEXT("[") + Section.Key + TEXT("]\n");
+		for (const auto& Pair : Section.Value) { Text += Pair.Key + TEXT("=") + QuoteIfNeeded(Pair.Value) + TEXT("\n"); }
 		Text += TEXT("\n");
 	}
 	return Text;

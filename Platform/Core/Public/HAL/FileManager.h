@@ -1,6 +1,7 @@
 #pragma once
 #include "Containers/UnrealString.h"
 #include "Misc/DateTime.h"
+#include "Templates/Function.h"
 
 // Stand-in: how the file system under a folder fails, for tests where no small or read-only file
 // system can be mounted. Full fails every file write there as a full disk does: the file is made
@@ -24,7 +25,7 @@ public:
 	bool DeleteDirectory(const TCHAR* Path, bool bRequireExists = false, bool bTree = false);
 	bool Delete(const TCHAR* Filename, bool bRequireExists = false, bool bEvenReadOnly = false, bool bQuiet = false);
 	bool Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace = true);
-	// 0 on success, as the engine's copy result COPY_OK.
+	// 0 on success, as the engine's copy result COPY_OK. The copy replaces Dest as a write does.
 	uint32 Copy(const TCHAR* Dest, const TCHAR* Src, bool bReplace = true);
 	int64 FileSize(const TCHAR* Filename);
 	FDateTime GetTimeStamp(const TCHAR* Filename);
@@ -33,6 +34,10 @@ public:
 	void FindFiles(TArray<FString>& FoundFiles, const TCHAR* Directory, const TCHAR* FileExtension = nullptr);
 	void FindFilesRecursive(TArray<FString>& FoundFiles, const TCHAR* StartDirectory, const TCHAR* Wildcard, bool bFiles, bool bDirectories, bool bClearFileNames = true);
 	FString ConvertToAbsolutePathForExternalAppForRead(const TCHAR* Filename);
+
+	// Stand-in: the suffix of the temporary file beside a file while a write replaces it. One that
+	// is there while no write runs was left by a write that was killed.
+	static constexpr const TCHAR* TemporaryFileSuffix = TEXT(".saving");
 
 	// Stand-in: from now on the file system under Folder fails as Fault says (None ends it); one
 	// folder at a time.
@@ -44,6 +49,12 @@ private:
 	// file system. The data is flushed and the file closed before the answer, so that a full disk
 	// (which most file systems report only then) is seen.
 	bool WriteBytes(const TCHAR* Filename, const char* Bytes, size_t Count);
+	// How every file is replaced: WriteTo writes the new contents to the path it is given,
+	// Filename plus TemporaryFileSuffix, which must then hold ExpectedSize bytes before it is
+	// renamed over the file. On any failure the temporary file is removed and the old file is left
+	// byte for byte. The temporary name is the same for every write of a file, so one left by a
+	// killed write is reused by the next. A link is followed; a device or a pipe is written directly.
+	bool ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 ExpectedSize, TFunctionRef<bool(const FString& Path)> WriteTo);
 	bool IsUnderFault(const TCHAR* Filename, EFileSystemFault Fault) const;
 
 	FString FaultFolder;

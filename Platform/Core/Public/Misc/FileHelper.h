@@ -20,7 +20,9 @@ struct CORE_API FFileHelper
 	static bool LoadFileToStringWithLineVisitor(const TCHAR* Filename, TFunctionRef<void(FStringView Line)> Visitor);
 	// The same for a file already open (IPlatformFile::OpenRead), read from its start.
 	static bool LoadFileToStringWithLineVisitor(IFileHandle& File, TFunctionRef<void(FStringView Line)> Visitor);
-	// Writes the text as UTF-8 without a byte-order mark; creates missing folders.
+	// Writes the text as UTF-8 without a byte-order mark; creates missing folders. Every save
+	// replaces the file through a temporary file (IFileManager::WriteBytes): a save that fails
+	// says false and leaves the old file as it was.
 	static bool SaveStringToFile(const FString& Text, const TCHAR* Filename);
 	static bool SaveArrayToFile(const TArray<uint8>& Bytes, const TCHAR* Filename);
 	// The engine's form: the stand-in has one file manager and no write flags, so both change nothing.

@@ -37,9 +37,10 @@ namespace
 		TSet<FString> SoftImports;
 	};
 
-	// Why a reference from Package to Object would not find the object after a load: empty when
-	// the object is native, in Package itself, or in a package that was loaded or saved.
-	FString WhyReferenceIsLost(const UObject* Object, const UPackage* Package)
+	// Why no file can ever hold the object a reference names: empty when the object is native or
+	// lives in a package that can be saved. A reference into a package not saved yet is kept as
+	// the path it names, whatever the order of the saves: it resolves once both files exist.
+	FString WhyReferenceIsLost(const UObject* Object)
 	{
 		const UPackage* Outermost = Object->GetOutermost();
 		// Native types and their defaults are made by every editor at start-up.
@@ -49,7 +50,6 @@ namespace
 			if (!IsValid(Link)) { return TEXT("it was deleted"); }
 			if (Link->HasAnyFlags(RF_Transient)) { return TEXT("it is transient"); }
 		}
-		if (Outermost != Package && Outermost->HasAnyPackageFlags(PKG_NewlyCreated)) { return TEXT("its package has never been saved"); }
 		return FString();
 	}
 
@@ -103,7 +103,7 @@ namespace
 		TSet<const UObject*> Lost;
 		const auto IsKept = [&](const UObject* Referenced)
 		{
-			const FString Why = WhyReferenceIsLost(Referenced, Package);
+			const FString Why = WhyReferenceIsLost(Referenced);
 			if (Why.IsEmpty()) { return true; }
 			RecordLostReference(Omissions, Object, What, Referenced, Why);
 			Lost.Add(Referenced);
@@ -133,7 +133,7 @@ namespace
 		What = TEXT("a member type");
 		for (const UObject* Referenced : HardReferences)
 		{
-			const FString Why = WhyReferenceIsLost(Referenced, Package);
+			const FString Why = WhyReferenceIsLost(Referenced);
 			if (Why.IsEmpty()) { AddDependency(Contents.Imports, Package, Referenced->GetOutermost()->GetName()); }
 			else if (IsType(Referenced) && !Lost.Contains(Referenced)) { RecordLostReference(Omissions, Object, What, Referenced, Why); }
 		}

@@ -1,7 +1,6 @@
 // Packages on disk: saving a package to its file and loading it back, in the text form that
 // UObject/PackageFile.h describes.
 #include "PropertyText.h"
-#include "HAL/FileManager.h"
 #include "Misc/FileHelper.h"
 #include "Misc/PackageName.h"
 #include "Misc/Paths.h"
@@ -181,18 +180,6 @@ namespace
 		}
 		return Omissions.UnsavedTypes.Num() == 0;
 	}
-
-	bool WriteThroughTemporaryFile(const FString& Text, const FString& Filename)
-	{
-		const FString Temporary = Filename + TEXT(".saving");
-		IFileManager::Get().MakeDirectory(*FPaths::GetPath(Filename), true);
-		if (!FFileHelper::SaveStringToFile(Text, *Temporary) || !IFileManager::Get().Move(*Filename, *Temporary, true))
-		{
-			IFileManager::Get().Delete(*Temporary, false, true, true);
-			return false;
-		}
-		return true;
-	}
 }
 
 bool UPackage::SavePackage(UPackage* InOuter, UObject* InAsset, EObjectFlags TopLevelFlags, const TCHAR* Filename)
@@ -208,7 +195,7 @@ bool UPackage::SavePackage(UPackage* InOuter, UObject* InAsset, EObjectFlags Top
 	FPackageFileOmissions Omissions;
 	const FPackageFileContents Contents = PackageFile::Gather(InOuter, &Omissions);
 	if (!CanSaveWithout(InOuter, Omissions)) { return false; }
-	if (File.IsEmpty() || !WriteThroughTemporaryFile(PackageFile::Write(Contents), File))
+	if (File.IsEmpty() || !FFileHelper::SaveStringToFile(PackageFile::Write(Contents), *File))
 	{
 		UE_LOG(LogPackageStore, Warning, TEXT("Cannot save package %s: the file \"%s\" cannot be written"), *InOuter->GetName(), *File);
 		return false;

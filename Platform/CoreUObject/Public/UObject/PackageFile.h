@@ -59,10 +59,11 @@ struct FPackageFileContents
 
 // What a gather could not keep of the objects in memory, one sentence each.
 //
-// A reference to an object that no file will hold (a transient or deleted object, or one in a
-// package that was never saved) is written as None. A type the objects are made of (a row
-// struct, a member's enum) that no file holds cannot be left out that way: without it the file
-// cannot be read back, so such a package is not saved at all.
+// A reference to an object that no file can ever hold (a transient or deleted object) is written
+// as None; a reference into a package that is not saved yet keeps its path, whatever the order of
+// the saves. A type the objects are made of (a row struct, a member's enum) that no file can hold
+// cannot be left out that way: without it the file cannot be read back, so such a package is not
+// saved at all.
 struct FPackageFileOmissions
 {
 	TArray<FString> NulledReferences;

@@ -26,12 +26,21 @@ void UEditorEngine::ExportMap(UWorld* InWorld, const TCHAR* InFilename, bool bEx
 		if (!bExportSelectedActorsOnly || GetSelectedActors()->IsSelected(*It)) { Actors.Add(*It); }
 	}
 	const FString Extension = FPaths::GetExtension(InFilename).ToLower();
-	if (Extension == TEXT("t3d")) { ExportMapAsT3D(Actors, InFilename); }
-	else if (Extension == TEXT("obj")) { ExportMapAsObj(Actors, InFilename); }
-	else { UE_LOG(LogEditorExport, Error, TEXT("Not implemented in the engine stand-in: exporting a map as .%s (%s)"), *Extension, InFilename); }
+	FString Text;
+	if (Extension == TEXT("t3d")) { Text = ExportMapAsT3D(Actors); }
+	else if (Extension == TEXT("obj")) { Text = ExportMapAsObj(Actors); }
+	else
+	{
+		UE_LOG(LogEditorExport, Error, TEXT("Not implemented in the engine stand-in: exporting a map as .%s (%s)"), *Extension, InFilename);
+		return;
+	}
+	if (!FFileHelper::SaveStringToFile(Text, InFilename))
+	{
+		UE_LOG(LogEditorExport, Warning, TEXT("Cannot export the map: the file \"%s\" cannot be written"), InFilename);
+	}
 }
 
-void UEditorEngine::ExportMapAsT3D(const TArray<AActor*>& Actors, const TCHAR* InFilename) const
+FString UEditorEngine::ExportMapAsT3D(const TArray<AActor*>& Actors) const
 {
 	FString Text = TEXT("Begin Map\r\n   Begin Level\r\n");
 	for (const AActor* Actor : Actors)
@@ -58,10 +67,10 @@ void UEditorEngine::ExportMapAsT3D(const TArray<AActor*>& Actors, const TCHAR* I
 		Text += TEXT("      End Actor\r\n");
 	}
 	Text += TEXT("   End Level\r\nBegin Surface\r\nEnd Surface\r\nEnd Map\r\n");
-	FFileHelper::SaveStringToFile(Text, InFilename);
+	return Text;
 }
 
-void UEditorEngine::ExportMapAsObj(const TArray<AActor*>& Actors, const TCHAR* InFilename) const
+FString UEditorEngine::ExportMapAsObj(const TArray<AActor*>& Actors) const
 {
 	FString Text = TEXT("# Exported by the editor: vertices in world space\n");
 	int32 NextVertex = 1;
@@ -90,5 +99,5 @@ void UEditorEngine::ExportMapAsObj(const TArray<AActor*>& Actors, const TCHAR* I
 			NextVertex += (int32)Positions.GetNumVertices();
 		}
 	}
-	FFileHelper::SaveStringToFile(Text, InFilename);
+	return Text;
 }

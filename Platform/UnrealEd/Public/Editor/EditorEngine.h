@@ -102,7 +102,8 @@ public:
 	UActorFactory* FindActorFactoryForObject(UObject* Asset) const;
 	const TArray<UActorFactory*>& GetActorFactories() const { return ActorFactories; }
 	// Writes the world's actors (or only the selected ones) to a file as text: ".t3d" gives the
-	// engine's text format of actors, ".obj" their meshes' triangles in world space.
+	// engine's text format of actors, ".obj" their meshes' triangles in world space. A file that
+	// cannot be written is left as it was, with a Warning.
 	void ExportMap(UWorld* InWorld, const TCHAR* InFilename, bool bExportSelectedActorsOnly);
 
 	// -- Viewports ------------------------------------------------------------------------------
@@ -127,8 +128,8 @@ public:
 	}
 
 private:
-	void ExportMapAsT3D(const TArray<AActor*>& Actors, const TCHAR* InFilename) const;
-	void ExportMapAsObj(const TArray<AActor*>& Actors, const TCHAR* InFilename) const;
+	FString ExportMapAsT3D(const TArray<AActor*>& Actors) const;
+	FString ExportMapAsObj(const TArray<AActor*>& Actors) const;
 
 	UPROPERTY(Transient)
 	USelection* SelectedActors = nullptr;
