@@ -31,6 +31,52 @@ def guide_files():
     return files
 
 
+def table_under(heading):
+    """The cells of the rows of the first table after the heading, header row and rule left out."""
+    lines = GUIDE.read_text(encoding="utf-8").splitlines()
+    start = lines.index(heading)
+    rows = []
+    for line in lines[start + 1:]:
+        if line.startswith("|"):
+            rows.append([cell.strip() for cell in line.strip("|").split("|")])
+        elif rows:
+            break
+    return rows[2:]
+
+
+def quoted(cell):
+    return re.findall(r"`([^`]+)`", cell)
+
+
+def test_every_widget_family_has_a_tool_among_the_examples():
+    families = {}
+    for row in table_under("### Widget types"):
+        families.setdefault(row[1], []).extend(quoted(row[0]))
+    tools = [text for _, text in fenced_blocks(GUIDE, "json") if TOOL_PATH.match(text)]
+    shown = {family for family, types in families.items() if any(f'"{name}"' in tool for tool in tools for name in types)}
+    assert shown == set(families)
+
+
+def test_the_data_object_table_lists_every_function_of_the_data_object():
+    listed = {name for row in table_under("## The data object") for name in quoted(row[1])}
+    functions = {name for name in vars(unreal.MimicData) if not name.startswith("_") and callable(getattr(unreal.MimicData, name))}
+    assert listed == functions
+
+
+def test_the_settings_table_is_the_settings_file_a_new_project_gets():
+    config = pathlib.Path(editor_host.project_dir()) / "KX" / "Kestrix" / "Config" / "Config.ini"
+    written = set()
+    section = None
+    for line in config.read_text(encoding="utf-8").splitlines():
+        if line.startswith("["):
+            section = line
+        elif "=" in line:
+            key, value = line.split("=", 1)
+            written.add((section, key, value))
+    documented = {(quoted(row[0])[0], quoted(row[1])[0], row[2]) for row in table_under("## Settings")}
+    assert documented == written
+
+
 def test_the_guide_shows_a_button_a_list_a_tree_a_combo_box_an_include_and_a_menu_entry():
     texts = "\n".join(text for _, text in fenced_blocks(GUIDE, "json"))
     for shown in ('"SButton"', '"SListView"', '"STreeView"', '"SComboBox"', '"ExternalJson"', '"MimicTools"'):
