@@ -98,3 +98,30 @@ def test_logs_and_null_struct(struct, log):
     assert lib.get_friendly_names(None) == []
     assert lib.get_guid_from_friendly_name(None, "x") == unreal.Guid()
     assert lines(log)[-2:] == [("Warning", "Strcut == null")] * 2
+
+
+def accepted_categories(function):
+    """The category names that the function's help lists."""
+    line = next(line for line in function.__doc__.splitlines() if line.strip().startswith("category ("))
+    listed = line.split("one of ", 1)[1].split(".", 1)[0]
+    return listed.split(", ")
+
+
+@pytest.mark.parametrize("add", [
+    lambda struct, category: lib.add_variable(struct, category, "", None, 0, False, "Extra"),
+    lambda struct, category: lib.add_directory_variable(struct, category, "", None, "int", "", None, False, "Extra"),
+    lambda struct, category: lib.add_directory_variable(struct, "string", "", None, category, "", None, False, "Extra"),
+], ids=["add_variable", "add_directory_variable key", "add_directory_variable value"])
+def test_an_unknown_type_category_is_refused_with_a_warning_that_lists_the_ones_help_names(struct, log, add):
+    names = accepted_categories(lib.add_variable)
+    assert names == accepted_categories(lib.add_directory_variable)
+    assert add(struct, "integer") is False
+    [(verbosity, text)] = lines(log)
+    assert verbosity == "Warning"
+    assert text.endswith('"integer" is no member type category; the categories are: ' + ", ".join(names))
+    assert lib.get_friendly_names(struct) == ["Count", "Label"]
+    # Every name the help lists passes the check (a struct or enum member still needs its type).
+    for name in names:
+        log_before = len(lines(log))
+        add(struct, name.upper())
+        assert not any("is no member type category" in text for _, text in lines(log)[log_before:]), name

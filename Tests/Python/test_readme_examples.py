@@ -4,13 +4,12 @@ import json
 import pathlib
 import re
 import shutil
-import traceback
 
 import editor_host
 import unreal
+from doc_examples import fenced_blocks, run_python_blocks
 
 README = pathlib.Path(__file__).resolve().parents[2] / "README.md"
-FENCE = re.compile(r"^```(\w*)\n(.*?)^```$", re.MULTILINE | re.DOTALL)
 # Where each menu-file section shows, and the labels that lead to its entries there.
 MENUS_OF_SECTIONS = {
     "OnSelectAssetsMenu": ("ContentBrowser.Assets", []),
@@ -23,18 +22,11 @@ MENUS_OF_SECTIONS = {
 }
 
 
-def fenced_blocks(language):
-    """(line of the opening fence, text) of every block of the README fenced with this language."""
-    text = README.read_text(encoding="utf-8")
-    return [(text.count("\n", 0, match.start()) + 1, match.group(2))
-            for match in FENCE.finditer(text) if match.group(1) == language]
-
-
 def json_example(kind):
     """The one JSON example of the README whose top-level keys say it is of this kind."""
     kinds = {"tool": lambda keys: "Root" in keys, "hotkeys": lambda keys: keys == {"Hotkeys"},
              "menus": lambda keys: keys <= MENUS_OF_SECTIONS.keys()}
-    examples = [(line, text) for line, text in fenced_blocks("json") if kinds[kind](json.loads(text).keys())]
+    examples = [(line, text) for line, text in fenced_blocks(README, "json") if kinds[kind](json.loads(text).keys())]
     assert len(examples) == 1, f"README examples of {kind} files: {examples}"
     return examples[0]
 
@@ -45,24 +37,13 @@ def problems(printed):
 
 
 def test_every_json_example_is_a_tool_a_menu_or_a_hotkey_file():
-    blocks = fenced_blocks("json")
+    blocks = fenced_blocks(README, "json")
     assert blocks
     assert sorted(json_example(kind) for kind in ("tool", "menus", "hotkeys")) == sorted(blocks)
 
 
 def test_every_python_example_runs_without_raising_or_logging_an_error():
-    blocks = fenced_blocks("python")
-    assert blocks
-    failures = []
-    for line, source in blocks:
-        editor_host.clear_log()
-        try:
-            exec(compile(source, f"README.md block at line {line}", "exec"), {"__name__": "__main__", "unreal": unreal})
-        except Exception:
-            failures.append(f"README line {line} raised:\n{traceback.format_exc()}")
-        errors = [text for _, verbosity, text in editor_host.log_lines() if verbosity == "Error"]
-        if errors:
-            failures.append(f"README line {line} logged errors:\n" + "\n".join(errors))
+    failures = run_python_blocks(README)
     assert not failures, "\n\n".join(failures)
 
 

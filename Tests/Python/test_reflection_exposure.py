@@ -57,6 +57,12 @@ def test_help_shows_the_classes_and_the_functions_in_snake_case():
     assert "rotation=Rotator(roll=0.0, pitch=0.0, yaw=0.0)" in unreal.PyFixtureLibrary.scale_vector.__doc__
 
 
+def test_help_puts_the_comment_of_each_parameter_and_of_the_result_in_their_places():
+    assert unreal.PyFixtureLibrary.add_numbers.__doc__.splitlines()[1:] == [
+        "Adds two numbers.", "", "Args:", "    a (int32): The first number.", "    b (int32): The second number.", "",
+        "Returns:", "    int32: Their sum."]
+
+
 @pytest.mark.parametrize("owner, name, signature", [
     ("PyFixtureLibrary", "add_numbers", "(a, b=2)"),
     ("PyFixtureLibrary", "get_hlsl_code_size", "(texture2d_count, is_u_vs_valid)"),
@@ -409,6 +415,23 @@ def test_garbage_and_destroyed_objects_raise_instead_of_crashing(lib):
 PLUGIN_LIBRARIES = ["PythonBPLib", "PythonLevelLib", "PythonTestLib", "PythonDataTableLib", "PythonEnumLib",
                     "PythonStructLib", "PythonTextureLib", "PythonMeshLib", "PythonLandscapeLib", "PythonMaterialLib",
                     "MimicData"]
+
+
+def library_functions():
+    """("Library.function", function) of every function of the plug-in's libraries, as scripts reach them."""
+    for library in PLUGIN_LIBRARIES:
+        owner = getattr(unreal, library)
+        for name in vars(owner):
+            function = getattr(owner, name)
+            if not name.startswith("_") and callable(function) and not isinstance(function, type):
+                yield f"{library}.{name}", function
+
+
+def test_help_of_every_library_function_says_what_it_does():
+    # The line after the signature is the function's own description, before its arguments.
+    undescribed = [name for name, function in library_functions()
+                   if len((function.__doc__ or "").splitlines()) < 2 or not function.__doc__.splitlines()[1].strip()]
+    assert undescribed == []
 
 
 def test_help_of_a_library_function_shows_only_its_own_comment():

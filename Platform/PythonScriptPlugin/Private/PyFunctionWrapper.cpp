@@ -185,11 +185,46 @@ namespace
 		return FString::Printf(bForList ? TEXT("tuple(%s)") : TEXT("(%s)"), *Items);
 	}
 
+	// A function's tool tip taken apart as the engine's Python generator does: "@param Name text"
+	// lines describe a parameter, "@return text" the result, every other line the function.
+	struct FSplitToolTip
+	{
+		FString Description;
+		TMap<FString, FString> ParamDocs;
+		FString ReturnDoc;
+	};
+
+	FSplitToolTip SplitToolTip(const FString& ToolTip)
+	{
+		FSplitToolTip Split;
+		TArray<FString> Lines;
+		ToolTip.ParseIntoArrayLines(Lines);
+		for (const FString& Line : Lines)
+		{
+			FString Name;
+			FString Text;
+			if (Line.StartsWith(TEXT("@param ")) && Line.RightChop(7).TrimStart().Split(TEXT(" "), &Name, &Text))
+			{
+				Split.ParamDocs.Add(Name, Text.TrimStartAndEnd());
+			}
+			else if (Line.StartsWith(TEXT("@return ")))
+			{
+				Split.ReturnDoc = Line.RightChop(8).TrimStartAndEnd();
+			}
+			else
+			{
+				Split.Description += (Split.Description.IsEmpty() ? TEXT("") : TEXT("\n")) + Line;
+			}
+		}
+		return Split;
+	}
+
 	// The docstring ("PythonBPLib.get_int_property(object, property_name) -> int32", the tool
-	// tip, the arguments and the result) and, when every default is a literal, the text
-	// signature that help() shows.
+	// tip, the arguments and the result, each with its "@param" or "@return" text) and, when
+	// every default is a literal, the text signature that help() shows.
 	void BuildDocumentation(const FPyFunctionInfo& Info, FString& OutDoc, FString& OutTextSignature, bool& bOutHasTextSignature)
 	{
+		const FSplitToolTip ToolTip = SplitToolTip(Info.Function->GetMetaData(TEXT("ToolTip")));
 		FString Params;
 		FString Args;
 		FString SignatureParams = Info.bStatic ? FString() : FString(TEXT("$self"));
@@ -207,13 +242,21 @@ namespace
 			Params += (Params.IsEmpty() ? TEXT("") : TEXT(", ")) + Item;
 			SignatureParams += (SignatureParams.IsEmpty() ? TEXT("") : TEXT(", ")) + Item;
 			Args += FString::Printf(TEXT("\n    %s (%s):"), *Param.PythonName, *DescribePropertyType(Param.Property));
+			// Parameter names compare without case, as names do.
+			if (const FString* ParamDoc = ToolTip.ParamDocs.Find(Param.Property->GetName()))
+			{
+				Args += TEXT(" ") + *ParamDoc;
+			}
 		}
 		const FString Owner = Info.bStatic ? Info.OwnerClass->GetName() : FString(TEXT("x"));
 		OutDoc = FString::Printf(TEXT("%s.%s(%s) -> %s"), *Owner, *Info.PythonName, *Params, *FormatReturns(Info, false));
-		const FString ToolTip = Info.Function->GetMetaData(TEXT("ToolTip"));
-		if (!ToolTip.IsEmpty()) { OutDoc += TEXT("\n") + ToolTip; }
+		if (!ToolTip.Description.IsEmpty()) { OutDoc += TEXT("\n") + ToolTip.Description; }
 		if (!Args.IsEmpty()) { OutDoc += TEXT("\n\nArgs:") + Args; }
-		if (Info.Outputs.Num() > 0) { OutDoc += TEXT("\n\nReturns:\n    ") + FormatReturns(Info, true); }
+		if (Info.Outputs.Num() > 0)
+		{
+			OutDoc += TEXT("\n\nReturns:\n    ") + FormatReturns(Info, true);
+			if (!ToolTip.ReturnDoc.IsEmpty()) { OutDoc += TEXT(": ") + ToolTip.ReturnDoc; }
+		}
 		OutTextSignature = FString::Printf(TEXT("(%s)"), *SignatureParams);
 	}
 

@@ -1,4 +1,5 @@
 #include "ContextMenu.h"
+#include "CommandPlaceholders.h"
 #include "Kestrix.h"
 #include "PythonCommandText.h"
 #include "Mimic/MimicStyle.h"
@@ -16,6 +17,30 @@
 
 namespace
 {
+	// The rows, in the order of EMenuKey. The selection's paths reach an entry's command through
+	// the command key's placeholders, its argument arrays through their own.
+	const TArray<FMenuKey>& MenuKeyTable()
+	{
+		static const TArray<FMenuKey> Table = {
+			{ EMenuKey::Items, TEXT("items"), {} },
+			{ EMenuKey::Name, TEXT("name"), {} },
+			{ EMenuKey::Tooltip, TEXT("tooltip"), {} },
+			{ EMenuKey::Icon, TEXT("icon"), {} },
+			{ EMenuKey::Command, TEXT("command"), { CommandPlaceholder::ToolPath, CommandPlaceholder::Paths, CommandPlaceholder::AssetPaths } },
+			{ EMenuKey::MimicTools, TEXT("MimicTools"), {} },
+			{ EMenuKey::CanExecuteAction, TEXT("canExecuteAction"), {} },
+			{ EMenuKey::NeedPaths, TEXT("needPaths"), {} },
+			{ EMenuKey::Enabled, TEXT("enabled"), {} },
+			{ EMenuKey::IntArgs, TEXT("intArgs"), { CommandPlaceholder::IntArgs } },
+			{ EMenuKey::FloatArgs, TEXT("floatArgs"), { CommandPlaceholder::FloatArgs } },
+			{ EMenuKey::StrArgs, TEXT("strArgs"), { CommandPlaceholder::StrArgs } },
+			{ EMenuKey::IconStyle, TEXT("style"), {} },
+			{ EMenuKey::IconName, TEXT("name"), {} },
+			{ EMenuKey::IconImagePathInPlugin, TEXT("ImagePathInPlugin"), {} },
+		};
+		return Table;
+	}
+
 	// The field as a string when present; the JSON accessor reports a value of another kind.
 	FString ReadOptionalString(const FJsonObject& Object, const TCHAR* Field, const FString& Default = FString())
 	{
@@ -29,23 +54,23 @@ namespace
 
 	void ReadArguments(const FJsonObject& Object, FMenuItem& Item)
 	{
-		if (Object.HasField(TEXT("intArgs")))
+		if (Object.HasField(GetMenuKeyName(EMenuKey::IntArgs)))
 		{
-			for (const TSharedPtr<FJsonValue>& Value : Object.GetArrayField(TEXT("intArgs")))
+			for (const TSharedPtr<FJsonValue>& Value : Object.GetArrayField(GetMenuKeyName(EMenuKey::IntArgs)))
 			{
 				Item.IntArgs.Add(SaturatingTruncToInt32(Value->AsNumber()));
 			}
 		}
-		if (Object.HasField(TEXT("floatArgs")))
+		if (Object.HasField(GetMenuKeyName(EMenuKey::FloatArgs)))
 		{
-			for (const TSharedPtr<FJsonValue>& Value : Object.GetArrayField(TEXT("floatArgs")))
+			for (const TSharedPtr<FJsonValue>& Value : Object.GetArrayField(GetMenuKeyName(EMenuKey::FloatArgs)))
 			{
 				Item.FloatArgs.Add((float)Value->AsNumber());
 			}
 		}
-		if (Object.HasField(TEXT("strArgs")))
+		if (Object.HasField(GetMenuKeyName(EMenuKey::StrArgs)))
 		{
-			for (const TSharedPtr<FJsonValue>& Value : Object.GetArrayField(TEXT("strArgs")))
+			for (const TSharedPtr<FJsonValue>& Value : Object.GetArrayField(GetMenuKeyName(EMenuKey::StrArgs)))
 			{
 				Item.StrArgs.Add(Value->AsString());
 			}
@@ -56,27 +81,27 @@ namespace
 	// brush that "MimicStyle" holds for an image file of the plug-in, which wins when given.
 	void ResolveIcon(const FJsonObject& Object, FMenuItem& Item)
 	{
-		if (!Object.HasField(TEXT("icon")))
+		if (!Object.HasField(GetMenuKeyName(EMenuKey::Icon)))
 		{
 			return;
 		}
-		const TSharedPtr<FJsonObject> Icon = Object.GetObjectField(TEXT("icon"));
+		const TSharedPtr<FJsonObject> Icon = Object.GetObjectField(GetMenuKeyName(EMenuKey::Icon));
 		FString Style;
 		FString BrushName;
 		FString ImagePath;
 		bool bHasIcon = false;
-		if (Icon->HasField(TEXT("style")))
+		if (Icon->HasField(GetMenuKeyName(EMenuKey::IconStyle)))
 		{
-			Style = Icon->GetStringField(TEXT("style"));
-			if (Icon->HasField(TEXT("name")))
+			Style = Icon->GetStringField(GetMenuKeyName(EMenuKey::IconStyle));
+			if (Icon->HasField(GetMenuKeyName(EMenuKey::IconName)))
 			{
-				BrushName = Icon->GetStringField(TEXT("name"));
+				BrushName = Icon->GetStringField(GetMenuKeyName(EMenuKey::IconName));
 				bHasIcon = true;
 			}
 		}
-		if (Icon->HasField(TEXT("ImagePathInPlugin")))
+		if (Icon->HasField(GetMenuKeyName(EMenuKey::IconImagePathInPlugin)))
 		{
-			ImagePath = Icon->GetStringField(TEXT("ImagePathInPlugin"));
+			ImagePath = Icon->GetStringField(GetMenuKeyName(EMenuKey::IconImagePathInPlugin));
 			Style = FMimicStyle::GetStyleSetName().ToString();
 			BrushName = GetStyleNameFromIconPath(ImagePath);
 			// A missing file keeps an icon given by "style" and "name", now with no brush name.
@@ -120,8 +145,8 @@ namespace
 	void ParseSubMenu(const FJsonObject& Object, const TArray<TSharedPtr<FJsonValue>>& Elements, TSharedPtr<FMenuItem>& Parent)
 	{
 		TSharedPtr<FMenuItem> SubMenu = MakeShared<FMenuItem>(Parent);
-		SubMenu->Name = ReadOptionalString(Object, TEXT("name"), TEXT("NoName"));
-		SubMenu->Tooltip = ReadOptionalString(Object, TEXT("tooltip"));
+		SubMenu->Name = ReadOptionalString(Object, GetMenuKeyName(EMenuKey::Name), TEXT("NoName"));
+		SubMenu->Tooltip = ReadOptionalString(Object, GetMenuKeyName(EMenuKey::Tooltip));
 		ResolveIcon(Object, *SubMenu);
 		AttachItem(SubMenu, Parent);
 		for (const TSharedPtr<FJsonValue>& Element : Elements)
@@ -139,27 +164,37 @@ namespace
 	void ParseEntry(const FJsonObject& Object, TSharedPtr<FMenuItem>& Parent)
 	{
 		TSharedPtr<FMenuItem> Entry = MakeShared<FMenuItem>(Parent);
-		Entry->bEnabled = ReadOptionalBool(Object, TEXT("enabled"), true);
-		Entry->Name = Object.GetStringField(TEXT("name"));
-		Entry->Tooltip = ReadOptionalString(Object, TEXT("tooltip"));
-		if (Object.HasField(TEXT("command")))
+		Entry->bEnabled = ReadOptionalBool(Object, GetMenuKeyName(EMenuKey::Enabled), true);
+		Entry->Name = Object.GetStringField(GetMenuKeyName(EMenuKey::Name));
+		Entry->Tooltip = ReadOptionalString(Object, GetMenuKeyName(EMenuKey::Tooltip));
+		if (Object.HasField(GetMenuKeyName(EMenuKey::Command)))
 		{
-			Entry->Command = Object.GetStringField(TEXT("command"));
+			Entry->Command = Object.GetStringField(GetMenuKeyName(EMenuKey::Command));
 		}
-		else if (Object.HasField(TEXT("MimicTools")))
+		else if (Object.HasField(GetMenuKeyName(EMenuKey::MimicTools)))
 		{
-			Entry->MimicTools = Object.GetStringField(TEXT("MimicTools"));
+			Entry->MimicTools = Object.GetStringField(GetMenuKeyName(EMenuKey::MimicTools));
 		}
 		else
 		{
 			UE_LOG(VadadiDO, Warning, TEXT("Json Item: %s need \"command\" or \"MimicTools\""), *Entry->Name);
 		}
 		ResolveIcon(Object, *Entry);
-		Entry->CanExecuteAction = ReadOptionalString(Object, TEXT("canExecuteAction"));
-		Entry->bNeedPaths = ReadOptionalBool(Object, TEXT("needPaths"), false);
+		Entry->CanExecuteAction = ReadOptionalString(Object, GetMenuKeyName(EMenuKey::CanExecuteAction));
+		Entry->bNeedPaths = ReadOptionalBool(Object, GetMenuKeyName(EMenuKey::NeedPaths), false);
 		ReadArguments(Object, *Entry);
 		AttachItem(Entry, Parent);
 	}
+}
+
+const TArray<FMenuKey>& GetMenuKeys()
+{
+	return MenuKeyTable();
+}
+
+const TCHAR* GetMenuKeyName(EMenuKey Key)
+{
+	return MenuKeyTable()[(int32)Key].Name;
 }
 
 uint32 FMenuItem::GetHash() const
@@ -209,15 +244,15 @@ void FMenuItem::GetSelfAndDescendants(TArray<FMenuItem*>& OutItems)
 bool ParseMenuItems(const TSharedPtr<FJsonObject>& MenuObject, TSharedPtr<FMenuItem>& Parent)
 {
 	const FJsonObject& Object = *MenuObject;
-	if (Object.HasField(TEXT("items")))
+	if (Object.HasField(GetMenuKeyName(EMenuKey::Items)))
 	{
-		const TArray<TSharedPtr<FJsonValue>>& Elements = Object.GetArrayField(TEXT("items"));
+		const TArray<TSharedPtr<FJsonValue>>& Elements = Object.GetArrayField(GetMenuKeyName(EMenuKey::Items));
 		if (Elements.Num() > 0)
 		{
 			ParseSubMenu(Object, Elements, Parent);
 		}
 	}
-	else if (Object.HasField(TEXT("name")))
+	else if (Object.HasField(GetMenuKeyName(EMenuKey::Name)))
 	{
 		ParseEntry(Object, Parent);
 	}
@@ -327,28 +362,28 @@ FString FillMenuItemCommand(const FMenuItem& Item, const TArray<FString>& Paths,
 	TArray<FPlaceholderValue> Values;
 	if (!Item.bNeedPaths && Paths.Num() == 1)
 	{
-		Values.Add({ TEXT("%tool_path"), ToolPathText(Paths[0], Quoting) });
+		Values.Add({ CommandPlaceholder::ToolPath, ToolPathText(Paths[0], Quoting) });
 	}
 	if (Item.bNeedPaths)
 	{
-		Values.Add({ TEXT("%paths"), PathListText(Paths, Quoting) });
+		Values.Add({ CommandPlaceholder::Paths, PathListText(Paths, Quoting) });
 		UE_LOG(VadadiDO, Warning, TEXT("Keyword: %%paths and %%needPaths will be remove in next version of Kestrix"));
 	}
 	if (Paths.Num() > 0)
 	{
-		Values.Add({ TEXT("%asset_paths"), PathListText(Paths, Quoting) });
+		Values.Add({ CommandPlaceholder::AssetPaths, PathListText(Paths, Quoting) });
 	}
 	if (Item.IntArgs.Num() > 0)
 	{
-		Values.Add({ TEXT("%intArgs"), JoinInBrackets(Item.IntArgs, [](int32 Value) { return FString::FromInt(Value); }) });
+		Values.Add({ CommandPlaceholder::IntArgs, JoinInBrackets(Item.IntArgs, [](int32 Value) { return FString::FromInt(Value); }) });
 	}
 	if (Item.FloatArgs.Num() > 0)
 	{
-		Values.Add({ TEXT("%floatArgs"), JoinInBrackets(Item.FloatArgs, [](float Value) { return PythonFloatText(Value); }) });
+		Values.Add({ CommandPlaceholder::FloatArgs, JoinInBrackets(Item.FloatArgs, [](float Value) { return PythonFloatText(Value); }) });
 	}
 	if (Item.StrArgs.Num() > 0)
 	{
-		Values.Add({ TEXT("%strArgs"), JoinAsPythonList(Item.StrArgs) });
+		Values.Add({ CommandPlaceholder::StrArgs, JoinAsPythonList(Item.StrArgs) });
 	}
 	return FillPlaceholders(Item.Command, Values);
 }

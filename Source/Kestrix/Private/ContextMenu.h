@@ -79,6 +79,40 @@ enum class EMenuPathQuoting : uint8
 	DoubleQuoted,
 };
 
+// The keys of a menu object (an entry or a sub-menu) in a menu file, a tool file's menu or a
+// hotkey file's entry, with the placeholders that an entry's command gets from each.
+enum class EMenuKey : uint8
+{
+	Items,
+	Name,
+	Tooltip,
+	Icon,
+	Command,
+	MimicTools,
+	CanExecuteAction,
+	NeedPaths,
+	Enabled,
+	IntArgs,
+	FloatArgs,
+	StrArgs,
+	// Inside "icon".
+	IconStyle,
+	IconName,
+	IconImagePathInPlugin,
+};
+
+struct FMenuKey
+{
+	EMenuKey Key;
+	const TCHAR* Name;
+	TArray<FString> Placeholders;
+};
+
+// Every key, in the order of EMenuKey.
+const TArray<FMenuKey>& GetMenuKeys();
+// The key's name in a menu object.
+const TCHAR* GetMenuKeyName(EMenuKey Key);
+
 // Parses a menu object into a new record (with its subtree, for an object with "items") and
 // appends it to Parent's children, or stores it into Parent when Parent is null. An ignored
 // object (neither "items" nor "name", or an empty "items") leaves Parent unchanged.

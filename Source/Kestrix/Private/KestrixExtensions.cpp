@@ -1,6 +1,7 @@
 // The module's registrations with the editor and their removal, the map-change handler, and the
 // diagnostics of the asset editors.
 #include "KestrixExtensions.h"
+#include "CommandPlaceholders.h"
 #include "Kestrix.h"
 #include "PythonCommandText.h"
 #include "ContextMenu.h"
@@ -54,10 +55,10 @@ FString GetMapChangeTypeName(EMapChangeType MapChangeType)
 
 FString FillMapChangedCommand(const FString& Command, const UWorld* World, EMapChangeType MapChangeType)
 {
-	TArray<FPlaceholderValue> Values = { { TEXT("%map_change_type"), TEXT("\"") + GetMapChangeTypeName(MapChangeType) + TEXT("\"") } };
+	TArray<FPlaceholderValue> Values = { { CommandPlaceholder::MapChangeType, TEXT("\"") + GetMapChangeTypeName(MapChangeType) + TEXT("\"") } };
 	if (World)
 	{
-		Values.Add({ TEXT("%world"), EscapePythonStringLiteral(World->GetPathName()) });
+		Values.Add({ CommandPlaceholder::World, EscapePythonStringLiteral(World->GetPathName()) });
 	}
 	return FillPlaceholders(Command, Values);
 }

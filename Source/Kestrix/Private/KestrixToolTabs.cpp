@@ -2,6 +2,7 @@
 // request and kept until shut-down; each spawn builds a fresh host widget over the tool's
 // lasting data object and runs the tool's init command.
 #include "KestrixToolTabs.h"
+#include "CommandPlaceholders.h"
 #include "Kestrix.h"
 #include "PythonCommandText.h"
 #include "ToolsSettings.h"
@@ -73,13 +74,13 @@ namespace
 	// double-quoted Python string.
 	FString FillInitCommand(const FString& Command, const FString& JsonPath)
 	{
-		return FillPlaceholders(Command, { { TEXT("%JsonPath"), TEXT("\"") + EscapePythonStringLiteral(JsonPath) + TEXT("\"") } });
+		return FillPlaceholders(Command, { { CommandPlaceholder::JsonPath, TEXT("\"") + EscapePythonStringLiteral(JsonPath) + TEXT("\"") } });
 	}
 
 	void KeepMapChangedCommand(FToolTabRegistry& Tabs, const FString& JsonPath)
 	{
 		FString MapCommand;
-		ReadToolStringField(JsonPath, TEXT("OnMapChangedCmd"), MapCommand);
+		ReadToolStringField(JsonPath, GetToolHeaderKeyName(EToolHeaderKey::OnMapChangedCmd), MapCommand);
 		if (MapCommand.IsEmpty())
 		{
 			return;

@@ -154,7 +154,12 @@ class UPyFixtureLibrary : public UBlueprintFunctionLibrary
 	GENERATED_BODY()
 
 public:
-	/** Adds two numbers. */
+	/**
+	 * Adds two numbers.
+	 * @param A The first number.
+	 * @param B The second number.
+	 * @return Their sum.
+	 */
 	UFUNCTION(BlueprintCallable, Category = "PythonEditor", meta = (Keywords = "Python Editor"))
 	static int32 AddNumbers(int32 A, int32 B = 2);
 

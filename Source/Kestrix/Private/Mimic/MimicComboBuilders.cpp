@@ -1,4 +1,5 @@
 #include "Mimic/MimicWidgetBuilders.h"
+#include "CommandPlaceholders.h"
 #include "Kestrix.h"
 #include "PythonCommandText.h"
 #include "Mimic/MimicData.h"
@@ -102,7 +103,7 @@ void HandleComboSelectionChanged(TSharedPtr<FString> Option, ESelectInfo::Type S
 	FString Command;
 	if (WidgetObject->TryGetStringField(TEXT("OnSelectionChanged"), Command))
 	{
-		RunPythonCommand(FillPlaceholder(Command, TEXT("%"), QuotedValueText(*Option)));
+		RunPythonCommand(FillPlaceholder(Command, CommandPlaceholder::Value, QuotedValueText(*Option)));
 	}
 }
 

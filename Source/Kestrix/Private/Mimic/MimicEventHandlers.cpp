@@ -1,4 +1,5 @@
 #include "Mimic/MimicEventHandlers.h"
+#include "CommandPlaceholders.h"
 #include "Kestrix.h"
 #include "PythonCommandText.h"
 #include "Mimic/MimicData.h"
@@ -13,7 +14,7 @@ namespace
 {
 	const FString& ButtonWidgetPathPlaceholder()
 	{
-		static const FString Placeholder(TEXT("%WidgetPath"));
+		static const FString Placeholder(CommandPlaceholder::WidgetPath);
 		return Placeholder;
 	}
 
@@ -22,7 +23,7 @@ namespace
 	{
 		if (!Command.IsEmpty())
 		{
-			RunPythonCommand(FillPlaceholder(Command, TEXT("%"), ValueText));
+			RunPythonCommand(FillPlaceholder(Command, CommandPlaceholder::Value, ValueText));
 		}
 	}
 

@@ -1,4 +1,5 @@
 #include "Mimic/MimicWidgetBuilders.h"
+#include "CommandPlaceholders.h"
 #include "Kestrix.h"
 #include "PythonCommandText.h"
 #include "Mimic/MimicData.h"
@@ -89,10 +90,10 @@ namespace
 	// The image's mouse commands with their placeholders filled.
 	void RunImageCommand(const FString& Command, const FGeometry& Geometry, const FPointerEvent& MouseEvent, bool bWithPosition)
 	{
-		TArray<FPlaceholderValue> Values = { { TEXT("%mouse_flags"), IntValueText(MouseFlags(MouseEvent)) } };
+		TArray<FPlaceholderValue> Values = { { CommandPlaceholder::MouseFlags, IntValueText(MouseFlags(MouseEvent)) } };
 		if (bWithPosition)
 		{
-			Values.Add({ TEXT("%uv"), UVValueText(ImageUV(Geometry, MouseEvent.GetScreenSpacePosition())) });
+			Values.Add({ CommandPlaceholder::Uv, UVValueText(ImageUV(Geometry, MouseEvent.GetScreenSpacePosition())) });
 		}
 		RunPythonCommand(FillPlaceholders(Command, Values));
 	}
@@ -310,18 +311,18 @@ FString FillDropCommand(const FString& Command, const FDroppedValues& Values)
 	const FString AssetFolders = QuotedList(Values.AssetFolders);
 	const FString Folders = QuotedList(Values.Folders);
 	const FString Actors = QuotedList(Values.Actors);
-	if (Command.Contains(TEXT("%**kwargs"), ESearchCase::IgnoreCase))
+	if (Command.Contains(CommandPlaceholder::DropKeywordArguments, ESearchCase::IgnoreCase))
 	{
 		const FString Text = Values.bHasText ? QuotedValueText(Values.Text) : FString(TEXT("\"\""));
 		const FString KeywordArguments = FString::Printf(TEXT("assets = %s, assets_folders = %s, folders = %s, actors = %s, text = %s, files = %s"),
 			*Assets, *AssetFolders, *Folders, *Actors, *Text, *QuotedList(Values.Files));
-		return FillPlaceholder(Command, TEXT("%**kwargs"), KeywordArguments);
+		return FillPlaceholder(Command, CommandPlaceholder::DropKeywordArguments, KeywordArguments);
 	}
 	return FillPlaceholders(Command, {
-		{ TEXT("%assets_folders"), AssetFolders },
-		{ TEXT("%assets"), Assets },
-		{ TEXT("%folders"), Folders },
-		{ TEXT("%actors"), Actors },
+		{ CommandPlaceholder::DroppedAssetFolders, AssetFolders },
+		{ CommandPlaceholder::DroppedAssets, Assets },
+		{ CommandPlaceholder::DroppedFolders, Folders },
+		{ CommandPlaceholder::DroppedActors, Actors },
 	});
 }
 

@@ -14,10 +14,18 @@ namespace
 {
 	constexpr std::string_view IncludeKey = "\"ExternalJson\":";
 
-	// The text still allowed into one load.
+	// Where one line of the reworked text was read: the file as resolved and its line, from 1.
+	struct FSourceLine
+	{
+		FString File;
+		int32 Line = 0;
+	};
+
+	// The text still allowed into one load, and, when asked for, where each reworked line came from.
 	struct FLoadBudget
 	{
 		int64 RemainingBytes = MaxToolJsonLoadBytes;
+		TArray<FSourceLine>* SourceLines = nullptr;
 	};
 
 	size_t CountLeadingWhitespace(std::string_view Line)
@@ -209,7 +217,7 @@ namespace
 	}
 
 	// Appends one line's share of the text: the line without its comment, or an include's text.
-	void ReworkLine(std::string_view Line, FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText)
+	void ReworkLine(std::string_view Line, int32 LineNumber, FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText)
 	{
 		const size_t Indent = CountLeadingWhitespace(Line);
 		const std::string_view Trimmed = Line.substr(Indent);
@@ -226,6 +234,10 @@ namespace
 		{
 			OutText.Append(Line.data(), (int32)(Indent + Code.size()));
 			OutText.AppendChar('\n');
+			if (Budget.SourceLines)
+			{
+				Budget.SourceLines->Add({ IncludeChain.Paths.Last(), LineNumber });
+			}
 		}
 	}
 
@@ -236,8 +248,46 @@ namespace
 		return FFileHelper::LoadFileToStringWithLineVisitor(File, [&](FStringView Line)
 		{
 			++OutLineCount;
-			ReworkLine(Line.View(), IncludeChain, Budget, OutText);
+			ReworkLine(Line.View(), OutLineCount, IncludeChain, Budget, OutText);
 		});
+	}
+
+	// The reworked lines of the tool file, each with the file and line it was read from: the load
+	// done again with a record of its lines, for the message of a failed parse.
+	TArray<FSourceLine> TraceSourceLines(const FString& JsonFilePath)
+	{
+		TArray<FSourceLine> SourceLines;
+		const TUniquePtr<IFileHandle> File = OpenToolJsonFile(JsonFilePath);
+		if (!File)
+		{
+			return SourceLines;
+		}
+		FLoadBudget Budget;
+		Budget.RemainingBytes -= File->Size();
+		Budget.SourceLines = &SourceLines;
+		FIncludeChain Chain;
+		Chain.Add(JsonFilePath);
+		FString Text;
+		int32 LineCount = 0;
+		ReworkFile(*File, Chain, Budget, Text, LineCount);
+		return SourceLines;
+	}
+
+	// What the JSON reader found and where: its own message, which counts lines of the text it
+	// read (comments cut, includes spliced in), then the file and line that text line came from.
+	void LogReaderPosition(const FString& JsonFilePath, const TJsonReader<TCHAR>& Reader)
+	{
+		const TArray<FSourceLine> SourceLines = TraceSourceLines(JsonFilePath);
+		const int32 ReaderLine = (int32)Reader.GetLineNumber();
+		if (SourceLines.IsEmpty() || ReaderLine < 1)
+		{
+			UE_LOG(VadadiDO, Warning, TEXT("Json reader: %s"), *Reader.GetErrorMessage());
+			return;
+		}
+		// Past the last line (a text that ends too early) is the last line.
+		const FSourceLine& Source = SourceLines[FMath::Min(ReaderLine, SourceLines.Num()) - 1];
+		UE_LOG(VadadiDO, Warning, TEXT("Json reader: %s, which is line %d, column %u of %s"), *Reader.GetErrorMessage(), Source.Line,
+			Reader.GetCharacterNumber(), *Source.File);
 	}
 
 	TSharedPtr<FJsonObject> FailLoad(FString Error, FString& OutError)
@@ -286,9 +336,12 @@ TSharedPtr<FJsonObject> LoadToolJson(const FString& JsonFilePath, FString& OutEr
 	}
 
 	TSharedPtr<FJsonObject> JsonObject;
-	if (!FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(MoveTemp(Text)), JsonObject) || !JsonObject.IsValid())
+	const TSharedRef<TJsonReader<TCHAR>> Reader = TJsonReaderFactory<TCHAR>::Create(MoveTemp(Text));
+	if (!FJsonSerializer::Deserialize(Reader, JsonObject) || !JsonObject.IsValid())
 	{
-		return FailLoad(FString::Printf(TEXT("Deserialize File %s failed, check: '\\' "), *JsonFilePath), OutError);
+		TSharedPtr<FJsonObject> Failed = FailLoad(FString::Printf(TEXT("Deserialize File %s failed, check: '\\' "), *JsonFilePath), OutError);
+		LogReaderPosition(JsonFilePath, *Reader);
+		return Failed;
 	}
 	return JsonObject;
 }

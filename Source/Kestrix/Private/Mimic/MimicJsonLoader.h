@@ -17,7 +17,10 @@ inline constexpr int64 MaxToolJsonLoadBytes = 64 * 1024 * 1024;
 inline constexpr int64 MinToolJsonIncludeCost = 64 * 1024;
 
 // The tool file's top-level object, or null with the reason written to OutError (and logged as a
-// Warning to VadadiDO). OutError is untouched on success.
+// Warning to VadadiDO). OutError is untouched on success. When the text does not parse, a second
+// Warning follows: "Json reader: <the reader's message with its line and column>, which is line
+// <n>, column <c> of <file>", the file (the tool file or an include) and line that the reader's
+// line of the reworked text was read from.
 TSharedPtr<FJsonObject> LoadToolJson(const FString& JsonFilePath, FString& OutError);
 
 // The reworked text of one include, its own includes spliced in; empty when it closes a cycle,

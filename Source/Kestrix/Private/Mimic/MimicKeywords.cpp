@@ -197,6 +197,13 @@ const FMimicKey* FindMimicKey(const FString& Key)
 	return KeyIndex().Keys.Find(Key);
 }
 
+TArray<FString> GetMimicKeyNames()
+{
+	TArray<FString> Names;
+	KeyIndex().Keys.GetKeys(Names);
+	return Names;
+}
+
 bool IsDecorateKey(const FString& Key)
 {
 	const FMimicKey* Entry = FindMimicKey(Key);

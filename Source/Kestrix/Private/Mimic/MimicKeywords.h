@@ -28,6 +28,10 @@ struct FMimicKey
 // The key's entry; null for a key that none of the tables names.
 const FMimicKey* FindMimicKey(const FString& Key);
 
+// Every key that the tables name (the attribute keys, "Aka", the type keys and the keys that
+// types consume on their own), each once, as first written.
+TArray<FString> GetMimicKeyNames();
+
 // A key of DecorateKeys, ignoring case.
 bool IsDecorateKey(const FString& Key);
 // The name key "Aka", ignoring case.

@@ -1,4 +1,5 @@
 #include "Mimic/MimicWidgetBuilders.h"
+#include "CommandPlaceholders.h"
 #include "Mimic/MimicEventHandlers.h"
 #include "Mimic/MimicGenerator.h"
 #include "Mimic/MimicLog.h"
@@ -240,5 +241,5 @@ void HandleAreaExpansionChanged(bool bIsExpanded, TSharedPtr<FJsonObject> Widget
 	{
 		return;
 	}
-	RunPythonCommand(FillPlaceholder(Command, TEXT("%"), BoolValueText(bIsExpanded)));
+	RunPythonCommand(FillPlaceholder(Command, CommandPlaceholder::Value, BoolValueText(bIsExpanded)));
 }

@@ -1,4 +1,5 @@
 #include "Mimic/MimicWidgetBuilders.h"
+#include "CommandPlaceholders.h"
 #include "Kestrix.h"
 #include "PythonCommandText.h"
 #include "SaturatingTruncate.h"
@@ -91,7 +92,7 @@ namespace
 		}
 		if (!Item)
 		{
-			if (!Handler.Command.Contains(TEXT("%")))
+			if (!Handler.Command.Contains(CommandPlaceholder::Value))
 			{
 				RunPythonCommand(Handler.Command);
 			}
@@ -140,10 +141,10 @@ namespace
 
 FString FillItemCommand(const FString& Command, const FString* ItemText, int32 Index)
 {
-	TArray<FPlaceholderValue> Values = { { TEXT("%Index"), IntValueText(Index) } };
+	TArray<FPlaceholderValue> Values = { { CommandPlaceholder::Index, IntValueText(Index) } };
 	if (ItemText)
 	{
-		Values.Add({ TEXT("%Item"), QuotedValueText(*ItemText) });
+		Values.Add({ CommandPlaceholder::Item, QuotedValueText(*ItemText) });
 	}
 	return FillPlaceholders(Command, Values);
 }

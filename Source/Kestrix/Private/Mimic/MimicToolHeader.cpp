@@ -1,5 +1,6 @@
 #include "Mimic/MimicToolHeader.h"
 #include "Mimic/MimicJsonLoader.h"
+#include "CommandPlaceholders.h"
 #include "Kestrix.h"
 #include "Dom/JsonObject.h"
 #include "Misc/PackageName.h"
@@ -7,6 +8,24 @@
 namespace
 {
 	const TCHAR* const ShortPathMarker = TEXT("/Kestrix/Python/");
+
+	// The rows, in the order of EToolHeaderKey.
+	const TArray<FToolHeaderKey>& ToolHeaderKeyTable()
+	{
+		static const TArray<FToolHeaderKey> Table = {
+			{ EToolHeaderKey::Root, TEXT("Root"), {} },
+			{ EToolHeaderKey::TabLabel, TEXT("TabLabel"), {} },
+			{ EToolHeaderKey::MimicData, TEXT("MimicData"), {} },
+			{ EToolHeaderKey::InitPyCmd, TEXT("InitPyCmd"), { CommandPlaceholder::JsonPath } },
+			{ EToolHeaderKey::OnMapChangedCmd, TEXT("OnMapChangedCmd"), { CommandPlaceholder::MapChangeType, CommandPlaceholder::World } },
+			{ EToolHeaderKey::OnClosePyCmd, TEXT("OnClosePyCmd"), {} },
+			// The tool's own tab menu entries are handed no paths: only their argument arrays fill in.
+			{ EToolHeaderKey::OnTabContextMenu, TEXT("OnTabContextMenu"), { CommandPlaceholder::IntArgs, CommandPlaceholder::FloatArgs, CommandPlaceholder::StrArgs } },
+			{ EToolHeaderKey::InitTabSize, TEXT("InitTabSize"), {} },
+			{ EToolHeaderKey::InitTabPosition, TEXT("InitTabPosition"), {} },
+		};
+		return Table;
+	}
 
 	// The tool file's top-level object; null when it cannot be loaded (the loader has logged why).
 	TSharedPtr<FJsonObject> LoadHeader(const FString& JsonPath)
@@ -51,6 +70,16 @@ namespace
 	}
 }
 
+const TArray<FToolHeaderKey>& GetToolHeaderKeys()
+{
+	return ToolHeaderKeyTable();
+}
+
+const TCHAR* GetToolHeaderKeyName(EToolHeaderKey Key)
+{
+	return ToolHeaderKeyTable()[(int32)Key].Name;
+}
+
 bool ReadToolHeader(const FString& JsonPath, FString& OutMimicData, FString& OutTabLabel)
 {
 	const TSharedPtr<FJsonObject> Header = LoadHeader(JsonPath);
@@ -59,9 +88,9 @@ bool ReadToolHeader(const FString& JsonPath, FString& OutMimicData, FString& Out
 		return false;
 	}
 	OutMimicData.Empty();
-	if (Header->HasField(TEXT("MimicData")))
+	if (Header->HasField(GetToolHeaderKeyName(EToolHeaderKey::MimicData)))
 	{
-		OutMimicData = Header->GetStringField(TEXT("MimicData"));
+		OutMimicData = Header->GetStringField(GetToolHeaderKeyName(EToolHeaderKey::MimicData));
 		if (OutMimicData.IsEmpty())
 		{
 			UE_LOG(VadadiDO, Log, TEXT("Default data used."));
@@ -71,9 +100,9 @@ bool ReadToolHeader(const FString& JsonPath, FString& OutMimicData, FString& Out
 			UE_LOG(VadadiDO, Error, TEXT("Json File can't find: MimicData, Default data used. @ %s"), *OutMimicData);
 		}
 	}
-	if (Header->HasField(TEXT("TabLabel")))
+	if (Header->HasField(GetToolHeaderKeyName(EToolHeaderKey::TabLabel)))
 	{
-		OutTabLabel = Header->GetStringField(TEXT("TabLabel"));
+		OutTabLabel = Header->GetStringField(GetToolHeaderKeyName(EToolHeaderKey::TabLabel));
 	}
 	return true;
 }
@@ -85,8 +114,8 @@ bool ReadInitPyCmd(const FString& JsonPath, FString& OutCommand)
 	{
 		return false;
 	}
-	TakeStringField(*Header, TEXT("InitPyCmd"), OutCommand);
-	if (!Header->HasField(TEXT("InitPyCmd")))
+	TakeStringField(*Header, GetToolHeaderKeyName(EToolHeaderKey::InitPyCmd), OutCommand);
+	if (!Header->HasField(GetToolHeaderKeyName(EToolHeaderKey::InitPyCmd)))
 	{
 		UE_LOG(VadadiDO, Error, TEXT("Json File can't find: InitPyCmd  %s"), *JsonPath);
 	}
@@ -95,7 +124,7 @@ bool ReadInitPyCmd(const FString& JsonPath, FString& OutCommand)
 
 bool ReadOnClosePyCmd(const FString& JsonPath, FString& OutCommand)
 {
-	return ReadToolStringField(JsonPath, TEXT("OnClosePyCmd"), OutCommand);
+	return ReadToolStringField(JsonPath, GetToolHeaderKeyName(EToolHeaderKey::OnClosePyCmd), OutCommand);
 }
 
 bool ReadToolStringField(const FString& JsonPath, const FString& Key, FString& OutValue)
@@ -112,11 +141,11 @@ bool ReadToolStringField(const FString& JsonPath, const FString& Key, FString& O
 bool ReadOnTabContextMenu(const FString& JsonPath, TSharedPtr<FJsonObject>& OutMenu)
 {
 	const TSharedPtr<FJsonObject> Header = LoadHeaderOrReport(JsonPath);
-	if (!Header.IsValid() || !Header->HasField(TEXT("OnTabContextMenu")))
+	if (!Header.IsValid() || !Header->HasField(GetToolHeaderKeyName(EToolHeaderKey::OnTabContextMenu)))
 	{
 		return false;
 	}
-	OutMenu = Header->GetObjectField(TEXT("OnTabContextMenu"));
+	OutMenu = Header->GetObjectField(GetToolHeaderKeyName(EToolHeaderKey::OnTabContextMenu));
 	return true;
 }
 
@@ -127,8 +156,8 @@ bool ReadInitTabGeometry(const FString& JsonPath, FVector2D& OutSize, FVector2D&
 	{
 		return false;
 	}
-	OutSize = ReadNumberPair(*Header, TEXT("InitTabSize"));
-	OutPosition = ReadNumberPair(*Header, TEXT("InitTabPosition"));
+	OutSize = ReadNumberPair(*Header, GetToolHeaderKeyName(EToolHeaderKey::InitTabSize));
+	OutPosition = ReadNumberPair(*Header, GetToolHeaderKeyName(EToolHeaderKey::InitTabPosition));
 	return OutSize.X != -1.0 || OutPosition.X != -1.0;
 }
 

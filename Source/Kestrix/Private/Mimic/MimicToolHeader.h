@@ -9,6 +9,33 @@ class FJsonObject;
 // as it is now. Every reader takes the full path of the tool file and leaves its outputs as the
 // caller passed them when it returns before writing them. Keys are matched in any letter case.
 
+// The keys of a tool file's top-level object: the widget tree and the window-level keys.
+enum class EToolHeaderKey : uint8
+{
+	Root,
+	TabLabel,
+	MimicData,
+	InitPyCmd,
+	OnMapChangedCmd,
+	OnClosePyCmd,
+	OnTabContextMenu,
+	InitTabSize,
+	InitTabPosition,
+};
+
+// One top-level key: its name in a tool file and the placeholders its command gets, if it is one.
+struct FToolHeaderKey
+{
+	EToolHeaderKey Key;
+	const TCHAR* Name;
+	TArray<FString> Placeholders;
+};
+
+// Every top-level key, in the order of EToolHeaderKey.
+const TArray<FToolHeaderKey>& GetToolHeaderKeys();
+// The key's name in a tool file.
+const TCHAR* GetToolHeaderKeyName(EToolHeaderKey Key);
+
 // Reads "MimicData" (the data Blueprint's package name, empty when the file gives none) and
 // "TabLabel" (left as passed when absent). False only when the file cannot be loaded.
 bool ReadToolHeader(const FString& JsonPath, FString& OutMimicData, FString& OutTabLabel);

@@ -1,4 +1,5 @@
 #include "Mimic/MimicWidgetTypes.h"
+#include "CommandPlaceholders.h"
 #include "Mimic/MimicGenerator.h"
 #include "Mimic/MimicKeywords.h"
 #include "Mimic/MimicLog.h"
@@ -170,65 +171,137 @@ namespace
 
 	constexpr EMimicWidgetTraits Compound = EMimicWidgetTraits::Compound;
 
-	// A row whose widgets are of one class. The reported name is the key unless given.
-	template <typename WidgetType, EMimicWidgetTraits Traits = EMimicWidgetTraits::None>
-	FMimicWidgetType TypeRow(const TCHAR* Key, FMimicTypeBuilder Builder, FMimicContentSetter SetContent = nullptr, const TCHAR* ReportedName = nullptr)
+	using FTypeKeys = TArray<FString>;
+	using FTypeEvents = TArray<FMimicEventKey>;
+
+	// A widget's JSON menu ("OnContextMenuOpening", "OnGetMenuContent"): its entries run with the
+	// placeholders of a menu entry that has no selection.
+	FMimicEventKey TypeMenuEvent(const TCHAR* Key)
 	{
-		static_assert(!EnumHasAnyFlags(Traits, Compound) || std::is_base_of_v<SCompoundWidget, WidgetType>, "a compound type is a compound widget");
-		return FMimicWidgetType{ Key, Builder, Traits, SetContent, { MimicWidgetClass<WidgetType>(ReportedName ? ReportedName : Key) } };
+		return FMimicEventKey{ Key, { CommandPlaceholder::IntArgs, CommandPlaceholder::FloatArgs, CommandPlaceholder::StrArgs } };
 	}
 
-	// The rows. Add a type by adding its row.
+	// The text events of the editable texts and the search box: "%" is the text.
+	FTypeEvents TypeTextEvents()
+	{
+		return { { TEXT("OnTextChanged"), { CommandPlaceholder::Value } }, { TEXT("OnTextCommitted"), { CommandPlaceholder::Value } } };
+	}
+
+	FTypeEvents TypeEditableTextEvents()
+	{
+		FTypeEvents Events = TypeTextEvents();
+		Events.Add(TypeMenuEvent(TEXT("OnContextMenuOpening")));
+		return Events;
+	}
+
+	// The keys of the list views, which are one of each other but the item type.
+	FTypeKeys TypeListKeys()
+	{
+		return { TEXT("ListItemsSource"), TEXT("ItemHeight"), TEXT("EnableAnimatedScrolling"), TEXT("RichText"), TEXT("SHeaderRow"), TEXT("Aka") };
+	}
+
+	FTypeEvents TypeItemEvents(const TArray<FString>& Placeholders, bool bOldSelectionKey)
+	{
+		FTypeEvents Events = { { TEXT("OnSelectionChanged"), Placeholders } };
+		if (bOldSelectionKey)
+		{
+			Events.Add({ TEXT("OnSelectedChanged"), Placeholders });
+		}
+		Events.Add({ TEXT("OnMouseButtonDoubleClick"), Placeholders });
+		Events.Add(TypeMenuEvent(TEXT("OnContextMenuOpening")));
+		return Events;
+	}
+
+	// A row whose widgets are of one class. The reported name is the key unless given.
+	template <typename WidgetType, EMimicWidgetTraits Traits = EMimicWidgetTraits::None>
+	FMimicWidgetType TypeRow(const TCHAR* Key, FMimicTypeBuilder Builder, FTypeKeys OwnKeys, FTypeEvents Events, FMimicContentSetter SetContent = nullptr,
+		const TCHAR* ReportedName = nullptr)
+	{
+		static_assert(!EnumHasAnyFlags(Traits, Compound) || std::is_base_of_v<SCompoundWidget, WidgetType>, "a compound type is a compound widget");
+		return FMimicWidgetType{ Key, Builder, Traits, SetContent, { MimicWidgetClass<WidgetType>(ReportedName ? ReportedName : Key) },
+			MoveTemp(OwnKeys), MoveTemp(Events) };
+	}
+
+	// The rows: the type key, its builder, the keys its builder reads and its events. Add a type
+	// by adding its row.
 	const TArray<FMimicWidgetType>& TypeTable()
 	{
+		const TCHAR* const Value = CommandPlaceholder::Value;
 		static const TArray<FMimicWidgetType> Table = {
-			TypeRow<SMultiLineEditableText>(TEXT("SMultiLineEditableText"), &WithObject<ParseSMultiLineEditableText>),
-			TypeRow<SRichTextBlock>(TEXT("SRichTextBlock"), &WithObject<ParseSRichTextBlock>),
-			TypeRow<SColorBlock>(TEXT("SColorBlock"), &WithObject<ParseSColorBlock>),
-			TypeRow<SColorWheel>(TEXT("SColorWheel"), &WithObject<ParseSColorWheel>),
-			TypeRow<SImage>(TEXT("SImage"), &WithObjectHost<ParseSImage>),
-			TypeRow<SProgressBar>(TEXT("SProgressBar"), &WithObject<ParseSProgressBar>),
-			TypeRow<SSpacer>(TEXT("SSpacer"), &WithObject<ParseSSpacer>),
-			TypeRow<SSlider>(TEXT("SSlider"), &WithObject<ParseSSlider>),
-			TypeRow<STextBlock>(TEXT("STextBlock"), &WithObject<ParseSTextBlock>),
-			TypeRow<SBox>(TEXT("SBox"), &WithObject<ParseSBox>, &SetSingleContent<SBox>),
-			TypeRow<SCanvas>(TEXT("SCanvas"), &WithObject<ParseSCanvas>),
-			TypeRow<SGridPanel>(TEXT("SGridPanel"), &WithObject<ParseSGridPanel>),
-			TypeRow<SUniformGridPanel>(TEXT("SUniformGridPanel"), &WithObject<ParseSUniformGridPanel>),
-			TypeRow<SOverlay>(TEXT("SOverlay"), &WithObject<ParseSOverlay>),
-			TypeRow<SUniformWrapPanel>(TEXT("SUniformWrapPanel"), &WithObject<ParseSUniformWrapPanel>),
-			TypeRow<SSplitter>(TEXT("SSplitter"), &WithObject<ParseSSplitter>),
-			TypeRow<SHorizontalBox>(TEXT("SHorizontalBox"), &WithObject<ParseSHorizontalBox>),
-			TypeRow<SVerticalBox>(TEXT("SVerticalBox"), &WithObject<ParseSVerticalBox>),
-			TypeRow<SComboButton>(TEXT("SComboButton"), &WithObjectPathDepthHost<ParseSComboButton>),
-			TypeRow<SComboBox<TSharedPtr<FString>>>(TEXT("SComboBox"), &WithObjectPathHost<ParseSComboBox>, nullptr, TEXT("SComboBox<TSharedPtr<FString>>")),
-			TypeRow<SEditableText>(TEXT("SEditableText"), &WithObject<ParseSEditableText>),
-			TypeRow<SHeader>(TEXT("SHeader"), &WithObject<ParseSHeader>, &SetHeaderContent),
+			TypeRow<SMultiLineEditableText>(TEXT("SMultiLineEditableText"), &WithObject<ParseSMultiLineEditableText>,
+				{ TEXT("Margin"), TEXT("Marshaller") }, TypeEditableTextEvents()),
+			TypeRow<SRichTextBlock>(TEXT("SRichTextBlock"), &WithObject<ParseSRichTextBlock>, { TEXT("DecoratorStyleSet"), TEXT("Marshaller") }, {}),
+			TypeRow<SColorBlock>(TEXT("SColorBlock"), &WithObject<ParseSColorBlock>,
+				{ TEXT("UseSRGB"), TEXT("ColorIsHSV"), TEXT("ShowBackgroundForAlpha"), TEXT("Color"), TEXT("Size") }, { { TEXT("OnMouseButtonDown"), {} } }),
+			TypeRow<SColorWheel>(TEXT("SColorWheel"), &WithObject<ParseSColorWheel>, {}, {}),
+			TypeRow<SImage>(TEXT("SImage"), &WithObjectHost<ParseSImage>,
+				{ TEXT("ImagePath"), TEXT("ImagePathInPlugin"), TEXT("Image"), TEXT("DesiredSizeOverride"), TEXT("Aka") },
+				{ { TEXT("OnMouseButtonDown"), {} }, { TEXT("OnMouseMove"), { CommandPlaceholder::Uv, CommandPlaceholder::MouseFlags } },
+					{ TEXT("OnMouseEnter"), { CommandPlaceholder::Uv, CommandPlaceholder::MouseFlags } }, { TEXT("OnMouseLeave"), { CommandPlaceholder::MouseFlags } } }),
+			TypeRow<SProgressBar>(TEXT("SProgressBar"), &WithObject<ParseSProgressBar>, { TEXT("FillType"), TEXT("Percent") }, {}),
+			TypeRow<SSpacer>(TEXT("SSpacer"), &WithObject<ParseSSpacer>, {}, {}),
+			TypeRow<SSlider>(TEXT("SSlider"), &WithObject<ParseSSlider>, { TEXT("Locked"), TEXT("Value") }, { { TEXT("OnValueChanged"), { Value } } }),
+			TypeRow<STextBlock>(TEXT("STextBlock"), &WithObject<ParseSTextBlock>, {}, {}),
+			TypeRow<SBox>(TEXT("SBox"), &WithObject<ParseSBox>, {}, {}, &SetSingleContent<SBox>),
+			TypeRow<SCanvas>(TEXT("SCanvas"), &WithObject<ParseSCanvas>, {}, {}),
+			TypeRow<SGridPanel>(TEXT("SGridPanel"), &WithObject<ParseSGridPanel>, { TEXT("FillColumn") }, {}),
+			TypeRow<SUniformGridPanel>(TEXT("SUniformGridPanel"), &WithObject<ParseSUniformGridPanel>, {}, {}),
+			TypeRow<SOverlay>(TEXT("SOverlay"), &WithObject<ParseSOverlay>, {}, {}),
+			TypeRow<SUniformWrapPanel>(TEXT("SUniformWrapPanel"), &WithObject<ParseSUniformWrapPanel>, { TEXT("EvenRowDistribution") }, {}),
+			TypeRow<SSplitter>(TEXT("SSplitter"), &WithObject<ParseSSplitter>, { TEXT("ResizeMode"), TEXT("PhysicalSplitterHandleSize") }, {}),
+			TypeRow<SHorizontalBox>(TEXT("SHorizontalBox"), &WithObject<ParseSHorizontalBox>, {}, {}),
+			TypeRow<SVerticalBox>(TEXT("SVerticalBox"), &WithObject<ParseSVerticalBox>, {}, {}),
+			TypeRow<SComboButton>(TEXT("SComboButton"), &WithObjectPathDepthHost<ParseSComboButton>,
+				{ TEXT("ButtonContent"), TEXT("HAlign"), TEXT("VAlign"), TEXT("ContentPadding"), TEXT("ForegroundColor"), TEXT("HasDownArrow"),
+					TEXT("ButtonStyle"), TEXT("ButtonColorAndOpacity") },
+				{ TypeMenuEvent(TEXT("OnGetMenuContent")) }),
+			TypeRow<SComboBox<TSharedPtr<FString>>>(TEXT("SComboBox"), &WithObjectPathHost<ParseSComboBox>, { TEXT("OptionsSource") },
+				{ { TEXT("OnSelectionChanged"), { Value } } }, nullptr, TEXT("SComboBox<TSharedPtr<FString>>")),
+			TypeRow<SEditableText>(TEXT("SEditableText"), &WithObject<ParseSEditableText>, {}, TypeEditableTextEvents()),
+			TypeRow<SHeader>(TEXT("SHeader"), &WithObject<ParseSHeader>, {}, {}, &SetHeaderContent),
 			FMimicWidgetType{ TEXT("SBreadcrumbTrail"), &BuildBreadcrumbTrailOfType, EMimicWidgetTraits::None, nullptr, {
 				MimicWidgetClass<SBreadcrumbTrail<FString>>(TEXT("SBreadcrumbTrail<FString>")),
-				MimicWidgetClass<SBreadcrumbTrail<int32>>(TEXT("SBreadcrumbTrail<ItemType>")) } },
-			TypeRow<SCheckBox, Compound>(TEXT("SCheckBox"), &WithObject<ParseSCheckBox>, &SetSingleContent<SCheckBox>),
-			TypeRow<SColorPicker, Compound>(TEXT("SColorPicker"), &WithObject<ParseSColorPicker>),
-			TypeRow<SDropTarget, Compound>(TEXT("SDropTarget"), &WithObjectPathDepthHost<ParseSDropTarget>),
-			TypeRow<SScrollBox, Compound>(TEXT("SScrollBox"), &WithObject<ParseSScrollBox>),
+				MimicWidgetClass<SBreadcrumbTrail<int32>>(TEXT("SBreadcrumbTrail<ItemType>")) },
+				{ TEXT("Type"), TEXT("ButtonContentPadding") }, { { TEXT("OnCrumbClick"), { Value } } } },
+			TypeRow<SCheckBox, Compound>(TEXT("SCheckBox"), &WithObject<ParseSCheckBox>, { TEXT("Padding"), TEXT("HAlign"), TEXT("IsChecked"), TEXT("CheckBoxStyle") },
+				{ { TEXT("OnCheckStateChanged"), { Value } } }, &SetSingleContent<SCheckBox>),
+			TypeRow<SColorPicker, Compound>(TEXT("SColorPicker"), &WithObject<ParseSColorPicker>, {}, {}),
+			TypeRow<SDropTarget, Compound>(TEXT("SDropTarget"), &WithObjectPathDepthHost<ParseSDropTarget>, { TEXT("Content") },
+				{ { TEXT("OnDrop"), { CommandPlaceholder::DropKeywordArguments, CommandPlaceholder::DroppedAssetFolders, CommandPlaceholder::DroppedAssets,
+					CommandPlaceholder::DroppedFolders, CommandPlaceholder::DroppedActors } } }),
+			TypeRow<SScrollBox, Compound>(TEXT("SScrollBox"), &WithObject<ParseSScrollBox>, {}, {}),
 			FMimicWidgetType{ TEXT("SSpinBox"), &BuildSpinBoxOfType, EMimicWidgetTraits::None, nullptr, {
 				MimicWidgetClass<SSpinBox<float>>(TEXT("SSpinBox<NumericType>"), &IsSpinBoxOfKind<float>),
-				MimicWidgetClass<SSpinBox<int32>>(TEXT("SSpinBox<NumericType>"), &IsSpinBoxOfKind<int32>) } },
-			TypeRow<SThrobber, Compound>(TEXT("SThrobber"), &WithObject<ParseSThrobber>),
-			TypeRow<SExpandableArea>(TEXT("SExpandableArea"), &WithObjectPathDepthHost<ParseSExpandableArea>),
-			TypeRow<SBorder, Compound>(TEXT("SBorder"), &WithObject<ParseSBorder>, &SetSingleContent<SBorder>),
-			TypeRow<SHeaderRow, Compound>(TEXT("SHeaderRow"), &BuildHeaderRowOfView),
-			TypeRow<SSeparator, Compound>(TEXT("SSeparator"), &WithObject<ParseSSeparator>),
-			TypeRow<SButton, Compound>(TEXT("SButton"), &WithObjectPathHost<ParseSButton>, &SetSingleContent<SButton>),
-			TypeRow<SHyperlink, Compound>(TEXT("SHyperlink"), &WithObject<ParseSHyperlink>),
-			TypeRow<SMultiLineEditableTextBox, Compound>(TEXT("SMultiLineEditableTextBox"), &WithObject<ParseSMultiLineEditableTextBox>),
-			TypeRow<SEditableTextBox, Compound>(TEXT("SEditableTextBox"), &WithObject<ParseSEditableTextBox>),
-			TypeRow<SSearchBox, Compound>(TEXT("SSearchBox"), &WithObject<ParseSSearchBox>),
-			TypeRow<SListView<TSharedPtr<FString>>>(TEXT("SListView"), &WithObjectPathDepthHost<ParseSListView>, nullptr, TEXT("SListView<TSharedPtr<FString>>")),
-			TypeRow<SListView<TSharedPtr<TArray<FString>>>>(TEXT("SListView<MultiColumn>"), &WithObjectPathDepthHost<ParseSListViewMultiColumn>, nullptr,
-				TEXT("SListView<TSharedPtr<TArray<FString>>>")),
-			TypeRow<STreeView<TSharedPtr<FString>>>(TEXT("STreeView"), &WithObjectPathDepthHost<ParseSTreeView>, nullptr, TEXT("STreeView<TSharedPtr<FString>>")),
-			TypeRow<IDetailsView>(TEXT("SDetailsView"), &WithObject<ParseSDetailsView>),
+				MimicWidgetClass<SSpinBox<int32>>(TEXT("SSpinBox<NumericType>"), &IsSpinBoxOfKind<int32>) },
+				{ TEXT("Type"), TEXT("Value"), TEXT("MinValue"), TEXT("MaxValue"), TEXT("MinSliderValue"), TEXT("MaxSliderValue"), TEXT("Delta") },
+				{ { TEXT("OnValueChanged"), { Value } } } },
+			TypeRow<SThrobber, Compound>(TEXT("SThrobber"), &WithObject<ParseSThrobber>, { TEXT("NumPieces"), TEXT("Animate") }, {}),
+			TypeRow<SExpandableArea>(TEXT("SExpandableArea"), &WithObjectPathDepthHost<ParseSExpandableArea>,
+				{ TEXT("BorderImage"), TEXT("BodyBorderImage"), TEXT("Padding"), TEXT("HeaderPadding"), TEXT("AllowAnimatedTransition"), TEXT("InitiallyCollapsed"),
+					TEXT("MinWidth"), TEXT("MaxHeight"), TEXT("BorderBackgroundColor"), TEXT("BodyBorderBackgroundColor"), TEXT("HeaderContent"), TEXT("BodyContent") },
+				{ { TEXT("OnAreaExpansionChanged"), { Value } } }),
+			TypeRow<SBorder, Compound>(TEXT("SBorder"), &WithObject<ParseSBorder>, { TEXT("BorderImage") }, {}, &SetSingleContent<SBorder>),
+			TypeRow<SHeaderRow, Compound>(TEXT("SHeaderRow"), &BuildHeaderRowOfView, { TEXT("Columns") }, {}),
+			TypeRow<SSeparator, Compound>(TEXT("SSeparator"), &WithObject<ParseSSeparator>, { TEXT("Orientation"), TEXT("Thickness") }, {}),
+			TypeRow<SButton, Compound>(TEXT("SButton"), &WithObjectPathHost<ParseSButton>, { TEXT("ButtonColorAndOpacity"), TEXT("TextStyle"), TEXT("ButtonStyle") },
+				{ { TEXT("OnClick"), { CommandPlaceholder::WidgetPath } } }, &SetSingleContent<SButton>),
+			TypeRow<SHyperlink, Compound>(TEXT("SHyperlink"), &WithObject<ParseSHyperlink>, { TEXT("Style"), TEXT("Padding"), TEXT("Text") },
+				{ { TEXT("OnNavigate"), {} } }),
+			TypeRow<SMultiLineEditableTextBox, Compound>(TEXT("SMultiLineEditableTextBox"), &WithObject<ParseSMultiLineEditableTextBox>,
+				{ TEXT("Padding"), TEXT("Margin"), TEXT("AlwaysShowScrollbars"), TEXT("Marshaller") }, TypeEditableTextEvents()),
+			TypeRow<SEditableTextBox, Compound>(TEXT("SEditableTextBox"), &WithObject<ParseSEditableTextBox>, {}, TypeEditableTextEvents()),
+			TypeRow<SSearchBox, Compound>(TEXT("SSearchBox"), &WithObject<ParseSSearchBox>, { TEXT("HintText"), TEXT("DelayChangeNotificationWhileTyping") },
+				TypeTextEvents()),
+			TypeRow<SListView<TSharedPtr<FString>>>(TEXT("SListView"), &WithObjectPathDepthHost<ParseSListView>, TypeListKeys(),
+				TypeItemEvents({ CommandPlaceholder::Item, CommandPlaceholder::Index }, true), nullptr, TEXT("SListView<TSharedPtr<FString>>")),
+			TypeRow<SListView<TSharedPtr<TArray<FString>>>>(TEXT("SListView<MultiColumn>"), &WithObjectPathDepthHost<ParseSListViewMultiColumn>, TypeListKeys(),
+				TypeItemEvents({ CommandPlaceholder::Index }, false), nullptr, TEXT("SListView<TSharedPtr<TArray<FString>>>")),
+			TypeRow<STreeView<TSharedPtr<FString>>>(TEXT("STreeView"), &WithObjectPathDepthHost<ParseSTreeView>,
+				{ TEXT("TreeItemSource"), TEXT("TreeItemParentIndices"), TEXT("ItemHeight"), TEXT("SHeaderRow"), TEXT("Aka") },
+				TypeItemEvents({ CommandPlaceholder::Item, CommandPlaceholder::Index }, false), nullptr, TEXT("STreeView<TSharedPtr<FString>>")),
+			TypeRow<IDetailsView>(TEXT("SDetailsView"), &WithObject<ParseSDetailsView>,
+				{ TEXT("bLockable"), TEXT("bUpdatesFromSelection"), TEXT("bAllowSearch"), TEXT("NameAreaSettings"), TEXT("bHideSelectionTip"),
+					TEXT("bSearchInitialKeyFocus") }, {}),
 		};
 		return Table;
 	}

@@ -76,6 +76,14 @@ FMimicWidgetClass MimicWidgetClass(const TCHAR* ReportedName, bool (*IsCreatedAs
 	return FMimicWidgetClass{ FName(ReportedName), MimicWidgetClassId<WidgetType>(), IsCreatedAs };
 }
 
+// An event key of a widget type and the placeholders (CommandPlaceholders.h) that its handler fills
+// into the command.
+struct FMimicEventKey
+{
+	FString Key;
+	TArray<FString> Placeholders;
+};
+
 // One widget type of the tool format.
 struct FMimicWidgetType
 {
@@ -86,6 +94,10 @@ struct FMimicWidgetType
 	// Set for the types whose single child "Content" sets.
 	FMimicContentSetter SetContent;
 	TArray<FMimicWidgetClass> Classes;
+	// What a tool author may write under the type beyond the common keys: the keys its builder
+	// reads, and its event keys. The tool authors' guide lists exactly these.
+	TArray<FString> OwnKeys;
+	TArray<FMimicEventKey> Events;
 
 	bool IsCompound() const { return EnumHasAnyFlags(Traits, EMimicWidgetTraits::Compound); }
 };

@@ -1,6 +1,7 @@
 #include "Mimic/SMimicWidget.h"
 #include "Mimic/MimicData.h"
 #include "Mimic/MimicGenerator.h"
+#include "Mimic/MimicToolHeader.h"
 
 SMimicWidget::~SMimicWidget() = default;
 
@@ -10,7 +11,7 @@ void SMimicWidget::Construct(const FArguments& InArgs)
 	DataObj = InArgs._DataObj;
 	ChildSlot
 	[
-		BuildRootWidget(JsonPath, TEXT("Root"), this)
+		BuildRootWidget(JsonPath, GetToolHeaderKeyName(EToolHeaderKey::Root), this)
 	];
 }
 

@@ -252,17 +252,18 @@ TEST(LoadToolJsonTest, ToolFileFailures)
 	FTestTempFolder Folder;
 	std::string Binary;
 	for (int32 Byte = 0; Byte < 256; ++Byte) { Binary.push_back((char)Byte); }
-	struct FCase { FString Path; const TCHAR* Format; };
+	// A file that does not parse is followed by the reader's own line (below).
+	struct FCase { FString Path; const TCHAR* Format; int32 LogLines; };
 	const FCase Cases[] = {
-		{ Fixture(TEXT("Nowhere.json")), TEXT("Json File: %s is Not exists") },
-		{ Fixture(TEXT("Cycles")), TEXT("Json File: %s is Not exists") },
-		{ Fixture(TEXT("Empty.json")), TEXT("Json File: %s is Empty") },
-		{ Fixture(TEXT("NotJson.json")), TEXT("Deserialize File %s failed, check: '\\' ") },
-		{ Fixture(TEXT("TopLevelArray.json")), TEXT("Deserialize File %s failed, check: '\\' ") },
-		{ Folder.Write("Binary.json", Binary), TEXT("Deserialize File %s failed, check: '\\' ") },
-		{ Folder.Write("BadUtf8.json", "{ \"A\": \"\xC3\x28\" }"), TEXT("Deserialize File %s failed, check: '\\' ") },
-		{ Folder.Write("Deep.json", std::string(200000, '[')), TEXT("Deserialize File %s failed, check: '\\' ") },
-		{ Folder.Write("HugeNumber.json", "{ \"A\": 1e999 }"), TEXT("Deserialize File %s failed, check: '\\' ") },
+		{ Fixture(TEXT("Nowhere.json")), TEXT("Json File: %s is Not exists"), 1 },
+		{ Fixture(TEXT("Cycles")), TEXT("Json File: %s is Not exists"), 1 },
+		{ Fixture(TEXT("Empty.json")), TEXT("Json File: %s is Empty"), 1 },
+		{ Fixture(TEXT("NotJson.json")), TEXT("Deserialize File %s failed, check: '\\' "), 2 },
+		{ Fixture(TEXT("TopLevelArray.json")), TEXT("Deserialize File %s failed, check: '\\' "), 2 },
+		{ Folder.Write("Binary.json", Binary), TEXT("Deserialize File %s failed, check: '\\' "), 2 },
+		{ Folder.Write("BadUtf8.json", "{ \"A\": \"\xC3\x28\" }"), TEXT("Deserialize File %s failed, check: '\\' "), 2 },
+		{ Folder.Write("Deep.json", std::string(200000, '[')), TEXT("Deserialize File %s failed, check: '\\' "), 2 },
+		{ Folder.Write("HugeNumber.json", "{ \"A\": 1e999 }"), TEXT("Deserialize File %s failed, check: '\\' "), 2 },
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -272,6 +273,38 @@ TEST(LoadToolJsonTest, ToolFileFailures)
 		const FString Expected = FString::Printf(Case.Format, *Case.Path);
 		EXPECT_EQ(Error.ToStd(), Expected.ToStd());
 		EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, Expected));
-		EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 1);
+		EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), Case.LogLines) << Case.Path.ToStd();
+	}
+}
+
+// The reader counts the lines of the reworked text; its message is followed by the file and line
+// that the text line came from, past dropped comment lines and into includes.
+TEST(LoadToolJsonTest, ASyntaxErrorIsPlacedInTheFileAndLineItCameFrom)
+{
+	FTestTempFolder Folder;
+	const FString Part = Folder.Write("Part.json", "  \"B\": 2,\n  \"C\" 3,\n");
+	const FString Tool = Folder.Write("Tool.json", "{\n  // a comment line leaves no line behind\n  \"A\": 1,\n  \"ExternalJson\": \"Part.json\"\n  \"D\": 4\n}\n");
+	const FString Broken = Folder.Write("Broken.json", "{\n  // note\n  \"A\": 1\n  \"B\": 2\n}\n");
+	struct FCase { FString Path; int32 ReaderLine; int32 SourceLine; FString SourceFile; };
+	const FCase Cases[] = {
+		// Reworked: "{", "A", "B" and "C" of the include: the fourth line is the include's second.
+		{ Tool, 4, 2, Part },
+		// Reworked: "{", "A", "B": the missing comma shows on the third, the file's fourth.
+		{ Broken, 3, 4, Broken },
+	};
+	for (const FCase& Case : Cases)
+	{
+		FTestLogCapture Log;
+		FString Error;
+		EXPECT_FALSE(LoadToolJson(Case.Path, Error).IsValid());
+		const FTestLogCapture::FLine* Reader = Log.Lines.FindByPredicate([](const FTestLogCapture::FLine& Line) { return Line.Text.StartsWith(TEXT("Json reader: ")); });
+		ASSERT_NE(Reader, nullptr) << Case.Path.ToStd();
+		EXPECT_EQ(Reader->Verbosity, ELogVerbosity::Warning);
+		const std::string Text = Reader->Text.ToStd();
+		const std::string Position = " Line: " + std::to_string(Case.ReaderLine) + " Ch: ";
+		const size_t At = Text.find(Position);
+		ASSERT_NE(At, std::string::npos) << Text;
+		const std::string Column = Text.substr(At + Position.size(), Text.find(',', At) - At - Position.size());
+		EXPECT_TRUE(Text.ends_with(", which is line " + std::to_string(Case.SourceLine) + ", column " + Column + " of " + Case.SourceFile.ToStd())) << Text;
 	}
 }
