@@ -5,9 +5,9 @@
 class SWidget;
 
 // A module that knows the plug-in's tool windows: it builds a tool file the way a tool window does
-// and writes the widget tree as text, one line per widget, it says where the plug-in finds a tool
-// file, and it finds a widget of an open tool
-// window for the drivers of the editor host. The host loads it by name ("KestrixToolDump").
+// and writes the widget tree as text, one line per widget; it says where the plug-in finds a tool
+// file; and it finds a widget of an open tool window for the drivers of the editor host. The host
+// loads it by name ("KestrixToolDump").
 class IToolTreeDumper : public IModuleInterface
 {
 public:

@@ -1,4 +1,5 @@
-// The editor's asset functions for scripts: saving assets to their packages and loading them back.
+// The editor's asset functions for scripts: saving assets to their packages and loading them back;
+// the engine's content is read but never changed.
 #include "EditorAssetLibrary.h"
 #include "Engine/DataTable.h"
 #include "TestLogCapture.h"
@@ -74,4 +75,42 @@ TEST_F(EditorAssetLibrary, MissingAssetsBadPathsAndTransientObjectsAreErrors)
 		EXPECT_GE(Log.CountInCategory(TEXT("LogEditorScripting")), 1) << Case.Case;
 	}
 	EXPECT_FALSE(UEditorAssetLibrary::DoesAssetExist(TEXT("/Game/Nowhere/DT_None")));
+}
+
+TEST_F(EditorAssetLibrary, EngineContentIsReadButNeverChanged)
+{
+	UDataTable* Asset = MakeAsset(TEXT("/Engine/Tests/DT_Engine"), TEXT("DT_Engine"));
+	EXPECT_TRUE(UEditorAssetLibrary::DoesAssetExist(TEXT("/Engine/Tests/DT_Engine")));
+	EXPECT_EQ(UEditorAssetLibrary::LoadAsset(TEXT("/Engine/Tests/DT_Engine.DT_Engine")), Asset);
+	MakeAsset(TEXT("/Game/Data/DT_Game"), TEXT("DT_Game"));
+
+	const struct
+	{
+		const char* Case;
+		TFunction<bool()> Call;
+		const TCHAR* Warning;
+	} Cases[] = {
+		{ "save", [] { return UEditorAssetLibrary::SaveAsset(TEXT("/Engine/Tests/DT_Engine"), false); }, TEXT("Cannot save '/Engine/Tests/DT_Engine': the engine's content is read-only.") },
+		{ "save of the object", [Asset] { return UEditorAssetLibrary::SaveLoadedAsset(Asset); }, TEXT("Cannot save '/Engine/Tests/DT_Engine': the engine's content is read-only.") },
+		{ "delete", [] { return UEditorAssetLibrary::DeleteAsset(TEXT("/Engine/Tests/DT_Engine")); }, TEXT("Cannot delete '/Engine/Tests/DT_Engine': the engine's content is read-only.") },
+		{ "rename out", [] { return UEditorAssetLibrary::RenameAsset(TEXT("/Engine/Tests/DT_Engine"), TEXT("/Game/Data/DT_Moved")); },
+			TEXT("Cannot rename '/Engine/Tests/DT_Engine': the engine's content is read-only.") },
+		{ "rename in", [] { return UEditorAssetLibrary::RenameAsset(TEXT("/Game/Data/DT_Game"), TEXT("/Engine/Tests/DT_Game")); },
+			TEXT("Cannot rename into '/Engine/Tests/DT_Game': the engine's content is read-only.") },
+		{ "duplicate in", [] { return UEditorAssetLibrary::DuplicateAsset(TEXT("/Game/Data/DT_Game"), TEXT("/Engine/Tests/DT_Copy")) != nullptr; },
+			TEXT("Cannot duplicate into '/Engine/Tests/DT_Copy': the engine's content is read-only.") },
+		{ "folder out", [] { return UEditorAssetLibrary::RenameDirectory(TEXT("/Engine/Tests"), TEXT("/Game/Tests")); },
+			TEXT("Cannot rename '/Engine/Tests/': the engine's content is read-only.") },
+		{ "folder in", [] { return UEditorAssetLibrary::RenameDirectory(TEXT("/Game/Data/"), TEXT("/Engine/Data/")); },
+			TEXT("Cannot rename into '/Engine/Data/': the engine's content is read-only.") },
+	};
+	for (const auto& Case : Cases)
+	{
+		FTestLogCapture Log;
+		EXPECT_FALSE(Case.Call()) << Case.Case;
+		EXPECT_TRUE(Log.Contains(TEXT("LogEditorScripting"), ELogVerbosity::Warning, Case.Warning)) << Case.Case;
+	}
+	EXPECT_EQ(UEditorAssetLibrary::LoadAsset(TEXT("/Engine/Tests/DT_Engine")), Asset);
+	EXPECT_TRUE(UEditorAssetLibrary::DoesAssetExist(TEXT("/Game/Data/DT_Game")));
+	EXPECT_FALSE(TestProject::Exists("Content/Data/DT_Moved.uasset"));
 }

@@ -78,7 +78,8 @@ namespace
 		if (!std::regex_search(Text, List, std::regex(R"("Plugins"\s*:\s*\[([^\]]*)\])"))) { return {}; }
 		const std::string Entries = List[1].str();
 		std::set<std::string> Enabled;
-		for (std::sregex_iterator It(Entries.begin(), Entries.end(), std::regex(R"(\{([^}]*)\})")), End; It != End; ++It)
+		const std::regex EntryPattern(R"(\{([^}]*)\})");
+		for (std::sregex_iterator It(Entries.begin(), Entries.end(), EntryPattern), End; It != End; ++It)
 		{
 			const std::string Entry = (*It)[1].str();
 			std::smatch Name;
