@@ -14,10 +14,19 @@ namespace
 {
 	constexpr std::string_view IncludeKey = "\"ExternalJson\":";
 
-	// The text still allowed into one load.
+	// The bytes still allowed into one load. Once an include is refused for passing the limit the
+	// load is refused whole: nothing more is read, and the refusal is what the load reports.
 	struct FLoadBudget
 	{
 		int64 RemainingBytes = MaxToolJsonLoadBytes;
+		FString Refusal;
+
+		bool IsExceeded() const { return !Refusal.IsEmpty(); }
+
+		void Refuse(const FString& IncludePath)
+		{
+			Refusal = FString::Printf(TEXT("JsonFile %s not imported, the tool json would pass %lld MB"), *IncludePath, (long long)(MaxToolJsonLoadBytes >> 20));
+		}
 	};
 
 	size_t CountLeadingWhitespace(std::string_view Line)
@@ -172,10 +181,14 @@ namespace
 	}
 
 	// Appends the reworked text of one include to OutText; nothing when it is refused or unreadable.
-	// A readable include counts its size, at least MinToolJsonIncludeCost, against the budget.
-	// The include is on IncludeChain while its own text is reworked.
+	// A readable include counts its size against the budget. The include is on IncludeChain while
+	// its own text is reworked.
 	void LoadInclude(const FString& IncludePath, FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText)
 	{
+		if (Budget.IsExceeded())
+		{
+			return;
+		}
 		const FString FullPath = ResolveIncludePath(IncludePath, IncludeChain);
 		FString NormalisedPath = FPaths::ConvertRelativePathToFull(FullPath);
 		if (ClosesCycle(NormalisedPath, IncludeChain))
@@ -190,10 +203,10 @@ namespace
 			// A missing include is still read, which fails with the line that names it.
 			UE_LOG(VadadiDO, Warning, TEXT("Can't "));
 		}
-		const int64 Cost = std::max(Size, MinToolJsonIncludeCost);
-		if (Size >= 0 && Cost > Budget.RemainingBytes)
+		const int64 Cost = std::max<int64>(Size, 0);
+		if (Cost > Budget.RemainingBytes)
 		{
-			UE_LOG(VadadiDO, Warning, TEXT("JsonFile %s not imported, the tool json would pass %lld MB"), *IncludePath, (long long)(MaxToolJsonLoadBytes >> 20));
+			Budget.Refuse(IncludePath);
 			return;
 		}
 		Budget.RemainingBytes -= Cost;
@@ -211,6 +224,10 @@ namespace
 	// Appends one line's share of the text: the line without its comment, or an include's text.
 	void ReworkLine(std::string_view Line, FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText)
 	{
+		if (Budget.IsExceeded())
+		{
+			return;
+		}
 		const size_t Indent = CountLeadingWhitespace(Line);
 		const std::string_view Trimmed = Line.substr(Indent);
 		const size_t Comment = FindComment(Trimmed);
@@ -264,6 +281,11 @@ FString LoadExternalJson(const FString& IncludePath, TArray<FString> IncludeChai
 	FLoadBudget Budget;
 	FString Text;
 	LoadInclude(IncludePath, Chain, Budget, Text);
+	if (Budget.IsExceeded())
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("%s"), *Budget.Refusal);
+		return FString();
+	}
 	return Text;
 }
 
@@ -279,6 +301,10 @@ TSharedPtr<FJsonObject> LoadToolJson(const FString& JsonFilePath, FString& OutEr
 	if (!File || !ReworkFile(*File, Chain, Budget, Text, LineCount))
 	{
 		return FailLoad(FString::Printf(TEXT("Json File: %s is Not exists"), *JsonFilePath), OutError);
+	}
+	if (Budget.IsExceeded())
+	{
+		return FailLoad(MoveTemp(Budget.Refusal), OutError);
 	}
 	if (LineCount == 0)
 	{

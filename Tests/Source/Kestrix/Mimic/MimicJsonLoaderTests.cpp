@@ -191,26 +191,55 @@ TEST(LoadToolJsonTest, LinkedFolderCycleEndsAtTheDepthBound)
 	EXPECT_EQ(CountLines(Log, ELogVerbosity::Warning, TEXT("JsonFile Loop/Self.json has already import")), 1);
 }
 
-// Files that include each other side by side blow up exponentially; the load budget stops them.
-TEST(LoadToolJsonTest, SiblingFanOutIsBounded)
+// A tool split into many small includes loads whole: the load limit counts the bytes read.
+TEST(LoadToolJsonTest, ManySmallIncludesLoad)
 {
 	FTestTempFolder Folder;
+	constexpr int32 PartCount = 1500;
+	std::string Tool = "{ \"Parts\": [\n";
+	for (int32 Part = 0; Part < PartCount; ++Part)
+	{
+		const std::string Name = "Parts/Part" + std::to_string(Part) + ".json";
+		Folder.Write(Name, std::to_string(Part) + ",\n");
+		Tool += "\"ExternalJson\": \"" + Name + "\"\n";
+	}
+	Folder.Write("Tool.json", Tool + "-1 ] }\n");
+	FTestLogCapture Log;
+	FString Error;
+	TSharedPtr<FJsonObject> Object = LoadToolJson(Folder / "Tool.json", Error);
+	ASSERT_TRUE(Object.IsValid()) << Error.ToStd();
+	const TArray<TSharedPtr<FJsonValue>>& Parts = Object->GetArrayField(TEXT("Parts"));
+	ASSERT_EQ(Parts.Num(), PartCount + 1);
+	EXPECT_EQ(Parts[PartCount - 1]->AsNumber(), PartCount - 1);
+	EXPECT_EQ(CountWarnings(Log), 0);
+}
+
+// Files that include each other side by side blow up exponentially; the load limit stops them,
+// and the load fails whole with the Warning rather than handing out a half-joined text. Each
+// file is padded so that the limit is reached after a few hundred reads.
+TEST(LoadToolJsonTest, SiblingFanOutPastTheLimitFailsTheLoad)
+{
+	FTestTempFolder Folder;
+	const std::string Padding = "// " + std::string(256 * 1024, 'p') + "\n";
 	Folder.Write("Fan0.json", "{ \"Ones\": [\n\"ExternalJson\": \"Fan1.json\"\n0 ] }\n");
 	for (int32 Level = 1; Level < 30; ++Level)
 	{
 		const std::string Next = "\"ExternalJson\": \"Fan" + std::to_string(Level + 1) + ".json\"\n";
-		Folder.Write("Fan" + std::to_string(Level) + ".json", "1,\n" + Next + Next);
+		Folder.Write("Fan" + std::to_string(Level) + ".json", Padding + "1,\n" + Next + Next);
 	}
 	Folder.Write("Fan30.json", "1,\n");
 	FTestLogCapture Log;
-	FString Error;
-	TSharedPtr<FJsonObject> Object = LoadToolJson(Folder / "Fan0.json", Error);
-	ASSERT_TRUE(Object.IsValid()) << Error.ToStd();
-	const int32 Count = Object->GetArrayField(TEXT("Ones")).Num();
-	EXPECT_GT(Count, 1000);
-	EXPECT_LE(Count, MaxToolJsonLoadBytes / MinToolJsonIncludeCost + 1);
-	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("JsonFile Fan30.json not imported, the tool json would pass 64 MB")));
-	EXPECT_EQ(CountLines(Log, ELogVerbosity::Warning, TEXT("JsonFile Fan")), CountWarnings(Log));
+	FString Error = TEXT("unchanged");
+	EXPECT_FALSE(LoadToolJson(Folder / "Fan0.json", Error).IsValid());
+	EXPECT_TRUE(Error.StartsWith(TEXT("JsonFile Fan"), ESearchCase::CaseSensitive)) << Error.ToStd();
+	EXPECT_TRUE(Error.EndsWith(TEXT(".json not imported, the tool json would pass 64 MB"), ESearchCase::CaseSensitive)) << Error.ToStd();
+	EXPECT_EQ(WarningTexts(Log), std::vector<std::string>{ Error.ToStd() });
+
+	// One include alone past the limit gives no text, with the same Warning.
+	Log.Lines.Reset();
+	EXPECT_EQ(LoadExternalJson(TEXT("Fan1.json"), { Folder / "Fan0.json" }), FString());
+	ASSERT_EQ(CountWarnings(Log), 1);
+	EXPECT_TRUE(FString(WarningTexts(Log)[0]).EndsWith(TEXT(".json not imported, the tool json would pass 64 MB")));
 }
 
 // An include that cannot be read contributes nothing; the rest of the file loads.
