@@ -14,18 +14,41 @@ namespace
 {
 	constexpr std::string_view IncludeKey = "\"ExternalJson\":";
 
-	// The bytes still allowed into one load. Once an include is refused for passing the limit the
-	// load is refused whole: nothing more is read, and the refusal is what the load reports.
+	// The bytes and includes still allowed into one load. Once an include is refused for passing a
+	// limit the load is refused whole: nothing more is read, and the refusal is what it reports.
 	struct FLoadBudget
 	{
 		int64 RemainingBytes = MaxToolJsonLoadBytes;
+		int32 RemainingIncludes = MaxToolJsonIncludes;
 		FString Refusal;
 
 		bool IsExceeded() const { return !Refusal.IsEmpty(); }
 
-		void Refuse(const FString& IncludePath)
+		// Takes the include's bytes from the budget; false, with the refusal set, when it has not so many left.
+		bool Take(const FString& IncludePath, int64 Bytes)
 		{
-			Refusal = FString::Printf(TEXT("JsonFile %s not imported, the tool json would pass %lld MB"), *IncludePath, (long long)(MaxToolJsonLoadBytes >> 20));
+			if (RemainingIncludes == 0)
+			{
+				Refusal = FString::Printf(TEXT("JsonFile %s not imported, the tool json would pass %d includes"), *IncludePath, MaxToolJsonIncludes);
+			}
+			else if (Bytes > RemainingBytes)
+			{
+				Refusal = FString::Printf(TEXT("JsonFile %s not imported, the tool json would pass %lld MB"), *IncludePath, (long long)(MaxToolJsonLoadBytes >> 20));
+			}
+			else
+			{
+				RemainingBytes -= Bytes;
+				--RemainingIncludes;
+				return true;
+			}
+			return false;
+		}
+
+		// An include that could not be read read no bytes; it still counts as an include, since
+		// looking for it cost as much.
+		void GiveBackBytes(int64 Bytes)
+		{
+			RemainingBytes += Bytes;
 		}
 	};
 
@@ -204,19 +227,17 @@ namespace
 			UE_LOG(VadadiDO, Warning, TEXT("Can't "));
 		}
 		const int64 Cost = std::max<int64>(Size, 0);
-		if (Cost > Budget.RemainingBytes)
+		if (!Budget.Take(IncludePath, Cost))
 		{
-			Budget.Refuse(IncludePath);
 			return;
 		}
-		Budget.RemainingBytes -= Cost;
 		IncludeChain.Add(FullPath, MoveTemp(NormalisedPath));
 		int32 LineCount = 0;
 		const bool bRead = File && ReworkFile(*File, IncludeChain, Budget, OutText, LineCount);
 		IncludeChain.RemoveLast();
 		if (!bRead)
 		{
-			Budget.RemainingBytes += Cost;
+			Budget.GiveBackBytes(Cost);
 			UE_LOG(VadadiDO, Warning, TEXT("File: %s not exists."), *FullPath);
 		}
 	}

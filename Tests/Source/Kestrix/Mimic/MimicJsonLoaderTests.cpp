@@ -214,32 +214,40 @@ TEST(LoadToolJsonTest, ManySmallIncludesLoad)
 	EXPECT_EQ(CountWarnings(Log), 0);
 }
 
-// Files that include each other side by side blow up exponentially; the load limit stops them,
-// and the load fails whole with the Warning rather than handing out a half-joined text. Each
-// file is padded so that the limit is reached after a few hundred reads.
-TEST(LoadToolJsonTest, SiblingFanOutPastTheLimitFailsTheLoad)
+// Files that include each other side by side blow up exponentially; the load limits stop them,
+// and the load fails whole with the Warning rather than handing out a half-joined text. Padded
+// files reach the byte limit after a few hundred reads, small ones the include limit.
+TEST(LoadToolJsonTest, SiblingFanOutPastTheLimitsFailsTheLoad)
 {
-	FTestTempFolder Folder;
-	const std::string Padding = "// " + std::string(256 * 1024, 'p') + "\n";
-	Folder.Write("Fan0.json", "{ \"Ones\": [\n\"ExternalJson\": \"Fan1.json\"\n0 ] }\n");
-	for (int32 Level = 1; Level < 30; ++Level)
+	struct FCase { size_t Padding; const TCHAR* Refusal; };
+	const FCase Cases[] = {
+		{ 256 * 1024, TEXT(".json not imported, the tool json would pass 64 MB") },
+		{ 0, TEXT(".json not imported, the tool json would pass 16384 includes") },
+	};
+	for (const FCase& Case : Cases)
 	{
-		const std::string Next = "\"ExternalJson\": \"Fan" + std::to_string(Level + 1) + ".json\"\n";
-		Folder.Write("Fan" + std::to_string(Level) + ".json", Padding + "1,\n" + Next + Next);
-	}
-	Folder.Write("Fan30.json", "1,\n");
-	FTestLogCapture Log;
-	FString Error = TEXT("unchanged");
-	EXPECT_FALSE(LoadToolJson(Folder / "Fan0.json", Error).IsValid());
-	EXPECT_TRUE(Error.StartsWith(TEXT("JsonFile Fan"), ESearchCase::CaseSensitive)) << Error.ToStd();
-	EXPECT_TRUE(Error.EndsWith(TEXT(".json not imported, the tool json would pass 64 MB"), ESearchCase::CaseSensitive)) << Error.ToStd();
-	EXPECT_EQ(WarningTexts(Log), std::vector<std::string>{ Error.ToStd() });
+		FTestTempFolder Folder;
+		const std::string Padding = Case.Padding > 0 ? "// " + std::string(Case.Padding, 'p') + "\n" : "";
+		Folder.Write("Fan0.json", "{ \"Ones\": [\n\"ExternalJson\": \"Fan1.json\"\n0 ] }\n");
+		for (int32 Level = 1; Level < 30; ++Level)
+		{
+			const std::string Next = "\"ExternalJson\": \"Fan" + std::to_string(Level + 1) + ".json\"\n";
+			Folder.Write("Fan" + std::to_string(Level) + ".json", Padding + "1,\n" + Next + Next);
+		}
+		Folder.Write("Fan30.json", "1,\n");
+		FTestLogCapture Log;
+		FString Error = TEXT("unchanged");
+		EXPECT_FALSE(LoadToolJson(Folder / "Fan0.json", Error).IsValid());
+		EXPECT_TRUE(Error.StartsWith(TEXT("JsonFile Fan"), ESearchCase::CaseSensitive)) << Error.ToStd();
+		EXPECT_TRUE(Error.EndsWith(Case.Refusal, ESearchCase::CaseSensitive)) << Error.ToStd();
+		EXPECT_EQ(WarningTexts(Log), std::vector<std::string>{ Error.ToStd() });
 
-	// One include alone past the limit gives no text, with the same Warning.
-	Log.Lines.Reset();
-	EXPECT_EQ(LoadExternalJson(TEXT("Fan1.json"), { Folder / "Fan0.json" }), FString());
-	ASSERT_EQ(CountWarnings(Log), 1);
-	EXPECT_TRUE(FString(WarningTexts(Log)[0]).EndsWith(TEXT(".json not imported, the tool json would pass 64 MB")));
+		// One include alone past a limit gives no text, with the same Warning.
+		Log.Lines.Reset();
+		EXPECT_EQ(LoadExternalJson(TEXT("Fan1.json"), { Folder / "Fan0.json" }), FString());
+		ASSERT_EQ(CountWarnings(Log), 1);
+		EXPECT_TRUE(FString(WarningTexts(Log)[0]).EndsWith(Case.Refusal, ESearchCase::CaseSensitive));
+	}
 }
 
 // An include that cannot be read contributes nothing; the rest of the file loads.
@@ -304,3 +312,4 @@ TEST(LoadToolJsonTest, ToolFileFailures)
 		EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), 1);
 	}
 }
+
