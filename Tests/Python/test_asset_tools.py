@@ -54,3 +54,29 @@ def test_references_survive_a_restart_follow_a_move_and_are_fixed_up(run_editor,
     ))
     assert "kept False" in out and "referenced False" in out and "crate True" in out
     assert "left ['/Game/Moved/Oak.Oak']" in out
+
+
+def test_a_case_only_rename_respells_the_asset_and_its_file_across_a_restart(run_editor, tmp_path):
+    project = tmp_path / "Project"
+    out = session(run_editor, project, (
+        "tools = unreal.AssetToolsHelpers.get_asset_tools()\n"
+        "chair = tools.create_asset('Chair', '/Game/Props', unreal.KestrixFixtureObject, None)\n"
+        "chair.set_editor_property('label', 'seat')\n"
+        "crate = tools.create_asset('Crate', '/Game/Props', unreal.KestrixFixtureObject, None)\n"
+        "crate.set_editor_property('any_object', chair)\n"
+        "print('saved', assets.save_asset('/Game/Props/Chair'), assets.save_asset('/Game/Props/Crate'))\n"
+        "print('renamed', assets.rename_asset('/Game/Props/Chair', '/Game/Props/chair'))\n"
+        "print('named', chair.get_path_name())\n"
+        "print('listed', sorted(assets.list_assets('/Game/Props')))\n"
+    ))
+    assert "saved True True" in out and "renamed True" in out
+    assert "named /Game/Props/chair.chair" in out
+    assert "listed ['/Game/Props/Crate.Crate', '/Game/Props/chair.chair']" in out
+    assert sorted(path.name for path in (project / "Content" / "Props").iterdir()) == ["Crate.uasset", "chair.uasset"]
+    out = session(run_editor, project, (
+        "print('found', sorted(assets.list_assets('/Game/Props')))\n"
+        "target = assets.load_asset('/Game/Props/Crate').get_editor_property('any_object')\n"
+        "print('target', target.get_path_name(), target.get_editor_property('label'))\n"
+    ))
+    assert "found ['/Game/Props/Crate.Crate', '/Game/Props/chair.chair']" in out
+    assert "target /Game/Props/chair.chair seat" in out

@@ -140,3 +140,61 @@ def test_grass_grows_from_the_landscape_material(world, log):
     lib.landscape_flush_grass_components(landscape)
     assert lib.landscape_get_grass_components(landscape) == []
     assert [line for line in log.all() if line[1] == "Error"] == []
+
+
+BUILD_HILLS = r'''
+import unreal
+assert unreal.EditorLevelLibrary.new_level("/Game/Maps/Hills")
+hills = unreal.PythonLandscapeLib.create_landscape(unreal.Transform(), 7, 1, 2, 1)
+hills.set_actor_label("Hills")
+assert unreal.PythonLandscapeLib.set_heightmap_data(hills, list(range(1000, 1000 + 15 * 8)))
+assert unreal.EditorLevelLibrary.save_current_level()
+'''
+
+REPORT_HILLS = r'''
+import json, unreal
+assert unreal.EditorLevelLibrary.load_level("/Game/Maps/Hills")
+hills = unreal.PythonBPLib.find_actors_by_label_name("Hills", unreal.PythonBPLib.get_all_worlds()[0])[0]
+print("NAME " + hills.get_name())
+print("REPORT " + json.dumps({"heights": unreal.PythonLandscapeLib.get_heightmap_data(hills)}))
+'''
+
+
+def report_name(out):
+    """The object name of the landscape, from the line the report printed it on."""
+    return next(line for line in out.splitlines() if line.startswith("LogPython: NAME "))[len("LogPython: NAME "):]
+
+
+def set_saved_value(umap, class_name, name, value):
+    """Sets the property of the first object of the class in the saved map to the value text."""
+    lines = umap.read_text().splitlines()
+    in_class = False
+    for index, line in enumerate(lines):
+        if line.startswith("Begin Object "):
+            in_class = f'Class="/Script/Landscape.{class_name}"' in line
+        elif in_class and line.startswith(f"\t{name}="):
+            lines[index] = f'\t{name}="{value}"'
+            umap.write_text("\n".join(lines) + "\n")
+            return
+    raise AssertionError(f"no {name} of a {class_name} in {umap}")
+
+
+@pytest.mark.parametrize("class_name, name, value, problem", [
+    ("LandscapeComponent", "ComponentSizeQuads", "1000", "has 1000 quads in 1 sections of 7, the landscape 7 in 1 of 7"),
+    ("Landscape", "ComponentSizeQuads", "1000000", "components of 1000000 quads cannot be made of 1 sections of 7 quads"),
+    ("Landscape", "NumSubsections", "3", "components of 7 quads cannot be made of 3 sections of 7 quads"),
+    ("LandscapeComponent", "SectionBaseX", "2147483647", "at (2147483647, 0) lies beyond 16777216 quads from the origin"),
+    ("LandscapeComponent", "HeightData", "(1,2,3)", "holds 3 heights for 8 by 8 vertices"),
+])
+def test_a_landscape_whose_saved_sizes_no_landscape_has_is_not_loaded(editor_report, run_editor, tmp_path, class_name, name, value, problem):
+    project = tmp_path / "Project"
+    assert editor_report(project, BUILD_HILLS + REPORT_HILLS)["heights"] == list(range(1000, 1000 + 15 * 8))
+    umap = project / "Content" / "Maps" / "Hills.umap"
+    set_saved_value(umap, class_name, name, value)
+    report, out = editor_report(project, REPORT_HILLS, with_output=True)
+    assert report == {"heights": []}
+    refused = [line for line in out.splitlines() if line.startswith("LogLandscape: Warning: ")]
+    assert len(refused) == 1, out
+    file_and_landscape, reason = refused[0].split(" is not loaded: ")
+    assert file_and_landscape.endswith("/Content/Maps/Hills.umap: the landscape /Game/Maps/Hills.Hills:PersistentLevel." + report_name(out)), refused[0]
+    assert problem in reason, refused[0]

@@ -103,3 +103,54 @@ def test_a_map_whose_components_are_attached_in_a_loop_loads_with_the_loop_refus
     assert len(refused) == 1, out
     report = json.loads(next(line for line in out.splitlines() if line.startswith("LogPython: REPORT "))[len("LogPython: REPORT "):])
     assert report["parents"].count(None) == 1, "one attachment of the loop is refused, the other kept"
+
+
+def retype_level(umap):
+    """The map's level object made of another class."""
+    umap.write_text(umap.read_text().replace('Class="/Script/Engine.Level" Name="PersistentLevel"', 'Class="/Script/Engine.WorldSettings" Name="PersistentLevel"'))
+
+
+def list_settings_as_level(umap):
+    """The world's level list naming its settings actor in place of its level."""
+    lines = umap.read_text().splitlines()
+    levels = next(index for index, line in enumerate(lines) if line.startswith("\tLevels="))
+    lines[levels] = "\tLevels=\"(WorldSettings'/Game/Maps/Yard.Yard:PersistentLevel.WorldSettings')\""
+    umap.write_text("\n".join(lines) + "\n")
+
+
+# Opens the damaged map as an asset, has the host and then the level library open it as the
+# editor's map, then changes map twice (each change closes the world open before it).
+OPEN_DAMAGED = r'''
+import json, editor_host, unreal
+lib = unreal.PythonBPLib
+before = lib.get_all_worlds()[0].get_path_name()
+assert unreal.EditorAssetLibrary.load_asset("/Game/Maps/Yard") is not None
+try:
+    editor_host.map_change("LoadMap", "/Game/Maps/Yard.Yard")
+    host_refused = False
+except ValueError as error:
+    host_refused = "cannot be opened as a map" in str(error)
+loaded = unreal.EditorLevelLibrary.load_level("/Game/Maps/Yard")
+kept = lib.get_all_worlds()[0].get_path_name() == before
+assert unreal.EditorLevelLibrary.new_level("/Game/Maps/Next")
+assert unreal.EditorLevelLibrary.new_level("/Game/Maps/Last")
+print("REPORT " + json.dumps({"loaded": loaded, "kept": kept, "host_refused": host_refused}))
+'''
+
+
+@pytest.mark.parametrize("damage, problem", [
+    (retype_level, "its world has no persistent level of its own"),
+    (list_settings_as_level, "its persistent level is not first in the world's levels"),
+])
+def test_a_map_without_the_objects_a_map_needs_is_refused_and_the_world_kept(run_editor, tmp_path, damage, problem):
+    project = tmp_path / "Project"
+    code, out, err = run_editor("-ExecutePythonScript=" + BUILD, project=project)
+    assert code == 0, out + err
+    umap = project / "Content" / "Maps" / "Yard.umap"
+    damage(umap)
+    code, out, err = run_editor("-ExecutePythonScript=" + OPEN_DAMAGED, project=project)
+    assert code == 0, out + err
+    report = json.loads(next(line for line in out.splitlines() if line.startswith("LogPython: REPORT "))[len("LogPython: REPORT "):])
+    assert report == {"loaded": False, "kept": True, "host_refused": True}
+    refused = [line for line in out.splitlines() if line.startswith("LogFileHelpers: Warning: Cannot open the map /Game/Maps/Yard from ")]
+    assert [line.endswith(f"/Content/Maps/Yard.umap: {problem}") for line in refused] == [True], out

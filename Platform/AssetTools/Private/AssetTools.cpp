@@ -5,6 +5,7 @@
 #include "Misc/FileHelper.h"
 #include "Misc/MessageDialog.h"
 #include "Misc/PackageName.h"
+#include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "ObjectTools.h"
 #include "UObject/ObjectRedirector.h"
@@ -243,7 +244,13 @@ namespace
 				return false;
 			}
 			UPackage* OldPackage = Asset->GetOutermost();
-			if (OldPackage->GetName() == NewPackageName && Asset->GetName() == Entry.NewName) { return true; }
+			const bool bSamePackage = OldPackage->GetName() == NewPackageName;
+			if (bSamePackage && Asset->GetName() == Entry.NewName)
+			{
+				// The same names but for the case of some letters: the names change their spelling.
+				const bool bSameSpelling = OldPackage->GetName().Equals(NewPackageName, ESearchCase::CaseSensitive) && Asset->GetName().Equals(Entry.NewName, ESearchCase::CaseSensitive);
+				return bSameSpelling || RespellInPlace(Asset, NewPackageName, Entry.NewName);
+			}
 			if (!CanMakeAssetAt(NewPackageName, TEXT("rename"), Asset->GetPathName())) { return false; }
 			FString OldFile;
 			if (!FPackageName::FindPackageFile(OldPackage->GetName(), OldFile))
@@ -261,6 +268,84 @@ namespace
 			UE_LOG(LogAssetTools, Warning, TEXT("Cannot rename %s to %s: its files cannot be written; it stays where it was"), *OldObjectPath, *NewPackageName);
 			UndoMove(Asset, Redirector);
 			OldPackage->SetDirtyFlag(bOldWasDirty);
+			return false;
+		}
+
+		// Gives the asset and its package names that differ from theirs only in the case of some
+		// letters: in memory, in the registry and on disk, where its file takes the new spelling
+		// too. No redirector is left, since the former path names the asset still. A file system
+		// that cannot hold the new spelling (one that keeps a file's first spelling) leaves
+		// everything as it was, with a Warning.
+		static bool RespellInPlace(UObject* Asset, const FString& NewPackageName, const FString& NewName)
+		{
+			UPackage* Package = Asset->GetOutermost();
+			const FString OldPackageName = Package->GetName();
+			const FString OldName = Asset->GetName();
+			FText Reason;
+			if (!FPackageName::IsValidLongPackageName(NewPackageName, false, &Reason))
+			{
+				UE_LOG(LogAssetTools, Warning, TEXT("Cannot rename %s to %s: %s"), *Asset->GetPathName(), *NewPackageName, *Reason.ToString());
+				return false;
+			}
+			FString OldFile, NewFile;
+			if (!FPackageName::FindPackageFile(OldPackageName, OldFile))
+			{
+				RespellInMemory(Asset, NewPackageName, NewName);
+				Package->SetDirtyFlag(true);
+				return true;
+			}
+			FPackageName::TryConvertLongPackageNameToFilename(NewPackageName, NewFile, FString(TEXT(".")) + FPaths::GetExtension(OldFile));
+			FString Problem;
+			if (!RespellFile(OldFile, NewFile, Problem))
+			{
+				UE_LOG(LogAssetTools, Warning, TEXT("Cannot rename %s to %s: %s"), *Asset->GetPathName(), *NewPackageName, *Problem);
+				return false;
+			}
+			RespellInMemory(Asset, NewPackageName, NewName);
+			if (UPackage::SavePackage(Package, nullptr, RF_Standalone, *NewFile)) { return true; }
+			UE_LOG(LogAssetTools, Warning, TEXT("Cannot rename %s to %s: its file cannot be written; it keeps its former spelling"), *Asset->GetPathName(), *NewPackageName);
+			RespellInMemory(Asset, OldPackageName, OldName);
+			IFileManager::Get().Move(*OldFile, *NewFile, true);
+			Package->SetLoadedPath(OldFile);
+			return false;
+		}
+
+		static void RespellInMemory(UObject* Asset, const FString& NewPackageName, const FString& NewName)
+		{
+			const FString OldObjectPath = Asset->GetPathName();
+			Asset->GetOutermost()->Rename(*NewPackageName);
+			Asset->Rename(*NewName);
+			Registry().AssetRenamed(Asset, OldObjectPath);
+		}
+
+		// Whether the folder lists a file of exactly this spelling.
+		static bool IsListedAsSpelled(const FString& Filename)
+		{
+			TArray<FString> Names;
+			IFileManager::Get().FindFiles(Names, *FPaths::GetPath(Filename), nullptr);
+			const FString Wanted = FPaths::GetCleanFilename(Filename);
+			return Names.ContainsByPredicate([&Wanted](const FString& Name) { return Name.Equals(Wanted, ESearchCase::CaseSensitive); });
+		}
+
+		// Moves a file to a spelling of its name that differs only in letter case, and checks that
+		// the folder lists it so; false, with the reason, when another file has that spelling or
+		// the file system keeps the former one (the file is then left as it was).
+		static bool RespellFile(const FString& OldFile, const FString& NewFile, FString& OutProblem)
+		{
+			if (OldFile.Equals(NewFile, ESearchCase::CaseSensitive)) { return true; }
+			if (IsListedAsSpelled(NewFile))
+			{
+				OutProblem = FString::Printf(TEXT("the file %s exists already"), *NewFile);
+				return false;
+			}
+			if (!IFileManager::Get().Move(*NewFile, *OldFile, true))
+			{
+				OutProblem = FString::Printf(TEXT("the file %s cannot be renamed"), *OldFile);
+				return false;
+			}
+			if (IsListedAsSpelled(NewFile)) { return true; }
+			IFileManager::Get().Move(*OldFile, *NewFile, true);
+			OutProblem = FString::Printf(TEXT("the file system keeps the spelling of %s"), *OldFile);
 			return false;
 		}
 

@@ -4,6 +4,7 @@
 #include "LandscapeProxy.h"
 #include "Engine/CollisionProfile.h"
 #include "Engine/StaticMesh.h"
+#include "LandscapePrivate.h"
 
 namespace
 {
@@ -109,8 +110,10 @@ void ULandscapeComponent::GetMeshInstances(TArray<FPrimitiveMeshInstance>& OutIn
 
 UStaticMesh* ULandscapeComponent::GetHeightfieldMesh() const
 {
+	FString Problem;
+	if (!LandscapeExtents::CheckComponentSize(ComponentSizeQuads, NumSubsections, SubsectionSizeQuads, Problem)) { return nullptr; }
 	const int32 Side = GetVertexCountPerSide();
-	if (ComponentSizeQuads <= 0 || HeightData.Num() != Side * Side) { return nullptr; }
+	if (HeightData.Num() != Side * Side) { return nullptr; }
 	if (!bHeightfieldMeshDirty && HeightfieldMesh) { return HeightfieldMesh; }
 	TArray<FVector3f> Positions;
 	Positions.SetNumUninitialized(HeightData.Num());

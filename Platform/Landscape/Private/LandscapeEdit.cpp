@@ -11,7 +11,7 @@ namespace
 		int32 CompMinX, CompMinY, CompMaxX, CompMaxY;
 		Component->GetComponentExtent(CompMinX, CompMinY, CompMaxX, CompMaxY);
 		OutRect = FIntRect(FMath::Max(MinX, CompMinX), FMath::Max(MinY, CompMinY), FMath::Min(MaxX, CompMaxX), FMath::Min(MaxY, CompMaxY));
-		return OutRect.Min.X <= OutRect.Max.X && OutRect.Min.Y <= OutRect.Max.Y && Component->HeightData.Num() == Component->GetVertexCountPerSide() * Component->GetVertexCountPerSide();
+		return OutRect.Min.X <= OutRect.Max.X && OutRect.Min.Y <= OutRect.Max.Y && Component->HeightData.Num() == (int64)Component->GetVertexCountPerSide() * Component->GetVertexCountPerSide();
 	}
 
 	// Calls Copy(component row, data row, count) for each row of the rectangle that each component holds.

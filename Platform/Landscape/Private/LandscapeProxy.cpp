@@ -5,19 +5,86 @@
 #include "LandscapeInfo.h"
 #include "LandscapeStreamingProxy.h"
 #include "Engine/World.h"
+#include "UObject/Package.h"
 #include "Materials/MaterialInterface.h"
 #include "LandscapePrivate.h"
 #include <cstring>
 
 DEFINE_LOG_CATEGORY(LogLandscape)
 
+bool LandscapeExtents::IsValidSubsectionSize(int32 SubsectionSizeQuads)
+{
+	return SubsectionSizeQuads >= 7 && SubsectionSizeQuads <= 255 && ((SubsectionSizeQuads + 1) & SubsectionSizeQuads) == 0;
+}
+
+bool LandscapeExtents::CheckComponentSize(int32 ComponentSizeQuads, int32 NumSubsections, int32 SubsectionSizeQuads, FString& OutProblem)
+{
+	if ((NumSubsections == 1 || NumSubsections == 2) && IsValidSubsectionSize(SubsectionSizeQuads) && ComponentSizeQuads == NumSubsections * SubsectionSizeQuads)
+	{
+		return true;
+	}
+	OutProblem = FString::Printf(TEXT("components of %d quads cannot be made of %d sections of %d quads"), ComponentSizeQuads, NumSubsections, SubsectionSizeQuads);
+	return false;
+}
+
+bool LandscapeExtents::IsWithinReach(int64 MinX, int64 MinY, int64 MaxX, int64 MaxY)
+{
+	const int64 Reach = LandscapeDataAccess::MaxCoordinate;
+	return FMath::Min(MinX, MinY) >= -Reach && FMath::Max(MaxX, MaxY) <= Reach;
+}
+
 namespace
 {
-	// The landscape's section sizes: one less than a power of two, from 7 to 255 quads.
-	bool IsValidSubsectionSize(int32 SubsectionSizeQuads)
+	bool CheckComponent(const ALandscapeProxy& Proxy, const ULandscapeComponent& Component, FString& OutProblem)
 	{
-		return SubsectionSizeQuads >= 7 && SubsectionSizeQuads <= 255 && ((SubsectionSizeQuads + 1) & SubsectionSizeQuads) == 0;
+		const int64 Side = (int64)Proxy.ComponentSizeQuads + 1;
+		if (Component.ComponentSizeQuads != Proxy.ComponentSizeQuads || Component.NumSubsections != Proxy.NumSubsections || Component.SubsectionSizeQuads != Proxy.SubsectionSizeQuads)
+		{
+			OutProblem = FString::Printf(TEXT("its component %s has %d quads in %d sections of %d, the landscape %d in %d of %d"), *Component.GetName(),
+				Component.ComponentSizeQuads, Component.NumSubsections, Component.SubsectionSizeQuads, Proxy.ComponentSizeQuads, Proxy.NumSubsections, Proxy.SubsectionSizeQuads);
+		}
+		else if (!LandscapeExtents::IsWithinReach(Component.SectionBaseX, Component.SectionBaseY, (int64)Component.SectionBaseX + Side - 1, (int64)Component.SectionBaseY + Side - 1))
+		{
+			OutProblem = FString::Printf(TEXT("its component %s at (%d, %d) lies beyond %d quads from the origin"), *Component.GetName(), Component.SectionBaseX, Component.SectionBaseY, LandscapeDataAccess::MaxCoordinate);
+		}
+		else if (Component.HeightData.Num() != Side * Side)
+		{
+			OutProblem = FString::Printf(TEXT("its component %s holds %d heights for %lld by %lld vertices"), *Component.GetName(), Component.HeightData.Num(), (long long)Side, (long long)Side);
+		}
+		else
+		{
+			return true;
+		}
+		return false;
 	}
+}
+
+bool LandscapeExtents::CheckProxy(const ALandscapeProxy& Proxy, FString& OutProblem)
+{
+	TArray<ULandscapeComponent*> Components;
+	Proxy.GetComponents(Components);
+	for (const ULandscapeComponent* Listed : Proxy.LandscapeComponents)
+	{
+		if (Listed && Listed->GetOwner() != &Proxy)
+		{
+			OutProblem = FString::Printf(TEXT("its component %s belongs to another actor"), *Listed->GetName());
+			return false;
+		}
+	}
+	const FIntPoint Offset = Proxy.GetSectionBase();
+	if (!IsWithinReach(Offset.X, Offset.Y, Offset.X, Offset.Y))
+	{
+		OutProblem = FString::Printf(TEXT("its section offset (%d, %d) lies beyond %d quads from the origin"), Offset.X, Offset.Y, LandscapeDataAccess::MaxCoordinate);
+		return false;
+	}
+	// A landscape that has no components yet has no sizes yet either.
+	if (Components.Num() == 0) { return true; }
+	if (!CheckComponentSize(Proxy.ComponentSizeQuads, Proxy.NumSubsections, Proxy.SubsectionSizeQuads, OutProblem)) { return false; }
+	for (const ULandscapeComponent* Component : Components)
+	{
+		if (!CheckComponent(Proxy, *Component, OutProblem)) { return false; }
+	}
+	return true;
 }
 
 ALandscapeProxy::ALandscapeProxy()
@@ -59,9 +126,7 @@ void ALandscapeProxy::PostUnregisterAllComponents()
 void ALandscapeProxy::SetAbsoluteSectionBase(FIntPoint InSectionBase)
 {
 	const FIntRect Rect = GetBoundingRect();
-	const int64 Lowest = FMath::Min((int64)InSectionBase.X + Rect.Min.X, (int64)InSectionBase.Y + Rect.Min.Y);
-	const int64 Highest = FMath::Max((int64)InSectionBase.X + Rect.Max.X, (int64)InSectionBase.Y + Rect.Max.Y);
-	if (Lowest < -LandscapeDataAccess::MaxCoordinate || Highest > LandscapeDataAccess::MaxCoordinate)
+	if (!LandscapeExtents::IsWithinReach((int64)InSectionBase.X + Rect.Min.X, (int64)InSectionBase.Y + Rect.Min.Y, (int64)InSectionBase.X + Rect.Max.X, (int64)InSectionBase.Y + Rect.Max.Y))
 	{
 		UE_LOG(LogLandscape, Error, TEXT("SetAbsoluteSectionBase: %s cannot move to (%d, %d): landscape coordinates stay within %d quads of the origin."),
 			*GetName(), InSectionBase.X, InSectionBase.Y, LandscapeDataAccess::MaxCoordinate);
@@ -110,8 +175,11 @@ void ALandscapeProxy::Import(const FGuid& InGuid, int32 InMinX, int32 InMinY, in
 {
 	const int64 ComponentSize = (int64)InNumSubsections * InSubsectionSizeQuads;
 	const int64 QuadsX = (int64)InMaxX - InMinX, QuadsY = (int64)InMaxY - InMinY;
-	if (!InGuid.IsValid() || (InNumSubsections != 1 && InNumSubsections != 2) || !IsValidSubsectionSize(InSubsectionSizeQuads)
-		|| QuadsX <= 0 || QuadsY <= 0 || QuadsX % ComponentSize != 0 || QuadsY % ComponentSize != 0)
+	const FIntPoint Offset = LandscapeSectionOffset;
+	FString Problem;
+	if (!InGuid.IsValid() || !LandscapeExtents::CheckComponentSize((int32)ComponentSize, InNumSubsections, InSubsectionSizeQuads, Problem)
+		|| QuadsX <= 0 || QuadsY <= 0 || QuadsX % ComponentSize != 0 || QuadsY % ComponentSize != 0
+		|| !LandscapeExtents::IsWithinReach((int64)InMinX + Offset.X, (int64)InMinY + Offset.Y, (int64)InMaxX + Offset.X, (int64)InMaxY + Offset.Y))
 	{
 		UE_LOG(LogLandscape, Error, TEXT("Import: %s cannot hold the extent (%d, %d)-(%d, %d) in components of %d sections of %d quads."),
 			*GetName(), InMinX, InMinY, InMaxX, InMaxY, InNumSubsections, InSubsectionSizeQuads);
@@ -147,6 +215,19 @@ void ALandscapeProxy::Import(const FGuid& InGuid, int32 InMinX, int32 InMinY, in
 		}
 	}
 	ReregisterAllComponents();
+}
+
+void ALandscapeProxy::PostLoad()
+{
+	Super::PostLoad();
+	FString Problem;
+	if (LandscapeExtents::CheckProxy(*this, Problem)) { return; }
+	const FString& Filename = GetOutermost()->GetLoadedPath();
+	UE_LOG(LogLandscape, Warning, TEXT("%s: the landscape %s is not loaded: %s."), Filename.IsEmpty() ? *GetOutermost()->GetName() : *Filename, *GetPathName(), *Problem);
+	TArray<ULandscapeComponent*> Components;
+	GetComponents(Components);
+	for (ULandscapeComponent* Component : Components) { Component->DestroyComponent(); }
+	LandscapeComponents.Reset();
 }
 
 void ALandscapeProxy::RecreateComponentsState()

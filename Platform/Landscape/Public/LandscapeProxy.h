@@ -109,6 +109,9 @@ public:
 
 	virtual void PostRegisterAllComponents() override;
 	virtual void PostUnregisterAllComponents() override;
+	// A proxy read from a file whose sizes, places or heights no landscape could have (a damaged
+	// or changed file) keeps none of its components, with a Warning naming the file.
+	virtual void PostLoad() override;
 
 private:
 	UPROPERTY()

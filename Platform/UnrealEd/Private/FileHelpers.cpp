@@ -23,6 +23,23 @@ namespace
 		return Package ? FindObject<UWorld>(Package, *FPackageName::GetShortName(Package->GetName())) : nullptr;
 	}
 
+	// A world that lacks the levels a map is made of is refused, and dropped so that the next
+	// load reads its file again.
+	bool RefuseWorldWithoutLevels(UWorld* World)
+	{
+		FString Problem;
+		if (FEditorFileUtils::HasTheLevelsOfAMap(*World, Problem)) { return false; }
+		const UPackage* Package = World->GetOutermost();
+		const FString& Filename = Package->GetLoadedPath();
+		UE_LOG(LogFileHelpers, Warning, TEXT("Cannot open the map %s from %s: %s"), *Package->GetName(), Filename.IsEmpty() ? TEXT("memory") : *Filename, *Problem);
+		if (World != GEditor->GetEditorWorldContext().World())
+		{
+			World->ClearFlags(RF_Standalone);
+			World->MarkAsGarbage();
+		}
+		return true;
+	}
+
 	// A map package still in memory whose world was closed is collected first, so that the map is
 	// read again from its file.
 	void ForgetClosedMap(const FString& PackageName)
@@ -47,6 +64,7 @@ bool FEditorFileUtils::LoadMap(const FString& Filename)
 		UE_LOG(LogFileHelpers, Warning, TEXT("Cannot open the map %s: it cannot be loaded or holds no world"), *PackageName);
 		return false;
 	}
+	if (RefuseWorldWithoutLevels(World)) { return false; }
 	if (World == GEditor->GetEditorWorldContext().World()) { return true; }
 	World->WorldType = EWorldType::Editor;
 	World->AddToRoot();
@@ -55,6 +73,31 @@ bool FEditorFileUtils::LoadMap(const FString& Filename)
 	GEditor->ReplaceEditorWorld(World);
 	FEditorDelegates::MapChanged.Broadcast(World, EMapChangeType::LoadMap);
 	return true;
+}
+
+bool FEditorFileUtils::HasTheLevelsOfAMap(const UWorld& World, FString& OutProblem)
+{
+	if (!World.PersistentLevel || World.PersistentLevel->GetOuter() != &World)
+	{
+		OutProblem = TEXT("its world has no persistent level of its own");
+	}
+	else if (World.GetLevels().Num() == 0 || World.GetLevels()[0] != World.PersistentLevel)
+	{
+		OutProblem = TEXT("its persistent level is not first in the world's levels");
+	}
+	else if (World.GetLevels().Contains(nullptr))
+	{
+		OutProblem = TEXT("the world's levels hold an entry that is no level");
+	}
+	else if (World.GetCurrentLevel() && !World.GetLevels().Contains(World.GetCurrentLevel()))
+	{
+		OutProblem = TEXT("its current level is not one of the world's levels");
+	}
+	else
+	{
+		return true;
+	}
+	return false;
 }
 
 bool FEditorFileUtils::SaveLevel(ULevel* Level)

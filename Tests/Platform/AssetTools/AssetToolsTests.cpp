@@ -13,6 +13,9 @@
 #include "UObject/UObjectHash.h"
 #include "UObject/Package.h"
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -391,4 +394,65 @@ TEST_F(AssetTools, DiffsAreRecordedForTheStandIn)
 	ASSERT_GE(Tools().GetOpenedDiffs().Num(), 1);
 	EXPECT_EQ(Tools().GetOpenedDiffs().Last().Key, TEXT("/Game/Diff/A.A"));
 	EXPECT_EQ(Tools().GetOpenedDiffs().Last().Value, TEXT("/Game/Diff/B.B"));
+}
+
+// A rename that changes only the case of some letters renames: the object, its package, its file
+// and its registry entry take the new spelling, and no redirector is left at the former path
+// (which names the asset still). An asset not yet saved is renamed in memory.
+TEST_F(AssetTools, ACaseOnlyRenameRespellsTheAssetItsFileAndItsRegistryEntry)
+{
+	UReflectionFixture* Chair = Create(TEXT("/Game/Props"), TEXT("Chair"));
+	UReflectionFixture* Stool = Create(TEXT("/Game/Props"), TEXT("Stool"));
+	Chair->IntValue = 7;
+	Save(Chair);
+
+	ASSERT_TRUE(Tools().RenameAssets({ FAssetRenameData(Chair, TEXT("/Game/Props"), TEXT("chair")), FAssetRenameData(Stool, TEXT("/Game/Props/"), TEXT("STOOL")) }));
+	EXPECT_EQ(Chair->GetPathName().ToStd(), "/Game/Props/chair.chair");
+	EXPECT_EQ(Stool->GetPathName().ToStd(), "/Game/Props/STOOL.STOOL");
+	EXPECT_EQ(Registry().GetAssetByObjectPath(TEXT("/Game/Props/Chair.Chair")).ObjectPath.ToString().ToStd(), "/Game/Props/chair.chair");
+	EXPECT_EQ(Registry().GetAssetByObjectPath(TEXT("/Game/Props/stool.stool")).PackageName.ToString().ToStd(), "/Game/Props/STOOL");
+	TArray<UObject*> Redirectors;
+	GetObjectsOfClass(UObjectRedirector::StaticClass(), Redirectors);
+	EXPECT_EQ(Redirectors.Num(), 0);
+	std::vector<std::string> Files;
+	for (const auto& Entry : std::filesystem::directory_iterator(TestProject::Root() / "Content" / "Props")) { Files.push_back(Entry.path().filename().string()); }
+	EXPECT_EQ(Files, std::vector<std::string>{ "chair.uasset" });
+	EXPECT_FALSE(Chair->GetOutermost()->IsDirty());
+
+	ForgetPackages({ TEXT("/Game/Props/chair"), TEXT("/Game/Props/STOOL") });
+	UReflectionFixture* Loaded = LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Props/chair.chair"));
+	ASSERT_NE(Loaded, nullptr);
+	EXPECT_EQ(Loaded->GetPathName().ToStd(), "/Game/Props/chair.chair");
+	EXPECT_EQ(Loaded->IntValue, 7);
+}
+
+// Where the file cannot take the new spelling, a case-only rename says False with a Warning and
+// leaves the names, the file and the registry entry as they were.
+TEST_F(AssetTools, ACaseOnlyRenameTheDiskCannotDoChangesNothing)
+{
+	struct FCase { const char* What; const char* TakenFile; EFileSystemFault Fault; };
+	const FCase Cases[] = {
+		{ "a read-only folder", nullptr, EFileSystemFault::ReadOnly },
+		{ "another file with the new spelling", "Content/Props/chair.uasset", EFileSystemFault::None },
+	};
+	for (const FCase& Case : Cases)
+	{
+		TestProject::Reset();
+		FModuleManager::Get().UnloadModule(TEXT("AssetRegistry"));
+		UReflectionFixture* Chair = Create(TEXT("/Game/Props"), TEXT("Chair"));
+		Save(Chair);
+		const FString Former = TestProject::ReadFile("Content/Props/Chair.uasset");
+		if (Case.TakenFile) { TestProject::WriteFile(Case.TakenFile, TEXT("not mine")); }
+		{
+			const FTestFileFault Faulty(ContentFolder("Props"), Case.Fault);
+			FTestLogCapture Log;
+			EXPECT_FALSE(Tools().RenameAssets({ FAssetRenameData(Chair, TEXT("/Game/Props"), TEXT("chair")) })) << Case.What;
+			EXPECT_TRUE(HasWarning(Log, TEXT("LogAssetTools"))) << Case.What;
+		}
+		EXPECT_EQ(Chair->GetPathName().ToStd(), "/Game/Props/Chair.Chair") << Case.What;
+		EXPECT_EQ(Registry().GetAssetByObjectPath(TEXT("/Game/Props/Chair.Chair")).ObjectPath.ToString().ToStd(), "/Game/Props/Chair.Chair") << Case.What;
+		EXPECT_EQ(TestProject::ReadFile("Content/Props/Chair.uasset"), Former) << Case.What;
+		if (Case.TakenFile) { EXPECT_EQ(TestProject::ReadFile(Case.TakenFile).ToStd(), "not mine") << Case.What; }
+		ForgetPackages({ TEXT("/Game/Props/Chair") });
+	}
 }

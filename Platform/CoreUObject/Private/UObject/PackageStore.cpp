@@ -148,13 +148,14 @@ namespace
 		{
 			ImportProperties(Made[Index], Contents.Objects[Index], Filename);
 		}
-		// Objects whose state is made from their loaded properties (a mesh's render data) make it now.
+		// Objects whose state is made from their loaded properties (a mesh's render data) make it
+		// now; the package already knows its file, so that they can name it in what they report.
+		Package->SetLoadedPath(Filename);
 		for (UObject* Object : Made) { Object->PostLoad(); }
 		for (int32 Index = 0; Index < Made.Num(); ++Index)
 		{
 			ImportCustomProperties(Made[Index], Contents.Objects[Index], Filename);
 		}
-		Package->SetLoadedPath(Filename);
 		Package->ClearPackageFlags(PKG_NewlyCreated);
 		Package->SetDirtyFlag(false);
 		return Package;

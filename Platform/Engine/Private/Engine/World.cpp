@@ -46,7 +46,7 @@ void UWorld::DestroyWorld(bool bInformEngineOfWorld)
 {
 	for (ULevel* Level : Levels)
 	{
-		for (AActor* Actor : Level->Actors)
+		for (AActor* Actor : Level ? Level->Actors : TArray<AActor*>())
 		{
 			if (Actor) { Actor->UnregisterAllComponents(); }
 		}

@@ -21,11 +21,43 @@ namespace
 		int32 Line = 0;
 	};
 
-	// The text still allowed into one load, and, when asked for, where each reworked line came from.
+	// The bytes and includes still allowed into one load. Once an include is refused for passing a
+	// limit the load is refused whole: nothing more is read, and the refusal is what it reports.
 	struct FLoadBudget
 	{
 		int64 RemainingBytes = MaxToolJsonLoadBytes;
+		int32 RemainingIncludes = MaxToolJsonIncludes;
+		FString Refusal;
 		TArray<FSourceLine>* SourceLines = nullptr;
+
+		bool IsExceeded() const { return !Refusal.IsEmpty(); }
+
+		// Takes the include's bytes from the budget; false, with the refusal set, when it has not so many left.
+		bool Take(const FString& IncludePath, int64 Bytes)
+		{
+			if (RemainingIncludes == 0)
+			{
+				Refusal = FString::Printf(TEXT("JsonFile %s not imported, the tool json would pass %d includes"), *IncludePath, MaxToolJsonIncludes);
+			}
+			else if (Bytes > RemainingBytes)
+			{
+				Refusal = FString::Printf(TEXT("JsonFile %s not imported, the tool json would pass %lld MB"), *IncludePath, (long long)(MaxToolJsonLoadBytes >> 20));
+			}
+			else
+			{
+				RemainingBytes -= Bytes;
+				--RemainingIncludes;
+				return true;
+			}
+			return false;
+		}
+
+		// An include that could not be read read no bytes; it still counts as an include, since
+		// looking for it cost as much.
+		void GiveBackBytes(int64 Bytes)
+		{
+			RemainingBytes += Bytes;
+		}
 	};
 
 	size_t CountLeadingWhitespace(std::string_view Line)
@@ -180,10 +212,14 @@ namespace
 	}
 
 	// Appends the reworked text of one include to OutText; nothing when it is refused or unreadable.
-	// A readable include counts its size, at least MinToolJsonIncludeCost, against the budget.
-	// The include is on IncludeChain while its own text is reworked.
+	// A readable include counts its size against the budget. The include is on IncludeChain while
+	// its own text is reworked.
 	void LoadInclude(const FString& IncludePath, FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText)
 	{
+		if (Budget.IsExceeded())
+		{
+			return;
+		}
 		const FString FullPath = ResolveIncludePath(IncludePath, IncludeChain);
 		FString NormalisedPath = FPaths::ConvertRelativePathToFull(FullPath);
 		if (ClosesCycle(NormalisedPath, IncludeChain))
@@ -198,20 +234,18 @@ namespace
 			// A missing include is still read, which fails with the line that names it.
 			UE_LOG(VadadiDO, Warning, TEXT("Can't "));
 		}
-		const int64 Cost = std::max(Size, MinToolJsonIncludeCost);
-		if (Size >= 0 && Cost > Budget.RemainingBytes)
+		const int64 Cost = std::max<int64>(Size, 0);
+		if (!Budget.Take(IncludePath, Cost))
 		{
-			UE_LOG(VadadiDO, Warning, TEXT("JsonFile %s not imported, the tool json would pass %lld MB"), *IncludePath, (long long)(MaxToolJsonLoadBytes >> 20));
 			return;
 		}
-		Budget.RemainingBytes -= Cost;
 		IncludeChain.Add(FullPath, MoveTemp(NormalisedPath));
 		int32 LineCount = 0;
 		const bool bRead = File && ReworkFile(*File, IncludeChain, Budget, OutText, LineCount);
 		IncludeChain.RemoveLast();
 		if (!bRead)
 		{
-			Budget.RemainingBytes += Cost;
+			Budget.GiveBackBytes(Cost);
 			UE_LOG(VadadiDO, Warning, TEXT("File: %s not exists."), *FullPath);
 		}
 	}
@@ -219,6 +253,10 @@ namespace
 	// Appends one line's share of the text: the line without its comment, or an include's text.
 	void ReworkLine(std::string_view Line, int32 LineNumber, FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText)
 	{
+		if (Budget.IsExceeded())
+		{
+			return;
+		}
 		const size_t Indent = CountLeadingWhitespace(Line);
 		const std::string_view Trimmed = Line.substr(Indent);
 		const size_t Comment = FindComment(Trimmed);
@@ -314,6 +352,11 @@ FString LoadExternalJson(const FString& IncludePath, TArray<FString> IncludeChai
 	FLoadBudget Budget;
 	FString Text;
 	LoadInclude(IncludePath, Chain, Budget, Text);
+	if (Budget.IsExceeded())
+	{
+		UE_LOG(VadadiDO, Warning, TEXT("%s"), *Budget.Refusal);
+		return FString();
+	}
 	return Text;
 }
 
@@ -329,6 +372,10 @@ TSharedPtr<FJsonObject> LoadToolJson(const FString& JsonFilePath, FString& OutEr
 	if (!File || !ReworkFile(*File, Chain, Budget, Text, LineCount))
 	{
 		return FailLoad(FString::Printf(TEXT("Json File: %s is Not exists"), *JsonFilePath), OutError);
+	}
+	if (Budget.IsExceeded())
+	{
+		return FailLoad(MoveTemp(Budget.Refusal), OutError);
 	}
 	if (LineCount == 0)
 	{

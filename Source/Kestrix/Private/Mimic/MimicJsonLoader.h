@@ -10,11 +10,13 @@ class FJsonObject;
 
 // Includes nest at most this deep below the tool file; a deeper one is refused like a cycle.
 inline constexpr int32 MaxToolJsonIncludeDepth = 32;
-// One load reads at most this much text, the tool file and all its includes together; each
-// include counts at least MinToolJsonIncludeCost. An include that would pass the limit is refused.
-// This bounds the time and memory of files that include each other side by side many times over.
+// One load reads at most this many bytes, the tool file and all its includes together, each file
+// counted with its size every time it is read, and at most this many includes, since each costs
+// file system work whatever its size. An include that would pass either limit fails the whole
+// load, so a tool is read whole or not at all. This bounds the time and memory of files that
+// include each other side by side many times over.
 inline constexpr int64 MaxToolJsonLoadBytes = 64 * 1024 * 1024;
-inline constexpr int64 MinToolJsonIncludeCost = 64 * 1024;
+inline constexpr int32 MaxToolJsonIncludes = 16384;
 
 // The tool file's top-level object, or null with the reason written to OutError (and logged as a
 // Warning to VadadiDO). OutError is untouched on success. When the text does not parse, a second
@@ -24,7 +26,8 @@ inline constexpr int64 MinToolJsonIncludeCost = 64 * 1024;
 TSharedPtr<FJsonObject> LoadToolJson(const FString& JsonFilePath, FString& OutError);
 
 // The reworked text of one include, its own includes spliced in; empty when it closes a cycle,
-// nests too deep or cannot be read. IncludePath is as written in the include line, relative to
+// nests too deep or cannot be read, and empty (with a Warning) when its includes together pass
+// a load limit. IncludePath is as written in the include line, relative to
 // the folder of the last file of IncludeChain (the tool file first, then each include on the way).
 FString LoadExternalJson(const FString& IncludePath, TArray<FString> IncludeChain);
 

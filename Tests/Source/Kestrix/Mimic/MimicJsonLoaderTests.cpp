@@ -191,26 +191,63 @@ TEST(LoadToolJsonTest, LinkedFolderCycleEndsAtTheDepthBound)
 	EXPECT_EQ(CountLines(Log, ELogVerbosity::Warning, TEXT("JsonFile Loop/Self.json has already import")), 1);
 }
 
-// Files that include each other side by side blow up exponentially; the load budget stops them.
-TEST(LoadToolJsonTest, SiblingFanOutIsBounded)
+// A tool split into many small includes loads whole: the load limit counts the bytes read.
+TEST(LoadToolJsonTest, ManySmallIncludesLoad)
 {
 	FTestTempFolder Folder;
-	Folder.Write("Fan0.json", "{ \"Ones\": [\n\"ExternalJson\": \"Fan1.json\"\n0 ] }\n");
-	for (int32 Level = 1; Level < 30; ++Level)
+	constexpr int32 PartCount = 1500;
+	std::string Tool = "{ \"Parts\": [\n";
+	for (int32 Part = 0; Part < PartCount; ++Part)
 	{
-		const std::string Next = "\"ExternalJson\": \"Fan" + std::to_string(Level + 1) + ".json\"\n";
-		Folder.Write("Fan" + std::to_string(Level) + ".json", "1,\n" + Next + Next);
+		const std::string Name = "Parts/Part" + std::to_string(Part) + ".json";
+		Folder.Write(Name, std::to_string(Part) + ",\n");
+		Tool += "\"ExternalJson\": \"" + Name + "\"\n";
 	}
-	Folder.Write("Fan30.json", "1,\n");
+	Folder.Write("Tool.json", Tool + "-1 ] }\n");
 	FTestLogCapture Log;
 	FString Error;
-	TSharedPtr<FJsonObject> Object = LoadToolJson(Folder / "Fan0.json", Error);
+	TSharedPtr<FJsonObject> Object = LoadToolJson(Folder / "Tool.json", Error);
 	ASSERT_TRUE(Object.IsValid()) << Error.ToStd();
-	const int32 Count = Object->GetArrayField(TEXT("Ones")).Num();
-	EXPECT_GT(Count, 1000);
-	EXPECT_LE(Count, MaxToolJsonLoadBytes / MinToolJsonIncludeCost + 1);
-	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, TEXT("JsonFile Fan30.json not imported, the tool json would pass 64 MB")));
-	EXPECT_EQ(CountLines(Log, ELogVerbosity::Warning, TEXT("JsonFile Fan")), CountWarnings(Log));
+	const TArray<TSharedPtr<FJsonValue>>& Parts = Object->GetArrayField(TEXT("Parts"));
+	ASSERT_EQ(Parts.Num(), PartCount + 1);
+	EXPECT_EQ(Parts[PartCount - 1]->AsNumber(), PartCount - 1);
+	EXPECT_EQ(CountWarnings(Log), 0);
+}
+
+// Files that include each other side by side blow up exponentially; the load limits stop them,
+// and the load fails whole with the Warning rather than handing out a half-joined text. Padded
+// files reach the byte limit after a few hundred reads, small ones the include limit.
+TEST(LoadToolJsonTest, SiblingFanOutPastTheLimitsFailsTheLoad)
+{
+	struct FCase { size_t Padding; const TCHAR* Refusal; };
+	const FCase Cases[] = {
+		{ 256 * 1024, TEXT(".json not imported, the tool json would pass 64 MB") },
+		{ 0, TEXT(".json not imported, the tool json would pass 16384 includes") },
+	};
+	for (const FCase& Case : Cases)
+	{
+		FTestTempFolder Folder;
+		const std::string Padding = Case.Padding > 0 ? "// " + std::string(Case.Padding, 'p') + "\n" : "";
+		Folder.Write("Fan0.json", "{ \"Ones\": [\n\"ExternalJson\": \"Fan1.json\"\n0 ] }\n");
+		for (int32 Level = 1; Level < 30; ++Level)
+		{
+			const std::string Next = "\"ExternalJson\": \"Fan" + std::to_string(Level + 1) + ".json\"\n";
+			Folder.Write("Fan" + std::to_string(Level) + ".json", Padding + "1,\n" + Next + Next);
+		}
+		Folder.Write("Fan30.json", "1,\n");
+		FTestLogCapture Log;
+		FString Error = TEXT("unchanged");
+		EXPECT_FALSE(LoadToolJson(Folder / "Fan0.json", Error).IsValid());
+		EXPECT_TRUE(Error.StartsWith(TEXT("JsonFile Fan"), ESearchCase::CaseSensitive)) << Error.ToStd();
+		EXPECT_TRUE(Error.EndsWith(Case.Refusal, ESearchCase::CaseSensitive)) << Error.ToStd();
+		EXPECT_EQ(WarningTexts(Log), std::vector<std::string>{ Error.ToStd() });
+
+		// One include alone past a limit gives no text, with the same Warning.
+		Log.Lines.Reset();
+		EXPECT_EQ(LoadExternalJson(TEXT("Fan1.json"), { Folder / "Fan0.json" }), FString());
+		ASSERT_EQ(CountWarnings(Log), 1);
+		EXPECT_TRUE(FString(WarningTexts(Log)[0]).EndsWith(Case.Refusal, ESearchCase::CaseSensitive));
+	}
 }
 
 // An include that cannot be read contributes nothing; the rest of the file loads.
@@ -308,3 +345,4 @@ TEST(LoadToolJsonTest, ASyntaxErrorIsPlacedInTheFileAndLineItCameFrom)
 		EXPECT_TRUE(Text.ends_with(", which is line " + std::to_string(Case.SourceLine) + ", column " + Column + " of " + Case.SourceFile.ToStd())) << Text;
 	}
 }
+
