@@ -262,7 +262,7 @@ TEST(LoadToolJsonTest, ToolFileFailures)
 		{ Folder.Write("Binary.json", Binary), TEXT("Deserialize File %s failed, check: '\\' ") },
 		{ Folder.Write("BadUtf8.json", "{ \"A\": \"\xC3\x28\" }"), TEXT("Deserialize File %s failed, check: '\\' ") },
 		{ Folder.Write("Deep.json", std::string(200000, '[')), TEXT("Deserialize File %s failed, check: '\\' ") },
-		{ Folder.Write("HugeNumber.json", "{ \"A\": 1e999 }"), TEXT("Deserialize File %s failed, check: '\\' ") },
+		{ Folder.Write("HugeNumber.json", "{ \"A\": 1e99999 }"), TEXT("Deserialize File %s failed, check: '\\' ") },
 	};
 	for (const FCase& Case : Cases)
 	{
