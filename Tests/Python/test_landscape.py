@@ -26,11 +26,10 @@ def test_sizes_come_back_as_a_pair():
     assert lib.cal_landscape_size(127, 2, 4, 2) == (1017, 509)
 
 
-def test_sizes_that_are_no_landscape_are_refused(log):
-    assert lib.cal_landscape_size(-63, 1, 8, 8) == (0, 0)
-    assert lib.cal_landscape_size(255, 2, 2**23, 1) == (0, 0)
-    assert log.has("VadadiDO", "Warning", "CalLandscapeSize: -63, 1, 8, 8 give no size: every value must be 0 or more and each side at most 2147483647 vertices.")
-    assert log.has("VadadiDO", "Warning", "CalLandscapeSize: 255, 2, 8388608, 1 give no size: every value must be 0 or more and each side at most 2147483647 vertices.")
+def test_sizes_are_unchecked_32_bit_arithmetic_that_wraps(log):
+    assert lib.cal_landscape_size(-63, 1, 8, 8) == (-503, -503)
+    assert lib.cal_landscape_size(255, 2, 2**23, 1) == (-16777215, 511)
+    assert [line for line in log.all() if line[0] == "VadadiDO"] == []
 
 
 def test_heightmap_round_trip_across_a_landscape_and_its_proxy(world):
@@ -103,11 +102,16 @@ def test_adjacent_proxy_lands_east_of_its_source(world):
     assert len(lib.get_heightmap_data(source)) == 253 * 127
 
 
-def test_adjacent_proxy_refuses_a_direction_outside_its_four(world, log):
-    source = lib.create_landscape(scaled(), 7, 1, 1, 1)
+def test_adjacent_proxy_with_a_direction_outside_its_four_is_centred_on_its_source(world, log):
+    source = lib.create_landscape(scaled(), 63, 2, 1, 1)
+    source_centre, _ = source.get_actor_bounds(False)
     for direction in (-1, 4, 7):
-        assert lib.add_adjacent_landscape_proxy(world, source, direction) is None
-        assert log.has("VadadiDO", "Warning", "AddAdjacentLandscapeProxy: Direction {} is not 0 (East), 1 (South), 2 (West) or 3 (North).".format(direction))
+        proxy = lib.add_adjacent_landscape_proxy(world, source, direction)
+        proxy_centre, _ = proxy.get_actor_bounds(False)
+        assert (round(proxy_centre.x - source_centre.x, 3), round(proxy_centre.y - source_centre.y, 3)) == (0, 0)
+        proxy.destroy_actor()
+    warnings = [text for category, verbosity, text in log.all() if category == "VadadiDO" and verbosity == "Warning"]
+    assert warnings == ["AddAdjacentLandscapeProxy not tested in UE5."] * 3
 
 
 def test_grass_grows_from_the_landscape_material(world, log):

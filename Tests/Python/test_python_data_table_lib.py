@@ -115,6 +115,67 @@ def test_a_cell_write_keeps_every_other_number_bit_for_bit(log):
     assert lib.get_flatten_data_table(made) == ["1e-07", "0.123456789012", "3.000000", "2.500000"]
 
 
+def exact_table():
+    struct = unreal.new_object(unreal.UserDefinedStruct, name=f"S_KxPyWide{next(_numbers)}")
+    assert structs.add_variable(struct, "int64", "", None, 0, False, "Big")
+    assert structs.add_variable(struct, "double", "", None, 0, False, "Real")
+    made = unreal.new_object(unreal.DataTable, name=f"DT_KxPyWide{next(_numbers)}")
+    made.set_editor_property("row_struct", struct)
+    return made
+
+
+def test_int64_cells_go_through_json_digit_for_digit():
+    made = exact_table()
+    values = [2**63 - 1, -2**63, 9007199254740993, -9007199254740993, 2**53, 0]
+    text = json.dumps([{"Name": f"R{index}", "Big": value, "Real": 0.5} for index, value in enumerate(values)])
+    assert unreal.DataTableFunctionLibrary.fill_data_table_from_json_string(made, text) is True
+    exported = lib.get_table_as_json(made)
+    assert [row["Big"] for row in json.loads(exported)] == values
+    assert [lib.get_property_as_string(made, f"R{index}", "Big") for index in range(len(values))] == [str(value) for value in values]
+    # Export then import gives back every value.
+    again = exact_table()
+    assert unreal.DataTableFunctionLibrary.fill_data_table_from_json_string(again, exported) is True
+    assert lib.get_table_as_json(again) == exported
+
+
+@pytest.mark.parametrize("text, warning", [
+    ('[{"Name":"A","Big":1,"Real":1e400}]', "Problem reading 'Real' on row 'A' : The number 1e400 does not fit type double."),
+    ('[{"Name":"A","Big":1e400,"Real":1}]', "Problem reading 'Big' on row 'A' : The number 1e400 does not fit type int64."),
+    ('[{"Name":"A","Big":9223372036854775808,"Real":1}]', "Problem reading 'Big' on row 'A' : The number 9223372036854775808 does not fit type int64."),
+    ('[{"Name":"A","Big":1,\n"Real":}]', "Failed to parse the JSON data. Error: syntax error while parsing value - unexpected '}'; expected '[', '{', or a literal Line: 2 Ch: 8"),
+])
+def test_json_numbers_that_fit_no_cell_and_texts_that_do_not_parse_are_named(log, text, warning):
+    made = exact_table()
+    assert unreal.DataTableFunctionLibrary.fill_data_table_from_json_string(made, text) is False
+    assert ("LogDataTable", "Warning", warning) in log.all()
+
+
+def test_a_struct_cell_naming_members_the_struct_lacks_sets_those_it_has_and_names_the_others(log):
+    pair = unreal.new_object(unreal.UserDefinedStruct, name=f"S_KxPyPair{next(_numbers)}")
+    assert structs.add_variable(pair, "int", "", None, 0, False, "A")
+    holder = unreal.new_object(unreal.UserDefinedStruct, name=f"S_KxPyHolder{next(_numbers)}")
+    assert structs.add_variable(holder, "struct", "", pair, 0, False, "St")
+    made = unreal.new_object(unreal.DataTable, name=f"DT_KxPyHolder{next(_numbers)}")
+    made.set_editor_property("row_struct", holder)
+    assert unreal.DataTableFunctionLibrary.fill_data_table_from_csv_string(made, "---,St\r\na,()\r\n")
+    cell = lambda: lib.get_property_as_string(made, "a", "St")
+    untouched = cell()
+
+    assert lib.set_property_by_string(made, "a", "St", "(X=7)") is False
+    assert cell() == untouched
+    known = untouched[1:untouched.index("=")]
+    assert lib.set_property_by_string(made, "a", "St", f"(X=7,{known}=5)") is False
+    assert cell() == f"({known}=5)"
+    fill = unreal.DataTableFunctionLibrary.fill_data_table_from_json_string
+    assert fill(made, json.dumps([{"Name": "a", "St": "(Y=1)"}])) is False
+    named = [text for category, verbosity, text in log.all() if verbosity == "Warning" and "has no member" in text]
+    assert [(text.split(" : ")[0], text.split(": ")[-1]) for text in named] == [
+        ("Problem assigning string '(X=7)' to property 'St' on row 'a'", f"{pair.get_name()} has no member X"),
+        (f"Problem assigning string '(X=7,{known}=5)' to property 'St' on row 'a'", f"{pair.get_name()} has no member X"),
+        ("Problem reading 'St' on row 'a'", f"{pair.get_name()} has no member Y"),
+    ]
+
+
 def test_out_of_range_and_missing_names_log_the_lines(table, log):
     assert lib.set_property_by_string_at(table, 3, 9, "x") is False
     assert lib.set_property_by_string_at(table, 0, -1, "x") is False

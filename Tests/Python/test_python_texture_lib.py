@@ -26,10 +26,10 @@ def test_textures_from_bytes_and_lists(log):
     assert lib.create_texture2d_from_raw(b"", 0, 0, 4) is None
     # Sides whose product times the channels passes 64 bits are compared without overflowing.
     assert lib.create_texture2d_from_raw(bytes(4), 2**31 - 1, 2**31 - 1, 4) is None
-    assert lines(log) == [("Warning", "Width(0) and Height(4) should be at least 1."),
-                          ("Warning", "RawData.Num(3) != Width(2) * Height(2) * ChannelNum(1)"),
+    lib.set_render_target_data(target(1, 1), b"", 0, 0, 4)
+    # Sides below 1 make no texture without a message; the other refusals warn.
+    assert lines(log) == [("Warning", "RawData.Num(3) != Width(2) * Height(2) * ChannelNum(1)"),
                           ("Warning", "ChannelNum(5) should be 1, 2, 3 or 4."),
-                          ("Warning", "Width(0) and Height(0) should be at least 1."),
                           ("Warning", "RawData.Num(4) != Width(2147483647) * Height(2147483647) * ChannelNum(4)")]
 
 

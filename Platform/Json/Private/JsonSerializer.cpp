@@ -5,6 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
 #include <atomic>
 #include <cstddef>
 #include <memory>
@@ -12,7 +16,9 @@
 
 namespace
 {
-	using FNlohmannJson = nlohmann::json;
+	// Floats are read as long doubles, so that a number beyond the double range (1e400) still reads
+	// and is kept as its text.
+	using FNlohmannJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, long double>;
 
 	// Memory for the values and objects of one read, with their shared-pointer control blocks: taken
 	// from the system in a few blocks and handed out in order, instead of one allocation per value.
@@ -115,6 +121,12 @@ namespace
 			return TSharedPtr<FJsonValue>(Allocate<ValueType>(std::forward<ArgTypes>(Args)...));
 		}
 
+		template <typename IntegerType>
+		TSharedPtr<FJsonValue> MakeInteger(IntegerType Number)
+		{
+			return UE::Json::IsExactDoubleInteger(Number) ? MakeValue<FJsonValueNumber>((double)Number) : MakeValue<FJsonValueNumberString>(FString(std::to_string(Number)));
+		}
+
 		TSharedPtr<FJsonValue> ModelOfArray(simdjson::dom::array Array, int32 OpenContainers);
 		TSharedPtr<FJsonValue> ModelOfObject(simdjson::dom::object Fields, int32 OpenContainers);
 
@@ -162,9 +174,9 @@ namespace
 		case simdjson::dom::element_type::OBJECT:
 			return OpenContainers < UE::Json::MaxNestingDepth ? ModelOfObject(Element.get_object().value_unsafe(), OpenContainers + 1) : nullptr;
 		case simdjson::dom::element_type::INT64:
-			return MakeValue<FJsonValueNumber>((double)Element.get_int64().value_unsafe());
+			return MakeInteger((int64)Element.get_int64().value_unsafe());
 		case simdjson::dom::element_type::UINT64:
-			return MakeValue<FJsonValueNumber>((double)Element.get_uint64().value_unsafe());
+			return MakeInteger((uint64)Element.get_uint64().value_unsafe());
 		case simdjson::dom::element_type::DOUBLE:
 			return MakeValue<FJsonValueNumber>(Element.get_double().value_unsafe());
 		case simdjson::dom::element_type::STRING:
@@ -217,9 +229,19 @@ namespace
 
 		bool null() { return Add(MakeShared<FJsonValueNull>()); }
 		bool boolean(bool bValue) { return Add(MakeShared<FJsonValueBoolean>(bValue)); }
-		bool number_integer(number_integer_t Value) { return Add(MakeShared<FJsonValueNumber>((double)Value)); }
-		bool number_unsigned(number_unsigned_t Value) { return Add(MakeShared<FJsonValueNumber>((double)Value)); }
-		bool number_float(number_float_t Value, const string_t&) { return Add(MakeShared<FJsonValueNumber>(Value)); }
+		bool number_integer(number_integer_t Value) { return Add(UE::Json::MakeIntegerValue((int64)Value)); }
+		bool number_unsigned(number_unsigned_t Value) { return Add(UE::Json::MakeIntegerValue((uint64)Value)); }
+		// The double of the text itself (not of the long double, which would round twice); a number
+		// past the double range keeps its text.
+		bool number_float(number_float_t, const string_t& NumberText)
+		{
+			const double Number = std::strtod(NumberText.c_str(), nullptr);
+			if (std::isfinite(Number))
+			{
+				return Add(MakeShared<FJsonValueNumber>(Number));
+			}
+			return Add(MakeShared<FJsonValueNumberString>(FString(NumberText)));
+		}
 		bool string(string_t& Value) { return Add(MakeShared<FJsonValueString>(FString(std::move(Value)))); }
 		bool binary(binary_t&) { return false; }
 		bool key(string_t& Value)

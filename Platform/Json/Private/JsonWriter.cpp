@@ -68,3 +68,32 @@ namespace UE::Json::Private
 		UE_LOG(LogJson, Error, TEXT("Json writer used out of order: %s; the text is incomplete."), What);
 	}
 }
+
+namespace
+{
+	// Skips the digits at Index; false when there are none.
+	bool SkipDigits(std::string_view Text, size_t& Index)
+	{
+		const size_t Start = Index;
+		while (Index < Text.size() && Text[Index] >= '0' && Text[Index] <= '9') { ++Index; }
+		return Index > Start;
+	}
+}
+
+bool UE::Json::Private::IsNumberText(const FString& Text)
+{
+	// -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?
+	const std::string_view View = Text.View();
+	size_t Index = 0;
+	if (Index < View.size() && View[Index] == '-') { ++Index; }
+	if (Index < View.size() && View[Index] == '0') { ++Index; }
+	else if (!SkipDigits(View, Index)) { return false; }
+	if (Index < View.size() && View[Index] == '.' && !SkipDigits(View, ++Index)) { return false; }
+	if (Index < View.size() && (View[Index] == 'e' || View[Index] == 'E'))
+	{
+		++Index;
+		if (Index < View.size() && (View[Index] == '+' || View[Index] == '-')) { ++Index; }
+		if (!SkipDigits(View, Index)) { return false; }
+	}
+	return Index == View.size();
+}

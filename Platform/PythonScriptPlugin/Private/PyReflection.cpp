@@ -14,8 +14,11 @@
 // and entered into the module under their reflected names, as the engine's Python plug-in makes
 // its wrapped types on demand: importing the module makes none of them, which keeps the editor's
 // start short. Listing the module (dir, help, "from unreal import *") makes every type first.
-// Where an enum, a struct and a class share a name, the name is the enum's, else the struct's,
-// whichever of them is made first.
+// Where an enum, a struct and a class share a name, the name is the enum's, else the struct's;
+// types reflected from code (in /Script/ packages) keep their names before any type made at run time
+// (user enums and structs, Blueprint classes), whatever is made or named first. A run-time type whose
+// name is taken is not entered into the module: the engine's Warning names both, and scripts reach it
+// by its asset path through unreal.get_blueprint_generated_types.
 
 namespace
 {
@@ -56,14 +59,24 @@ namespace
 		return *Instance;
 	}
 
-	// Enums first, then structs, then classes: the first type of a name owns it.
+	// A type reflected from code, as opposed to one made at run time from an asset.
+	bool IsCodeType(const UObject* Type)
+	{
+		return Type->GetOutermost()->GetName().StartsWith(TEXT("/Script/"));
+	}
+
+	// Code types first, then run-time types; within each, enums, then structs, then classes: the
+	// first type of a name owns it.
 	void RebuildNameOwners()
 	{
 		FPyRegistry& State = Registry();
 		State.NameOwners.clear();
-		for (TObjectIterator<UEnum> It; It; ++It) { State.NameOwners.emplace(PythonizeEnumName(*It).ToStd(), *It); }
-		for (TObjectIterator<UScriptStruct> It; It; ++It) { State.NameOwners.emplace(It->GetName().ToStd(), *It); }
-		for (TObjectIterator<UClass> It; It; ++It) { State.NameOwners.emplace(PythonClassName(*It).ToStd(), *It); }
+		for (const bool bCodeTypes : { true, false })
+		{
+			for (TObjectIterator<UEnum> It; It; ++It) { if (IsCodeType(*It) == bCodeTypes) { State.NameOwners.emplace(PythonizeEnumName(*It).ToStd(), *It); } }
+			for (TObjectIterator<UScriptStruct> It; It; ++It) { if (IsCodeType(*It) == bCodeTypes) { State.NameOwners.emplace(It->GetName().ToStd(), *It); } }
+			for (TObjectIterator<UClass> It; It; ++It) { if (IsCodeType(*It) == bCodeTypes) { State.NameOwners.emplace(PythonClassName(*It).ToStd(), *It); } }
+		}
 		State.bNameOwnersStale = false;
 	}
 
@@ -76,11 +89,20 @@ namespace
 		return Found == State.NameOwners.end() ? nullptr : Found->second;
 	}
 
-	// Enters a type into the module when its reflected type owns the name and no other value has it.
-	void Publish(const FString& Name, const UObject* Owner, PyObject* Type)
+	// Enters a type into the module when its reflected type owns the name and no other value has
+	// it; a type whose name another type owns is left out with the engine's Warning.
+	void Publish(const FString& Name, const UObject* Type, PyObject* PyType)
 	{
 		PyObject* Dict = PyModule_GetDict(Registry().Module);
-		if (FindNameOwner(Name.ToStd()) == Owner && !PyDict_GetItemString(Dict, *Name)) { PyDict_SetItemString(Dict, *Name, Type); }
+		const UObject* Owner = FindNameOwner(Name.ToStd());
+		if (!Owner) { return; }
+		if (Owner != Type)
+		{
+			UE_LOG(LogPython, Warning, TEXT("'%s' and '%s' have the same name (%s) when exposed to Python. Rename one of them using 'ScriptName' meta-data."),
+				Owner ? *Owner->GetPathName() : TEXT(""), *Type->GetPathName(), *Name);
+			return;
+		}
+		if (!PyDict_GetItemString(Dict, *Name)) { PyDict_SetItemString(Dict, *Name, PyType); }
 	}
 
 	// Takes a type out of the module when the module still holds it under that name.
@@ -274,9 +296,59 @@ namespace
 		return Names;
 	}
 
+	// The Python type of a type asset: a user enum or struct, a class, or a Blueprint's generated
+	// class (read through reflection, as this module does not know Blueprints); null when it has none.
+	PyObject* TypeOfAsset(UObject* Asset)
+	{
+		if (UEnum* Enum = Cast<UEnum>(Asset)) { return GetEnumPyType(Enum); }
+		if (UScriptStruct* Struct = Cast<UScriptStruct>(Asset)) { return (PyObject*)GetStructPyType(Struct); }
+		UClass* Class = Cast<UClass>(Asset);
+		const FObjectPropertyBase* Generated = Asset && !Class ? CastField<FObjectPropertyBase>(Asset->GetClass()->FindPropertyByName(TEXT("GeneratedClass"))) : nullptr;
+		if (Generated) { Class = Cast<UClass>(Generated->GetObjectPropertyValue_InContainer(Asset)); }
+		return Class && IsClassComplete(Class) ? (PyObject*)GetClassPyType(Class) : nullptr;
+	}
+
+	// "/Game/Data/E_Kind" names the asset "/Game/Data/E_Kind.E_Kind".
+	FString AssetObjectPath(const FString& Path)
+	{
+		int32 Slash = INDEX_NONE;
+		if (Path.Contains(TEXT(".")) || !Path.FindLastChar('/', Slash)) { return Path; }
+		return Path + TEXT(".") + Path.Mid(Slash + 1);
+	}
+
+	// unreal.get_blueprint_generated_types(paths): the Python types of the type assets at the paths,
+	// given as arguments or as one sequence: the type for one path, a tuple for several, None for
+	// none. A path that loads no type raises ValueError naming it.
+	PyObject* ModuleGetBlueprintGeneratedTypes(PyObject*, PyObject* Args)
+	{
+		PyObject* Only = PyTuple_GET_SIZE(Args) == 1 ? PyTuple_GET_ITEM(Args, 0) : nullptr;
+		FPyRef Paths(Only && !PyUnicode_Check(Only) ? PySequence_Tuple(Only) : Py_NewRef(Args));
+		if (!Paths) { return nullptr; }
+		const Py_ssize_t Count = PyTuple_GET_SIZE(Paths.Get());
+		FPyRef Types(PyTuple_New(Count));
+		if (!Types) { return nullptr; }
+		for (Py_ssize_t Index = 0; Index < Count; ++Index)
+		{
+			const char* Path = PyUnicode_AsUTF8(PyTuple_GET_ITEM(Paths.Get(), Index));
+			if (!Path) { return nullptr; }
+			PyObject* Type = TypeOfAsset(StaticLoadObject(UObject::StaticClass(), nullptr, *AssetObjectPath(Path)));
+			if (!Type)
+			{
+				if (!PyErr_Occurred()) { PyErr_Format(PyExc_ValueError, "get_blueprint_generated_types: '%s' is not the path of a type asset", Path); }
+				return nullptr;
+			}
+			PyTuple_SET_ITEM(Types.Get(), Index, Py_NewRef(Type));
+		}
+		if (Count == 0) { Py_RETURN_NONE; }
+		return Count == 1 ? Py_NewRef(PyTuple_GET_ITEM(Types.Get(), 0)) : Types.Release();
+	}
+
 	PyMethodDef ModuleHooks[] = {
 		{ "__getattr__", (PyCFunction)ModuleGetAttr, METH_O, nullptr },
 		{ "__dir__", (PyCFunction)ModuleDir, METH_NOARGS, nullptr },
+		{ "get_blueprint_generated_types", (PyCFunction)ModuleGetBlueprintGeneratedTypes, METH_VARARGS,
+			"get_blueprint_generated_types(*paths)\n--\n\nThe Python types of the type assets (user enums and structs, Blueprints) at the paths, "
+			"given one by one or as a sequence: a type for one path, a tuple for several." },
 		{ nullptr, nullptr, 0, nullptr },
 	};
 

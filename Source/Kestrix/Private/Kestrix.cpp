@@ -67,7 +67,6 @@ void FKestrixModule::StartupModule()
 	ToolTabs = MakeUnique<FToolTabRegistry>();
 	MenuAnswers = MakeUnique<FMenuItemAnswers>();
 	ToolWindows = MakeUnique<FToolWindowState>();
-	DelayedCalls = MakeUnique<FDelayedCalls>();
 	RegisterExtensions();
 	StartLogCapture();
 }
@@ -77,7 +76,7 @@ void FKestrixModule::ShutdownModule()
 {
 	LogCapture.Reset();
 	UnregisterExtensions();
-	DelayedCalls.Reset();
+	FDelayedCalls::Get().CancelAll();
 	ReleaseToolsDataInstances();
 	ToolWindows.Reset();
 	MenuAnswers.Reset();

@@ -14,13 +14,13 @@ class SWidget;
 class UObject;
 class UWorld;
 class AActor;
+class IAssetEditorInstance;
 struct FAssetData;
 enum class EMapChangeType : uint8;
 class FToolsSettings;
 struct FToolTabRegistry;
 struct FMenuItemAnswers;
 struct FToolWindowState;
-class FDelayedCalls;
 
 // The general log category of the plug-in.
 DECLARE_LOG_CATEGORY_EXTERN(VadadiDO, VeryVerbose, All);
@@ -86,6 +86,12 @@ public:
 	TSharedRef<SDockTab> SpawnPythonToolsTab(const FSpawnTabArgs& Args);
 	// Runs each open tool window's map-change command with the change filled in.
 	void HandleMapChanged(UWorld* World, EMapChangeType MapChangeType);
+	// Diagnostics of the asset editors and of asset lists; nothing binds or calls them.
+	void HandleAssetEditorOpened(UObject* Asset, IAssetEditorInstance* AssetEditor);
+	void HandleAssetEditorClosed(UObject* Asset, IAssetEditorInstance* AssetEditor);
+	// Logs the list, then the maximum texture size of each Texture2D in it, under a slow task.
+	void LogAssetInfo(const TArray<FAssetData>& Assets);
+	void LogAssetInfo(const TArray<FString>& Paths);
 
 	// Registers the hidden nomad tab spawner of the tool file at ToolPath (absolute, or relative to
 	// the Python content folder) once per tool, and reads the file's initial window size and
@@ -118,7 +124,6 @@ public:
 	FToolTabRegistry* GetToolTabs() const { return ToolTabs.Get(); }
 	FMenuItemAnswers* GetMenuAnswers() const { return MenuAnswers.Get(); }
 	FToolWindowState* GetToolWindows() const { return ToolWindows.Get(); }
-	FDelayedCalls* GetDelayedCalls() const { return DelayedCalls.Get(); }
 	FKestrixLogCapture* GetLogCapture() const { return LogCapture.Get(); }
 
 private:
@@ -131,12 +136,11 @@ private:
 	TMap<FString, UMimicData*> ToolsDataInstances;
 	TSharedPtr<FKestrixLogCapture> LogCapture;
 	// The settings, the stores of the tool tabs, the answers that Python gave to the menus, the
-	// recent tabs and the sketch, and the delayed Python calls.
+	// recent tabs and the sketch.
 	TUniquePtr<FToolsSettings> Settings;
 	TUniquePtr<FToolTabRegistry> ToolTabs;
 	TUniquePtr<FMenuItemAnswers> MenuAnswers;
 	TUniquePtr<FToolWindowState> ToolWindows;
-	TUniquePtr<FDelayedCalls> DelayedCalls;
 	// The command list of the main-menu and material-editor menu extensions; no action is mapped.
 	TSharedRef<FUICommandList> PluginCommandList;
 

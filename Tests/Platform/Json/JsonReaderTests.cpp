@@ -1,4 +1,5 @@
 #include "JsonTestHelpers.h"
+#include <limits>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
@@ -128,20 +129,53 @@ TEST(JsonReaderTest, NestingDepthIsBounded)
 	EXPECT_FALSE(ParseObject(FString("{\"k\":" + Objects + "}")).IsValid());
 }
 
-// Numbers read as doubles; one past the double range fails the read like a syntax error.
+// Numbers read as doubles; one past the double range reads, keeps its text and gives no double;
+// one past even the reader's own range fails the read like a syntax error.
 TEST(JsonReaderTest, HugeNumbers)
 {
-	TSharedPtr<FJsonObject> Object = ParseObject(TEXT(R"({"Tiny": 1e-400, "Long": 123456789012345678901234567890, "Max": 1.7976931348623157e308})"));
+	TSharedPtr<FJsonObject> Object = ParseObject(TEXT(R"({"Tiny": 1e-400, "Long": 123456789012345678901234567890, "Max": 1.7976931348623157e308, "Past": -1e400})"));
 	ASSERT_TRUE(Object.IsValid());
 	EXPECT_EQ(Object->GetNumberField(TEXT("Tiny")), 0.0);
 	EXPECT_EQ(Object->GetNumberField(TEXT("Long")), 1.2345678901234568e29);
 	int32 Int32 = 5;
 	EXPECT_FALSE(Object->TryGetNumberField(TEXT("Max"), Int32));
 	EXPECT_EQ(Int32, 5);
+	double Past = 5.0;
+	EXPECT_FALSE(Object->Values[TEXT("Past")]->TryGetNumber(Past));
+	EXPECT_EQ(Past, 5.0);
+	EXPECT_EQ(Object->Values[TEXT("Past")]->Type, EJson::Number);
+	EXPECT_EQ(WriteCondensed(ParseValue(TEXT("[-1e400,1E+400]"))), TEXT("[-1e400,1E+400]"));
 
 	FString Error;
-	EXPECT_FALSE(ParseValue(TEXT("[1e400]"), &Error).IsValid());
-	EXPECT_EQ(Error.ToStd(), "number overflow parsing '1e400' Line: 1 Ch: 6");
+	EXPECT_FALSE(ParseValue(TEXT("[1e99999]"), &Error).IsValid());
+	EXPECT_EQ(Error.ToStd(), "number overflow parsing '1e99999' Line: 1 Ch: 8");
+}
+
+// Integers a double cannot hold read and write digit for digit, over the whole 64-bit ranges,
+// through either reader (the second text holds a number only the slower reader takes).
+TEST(JsonReaderTest, IntegersKeepEveryDigit)
+{
+	const FString Digits = TEXT("[9007199254740993,-9007199254740993,9223372036854775807,-9223372036854775808,18446744073709551615,9007199254740992]");
+	for (const FString& Text : { Digits, Digits.Replace(TEXT("]"), TEXT(",1e400]")) })
+	{
+		TSharedPtr<FJsonValue> Value = ParseValue(Text);
+		ASSERT_TRUE(Value.IsValid()) << Text.ToStd();
+		const TArray<TSharedPtr<FJsonValue>>& Numbers = Value->AsArray();
+		int64 Int64 = 0;
+		uint64 UInt64 = 0;
+		EXPECT_TRUE(Numbers[0]->TryGetNumber(Int64) && Int64 == 9007199254740993);
+		EXPECT_TRUE(Numbers[1]->TryGetNumber(Int64) && Int64 == -9007199254740993);
+		EXPECT_TRUE(Numbers[2]->TryGetNumber(Int64) && Int64 == std::numeric_limits<int64>::max());
+		EXPECT_TRUE(Numbers[3]->TryGetNumber(Int64) && Int64 == std::numeric_limits<int64>::min());
+		EXPECT_FALSE(Numbers[4]->TryGetNumber(Int64)) << "past int64";
+		EXPECT_TRUE(Numbers[4]->TryGetNumber(UInt64) && UInt64 == std::numeric_limits<uint64>::max());
+		EXPECT_FALSE(Numbers[1]->TryGetNumber(UInt64)) << "negative";
+		int32 Int32 = 7;
+		EXPECT_FALSE(Numbers[0]->TryGetNumber(Int32));
+		EXPECT_EQ(Int32, 7);
+		EXPECT_EQ(Numbers[0]->AsNumber(), 9007199254740992.0) << "the nearest double";
+		EXPECT_EQ(WriteCondensed(Value), Text);
+	}
 }
 
 // Values of a read stay usable on their own: kept after the rest of the tree is freed, moved to

@@ -126,6 +126,8 @@ TEST(JsonWriterTest, DirectCallsAndMisuse)
 		{ "unclosed object", [](TJsonWriter<>& W) { W.WriteObjectStart(); } },
 		{ "two roots", [](TJsonWriter<>& W) { W.WriteValue(1); W.WriteValue(2); } },
 		{ "nothing written", [](TJsonWriter<>& W) {} },
+		{ "raw text that is no number", [](TJsonWriter<>& W) { W.WriteArrayStart(); W.WriteRawJSONValue(TEXT("1]")); W.WriteArrayEnd(); } },
+		{ "raw number with a leading zero", [](TJsonWriter<>& W) { W.WriteRawJSONValue(TEXT("01")); } },
 	};
 	for (const FMisuse& Misuse : Misuses)
 	{

@@ -255,7 +255,7 @@ TEST(DataTable, BadInputIsReportedAsProblems)
 		EXPECT_EQ(Table->GetRowNames().Num(), Case.Rows) << Case.Label;
 	}
 	UDataTable* Table = MakeTable(MakeStruct());
-	EXPECT_EQ(Table->CreateTableFromJSONString(TEXT("{\"Name\":\"A\"}")), TArray<FString>({ TEXT("Failed to parse the JSON data: the text is not a JSON array.") }));
+	EXPECT_EQ(Table->CreateTableFromJSONString(TEXT("{\"Name\":\"A\"}")), TArray<FString>({ TEXT("Failed to parse the JSON data. Error: Json text holds no array at its top level.") }));
 	EXPECT_EQ(Table->CreateTableFromJSONString(TEXT("[{\"Name\":\"A\",\"Count\":[1],\"Label\":\"x\",\"Weight\":1}]")), TArray<FString>({ TEXT("Problem reading 'Count' on row 'A' : A JSON value of the wrong kind for type int32.") }));
 }
 

@@ -9,6 +9,9 @@
 #include "MaterialEditorModule.h"
 #include "Interfaces/IMainFrameModule.h"
 #include "Engine/Blueprint.h"
+#include "Engine/Texture2D.h"
+#include "Misc/FeedbackContext.h"
+#include "Subsystems/AssetEditorSubsystem.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "Framework/Commands/InputBindingManager.h"
@@ -41,6 +44,30 @@ namespace
 	{
 		return NewObject<ObjectType>(CreatePackage(PackageName), FName(Name), RF_Public);
 	}
+
+	class FNamedAssetEditor : public IAssetEditorInstance
+	{
+	public:
+		virtual FName GetEditorName() const override { return TEXT("MaterialEditor"); }
+	};
+
+	// Records what slow tasks show, as "start <message>", "<done fraction> <message>" and "end".
+	class FRecordingFeedback : public FFeedbackContext
+	{
+	public:
+		FRecordingFeedback() : Previous(GWarn) { GWarn = this; }
+		virtual ~FRecordingFeedback() override { GWarn = Previous; }
+		virtual void StartSlowTask(const FText& Task, bool bShowCancelButton) override { Steps.Add(TEXT("start ") + Task.ToString()); }
+		virtual void FinalizeSlowTask() override { Steps.Add(TEXT("end")); }
+		virtual void ProgressReported(const float TotalProgressInterp, FText DisplayMessage) override
+		{
+			Steps.Add(FString::Printf(TEXT("%.2f "), TotalProgressInterp) + DisplayMessage.ToString());
+		}
+		TArray<FString> Steps;
+
+	private:
+		FFeedbackContext* Previous;
+	};
 
 	// The pull-down of a menu bar, filled as when the user opens it.
 	FMenuBuilder OpenPullDown(const FMenuBuilder& MenuBar, const TCHAR* Label)
@@ -430,4 +457,33 @@ TEST_F(FEditorHooksTest, AMapChangeRunsTheCommandOfEachOpenToolInRegistrationOrd
 		TEXT("Mimic Tool: Map/Without.json has no OnMapChangedCommand.") }));
 	EXPECT_EQ(FPythonScriptPlugin::GetCommandHistory().Num(), 1);
 	EXPECT_TRUE(Log.Contains(TEXT("LogPython"), ELogVerbosity::Log, TEXT("SaveMap /Game/Maps/Harbour.Harbour")));
+}
+
+// The asset-editor handlers and the asset-list diagnostics are bound to nothing; called directly
+// they only log, the list of assets under a "Running" slow task that steps once per asset.
+TEST_F(FEditorHooksTest, TheAssetEditorHandlersAndTheAssetListDiagnosticsOnlyLog)
+{
+	UBlueprint* Asset = MakeAsset<UBlueprint>(TEXT("/Game/Diag/Rock"), TEXT("Rock"));
+	UTexture2D* Texture = MakeAsset<UTexture2D>(TEXT("/Game/Diag/T_Rock"), TEXT("T_Rock"));
+	Texture->MaxTextureSize = 512;
+	const FAssetData Missing(TEXT("/Game/Diag/T_Gone"), TEXT("/Game/Diag"), TEXT("T_Gone"), TEXT("Texture2D"));
+	FNamedAssetEditor Editor;
+	FRecordingFeedback Feedback;
+	FTestLogCapture Log;
+	Module->HandleAssetEditorOpened(Asset, &Editor);
+	Module->HandleAssetEditorClosed(Asset, &Editor);
+	Module->HandleAssetEditorClosed(nullptr, &Editor);
+	Module->LogAssetInfo(TArray<FAssetData>{ FAssetData(Texture), FAssetData(Asset), Missing, FAssetData(Texture) });
+	Module->LogAssetInfo(TArray<FString>{ TEXT("/Game/Diag") });
+	TArray<FString> Lines;
+	for (const FTestLogCapture::FLine& Line : Log.Lines)
+	{
+		// The failed load of the missing texture has lines of its own.
+		if (Line.Category == TEXT("VadadiDO") || Line.Category == TEXT("LogTemp")) { Lines.Add(Line.Category + TEXT(": ") + Line.Text); }
+	}
+	EXPECT_EQ(Lines, TArray<FString>({ TEXT("VadadiDO: On Asset Open Rock for MaterialEditor"), TEXT("VadadiDO: On Asset Close Rock"),
+		TEXT("VadadiDO: On Asset Close"), TEXT("VadadiDO: On Asset Close"), TEXT("LogTemp:  FKestrixModule::LogAssetInfo TArray<FAssetData>"),
+		TEXT("LogTemp: MaxSize: 512"), TEXT("LogTemp: MaxSize: 512"), TEXT("LogTemp:  FKestrixModule::LogAssetInfo TArray<FString>") }));
+	EXPECT_EQ(Feedback.Steps, TArray<FString>({ TEXT("start Running"), TEXT("0.00 Running"), TEXT("0.25 Running"), TEXT("0.50 Running"), TEXT("0.75 Running"), TEXT("end") }));
+	EXPECT_TRUE(FPythonScriptPlugin::GetCommandHistory().IsEmpty());
 }

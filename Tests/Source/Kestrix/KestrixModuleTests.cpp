@@ -128,6 +128,29 @@ TEST_F(KestrixModuleTest, ShutDownCancelsTheDelayedCallsSoNoneRunsOrIsHeldAfterA
 	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("CancelDelayCall: 0")));
 }
 
+// Scripts may schedule and cancel delayed calls while the module is not loaded: the calls run and
+// are cancelled as usual, and the module stays unloaded.
+TEST_F(KestrixModuleTest, DelayedCallsWorkWithoutLoadingTheModule)
+{
+	TestEditor::Start();
+	ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin")), nullptr);
+	FTestLogCapture Log;
+	FPythonScriptPlugin::ClearCommandHistory();
+	EXPECT_FALSE(UPythonTestLib::DelayCall(TEXT("print('single')"), 1.f).IsValid());
+	EXPECT_TRUE(UPythonTestLib::DelayCall(TEXT("print('repeated')"), 1.f, TEXT("print('finished')"), 2).IsValid());
+	GEditor->GetTimerManager()->Tick(1.f);
+	EXPECT_EQ(FPythonScriptPlugin::GetCommandHistory(), TArray<FString>({ TEXT("print('single')"), TEXT("print('repeated')"), TEXT("print('finished')") }));
+
+	EXPECT_TRUE(UPythonTestLib::CancelDelayCall());
+	EXPECT_EQ(Log.Lines.FilterByPredicate([](const FTestLogCapture::FLine& Line) { return Line.Category == TEXT("VadadiDO"); }).Num(), 2);
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("CancelDelayCall: 2")));
+	EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Log, TEXT("\tafter: 0")));
+	FPythonScriptPlugin::ClearCommandHistory();
+	GEditor->GetTimerManager()->Tick(5.f);
+	EXPECT_TRUE(FPythonScriptPlugin::GetCommandHistory().IsEmpty()) << "the repeated call was cancelled";
+	EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(TEXT("Kestrix")));
+}
+
 TEST_F(KestrixModuleTest, EachStartUpTakesTheIniPathsFromTheProjectFolderOfThatStartUp)
 {
 	FKestrixModule* Module = LoadKestrix();

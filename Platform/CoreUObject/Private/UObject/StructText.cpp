@@ -59,7 +59,9 @@ const TCHAR* UScriptStruct::ImportText(const TCHAR* Buffer, void* Value, UObject
 		if (!Member) { Member = CustomFindProperty(FName(*MemberName)); }
 		if (!Member || Index < 0 || Index >= Member->ArrayDim)
 		{
-			UE_LOG(LogProperty, Warning, TEXT("Importing %s: %s has no member %s"), *StructName, *GetName(), *MemberName);
+			// As the engine does, the other members are still read; the error device hears of it.
+			if (ErrorText) { ErrorText->Logf(TEXT("Importing %s: %s has no member %s"), *StructName, *GetName(), *MemberName); }
+			else { UE_LOG(LogProperty, Warning, TEXT("Importing %s: %s has no member %s"), *StructName, *GetName(), *MemberName); }
 			Cursor = PropertyText::SkipValue(Cursor);
 		}
 		else

@@ -192,9 +192,25 @@ bool DataTableCells::HasNulCharacter(const FString& Text)
 	return FCString::Strlen(*Text) != Text.Len();
 }
 
-FString DataTableCells::ImportCellText(const FString& Text, const FProperty* Property, void* Value)
+namespace
 {
+	// Collects what an import reports, one problem per line, joined by "; ".
+	class FImportProblems : public FOutputDevice
+	{
+	public:
+		virtual void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override
+		{
+			Text += Text.IsEmpty() ? FString(V) : FString(TEXT("; ")) + V;
+		}
+		FString Text;
+	};
+}
+
+FString DataTableCells::ImportCellText(const FString& Text, const FProperty* Property, void* Value, bool* bOutWritten)
+{
+	if (bOutWritten) { *bOutWritten = false; }
 	if (HasNulCharacter(Text)) { return TEXT("The text holds a NUL character."); }
+	if (bOutWritten) { *bOutWritten = true; }
 	// A string or name cell is its text exactly: blanks, quotes and line breaks included.
 	if (const FStrProperty* String = CastField<FStrProperty>(Property))
 	{
@@ -207,40 +223,45 @@ FString DataTableCells::ImportCellText(const FString& Text, const FProperty* Pro
 		return FString();
 	}
 	const bool bText = Property->IsA<FTextProperty>();
-	const TCHAR* End = !bText || FTextProperty::StartsWithTextMacro(*Text) ? Property->ImportText(*Text, Value, PPF_None, nullptr) : nullptr;
+	FImportProblems Problems;
+	const TCHAR* End = !bText || FTextProperty::StartsWithTextMacro(*Text) ? Property->ImportText(*Text, Value, PPF_None, nullptr, &Problems) : nullptr;
 	while (End && (*End == ' ' || *End == '\t')) { ++End; }
-	if (End && *End == 0) { return FString(); }
+	if (End && *End == 0) { return Problems.Text; }
 	// A text cell is its text exactly too, unless the whole text is one of the text macros.
 	if (bText)
 	{
 		*(FText*)Value = FText::FromString(Text);
 		return FString();
 	}
+	if (bOutWritten) { *bOutWritten = false; }
 	return FString::Printf(TEXT("The text '%s' is not a value of type %s."), *Text, *GetFullCPPType(Property));
 }
 
-FString UDataTable::AssignStringToProperty(const FString& InString, const FProperty* Property, uint8* RowData)
+FString UDataTable::AssignStringToProperty(const FString& InString, const FProperty* Property, uint8* RowData, bool* bOutWritten)
 {
 	void* Destination = Property->ContainerPtrToValuePtr<void>(RowData);
 	// A string or name cell is refused only for a NUL character, before anything is written, so
 	// it needs no scratch value.
-	if (CastField<FStrProperty>(Property) || CastField<FNameProperty>(Property)) { return DataTableCells::ImportCellText(InString, Property, Destination); }
+	if (CastField<FStrProperty>(Property) || CastField<FNameProperty>(Property)) { return DataTableCells::ImportCellText(InString, Property, Destination, bOutWritten); }
 	// Other cells are read into a scratch value first, so that a refused text leaves the row as
-	// it was; the scratch value of a small property lives on the stack.
+	// it was (a struct text naming unknown members still sets the ones it knows); the scratch
+	// value of a small property lives on the stack.
 	alignas(RowAlignmentBytes) uint8 InlineScratch[InlineScratchBytes];
 	const bool bInline = Property->GetSize() <= (int32)InlineScratchBytes;
 	uint8* Scratch = bInline ? InlineScratch : (uint8*)::operator new((size_t)Property->GetSize(), RowAlignment);
 	Property->InitializeValue(Scratch);
-	const FString Problem = DataTableCells::ImportCellText(InString, Property, Scratch);
-	if (Problem.IsEmpty()) { Property->CopyCompleteValue(Destination, Scratch); }
+	bool bWritten = false;
+	const FString Problem = DataTableCells::ImportCellText(InString, Property, Scratch, &bWritten);
+	if (bWritten) { Property->CopyCompleteValue(Destination, Scratch); }
+	if (bOutWritten) { *bOutWritten = bWritten; }
 	Property->DestroyValue(Scratch);
 	if (!bInline) { ::operator delete(Scratch, RowAlignment); }
 	return Problem;
 }
 
-FString UDataTable::AssignCellString(const FString& InString, const FProperty* Property, uint8* RowData, const FString& RowName)
+FString UDataTable::AssignCellString(const FString& InString, const FProperty* Property, uint8* RowData, const FString& RowName, bool* bOutWritten)
 {
-	const FString Problem = AssignStringToProperty(InString, Property, RowData);
+	const FString Problem = AssignStringToProperty(InString, Property, RowData, bOutWritten);
 	if (Problem.IsEmpty()) { return Problem; }
 	return FString::Printf(TEXT("Problem assigning string '%s' to property '%s' on row '%s' : %s"), *InString, *GetPropertyDisplayName(Property), *RowName, *Problem);
 }

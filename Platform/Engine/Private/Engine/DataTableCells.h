@@ -13,5 +13,7 @@ namespace DataTableCells
 	bool HasNulCharacter(const FString& Text);
 	// Reads the text into the value of the property; the problem, empty when the text was read entirely.
 	// String, name and text cells take the text exactly as it is (a text cell unless the whole text is one text macro).
-	FString ImportCellText(const FString& Text, const FProperty* Property, void* Value);
+	// A struct text naming members the struct lacks sets the members it knows, as the engine's import
+	// does, and is still a problem naming the others; bOutWritten tells that the value holds the import.
+	FString ImportCellText(const FString& Text, const FProperty* Property, void* Value, bool* bOutWritten = nullptr);
 }

@@ -31,17 +31,20 @@ namespace
 		return std::strtod(Digits, nullptr);
 	}
 
-	double NumberOf(const FNumericProperty* Numeric, const void* Value)
+	// Integers exactly, whatever their size; floats as the shortest decimal that reads back.
+	TSharedPtr<FJsonValue> NumberValue(const FNumericProperty* Numeric, const void* Value)
 	{
-		if (const FFloatProperty* Float = CastField<FFloatProperty>(Numeric)) { return FloatAsDouble(Float->GetPropertyValue(Value)); }
-		return Numeric->IsFloatingPoint() ? Numeric->GetFloatingPointPropertyValue(Value) : (double)Numeric->GetSignedIntPropertyValue(Value);
+		if (const FFloatProperty* Float = CastField<FFloatProperty>(Numeric)) { return MakeShared<FJsonValueNumber>(FloatAsDouble(Float->GetPropertyValue(Value))); }
+		if (Numeric->IsFloatingPoint()) { return MakeShared<FJsonValueNumber>(Numeric->GetFloatingPointPropertyValue(Value)); }
+		if (Numeric->CanHoldSignedValue(-1)) { return UE::Json::MakeIntegerValue((int64)Numeric->GetSignedIntPropertyValue(Value)); }
+		return UE::Json::MakeIntegerValue((uint64)Numeric->GetUnsignedIntPropertyValue(Value));
 	}
 
 	TSharedPtr<FJsonValue> WriteValue(const FProperty* Property, const void* Value)
 	{
 		if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property); Numeric && !Numeric->IsEnum())
 		{
-			return MakeShared<FJsonValueNumber>(NumberOf(Numeric, Value));
+			return NumberValue(Numeric, Value);
 		}
 		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property)) { return MakeShared<FJsonValueBoolean>(Bool->GetPropertyValue(Value)); }
 		TArray<TSharedPtr<FJsonValue>> Elements;
@@ -82,26 +85,44 @@ namespace
 		uint8* Data;
 	};
 
-	// Whether the number is one of the property's values: a whole number within an integer type's
-	// range, or a number within a float's range.
-	bool NumberFits(const FNumericProperty* Numeric, double Number)
+	// Names the number as the text gave it when it was kept as its digits, else by its double.
+	FString NumberDoesNotFit(const FNumericProperty* Numeric, const FJsonValue& Json, double Number)
 	{
-		if (Numeric->IsFloatingPoint()) { return !CastField<FFloatProperty>(Numeric) || !std::isfinite(Number) || std::fabs(Number) < 0x1.ffffffp127; }
-		if (!std::isfinite(Number) || Number != std::trunc(Number)) { return false; }
-		if (Number >= 0x1p63) { return Number < 0x1p64 && Numeric->CanHoldUnsignedValue((uint64)Number); }
-		return Number >= -0x1p63 && Numeric->CanHoldSignedValue((int64)Number);
+		if (const FJsonValueNumberString* Digits = dynamic_cast<const FJsonValueNumberString*>(&Json))
+		{
+			return FString::Printf(TEXT("The number %s does not fit type %s."), *Digits->AsString(), *Numeric->GetCPPType());
+		}
+		return FString::Printf(TEXT("The number %.17g does not fit type %s."), Number, *Numeric->GetCPPType());
 	}
 
-	FString WriteNumber(const FNumericProperty* Numeric, double Number, void* Value)
+	// A float within its type's range (a double takes any finite number).
+	FString WriteFloatingPoint(const FNumericProperty* Numeric, const FJsonValue& Json, void* Value)
 	{
-		if (!NumberFits(Numeric, Number)) { return FString::Printf(TEXT("The number %.17g does not fit type %s."), Number, *Numeric->GetCPPType()); }
-		if (Numeric->IsFloatingPoint()) { Numeric->SetFloatingPointPropertyValue(Value, Number); }
-		else if (Number >= 0x1p63) { Numeric->SetIntPropertyValue(Value, (uint64)Number); }
-		else { Numeric->SetIntPropertyValue(Value, (int64)Number); }
+		double Number = 0.0;
+		if (!Json.TryGetNumber(Number) || (CastField<FFloatProperty>(Numeric) && std::fabs(Number) >= 0x1.ffffffp127)) { return NumberDoesNotFit(Numeric, Json, Number); }
+		Numeric->SetFloatingPointPropertyValue(Value, Number);
 		return FString();
 	}
 
-	FString ReadValue(const FProperty* Property, const FJsonValue& Json, void* Value);
+	// A whole number within the integer type's range, read digit for digit.
+	FString WriteInteger(const FNumericProperty* Numeric, const FJsonValue& Json, void* Value)
+	{
+		double Number = 0.0;
+		int64 Signed = 0;
+		uint64 Unsigned = 0;
+		if (!Json.TryGetNumber(Number) || Number != std::trunc(Number)) { return NumberDoesNotFit(Numeric, Json, Number); }
+		if (Json.TryGetNumber(Signed) && Numeric->CanHoldSignedValue(Signed)) { Numeric->SetIntPropertyValue(Value, Signed); }
+		else if (Json.TryGetNumber(Unsigned) && Numeric->CanHoldUnsignedValue(Unsigned)) { Numeric->SetIntPropertyValue(Value, Unsigned); }
+		else { return NumberDoesNotFit(Numeric, Json, Number); }
+		return FString();
+	}
+
+	FString WriteNumber(const FNumericProperty* Numeric, const FJsonValue& Json, void* Value)
+	{
+		return Numeric->IsFloatingPoint() ? WriteFloatingPoint(Numeric, Json, Value) : WriteInteger(Numeric, Json, Value);
+	}
+
+	FString ReadValue(const FProperty* Property, const FJsonValue& Json, void* Value, bool* bOutWritten = nullptr);
 
 	FString ReadElements(const FProperty* Property, const FJsonValue& Json, void* Value)
 	{
@@ -149,7 +170,9 @@ namespace
 		return FString();
 	}
 
-	FString ReadValue(const FProperty* Property, const FJsonValue& Json, void* Value)
+	// The problem of reading the JSON value into the property's value; bOutWritten is set for a
+	// cell text whose import wrote the value despite a problem (a struct naming unknown members).
+	FString ReadValue(const FProperty* Property, const FJsonValue& Json, void* Value, bool* bOutWritten)
 	{
 		if (CastField<FArrayProperty>(Property) || CastField<FSetProperty>(Property)) { return ReadElements(Property, Json, Value); }
 		if (const FMapProperty* Map = CastField<FMapProperty>(Property)) { return ReadMap(Map, Json, Value); }
@@ -162,20 +185,16 @@ namespace
 				return FString();
 			}
 		}
-		double Number = 0.0;
-		if (Json.Type == EJson::Number && Json.TryGetNumber(Number))
+		if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property); Json.Type == EJson::Number && Numeric && !Numeric->IsEnum())
 		{
-			if (const FNumericProperty* Numeric = CastField<FNumericProperty>(Property); Numeric && !Numeric->IsEnum())
-			{
-				return WriteNumber(Numeric, Number, Value);
-			}
+			return WriteNumber(Numeric, Json, Value);
 		}
 		FString Text;
 		if (Json.Type == EJson::Array || Json.Type == EJson::Object || Json.IsNull() || !Json.TryGetString(Text))
 		{
 			return FString::Printf(TEXT("A JSON value of the wrong kind for type %s."), *GetFullCPPType(Property));
 		}
-		return DataTableCells::ImportCellText(Text, Property, Value);
+		return DataTableCells::ImportCellText(Text, Property, Value, bOutWritten);
 	}
 }
 
@@ -204,9 +223,10 @@ TArray<FString> UDataTable::CreateTableFromJSONString(const FString& InString)
 		return Problems;
 	}
 	TArray<TSharedPtr<FJsonValue>> Rows;
-	if (!FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(InString), Rows))
+	const TSharedRef<TJsonReader<TCHAR>> Reader = TJsonReaderFactory<>::Create(InString);
+	if (!FJsonSerializer::Deserialize(Reader, Rows))
 	{
-		Problems.Add(TEXT("Failed to parse the JSON data: the text is not a JSON array."));
+		Problems.Add(FString::Printf(TEXT("Failed to parse the JSON data. Error: %s"), *Reader->GetErrorMessage()));
 		return Problems;
 	}
 	ReplaceAllRows();
@@ -236,9 +256,10 @@ TArray<FString> UDataTable::CreateTableFromJSONString(const FString& InString)
 				continue;
 			}
 			FScratchValue Scratch(Property);
-			const FString Problem = ReadValue(Property, *Value, Scratch.Data);
-			if (Problem.IsEmpty()) { Property->CopyCompleteValue(Property->ContainerPtrToValuePtr<void>(Row), Scratch.Data); }
-			else { Problems.Add(FString::Printf(TEXT("Problem reading '%s' on row '%s' : %s"), *GetPropertyDisplayName(Property), *Name, *Problem)); }
+			bool bWritten = false;
+			const FString Problem = ReadValue(Property, *Value, Scratch.Data, &bWritten);
+			if (Problem.IsEmpty() || bWritten) { Property->CopyCompleteValue(Property->ContainerPtrToValuePtr<void>(Row), Scratch.Data); }
+			if (!Problem.IsEmpty()) { Problems.Add(FString::Printf(TEXT("Problem reading '%s' on row '%s' : %s"), *GetPropertyDisplayName(Property), *Name, *Problem)); }
 		}
 	}
 	FreeSpareRows();

@@ -80,9 +80,11 @@ public:
 	static FString GetPropertyDisplayName(const FProperty* Property);
 	static FString GetPropertyValueAsString(const FProperty* Property, const uint8* RowData);
 	// Reads a cell's text into the member; the problem, empty when the text was read entirely.
-	static FString AssignStringToProperty(const FString& InString, const FProperty* Property, uint8* RowData);
+	// bOutWritten tells whether the member now holds the text's import, which a struct text naming
+	// members the struct lacks also gives (with its problem); a refused text leaves the member as it was.
+	static FString AssignStringToProperty(const FString& InString, const FProperty* Property, uint8* RowData, bool* bOutWritten = nullptr);
 	// The same for a cell of the named row; the problem as the CSV import reports it.
-	static FString AssignCellString(const FString& InString, const FProperty* Property, uint8* RowData, const FString& RowName);
+	static FString AssignCellString(const FString& InString, const FProperty* Property, uint8* RowData, const FString& RowName, bool* bOutWritten = nullptr);
 
 	// The stable identity of a member across rebuilds of the row struct.
 	typedef TFunction<FString(const FProperty*)> FMemberKeyFunc;

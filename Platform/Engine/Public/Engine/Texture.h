@@ -154,6 +154,10 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Texture")
 	TEnumAsByte<TextureFilter> Filter = TF_Default;
 
+	/** The largest side the texture is built at; 0 means the format's own limit. */
+	UPROPERTY(EditAnywhere, Category = "Compression", meta = (DisplayName = "Maximum Texture Size", ClampMin = "0"))
+	int32 MaxTextureSize = 0;
+
 	/** The pixels the asset was made from. */
 	UPROPERTY()
 	FTextureSource Source;

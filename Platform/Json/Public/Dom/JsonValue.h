@@ -24,6 +24,11 @@ class FJsonObject;
 //   integer, halves away from zero (2.5 -> 3, -2.5 -> -3); the rounded value must lie within
 //   the target type's range. Otherwise the read fails and the output is left untouched.
 // A float read narrows the double to float; values past the float range become infinities.
+//
+// Numbers a double cannot hold exactly (integers beyond 2^53 in magnitude, numbers beyond the
+// double range such as 1e400) are kept as their text in an FJsonValueNumberString: integer reads
+// take its digits exactly, a double read fails for a number beyond the double range, and the
+// writer writes the text back unchanged.
 class JSON_API FJsonValue
 {
 public:
@@ -32,15 +37,15 @@ public:
 	EJson Type = EJson::None;
 
 	virtual bool TryGetNumber(double& OutNumber) const { return false; }
-	bool TryGetNumber(float& OutNumber) const;
-	bool TryGetNumber(int8& OutNumber) const;
-	bool TryGetNumber(int16& OutNumber) const;
-	bool TryGetNumber(int32& OutNumber) const;
-	bool TryGetNumber(int64& OutNumber) const;
-	bool TryGetNumber(uint8& OutNumber) const;
-	bool TryGetNumber(uint16& OutNumber) const;
-	bool TryGetNumber(uint32& OutNumber) const;
-	bool TryGetNumber(uint64& OutNumber) const;
+	virtual bool TryGetNumber(float& OutNumber) const;
+	virtual bool TryGetNumber(int8& OutNumber) const;
+	virtual bool TryGetNumber(int16& OutNumber) const;
+	virtual bool TryGetNumber(int32& OutNumber) const;
+	virtual bool TryGetNumber(int64& OutNumber) const;
+	virtual bool TryGetNumber(uint8& OutNumber) const;
+	virtual bool TryGetNumber(uint16& OutNumber) const;
+	virtual bool TryGetNumber(uint32& OutNumber) const;
+	virtual bool TryGetNumber(uint64& OutNumber) const;
 	virtual bool TryGetString(FString& OutString) const { return false; }
 	virtual bool TryGetBool(bool& OutBool) const { return false; }
 	virtual bool TryGetArray(const TArray<TSharedPtr<FJsonValue>>*& OutArray) const { return false; }
@@ -95,6 +100,40 @@ public:
 protected:
 	double Value;
 };
+
+// A number kept as its JSON text, so that no digit is lost (see above).
+class JSON_API FJsonValueNumberString : public FJsonValue
+{
+public:
+	explicit FJsonValueNumberString(const FString& InString) : Value(InString) { Type = EJson::Number; }
+
+	virtual bool TryGetNumber(double& OutNumber) const override;
+	virtual bool TryGetNumber(int8& OutNumber) const override;
+	virtual bool TryGetNumber(int16& OutNumber) const override;
+	virtual bool TryGetNumber(int32& OutNumber) const override;
+	virtual bool TryGetNumber(int64& OutNumber) const override;
+	virtual bool TryGetNumber(uint8& OutNumber) const override;
+	virtual bool TryGetNumber(uint16& OutNumber) const override;
+	virtual bool TryGetNumber(uint32& OutNumber) const override;
+	virtual bool TryGetNumber(uint64& OutNumber) const override;
+	using FJsonValue::TryGetNumber;
+	virtual bool TryGetString(FString& OutString) const override { OutString = Value; return true; }
+	virtual bool TryGetBool(bool& OutBool) const override;
+	virtual FString GetType() const override { return TEXT("NumberString"); }
+
+protected:
+	FString Value;
+};
+
+namespace UE::Json
+{
+	// Whether a double holds the integer exactly: its magnitude is at most 2^53.
+	JSON_API bool IsExactDoubleInteger(int64 Number);
+	JSON_API bool IsExactDoubleInteger(uint64 Number);
+	// The value of an integer: a plain number when a double holds it exactly, else its digits.
+	JSON_API TSharedRef<FJsonValue> MakeIntegerValue(int64 Number);
+	JSON_API TSharedRef<FJsonValue> MakeIntegerValue(uint64 Number);
+}
 
 class JSON_API FJsonValueBoolean : public FJsonValue
 {

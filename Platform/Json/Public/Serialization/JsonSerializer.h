@@ -100,6 +100,13 @@ private:
 			Identifier ? Writer.WriteValue(*Identifier, Value.AsString()) : Writer.WriteValue(Value.AsString());
 			return true;
 		case EJson::Number:
+			// A number kept as its text is written digit for digit.
+			if (const FJsonValueNumberString* NumberText = dynamic_cast<const FJsonValueNumberString*>(&Value))
+			{
+				const FString Text = NumberText->AsString();
+				Identifier ? Writer.WriteRawJSONValue(*Identifier, Text) : Writer.WriteRawJSONValue(Text);
+				return true;
+			}
 			Identifier ? Writer.WriteValue(*Identifier, Value.AsNumber()) : Writer.WriteValue(Value.AsNumber());
 			return true;
 		case EJson::Boolean:

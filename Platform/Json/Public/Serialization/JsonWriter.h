@@ -12,6 +12,8 @@ namespace UE::Json::Private
 	JSON_API FString FormatNumber(double Value);
 	// Appends the string in double quotes, escaping quote, backslash and control characters.
 	JSON_API void AppendQuoted(FString& Stream, const FString& Value);
+	// Whether the text is a number as JSON spells it.
+	JSON_API bool IsNumberText(const FString& Text);
 	// Reports a writer used out of order (a member outside an object, an unbalanced end ...).
 	JSON_API void ReportMisuse(const TCHAR* What);
 }
@@ -40,6 +42,9 @@ public:
 	template <class ValueType>
 	void WriteValue(const ValueType& Value) { if (BeginElement()) { WriteValueOnly(Value); } }
 	void WriteValue(const TCHAR* Value) { if (BeginElement()) { WriteValueOnly(FString(Value)); } }
+	// Writes a number given as its JSON text, digit for digit; any other text is a misuse.
+	void WriteRawJSONValue(const FString& Identifier, const FString& NumberText) { if (BeginMember(Identifier)) { WriteNumberText(NumberText); } }
+	void WriteRawJSONValue(const FString& NumberText) { if (BeginElement()) { WriteNumberText(NumberText); } }
 	void WriteNull(const FString& Identifier) { if (BeginMember(Identifier)) { PrintPolicy::WriteString(Buffer, TEXT("null")); } }
 	void WriteNull() { if (BeginElement()) { PrintPolicy::WriteString(Buffer, TEXT("null")); } }
 
@@ -65,6 +70,12 @@ private:
 	void WriteValueOnly(uint64 Value) { PrintPolicy::WriteString(Buffer, FString(std::to_string(Value))); }
 	void WriteValueOnly(float Value) { PrintPolicy::WriteString(Buffer, UE::Json::Private::FormatNumber(Value)); }
 	void WriteValueOnly(double Value) { PrintPolicy::WriteString(Buffer, UE::Json::Private::FormatNumber(Value)); }
+
+	void WriteNumberText(const FString& NumberText)
+	{
+		if (UE::Json::Private::IsNumberText(NumberText)) { PrintPolicy::WriteString(Buffer, NumberText); }
+		else { Misuse(TEXT("a raw value that is not a JSON number")); }
+	}
 
 	bool Misuse(const TCHAR* What)
 	{

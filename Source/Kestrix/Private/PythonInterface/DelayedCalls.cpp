@@ -1,5 +1,4 @@
 #include "PythonInterface/DelayedCalls.h"
-#include "Kestrix.h"
 #include "PythonCommandText.h"
 #include "Editor.h"
 #include "TimerManager.h"
@@ -22,8 +21,7 @@ namespace
 	}
 
 	// The timer callback of a delayed call, holding its own copies of the texts: runs the command,
-	// counts a repeated call's run with the loaded module, then runs the OnFinished command. Does
-	// nothing for an empty command.
+	// counts a repeated call's run, then runs the OnFinished command. Does nothing for an empty command.
 	void OnDelayCallTimer(FString PythonCmd, FString OnFinishedCmd, FGuid Guid, bool bRepeat)
 	{
 		if (PythonCmd.IsEmpty())
@@ -31,11 +29,9 @@ namespace
 			return;
 		}
 		RunPythonCommand(PythonCmd);
-		FKestrixModule* Module = FKestrixModule::Get();
-		FDelayedCalls* DelayedCalls = Module ? Module->GetDelayedCalls() : nullptr;
-		if (bRepeat && DelayedCalls)
+		if (bRepeat)
 		{
-			DelayedCalls->CountRepeatedRun(Guid);
+			FDelayedCalls::Get().CountRepeatedRun(Guid);
 		}
 		if (!OnFinishedCmd.IsEmpty())
 		{
@@ -44,9 +40,10 @@ namespace
 	}
 }
 
-FDelayedCalls::~FDelayedCalls()
+FDelayedCalls& FDelayedCalls::Get()
 {
-	CancelAll();
+	static FDelayedCalls Calls;
+	return Calls;
 }
 
 FGuid FDelayedCalls::Schedule(const FString& PythonCmd, float DelaySeconds, const FString& OnFinishedCmd, int32 RepeatCount)

@@ -14,14 +14,18 @@ struct FDelayedCall
 // The Python commands the module runs later or repeatedly on the editor's timer, one record per
 // call. Every single-shot call is kept under the zero GUID, replacing the previous single-shot
 // call's record (whose timer still runs once); a repeated call under its own GUID until its last run
-// or a cancel. The module owns it, and its shut-down cancels every call still held.
+// or a cancel. There is one record in the process, empty when the plug-in's library loads: scripts
+// schedule and cancel calls whether the module is loaded or not, and the module's shut-down cancels
+// every call still held so that no timer runs after it. Leaving the process only forgets the calls.
 class FDelayedCalls
 {
 public:
 	FDelayedCalls() = default;
 	FDelayedCalls(const FDelayedCalls&) = delete;
 	FDelayedCalls& operator=(const FDelayedCalls&) = delete;
-	~FDelayedCalls();
+
+	// The process's record.
+	static FDelayedCalls& Get();
 
 	// Sets the timer that runs PythonCmd after DelaySeconds (above 0), then OnFinishedCmd, RepeatCount
 	// times when it is above 1; the repeated call's new GUID, else the zero GUID.

@@ -31,18 +31,8 @@ int32 LandscapeImportSize::StaticLightingLOD(int64 VertexCount)
 	return (CeilLog2 + 1) / 2;
 }
 
-bool LandscapeImportSize::VertexCountPerSide(int32 SectionSize, int32 SectionsPerComponent, int32 ComponentCount, int32& OutVertexCount)
+int32 LandscapeImportSize::VertexCountPerSide(int32 SectionSize, int32 SectionsPerComponent, int32 ComponentCount)
 {
-	if (SectionSize < 0 || SectionsPerComponent < 0 || ComponentCount < 0)
-	{
-		return false;
-	}
-	// Each factor is below 2^31, so the product of the first two fits and the third is checked by division.
-	const int64 ComponentSize = (int64)SectionSize * SectionsPerComponent;
-	if (ComponentSize != 0 && ComponentCount > (MAX_int32 - 1) / ComponentSize)
-	{
-		return false;
-	}
-	OutVertexCount = (int32)(ComponentSize * ComponentCount + 1);
-	return true;
+	// Unsigned arithmetic wraps without undefined behaviour; the cast back gives the two's complement value.
+	return (int32)((uint32)SectionSize * (uint32)SectionsPerComponent * (uint32)ComponentCount + 1u);
 }

@@ -22,7 +22,7 @@ namespace LandscapeImportSize
 	bool Make(int32 SectionSize, int32 SectionsPerComponent, int32 ComponentCountX, int32 ComponentCountY, FLandscapeImportSize& OutSize, FString& OutReason);
 	// (CeilLog2(VertexCount / 4194304 + 1) + 1) / 2: one level more for every factor of four beyond 2048 squared.
 	int32 StaticLightingLOD(int64 VertexCount);
-	// SectionSize times SectionsPerComponent times ComponentCount plus 1; false for a negative
-	// value or a count beyond 32 bits.
-	bool VertexCountPerSide(int32 SectionSize, int32 SectionsPerComponent, int32 ComponentCount, int32& OutVertexCount);
+	// SectionSize times SectionsPerComponent times ComponentCount plus 1, in 32-bit arithmetic that
+	// wraps around as two's complement, unchecked, as scripts are promised.
+	int32 VertexCountPerSide(int32 SectionSize, int32 SectionsPerComponent, int32 ComponentCount);
 }

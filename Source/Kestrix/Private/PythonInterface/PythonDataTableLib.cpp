@@ -16,15 +16,18 @@ namespace
 	}
 
 	// Writes the one cell in place, so that no other cell goes through text. A value the cell's
-	// property cannot read in full changes nothing and is the problem returned; a written value
-	// dirties the table's package, as the row edits do.
+	// property refuses changes nothing and is the problem returned; a written value dirties the
+	// table's package, as the row edits do.
 	FString WriteCell(UDataTable* DataTable, int32 RowIndex, int32 ColumnIndex, const FString& ValueAsString)
 	{
 		const FProperty* Column = DataTable->GetTablePropertyArray()[ColumnIndex];
 		const FName RowName = DataTable->GetRowNames()[RowIndex];
 		uint8* Scratch = DataTable->AllocateRow();
-		const FString Problem = UDataTable::AssignCellString(ValueAsString, Column, Scratch, RowName.ToString());
-		if (Problem.IsEmpty())
+		// A struct text naming members the struct lacks still sets the ones it knows, as the
+		// engine's import does, and is a problem all the same.
+		bool bWritten = false;
+		const FString Problem = UDataTable::AssignCellString(ValueAsString, Column, Scratch, RowName.ToString(), &bWritten);
+		if (bWritten)
 		{
 			DataTable->Modify();
 			Column->CopyCompleteValue_InContainer(DataTable->FindRowUnchecked(RowName), Scratch);

@@ -24,6 +24,12 @@ namespace
 	// West (-X), North (-Y), in source sizes.
 	const FIntPoint AdjacentDirectionSteps[] = { FIntPoint(1, 0), FIntPoint(0, 1), FIntPoint(-1, 0), FIntPoint(0, -1) };
 
+	// The step of a direction code; any other code is no step, so the proxy is centred on its source.
+	FIntPoint AdjacentDirectionStep(int32 Direction)
+	{
+		return Direction >= 0 && Direction < (int32)UE_ARRAY_COUNT(AdjacentDirectionSteps) ? AdjacentDirectionSteps[Direction] : FIntPoint(0, 0);
+	}
+
 	// The flat import data of a new landscape actor: every height 32768 and no paint layers, under the zero GUID.
 	struct FFlatImportData
 	{
@@ -122,14 +128,8 @@ namespace
 
 void UPythonLandscapeLib::CalLandscapeSize(int32 SectionSize, int32 SectionsPerComponent, int32 ComponentCountX, int32 ComponentCountY, int32& OutSizeX, int32& OutSizeY)
 {
-	if (!LandscapeImportSize::VertexCountPerSide(SectionSize, SectionsPerComponent, ComponentCountX, OutSizeX)
-		|| !LandscapeImportSize::VertexCountPerSide(SectionSize, SectionsPerComponent, ComponentCountY, OutSizeY))
-	{
-		UE_LOG(VadadiDO, Warning, TEXT("CalLandscapeSize: %d, %d, %d, %d give no size: every value must be 0 or more and each side at most %d vertices."),
-			SectionSize, SectionsPerComponent, ComponentCountX, ComponentCountY, MAX_int32);
-		OutSizeX = 0;
-		OutSizeY = 0;
-	}
+	OutSizeX = LandscapeImportSize::VertexCountPerSide(SectionSize, SectionsPerComponent, ComponentCountX);
+	OutSizeY = LandscapeImportSize::VertexCountPerSide(SectionSize, SectionsPerComponent, ComponentCountY);
 }
 
 ALandscape* UPythonLandscapeLib::CreateLandscape(const FTransform& LandscapeTransform, const int32& SectionSize, const int32& SectionsPerComponent, const int32& ComponentCountX, const int32& ComponentCountY)
@@ -237,11 +237,6 @@ ALandscapeStreamingProxy* UPythonLandscapeLib::AddAdjacentLandscapeProxy(UWorld*
 		return nullptr;
 	}
 	if (!IsArgumentSet(WorldIn, TEXT("AddAdjacentLandscapeProxy"), TEXT("WorldIn"))) { return nullptr; }
-	if (Direction < 0 || Direction >= (int32)UE_ARRAY_COUNT(AdjacentDirectionSteps))
-	{
-		UE_LOG(VadadiDO, Warning, TEXT("AddAdjacentLandscapeProxy: Direction %d is not 0 (East), 1 (South), 2 (West) or 3 (North)."), Direction);
-		return nullptr;
-	}
 	const FBox SourceBox = SourceLandscape->GetComponentsBoundingBox(true);
 	const FVector Scale = SourceLandscape->GetRootComponent() ? SourceLandscape->GetRootComponent()->GetComponentScale() : FVector(1.0);
 	const FIntRect Rect = SourceLandscape->GetBoundingRect();
@@ -270,7 +265,7 @@ ALandscapeStreamingProxy* UPythonLandscapeLib::AddAdjacentLandscapeProxy(UWorld*
 
 	const FBox ProxyBox = Proxy->GetComponentsBoundingBox(true);
 	FVector Offset = SourceBox.GetCenter() - ProxyBox.GetCenter();
-	const FIntPoint& Step = AdjacentDirectionSteps[Direction];
+	const FIntPoint Step = AdjacentDirectionStep(Direction);
 	Offset.X += Step.X * SizeX * Scale.X;
 	Offset.Y += Step.Y * SizeY * Scale.Y;
 	const FIntPoint LandscapeOffset(Truncate(Offset.X) + WorldIn->OriginLocation.X, Truncate(Offset.Y) + WorldIn->OriginLocation.Y);

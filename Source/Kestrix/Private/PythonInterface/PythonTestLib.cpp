@@ -9,15 +9,10 @@
 
 namespace
 {
-	// The module that owns the delayed calls and the log capture, loaded when it is not yet.
-	FKestrixModule* LoadKestrixModule()
-	{
-		return FModuleManager::LoadModulePtr<FKestrixModule>(TEXT("Kestrix"));
-	}
-
+	// The log capture of the module, which is loaded when it is not yet.
 	FKestrixLogCapture* FindLogCapture()
 	{
-		FKestrixModule* Module = LoadKestrixModule();
+		FKestrixModule* Module = FModuleManager::LoadModulePtr<FKestrixModule>(TEXT("Kestrix"));
 		return Module ? Module->GetLogCapture() : nullptr;
 	}
 }
@@ -36,18 +31,12 @@ FGuid UPythonTestLib::DelayCall(const FString& PythonCmd, float DelaySeconds, co
 		return FGuid();
 	}
 
-	FKestrixModule* Module = LoadKestrixModule();
-	return Module ? Module->GetDelayedCalls()->Schedule(PythonCmd, DelaySeconds, OnFinishedCmd, RepeatCount) : FGuid();
+	return FDelayedCalls::Get().Schedule(PythonCmd, DelaySeconds, OnFinishedCmd, RepeatCount);
 }
 
 bool UPythonTestLib::CancelDelayCall()
 {
-	FKestrixModule* Module = LoadKestrixModule();
-	if (!Module)
-	{
-		return false;
-	}
-	FDelayedCalls& DelayedCalls = *Module->GetDelayedCalls();
+	FDelayedCalls& DelayedCalls = FDelayedCalls::Get();
 	UE_LOG(VadadiDO, Log, TEXT("CancelDelayCall: %d"), DelayedCalls.Num());
 	const int32 ClearedCount = DelayedCalls.CancelAll();
 	UE_LOG(VadadiDO, Log, TEXT("\tafter: %d"), DelayedCalls.Num());

@@ -64,16 +64,12 @@ namespace
 		}
 	}
 
-	// Whether the buffer can become a texture; warns for a size below 1 pixel, a channel count outside 1..4 and a
-	// length that is not width times height times channels. Width times height always fits 64
+	// Whether the buffer can become a texture: a size below 1 pixel is refused without a message; warns
+	// for a channel count outside 1..4 and a length that is not width times height times channels. Width times height always fits 64
 	// bits; it is multiplied by the channels only when it can still match an array's length.
 	bool CheckRawData(const TArray<uint8>& RawData, int32 Width, int32 Height, int32 ChannelNum)
 	{
-		if (Width < 1 || Height < 1)
-		{
-			UE_LOG(VadadiDO, Warning, TEXT("Width(%d) and Height(%d) should be at least 1."), Width, Height);
-			return false;
-		}
+		if (Width < 1 || Height < 1) { return false; }
 		if (ChannelNum < 1 || ChannelNum > 4)
 		{
 			UE_LOG(VadadiDO, Warning, TEXT("ChannelNum(%d) should be 1, 2, 3 or 4."), ChannelNum);

@@ -300,7 +300,7 @@ TEST(LoadToolJsonTest, ToolFileFailures)
 		{ Folder.Write("Binary.json", Binary), TEXT("Deserialize File %s failed, check: '\\' "), 2 },
 		{ Folder.Write("BadUtf8.json", "{ \"A\": \"\xC3\x28\" }"), TEXT("Deserialize File %s failed, check: '\\' "), 2 },
 		{ Folder.Write("Deep.json", std::string(200000, '[')), TEXT("Deserialize File %s failed, check: '\\' "), 2 },
-		{ Folder.Write("HugeNumber.json", "{ \"A\": 1e999 }"), TEXT("Deserialize File %s failed, check: '\\' "), 2 },
+		{ Folder.Write("HugeNumber.json", "{ \"A\": 1e99999 }"), TEXT("Deserialize File %s failed, check: '\\' "), 2 },
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -38,20 +38,17 @@ TEST(LandscapeImportSize, SizesAndStaticLightingLOD)
 	EXPECT_EQ(FIntPoint(SizeX, SizeY), FIntPoint(505, 505));
 	UPythonLandscapeLib::CalLandscapeSize(127, 2, 4, 2, SizeX, SizeY);
 	EXPECT_EQ(FIntPoint(SizeX, SizeY), FIntPoint(1017, 509));
-	// Negative values and sides past 32 bits give no size, with a Warning naming the values.
-	struct FBadCase { int32 SectionSize; int32 Sections; int32 CountX; int32 CountY; };
-	const FBadCase BadCases[] = { { 255, 2, 1 << 23, 1 }, { 63, 1, 8, -1 }, { -63, 1, 8, 8 }, { 63, -1, 8, 8 }, { MAX_int32, MAX_int32, 1, 1 } };
-	for (const FBadCase& Case : BadCases)
+	// Unchecked 32-bit arithmetic that wraps as two's complement, with no message.
+	struct FWrapCase { int32 SectionSize; int32 Sections; int32 CountX; int32 CountY; FIntPoint Size; };
+	const FWrapCase WrapCases[] = { { -63, 1, 8, 8, FIntPoint(-503, -503) }, { 255, 2, 1 << 23, -1, FIntPoint((int32)(255u * 2u * (1u << 23) + 1u), -509) },
+		{ MAX_int32, MAX_int32, MAX_int32, MIN_int32, FIntPoint(MIN_int32, MIN_int32 + 1) }, { 1, 1, MAX_int32, 0, FIntPoint(MIN_int32, 1) } };
+	for (const FWrapCase& Case : WrapCases)
 	{
 		FTestLogCapture Log;
 		UPythonLandscapeLib::CalLandscapeSize(Case.SectionSize, Case.Sections, Case.CountX, Case.CountY, SizeX, SizeY);
-		EXPECT_EQ(FIntPoint(SizeX, SizeY), FIntPoint(0, 0)) << Case.SectionSize << " " << Case.Sections << " " << Case.CountX << " " << Case.CountY;
-		EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, FString::Printf(
-			TEXT("CalLandscapeSize: %d, %d, %d, %d give no size: every value must be 0 or more and each side at most 2147483647 vertices."),
-			Case.SectionSize, Case.Sections, Case.CountX, Case.CountY)));
+		EXPECT_EQ(FIntPoint(SizeX, SizeY), Case.Size) << Case.SectionSize << " " << Case.Sections << " " << Case.CountX << " " << Case.CountY;
+		EXPECT_TRUE(Log.Lines.IsEmpty());
 	}
-	UPythonLandscapeLib::CalLandscapeSize(1, 1, MAX_int32 - 1, 0, SizeX, SizeY);
-	EXPECT_EQ(FIntPoint(SizeX, SizeY), FIntPoint(MAX_int32, 1)) << "the largest side still fits";
 
 	EXPECT_EQ(LandscapeImportSize::StaticLightingLOD(64 * 64), 0);
 	EXPECT_EQ(LandscapeImportSize::StaticLightingLOD(2049ll * 2049), 1);
@@ -197,7 +194,8 @@ TEST_F(PythonLandscapeLibTest, AdjacentProxiesLandBesideTheSource)
 	Source->GetActorBounds(false, SourceCentre, Extent);
 	struct FCase { int32 Direction; FVector Shift; FIntPoint SectionBase; };
 	const FCase Cases[] = { { 0, FVector(12600, 0, 0), FIntPoint(126, 0) }, { 1, FVector(0, 12600, 0), FIntPoint(0, 126) }, { 2, FVector(-12600, 0, 0), FIntPoint(-126, 0) },
-		{ 3, FVector(0, -12600, 0), FIntPoint(0, -126) } };
+		{ 3, FVector(0, -12600, 0), FIntPoint(0, -126) }, { 4, FVector::ZeroVector, FIntPoint(0, 0) }, { 7, FVector::ZeroVector, FIntPoint(0, 0) },
+		{ -1, FVector::ZeroVector, FIntPoint(0, 0) }, { MIN_int32, FVector::ZeroVector, FIntPoint(0, 0) } };
 	for (const FCase& Case : Cases)
 	{
 		Log.Lines.Empty();
@@ -212,17 +210,12 @@ TEST_F(PythonLandscapeLibTest, AdjacentProxiesLandBesideTheSource)
 		EXPECT_EQ(Proxy->LandscapeMaterial, Source->LandscapeMaterial);
 		EXPECT_EQ(Lines()[1], TEXT("Log: SourceLandscape Size: 126 126, offset: 0 0"));
 		EXPECT_EQ(Lines()[2], TEXT("Log: ComponentSizeQuads 126, QuadsPerSection 63, SectionsPerComponent 2, SizeX 127 SizeY 127"));
+		EXPECT_EQ(Lines().FilterByPredicate([](const FString& Line) { return Line.StartsWith(TEXT("Warning")); }).Num(), 1) << Case.Direction;
 		Proxy->Destroy();
 	}
 	Log.Lines.Empty();
 	EXPECT_EQ(UPythonLandscapeLib::AddAdjacentLandscapeProxy(World, nullptr, 0), nullptr);
 	EXPECT_EQ(Lines(), (TArray<FString>{ TEXT("Warning: AddAdjacentLandscapeProxy not tested in UE5."), TEXT("Warning: SourceLandscape null") }));
-	for (const int32 Direction : { -1, 4, 7 })
-	{
-		Log.Lines.Empty();
-		EXPECT_EQ(UPythonLandscapeLib::AddAdjacentLandscapeProxy(World, Source, Direction), nullptr);
-		EXPECT_EQ(Lines().Last(), FString::Printf(TEXT("Warning: AddAdjacentLandscapeProxy: Direction %d is not 0 (East), 1 (South), 2 (West) or 3 (North)."), Direction));
-	}
 }
 
 // Components of landscapes that are not this one's stay out of its heightmap, and an overlapping

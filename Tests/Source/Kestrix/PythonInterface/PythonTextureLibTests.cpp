@@ -96,16 +96,20 @@ TEST_F(PythonTextureLibTest, SettingsAndFilterValues)
 	}
 }
 
-// Bad sizes, channel counts and lengths make no texture, each with its Warning; a product past
-// 32 bits is compared in 64 bits and nothing is read.
+// Bad sizes, channel counts and lengths make no texture: sides below 1 silently, the others with
+// their Warning; a product past 32 bits is compared in 64 bits and nothing is read.
 TEST_F(PythonTextureLibTest, BadBuffersMakeNoTexture)
 {
 	EXPECT_EQ(UPythonTextureLib::CreateTexture2DFromRaw({}, 0, 4, 4), nullptr);
 	EXPECT_EQ(UPythonTextureLib::CreateTexture2DFromRaw({ 1, 2 }, 2, -1, 1), nullptr);
 	EXPECT_EQ(UPythonTextureLib::CreateTexture2DFromRaw({}, 0, 0, 4), nullptr);
-	EXPECT_EQ(Lines(), TArray<FString>({ TEXT("Warning: Width(0) and Height(4) should be at least 1."), TEXT("Warning: Width(2) and Height(-1) should be at least 1."),
-		TEXT("Warning: Width(0) and Height(0) should be at least 1.") }));
-	Log.Lines.Empty();
+	EXPECT_EQ(UPythonTextureLib::CreateTexture2DFromRaw({ 1, 2, 3 }, MIN_int32, 1, 3), nullptr);
+	UTextureRenderTarget2D* Target = MakeTarget(1, 1);
+	const TArray<uint8> Before = Rgba(Target);
+	UPythonTextureLib::SetRenderTargetData(Target, {}, 0, 4, 4);
+	UPythonTextureLib::SetRenderTargetData(Target, { 1, 2, 3 }, 1, 0, 3);
+	EXPECT_EQ(Rgba(Target), Before) << "nothing drawn";
+	EXPECT_TRUE(Lines().IsEmpty());
 	EXPECT_EQ(UPythonTextureLib::CreateTexture2DFromRaw({ 1, 2, 3 }, 2, 2, 1), nullptr);
 	EXPECT_EQ(UPythonTextureLib::CreateTexture2DFromRaw({ 1, 2, 3, 4, 5 }, 1, 1, 5), nullptr);
 	EXPECT_EQ(UPythonTextureLib::CreateTexture2DFromRaw({}, 1, 1, 0), nullptr);
