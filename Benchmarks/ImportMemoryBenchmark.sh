@@ -9,17 +9,14 @@
 #
 #   Benchmarks/ImportMemoryBenchmark.sh [build folder, default build-release] [rows, default 100000]
 #
-# The build folder is configured and built as a Release build of the editor.
+# The build folder holds a built editor (a Release build, as the top-level README makes it).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$(realpath -m "${1:-$ROOT/build-release}")"
 ROWS="${2:-100000}"
 
-if [ ! -x "$BUILD/bin/kestrix-editor" ]; then
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
-  cmake --build "$BUILD" --target kestrix-editor > /dev/null
-fi
 EDITOR="$BUILD/bin/kestrix-editor"
+[ -x "$EDITOR" ] || { echo "no editor at $EDITOR: build the folder first" >&2; exit 1; }
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
@@ -59,10 +56,8 @@ def write_csv():
 
 structs = unreal.PythonStructLib
 struct = unreal.new_object(unreal.UserDefinedStruct, name="S_ImportMemory")
-first = structs.get_variable_names(struct)[0]
 for member in range(MEMBERS):
     assert structs.add_variable(struct, KINDS[member % 3], "", None, 0, False, f"Member{member}")
-assert structs.remove_variable_by_name(struct, first)
 table = unreal.new_object(unreal.DataTable, name="DT_ImportMemory")
 table.set_editor_property("row_struct", struct)
 write_csv()
