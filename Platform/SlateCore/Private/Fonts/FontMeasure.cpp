@@ -139,6 +139,12 @@ namespace
 		size_t Start = 0;
 		for (size_t At = 0; At < Text.size();)
 		{
+			// Most bytes start no line break: one comparison each, so that a long line is walked fast.
+			if ((unsigned char)Text[At] > '\r' && Text[At] != '\xE2')
+			{
+				++At;
+				continue;
+			}
 			const size_t BreakLength = LineBreakLength(Text, At);
 			if (BreakLength == 0)
 			{
