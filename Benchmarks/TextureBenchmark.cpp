@@ -2,7 +2,9 @@
 // the same run, in interleaved rounds with medians of the thread's processor time:
 // "FromPythonBytesAgainstCopy": a 4,096 x 4,096 RGBA texture made from Python bytes through the
 // texture library (the call from Python, the texels written, the resource made), against copying
-// the same bytes in Python (bytearray(data)).
+// the same bytes in Python (bytearray(data)). The whole program runs with the C library's large
+// blocks advised for huge pages, as the library's own large arrays are, so that both sides have
+// the same page policy: the program starts itself again with that setting when it lacks it.
 // "DrawAgainstScale": that texture drawn bilinearly over a 2,048 x 2,048 render target by the
 // library's canvas draw (render commands flushed: triangles rasterised and the target resolved),
 // against a straight bilinear scale of the same texels in C++.
@@ -19,6 +21,11 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace
@@ -152,6 +159,30 @@ def plain_copy():
 	}
 }
 
-BENCHMARK(FromPythonBytesAgainstCopy)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawAgainstScale)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+namespace
+{
+	// The C library's setting that advises every block it maps for transparent huge pages.
+	const char* const HugePageTunable = "glibc.malloc.hugetlb=1";
+
+	// Starts the program again with the huge page setting added; returns only when that fails.
+	void RestartWithHugePages(char** Argv)
+	{
+		const char* Tunables = std::getenv("GLIBC_TUNABLES");
+		if (Tunables && std::strstr(Tunables, HugePageTunable)) { return; }
+		const std::string Setting = Tunables && *Tunables ? std::string(Tunables) + ":" + HugePageTunable : std::string(HugePageTunable);
+		setenv("GLIBC_TUNABLES", Setting.c_str(), 1);
+		execv("/proc/self/exe", Argv);
+		std::fprintf(stderr, "TextureBenchmark: could not start again with %s; the copy's pages differ from the library's\n", HugePageTunable);
+	}
+}
+
+int main(int Argc, char** Argv)
+{
+	RestartWithHugePages(Argv);
+	benchmark::Initialize(&Argc, Argv);
+	BENCHMARK(FromPythonBytesAgainstCopy)->Iterations(1)->Unit(benchmark::kMillisecond);
+	BENCHMARK(DrawAgainstScale)->Iterations(1)->Unit(benchmark::kMillisecond);
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	return 0;
+}

@@ -1,10 +1,12 @@
 // Feeds arbitrary text to a data table's CSV import (and to the cell write), on a
 // user struct with a single value, an array, a set and a map member, then exports the result.
+// The quote check the import makes before reading rows is compared with the parser's.
 #include "PythonInterface/PythonDataTableLib.h"
 #include "Kismet2/StructureEditorUtils.h"
 #include "Engine/UserDefinedStruct.h"
 #include "Engine/DataTable.h"
 #include "UObject/Package.h"
+#include "Serialization/Csv/CsvParser.h"
 #include <cstddef>
 #include <cstdint>
 
@@ -36,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
 	static UDataTable* Table = MakeTable();
 	const FString Text((int32)Size, (const TCHAR*)Data);
+	// The import checks a text's quotes by search before reading its rows: it must agree with the parser.
+	if (FCsvParser::FindUnclosedQuoteLine(Text) != FCsvParser(Text).GetUnclosedQuoteLine()) { __builtin_trap(); }
 	Table->CreateTableFromCSVString(Text);
 	if (Table->GetRowNames().Num() > 0) { UPythonDataTableLib::SetPropertyByStringAt(Table, 0, 0, Text); }
 	Table->CreateTableFromCSVString(Table->GetTableAsCSV());

@@ -24,10 +24,16 @@
 #include "UObject/PackageFile.h"
 #include "Widgets/Views/SListView.h"
 #include "Widgets/Views/STreeView.h"
+#include "Fonts/FontMeasure.h"
+#include "Rendering/DrawElements.h"
+#include "Rendering/SlateDrawingModule.h"
+#include "Styling/CoreStyle.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
 #include <malloc.h>
+#include <fstream>
+#include <string>
 
 using namespace MaterialTestGraphs;
 
@@ -269,6 +275,27 @@ namespace
 		return [Imported, Text = Csv(Imported, Rows)]() { Imported->CreateTableFromCSVString(Text); };
 	}
 
+	// -- Texts ------------------------------------------------------------------------------------
+
+	// One line of Bytes bytes of words, measured by a measure of its own (nothing kept from a
+	// round before) and drawn into a picture of a window's width: measuring costs the line's
+	// length, drawing what is in view.
+	FWork LongLine(int32 Bytes)
+	{
+		FString Line;
+		for (int32 Word = 0; Line.Len() < Bytes; ++Word) { Line += FString::Printf(TEXT("word%d "), Word); }
+		const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
+		return [Line, Font]()
+		{
+			const TSharedRef<FSlateFontMeasure> Measure = FSlateFontMeasure::Create();
+			const FVector2D Size = Measure->Measure(Line, Font);
+			FSlateWindowElementList Elements(nullptr, FSlateRect(0.0f, 0.0f, 400.0f, 20.0f));
+			FSlateDrawElement::MakeText(Elements, 0, FPaintGeometry(FVector2D(-Size.X / 2.0, 0.0), Size, 1.0f), Line, Font, ESlateDrawEffect::None, FLinearColor::White);
+			TArray<FColor> Pixels;
+			EXPECT_TRUE(ISlateDrawingModule::Get().MakeRasterizer(*Measure)->Draw(Elements, FVector2D::ZeroVector, FIntPoint(400, 20), Pixels));
+		};
+	}
+
 	// -- Meshes and packages ---------------------------------------------------------------------
 
 	// OBJ text of a strip of Count triangles; with materials, each triangle uses one of its own.
@@ -311,6 +338,27 @@ namespace
 		};
 	}
 
+	// -- Memory -----------------------------------------------------------------------------------
+
+	// A size the kernel gives for this process (VmRSS, VmHWM ...), in bytes; -1 when not there.
+	int64 ProcessMemory(const char* Key)
+	{
+		std::ifstream Status("/proc/self/status");
+		const std::string Prefix = std::string(Key) + ":";
+		for (std::string Line; std::getline(Status, Line);)
+		{
+			if (Line.rfind(Prefix, 0) == 0) { return std::stoll(Line.substr(Prefix.size())) * 1024; }
+		}
+		return -1;
+	}
+
+	// Starts the peak of resident memory (VmHWM) over from what is resident now.
+	bool ResetMemoryPeak()
+	{
+		std::ofstream ClearRefs("/proc/self/clear_refs");
+		return static_cast<bool>(ClearRefs << "5" << std::flush);
+	}
+
 	const FGrowthCase Cases[] = {
 		{ "MaterialChainHlsl", [](int32 N) -> FWork { UMaterial* M = AdditionChain(N); return [M]() { FString Source; UPythonMaterialLib::GetHLSLCode(M, Source); }; }, 1000 },
 		{ "MaterialChainShaderMapInfo", [](int32 N) -> FWork { UMaterial* M = AdditionChain(N); return [M]() { UPythonMaterialLib::GetShaderMapInfo(M, TEXT("PCD3D_SM5")); }; }, 1000 },
@@ -333,6 +381,7 @@ namespace
 		{ "MeshMaterials", [](int32 N) { return ReadObj(N, true); }, 500 },
 		{ "PackageImports", [](int32 N) { return PackageImports(N); }, 10000 },
 		{ "AssetsInOneFolder", [](int32 N) { return AssetsInOneFolder(N); }, 200 },
+		{ "LongLineMeasureAndDraw", [](int32 N) { return LongLine(N); }, 32768 },
 	};
 
 	class Growth : public ::testing::TestWithParam<FGrowthCase>
@@ -359,3 +408,28 @@ TEST_P(Growth, EightTimesTheSizeCostsAtMost24TimesTheTime)
 }
 
 INSTANTIATE_TEST_SUITE_P(Structures, Growth, ::testing::ValuesIn(Cases), [](const ::testing::TestParamInfo<FGrowthCase>& Info) { return std::string(Info.param.Name); });
+
+// The peak of resident memory that a CSV import adds, against its text, at n and 8n rows: the
+// import reads the text one row at a time, so its peak is the finished table and a row's cells,
+// never the text as cells all at once. The text is made before the peak starts.
+TEST(GrowthOfMemory, ACsvImportPeaksAtMostFiveTimesItsTextAtEverySize)
+{
+#if defined(__SANITIZE_ADDRESS__)
+	GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine and shadow memory beside it: resident memory is not the import's";
+#endif
+	if (!ResetMemoryPeak()) { GTEST_SKIP() << "the peak of resident memory cannot be reset here (/proc/self/clear_refs)"; }
+	GLog->EnableBacklog(false);
+	for (const int32 Rows : { 12500, 100000 })
+	{
+		UDataTable* Imported = Table(10, FString::Printf(TEXT("Peak%d"), Rows));
+		const FString Text = Csv(Imported, Rows);
+		malloc_trim(0);
+		ASSERT_TRUE(ResetMemoryPeak());
+		const int64 Start = ProcessMemory("VmRSS");
+		EXPECT_TRUE(Imported->CreateTableFromCSVString(Text).IsEmpty());
+		const int64 Peak = ProcessMemory("VmHWM") - Start;
+		EXPECT_EQ(Imported->GetRowNames().Num(), Rows);
+		EXPECT_LE(Peak, 5 * (int64)Text.Len()) << Rows << " rows: the import peaks " << Peak << " bytes above its start for a text of " << Text.Len();
+		std::printf("CsvImportPeak: %d rows, text %d bytes, peak %.2f times the text\n", Rows, Text.Len(), (double)Peak / Text.Len());
+	}
+}

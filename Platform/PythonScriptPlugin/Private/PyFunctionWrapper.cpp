@@ -2,6 +2,7 @@
 #include "PyNaming.h"
 #include "PythonScriptPlugin.h"
 #include "UObject/UnrealType.h"
+#include "HAL/UnrealMemory.h"
 #include <structmember.h>
 #include <exception>
 #include <new>
@@ -329,6 +330,22 @@ namespace
 		return true;
 	}
 
+	// A text argument at least this long (bytes) is large: its copy is given back to the system
+	// after the call.
+	constexpr int32 LargeTextBytes = 4 << 20;
+
+	// Whether an input of the call is a text copied from Python that is large (a CSV or JSON
+	// text for an import): freeing it after the call leaves that much memory with the process.
+	bool HoldsLargeText(const FPyFunctionInfo& Info, void* Buffer)
+	{
+		for (const FPyParam& Param : Info.Inputs)
+		{
+			const FStrProperty* Text = CastField<FStrProperty>(Param.Property);
+			if (Text && Text->GetPropertyValue(Param.Property->ContainerPtrToValuePtr<void>(Buffer)).Len() >= LargeTextBytes) { return true; }
+		}
+		return false;
+	}
+
 	// The object a method runs on: the first argument, a living object of the function's class.
 	UObject* TargetOf(const FPyFunctionInfo& Info, PyObject* Self)
 	{
@@ -353,8 +370,10 @@ namespace
 		void* Buffer = Info.BufferSize <= InlineBufferSize ? (void*)InlineBuffer : AllocateBuffer(Info.BufferSize);
 		Function->InitializeStruct(Buffer);
 		PyObject* Result = nullptr;
+		bool bLargeText = false;
 		if (ConvertInputs(Info, Slots, Buffer))
 		{
+			bLargeText = HoldsLargeText(Info, Buffer);
 			// Converting the arguments may have run Python code, so the target is looked at last.
 			UObject* Target = Self ? TargetOf(Info, Self) : nullptr;
 			const bool bRan = (!Self || Target) && CallCatchingCppExceptions(*Info.PythonName, [Function, Target, Buffer]()
@@ -366,6 +385,7 @@ namespace
 		}
 		Function->DestroyStruct(Buffer);
 		if (Buffer != InlineBuffer) { FreeBuffer(Buffer); }
+		if (bLargeText) { FMemory::Trim(); }
 		return Result;
 	}
 

@@ -309,9 +309,11 @@ namespace
 		for (const FSlateFontMeasure::FParagraph& Paragraph : FontMeasure.MeasureParagraphsInView(Element.GetText(), Element.GetFont(), TextLayout,
 			Geometry.DrawScale, (Clip.Y - At.Y) / Scale, (Clip.Y + Clip.H - At.Y) / Scale))
 		{
-			const double Left = TextLeft + (bJustified ? JustifiedOffset(TextLayout.Justification, TextWidth, Paragraph.Size.X * Scale) : 0.0);
-			PangoText::SetUpLayout(Layout, Paragraph.Text, Element.GetFont(), TextLayout, Geometry.DrawScale);
-			cairo_move_to(Cairo, At.X + Left, At.Y + Paragraph.Top * Scale);
+			const double Left = At.X + TextLeft + (bJustified ? JustifiedOffset(TextLayout.Justification, TextWidth, Paragraph.Size.X * Scale) : 0.0);
+			const FSlateFontMeasure::FParagraphPart Part = FontMeasure.MeasurePartInView(Element.GetText(), Paragraph, Element.GetFont(), TextLayout,
+				Geometry.DrawScale, (Clip.X - Left) / Scale, (Clip.X + Clip.W - Left) / Scale);
+			PangoText::SetUpLayout(Layout, Part.Text, Element.GetFont(), TextLayout, Geometry.DrawScale);
+			cairo_move_to(Cairo, Left + Part.Left * Scale, At.Y + Paragraph.Top * Scale);
 			pango_cairo_show_layout(Cairo, Layout);
 		}
 	}

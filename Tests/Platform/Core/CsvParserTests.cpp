@@ -53,9 +53,17 @@ TEST(CsvParser, ReportsTheLineOfAQuoteThatIsNeverClosed)
 		{ "open on the first line", "\"a,b\r\nc\r\n", 1 },
 		{ "open after a quoted line break, CR LF counted once", "---,x\r\n\"one\r\ntwo\",1\r\nB,\"open\r\nC,3\r\n", 4 },
 		{ "a quote inside a bare cell opens nothing", "ab\"c,d\r\n", INDEX_NONE },
+		{ "a doubled quote before the end is text, not a close", "x\r\n\"ab\"\"", 2 },
+		{ "three quotes: an escaped quote left open", "\"\"\"", 1 },
+		{ "an empty quoted cell, then text", "\"\",x\r\n\"\"y\r\n", INDEX_NONE },
+		{ "a quote after a closed cell's text is text", "\"ab\"c\"d,e\r\n", INDEX_NONE },
+		{ "after a byte-order mark", "\xEF\xBB\xBF\"a\r\nb", 1 },
+		{ "after a lone CR and an empty line", "a\r\rb,\"c\n", 3 },
 	};
+	// The check of a whole text before reading it row by row finds the same line as the parser.
 	for (const auto& Case : Cases)
 	{
 		EXPECT_EQ(FCsvParser(FString(Case.Text)).GetUnclosedQuoteLine(), Case.Line) << Case.Label;
+		EXPECT_EQ(FCsvParser::FindUnclosedQuoteLine(FString(Case.Text)), Case.Line) << Case.Label;
 	}
 }

@@ -2,6 +2,8 @@
 #include "SlateCoreTestWidgets.h"
 #include "Fonts/FontMeasure.h"
 #include "Rendering/SlateRenderer.h"
+#include "Rendering/DrawElements.h"
+#include "Rendering/SlateDrawingModule.h"
 #include "Layout/ArrangedChildren.h"
 #include "TestLogCapture.h"
 
@@ -129,7 +131,82 @@ TEST_F(FSlateApplicationTest, TextsAreLaidOutParagraphByParagraphAndOnlyTheParag
 	EXPECT_DOUBLE_EQ(Measure.Measure(Long, Font).Y, 20001.0 * Line);
 	const TArray<FSlateFontMeasure::FParagraph> InView = Measure.MeasureParagraphsInView(Long, Font, FSlateTextElementLayout(), 1.0f, 15000.5 * Line, 15003.0 * Line);
 	ASSERT_EQ(InView.Num(), 3);
-	EXPECT_EQ(InView[0].Text, FString(TEXT("15000")));
+	EXPECT_EQ(FString(Long.View().substr(InView[0].Start, InView[0].Length)), FString(TEXT("15000")));
 	EXPECT_DOUBLE_EQ(InView[0].Top, 15000.0 * Line);
-	EXPECT_EQ(InView[2].Text, FString(TEXT("15002")));
+	EXPECT_EQ(FString(Long.View().substr(InView[2].Start, InView[2].Length)), FString(TEXT("15002")));
+}
+
+namespace
+{
+	// Repeats Unit until the text holds at least Bytes bytes.
+	FString RepeatedTo(const TCHAR* Unit, int32 Bytes)
+	{
+		FString Text;
+		while (Text.Len() < Bytes) { Text += Unit; }
+		return Text;
+	}
+
+	// Text drawn alone at Left into a picture of Size pixels by the renderer's rasterizer.
+	TArray<FColor> DrawTextAt(const FSlateFontMeasure& Measure, const FString& Text, const FSlateFontInfo& Font, double Left, const FIntPoint& Size)
+	{
+		FSlateWindowElementList Elements(nullptr, FSlateRect(0.0f, 0.0f, (float)Size.X, (float)Size.Y));
+		const FVector2D TextSize = Measure.Measure(Text, Font);
+		FSlateDrawElement::MakeText(Elements, 0, FPaintGeometry(FVector2D(Left, 0.0), TextSize, 1.0f), Text, Font, ESlateDrawEffect::None, FLinearColor::White);
+		TArray<FColor> Pixels;
+		EXPECT_TRUE(ISlateDrawingModule::Get().MakeRasterizer(Measure)->Draw(Elements, FVector2D::ZeroVector, Size, Pixels));
+		return Pixels;
+	}
+
+	int32 InkedPixels(const TArray<FColor>& Pixels)
+	{
+		int32 Count = 0;
+		for (const FColor& Pixel : Pixels) { Count += Pixel.A > 0 ? 1 : 0; }
+		return Count;
+	}
+}
+
+// A long unwrapped line is measured in pieces: as wide and as tall as pango measures it whole,
+// whatever the line is made of (words, kerning pairs without spaces, scripts without ASCII,
+// combining marks).
+TEST_F(FSlateApplicationTest, ALongLineMeasuredInPiecesIsAsLargeAsTheWholeLine)
+{
+	const FSlateFontMeasure& Measure = *FSlateApplication::Get().GetRenderer()->GetFontMeasureService();
+	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
+	const TUniquePtr<ISlateTextBlockLayout> WholeLine = ISlateDrawingModule::Get().MakeTextBlockLayout();
+	const struct { const TCHAR* Label; const TCHAR* Unit; } Cases[] = {
+		{ TEXT("words"), TEXT("Kestrix measures words ") },
+		{ TEXT("kerning pairs, no spaces"), TEXT("AVAWATaToYaLTVo") },
+		{ TEXT("CJK, no ASCII"), TEXT("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E") },
+		{ TEXT("combining marks, no spaces"), TEXT("e\xCC\x81" "a\xCC\x88") },
+	};
+	for (const auto& Case : Cases)
+	{
+		const FString Line = RepeatedTo(Case.Unit, 60000);
+		const FVector2D Pieces = Measure.Measure(Line, Font);
+		const FVector2D Whole = WholeLine->GetPixelSize(Line, Font, FSlateTextElementLayout(), 1.0f);
+		EXPECT_NEAR(Pieces.X, Whole.X, Whole.X * 1e-4) << Case.Label;
+		EXPECT_NEAR(Pieces.Y, Whole.Y, 0.01) << Case.Label;
+	}
+}
+
+// Only the pieces of a long line that reach into the view are laid out and drawn: at its start
+// the picture is that of the line's first words drawn alone, in its middle the part handed out
+// covers the view and holds a few pieces, not the line.
+TEST_F(FSlateApplicationTest, OnlyThePartOfALongLineInViewIsDrawn)
+{
+	const FSlateFontMeasure& Measure = *FSlateApplication::Get().GetRenderer()->GetFontMeasureService();
+	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
+	const FString Line = RepeatedTo(TEXT("Kestrix draws words "), 200000);
+	const FIntPoint View(300, 20);
+	const TArray<FColor> Start = DrawTextAt(Measure, Line, Font, 0.0, View);
+	EXPECT_EQ(Start, DrawTextAt(Measure, Line.Left(200), Font, 0.0, View));
+
+	const double Width = Measure.Measure(Line, Font).X;
+	const TArray<FSlateFontMeasure::FParagraph> Paragraphs = Measure.MeasureParagraphsInView(Line, Font, FSlateTextElementLayout(), 1.0f, 0.0, 20.0);
+	ASSERT_EQ(Paragraphs.Num(), 1);
+	const FSlateFontMeasure::FParagraphPart Part = Measure.MeasurePartInView(Line, Paragraphs[0], Font, FSlateTextElementLayout(), 1.0f, Width / 2.0, Width / 2.0 + View.X);
+	EXPECT_LE(Part.Left, Width / 2.0);
+	EXPECT_GE(Part.Left + Measure.Measure(Part.Text, Font).X, Width / 2.0 + View.X);
+	EXPECT_LT(Part.Text.Len(), 20000);
+	EXPECT_GT(InkedPixels(DrawTextAt(Measure, Line, Font, -Width / 2.0, View)), InkedPixels(Start) / 2);
 }

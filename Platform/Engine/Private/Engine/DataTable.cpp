@@ -3,7 +3,9 @@
 #include "UObject/UnrealType.h"
 #include "Misc/OutputDevice.h"
 #include "Serialization/Csv/CsvParser.h"
+#include "HAL/UnrealMemory.h"
 #include "UObject/UObjectGlobals.h"
+#include <algorithm>
 #include <new>
 
 DEFINE_LOG_CATEGORY(LogDataTable);
@@ -15,6 +17,21 @@ namespace
 	constexpr size_t InlineScratchBytes = 64;
 	const TCHAR* const RowNameTitle = TEXT("Name");
 	const TCHAR* const CsvRowNameHeader = TEXT("---");
+	// An import of a text this long (bytes) gives the memory it freed back to the system.
+	constexpr int32 LargeImportBytes = 4 << 20;
+
+	// About as many rows as a CSV text holds (its line feeds), to make room for once.
+	int32 CountLineEnds(const FString& Text)
+	{
+		return (int32)std::count(Text.View().begin(), Text.View().end(), '\n');
+	}
+
+	// After a large import the table's former rows and the import's scratch memory are free:
+	// they go back to the system rather than stay with the process at the import's peak.
+	void TrimAfterLargeImport(const FString& Text)
+	{
+		if (Text.Len() >= LargeImportBytes) { FMemory::Trim(); }
+	}
 
 	FString QuoteCsvCell(const FString& Text)
 	{
@@ -323,14 +340,17 @@ TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
 		Problems.Add(TEXT("No RowStruct specified."));
 		return Problems;
 	}
-	const FCsvParser Parser(InString);
-	const FCsvParser::FRows& Rows = Parser.GetRows();
-	if (Parser.GetUnclosedQuoteLine() != INDEX_NONE)
+	// The text is checked whole before the table changes, then read one row at a time, so that
+	// the import never holds the text as cells all at once.
+	const int32 UnclosedQuoteLine = FCsvParser::FindUnclosedQuoteLine(InString);
+	if (UnclosedQuoteLine != INDEX_NONE)
 	{
-		Problems.Add(FString::Printf(TEXT("Line %d opens a quote that is never closed; the table is left as it was."), Parser.GetUnclosedQuoteLine()));
+		Problems.Add(FString::Printf(TEXT("Line %d opens a quote that is never closed; the table is left as it was."), UnclosedQuoteLine));
 		return Problems;
 	}
-	if (Rows.Num() == 0)
+	FCsvParser::FRowReader Reader(InString);
+	TArray<FString> Titles;
+	if (!Reader.ReadRow(Titles))
 	{
 		Problems.Add(TEXT("Too few rows: the input has no header row."));
 		return Problems;
@@ -347,11 +367,11 @@ TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
 	}
 	TArray<FProperty*> Columns;
 	TSet<FProperty*> Found;
-	for (int32 Cell = 1; Cell < Rows[0].Num(); ++Cell)
+	for (int32 Cell = 1; Cell < Titles.Num(); ++Cell)
 	{
-		FProperty* const* Property = ByDisplayName.Find(Rows[0][Cell]);
-		if (!Property) { Property = ByName.Find(Rows[0][Cell]); }
-		if (!Property) { Problems.Add(FString::Printf(TEXT("Cannot find Property for column '%s' in struct '%s'."), *Rows[0][Cell], *RowStruct->GetName())); }
+		FProperty* const* Property = ByDisplayName.Find(Titles[Cell]);
+		if (!Property) { Property = ByName.Find(Titles[Cell]); }
+		if (!Property) { Problems.Add(FString::Printf(TEXT("Cannot find Property for column '%s' in struct '%s'."), *Titles[Cell], *RowStruct->GetName())); }
 		Columns.Add(Property ? *Property : nullptr);
 		if (Property) { Found.Add(*Property); }
 	}
@@ -361,10 +381,10 @@ TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
 	}
 
 	ReplaceAllRows();
-	RowMap.Reserve(Rows.Num() - 1);
-	for (int32 Line = 1; Line < Rows.Num(); ++Line)
+	RowMap.Reserve(CountLineEnds(InString));
+	TArray<FString> Cells;
+	for (int32 Line = 1; Reader.ReadRow(Cells); ++Line)
 	{
-		const TArray<FString>& Cells = Rows[Line];
 		const FName RowName(*Cells[0]);
 		if (RowName.IsNone() || DataTableCells::HasNulCharacter(Cells[0]))
 		{
@@ -386,6 +406,7 @@ TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
 		}
 	}
 	FreeSpareRows();
+	TrimAfterLargeImport(InString);
 	return Problems;
 }
 

@@ -3,6 +3,7 @@
 #include "Fonts/SlateFontInfo.h"
 #include "Framework/Text/TextLayout.h"
 #include "Templates/UniquePtr.h"
+#include <string_view>
 
 class ISlateTextBlockLayout;
 
@@ -11,15 +12,27 @@ class ISlateTextBlockLayout;
 // line breaks, as pango breaks them), stacked one under the other as pango stacks lines, so that
 // a text of any length costs its length and the renderer lays out only the paragraphs it shows.
 // Measures are kept by paragraph and font: a layout pass measures the same labels again and again.
+// A long unwrapped paragraph is measured in pieces (cut at spaces where it can be), whose widths
+// add up to its width and are kept per text, so that drawing lays out only the pieces in view and
+// no layout ever holds the whole line.
 class SLATECORE_API FSlateFontMeasure
 {
 public:
-	// A paragraph of a text: its text, its size and how far below the text's top it starts.
+	// A paragraph of a text: where it lies in the text (bytes), its size and how far below the
+	// text's top it starts.
 	struct FParagraph
 	{
-		FString Text;
+		int32 Start = 0;
+		int32 Length = 0;
 		FVector2D Size;
 		double Top = 0.0;
+	};
+
+	// The part of a paragraph to draw: its text and how far right of the paragraph's left it starts.
+	struct FParagraphPart
+	{
+		FString Text;
+		double Left = 0.0;
 	};
 
 	static TSharedRef<FSlateFontMeasure> Create();
@@ -37,19 +50,31 @@ public:
 	// text's top), placed as Measure places them; the paragraphs after them are not laid out.
 	TArray<FParagraph> MeasureParagraphsInView(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale,
 		double VisibleTop, double VisibleBottom) const;
+	// The part of a paragraph of Text (as MeasureParagraphsInView gives it) that reaches between
+	// VisibleLeft and VisibleRight (right of the paragraph's left): the whole paragraph unless it is
+	// a long unwrapped one, then the run of its pieces in view.
+	FParagraphPart MeasurePartInView(const FString& Text, const FParagraph& Paragraph, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,
+		float FontScale, double VisibleLeft, double VisibleRight) const;
 
 private:
 	FSlateFontMeasure();
 
-	// Calls Visit(paragraph text, size, top) for each paragraph in order while it answers true.
+	struct FLongLine;
+
+	// Calls Visit(paragraph, size, top) for each paragraph (a view into Text) in order while it answers true.
 	template <typename FVisit>
 	void WalkParagraphs(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale, FVisit Visit) const;
-	// The size of a text laid out by pango as one block.
-	FVector2D MeasureBlock(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
+	// The size of a paragraph: one pango block, or the pieces of a long unwrapped line.
+	FVector2D MeasureParagraph(std::string_view Paragraph, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
+	// The size of a text laid out by pango as one block, kept by its text when bKeep.
+	FVector2D MeasureBlock(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale, bool bKeep = true) const;
+	// The pieces of a long unwrapped line, measured once per text and kept.
+	TSharedPtr<FLongLine> MeasureLongLine(std::string_view Line, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
 
 	// Made when the first text is measured.
 	mutable TUniquePtr<ISlateTextBlockLayout> TextLayout;
-	// Sizes of paragraphs by settings and text, and of whole texts by settings and digest.
+	// Sizes of paragraphs by settings and text, of whole texts by settings and digest, and the
+	// pieces of long lines by settings and digest.
 	struct FMeasureCaches;
 	TUniquePtr<FMeasureCaches> Caches;
 };

@@ -22,6 +22,14 @@ namespace
 		return Line;
 	}
 
+	bool IsCellEnd(TCHAR Character) { return Character == ',' || IsLineBreak(Character); }
+
+	// Where the text starts after a leading byte-order mark.
+	int32 FirstIndex(const FString& Text)
+	{
+		return Text.Len() >= 3 && (uint8)Text[0] == 0xEF && (uint8)Text[1] == 0xBB && (uint8)Text[2] == 0xBF ? 3 : 0;
+	}
+
 	// Reads a quoted cell's text from just after its opening quote; returns the index after the
 	// closing quote, INDEX_NONE when the quote is never closed.
 	int32 ReadQuoted(const FString& Text, int32 Index, FString& OutCell)
@@ -49,11 +57,38 @@ namespace
 
 FCsvParser::FCsvParser(const FString& InSource)
 {
-	const FString& Text = InSource;
-	int32 Index = 0;
-	if (Text.Len() >= 3 && (uint8)Text[0] == 0xEF && (uint8)Text[1] == 0xBB && (uint8)Text[2] == 0xBF) { Index = 3; }
-
+	FRowReader Reader(InSource);
 	TArray<FString> Row;
+	while (Reader.ReadRow(Row)) { Rows.Add(MoveTemp(Row)); }
+	UnclosedQuoteLine = Reader.GetUnclosedQuoteLine();
+}
+
+int32 FCsvParser::FindUnclosedQuoteLine(const FString& InSource)
+{
+	// A quote opens a quoted cell only where the cell is still empty: at the start or after a
+	// separator (a quoted cell that held nothing cannot be followed by a quote: two quotes are
+	// one quote's text). Quotes are found by search, the text between them is not looked at.
+	const std::string_view Text = InSource.View();
+	const size_t Start = (size_t)FirstIndex(InSource);
+	for (size_t Quote = Text.find('"', Start); Quote != std::string_view::npos; Quote = Text.find('"', Quote + 1))
+	{
+		if (Quote != Start && !IsCellEnd(Text[Quote - 1])) { continue; }
+		size_t Closing = Text.find('"', Quote + 1);
+		while (Closing != std::string_view::npos && Closing + 1 < Text.size() && Text[Closing + 1] == '"')
+		{
+			Closing = Text.find('"', Closing + 2);
+		}
+		if (Closing == std::string_view::npos) { return LineOf(InSource, (int32)Quote); }
+		Quote = Closing;
+	}
+	return INDEX_NONE;
+}
+
+FCsvParser::FRowReader::FRowReader(const FString& InSource) : Text(InSource), Index(FirstIndex(InSource)) {}
+
+bool FCsvParser::FRowReader::ReadRow(TArray<FString>& OutRow)
+{
+	OutRow.Reset();
 	FString Cell;
 	bool bLineHasText = false;
 	while (Index < Text.Len())
@@ -72,22 +107,19 @@ FCsvParser::FCsvParser(const FString& InSource)
 		}
 		else if (Character == ',')
 		{
-			Row.Add(MoveTemp(Cell));
+			OutRow.Add(MoveTemp(Cell));
 			Cell = FString();
 			bLineHasText = true;
 			++Index;
 		}
 		else if (IsLineBreak(Character))
 		{
+			Index = SkipLineBreak(Text, Index);
 			if (bLineHasText)
 			{
-				Row.Add(MoveTemp(Cell));
-				Rows.Add(MoveTemp(Row));
+				OutRow.Add(MoveTemp(Cell));
+				return true;
 			}
-			Row = TArray<FString>();
-			Cell = FString();
-			bLineHasText = false;
-			Index = SkipLineBreak(Text, Index);
 		}
 		else
 		{
@@ -98,7 +130,8 @@ FCsvParser::FCsvParser(const FString& InSource)
 	}
 	if (bLineHasText)
 	{
-		Row.Add(MoveTemp(Cell));
-		Rows.Add(MoveTemp(Row));
+		OutRow.Add(MoveTemp(Cell));
+		return true;
 	}
+	return false;
 }
