@@ -18,8 +18,9 @@ template <typename A, typename B> using TTuple = TPair<A, B>;
 
 // A map that iterates in insertion order. Keys compare with operator== and hash with
 // GetTypeHash, so FString and FName keys ignore case as in the engine. Adding a key that
-// is already present keeps its place and takes the new key spelling and value. Finding,
-// adding and removing a key cost the same however large the map is.
+// is already present keeps its place and takes the new key spelling and value. Finding and
+// adding a key cost the same however large the map is, and so does removing one where a pair
+// can be emptied (a default-constructible key and value).
 template <typename KeyType, typename ValueType>
 class TMap
 {
