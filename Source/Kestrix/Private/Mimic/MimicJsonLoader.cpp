@@ -14,21 +14,28 @@ namespace
 {
 	constexpr std::string_view IncludeKey = "\"ExternalJson\":";
 
-	// Where one line of the reworked text was read: the file as resolved and its line, from 1.
-	struct FSourceLine
+	// Lines of the reworked text read one after the other from one file: the file as resolved, its
+	// serial number in the load, and the file's line numbers (from 1) of the first and of the count.
+	// A comment line or an include ends a run, so a load has few.
+	struct FSourceRun
 	{
 		FString File;
-		int32 Line = 0;
+		int32 FileSerial = 0;
+		int32 FirstLine = 0;
+		int32 Count = 0;
 	};
 
-	// The bytes and includes still allowed into one load. Once an include is refused for passing a
-	// limit the load is refused whole: nothing more is read, and the refusal is what it reports.
+	// The state of one load: the bytes and includes still allowed into it, the files begun, and where
+	// the lines of the reworked text came from, for the message of a text that does not parse. Once an
+	// include is refused for passing a limit the load is refused whole: nothing more is read, and the
+	// refusal is what it reports.
 	struct FLoadBudget
 	{
 		int64 RemainingBytes = MaxToolJsonLoadBytes;
 		int32 RemainingIncludes = MaxToolJsonIncludes;
 		FString Refusal;
-		TArray<FSourceLine>* SourceLines = nullptr;
+		int32 FilesBegun = 0;
+		TArray<FSourceRun> SourceRuns;
 
 		bool IsExceeded() const { return !Refusal.IsEmpty(); }
 
@@ -57,6 +64,32 @@ namespace
 		void GiveBackBytes(int64 Bytes)
 		{
 			RemainingBytes += Bytes;
+		}
+
+		void RecordLine(const FString& File, int32 FileSerial, int32 Line)
+		{
+			FSourceRun* Last = SourceRuns.IsEmpty() ? nullptr : &SourceRuns.Last();
+			if (Last && Last->FileSerial == FileSerial && Last->FirstLine + Last->Count == Line)
+			{
+				++Last->Count;
+				return;
+			}
+			SourceRuns.Add({ File, FileSerial, Line, 1 });
+		}
+
+		// The run holding the reworked text's line (from 1) and the file's line it is; null past the end.
+		const FSourceRun* FindSource(int32 TextLine, int32& OutFileLine) const
+		{
+			for (const FSourceRun& Run : SourceRuns)
+			{
+				if (TextLine <= Run.Count)
+				{
+					OutFileLine = Run.FirstLine + TextLine - 1;
+					return &Run;
+				}
+				TextLine -= Run.Count;
+			}
+			return nullptr;
 		}
 	};
 
@@ -251,7 +284,7 @@ namespace
 	}
 
 	// Appends one line's share of the text: the line without its comment, or an include's text.
-	void ReworkLine(std::string_view Line, int32 LineNumber, FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText)
+	void ReworkLine(std::string_view Line, int32 FileSerial, int32 LineNumber, FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText)
 	{
 		if (Budget.IsExceeded())
 		{
@@ -272,10 +305,7 @@ namespace
 		{
 			OutText.Append(Line.data(), (int32)(Indent + Code.size()));
 			OutText.AppendChar('\n');
-			if (Budget.SourceLines)
-			{
-				Budget.SourceLines->Add({ IncludeChain.Paths.Last(), LineNumber });
-			}
+			Budget.RecordLine(IncludeChain.Paths.Last(), FileSerial, LineNumber);
 		}
 	}
 
@@ -283,49 +313,34 @@ namespace
 	// cannot be read. The file is last on IncludeChain.
 	bool ReworkFile(IFileHandle& File, FIncludeChain& IncludeChain, FLoadBudget& Budget, FString& OutText, int32& OutLineCount)
 	{
+		const int32 FileSerial = Budget.FilesBegun++;
 		return FFileHelper::LoadFileToStringWithLineVisitor(File, [&](FStringView Line)
 		{
 			++OutLineCount;
-			ReworkLine(Line.View(), OutLineCount, IncludeChain, Budget, OutText);
+			ReworkLine(Line.View(), FileSerial, OutLineCount, IncludeChain, Budget, OutText);
 		});
-	}
-
-	// The reworked lines of the tool file, each with the file and line it was read from: the load
-	// done again with a record of its lines, for the message of a failed parse.
-	TArray<FSourceLine> TraceSourceLines(const FString& JsonFilePath)
-	{
-		TArray<FSourceLine> SourceLines;
-		const TUniquePtr<IFileHandle> File = OpenToolJsonFile(JsonFilePath);
-		if (!File)
-		{
-			return SourceLines;
-		}
-		FLoadBudget Budget;
-		Budget.RemainingBytes -= File->Size();
-		Budget.SourceLines = &SourceLines;
-		FIncludeChain Chain;
-		Chain.Add(JsonFilePath);
-		FString Text;
-		int32 LineCount = 0;
-		ReworkFile(*File, Chain, Budget, Text, LineCount);
-		return SourceLines;
 	}
 
 	// What the JSON reader found and where: its own message, which counts lines of the text it
 	// read (comments cut, includes spliced in), then the file and line that text line came from.
-	void LogReaderPosition(const FString& JsonFilePath, const TJsonReader<TCHAR>& Reader)
+	void LogReaderPosition(const FLoadBudget& Budget, const TJsonReader<TCHAR>& Reader)
 	{
-		const TArray<FSourceLine> SourceLines = TraceSourceLines(JsonFilePath);
-		const int32 ReaderLine = (int32)Reader.GetLineNumber();
-		if (SourceLines.IsEmpty() || ReaderLine < 1)
+		const int32 TextLine = (int32)Reader.GetLineNumber();
+		int32 FileLine = 0;
+		const FSourceRun* Source = TextLine >= 1 ? Budget.FindSource(TextLine, FileLine) : nullptr;
+		// Past the last line (a text that ends too early) is the last line read.
+		if (!Source && TextLine >= 1 && !Budget.SourceRuns.IsEmpty())
+		{
+			Source = &Budget.SourceRuns.Last();
+			FileLine = Source->FirstLine + Source->Count - 1;
+		}
+		if (!Source)
 		{
 			UE_LOG(VadadiDO, Warning, TEXT("Json reader: %s"), *Reader.GetErrorMessage());
 			return;
 		}
-		// Past the last line (a text that ends too early) is the last line.
-		const FSourceLine& Source = SourceLines[FMath::Min(ReaderLine, SourceLines.Num()) - 1];
-		UE_LOG(VadadiDO, Warning, TEXT("Json reader: %s, which is line %d, column %u of %s"), *Reader.GetErrorMessage(), Source.Line,
-			Reader.GetCharacterNumber(), *Source.File);
+		UE_LOG(VadadiDO, Warning, TEXT("Json reader: %s, which is line %d, column %u of %s"), *Reader.GetErrorMessage(), FileLine,
+			Reader.GetCharacterNumber(), *Source->File);
 	}
 
 	TSharedPtr<FJsonObject> FailLoad(FString Error, FString& OutError)
@@ -387,7 +402,7 @@ TSharedPtr<FJsonObject> LoadToolJson(const FString& JsonFilePath, FString& OutEr
 	if (!FJsonSerializer::Deserialize(Reader, JsonObject) || !JsonObject.IsValid())
 	{
 		TSharedPtr<FJsonObject> Failed = FailLoad(FString::Printf(TEXT("Deserialize File %s failed, check: '\\' "), *JsonFilePath), OutError);
-		LogReaderPosition(JsonFilePath, *Reader);
+		LogReaderPosition(Budget, *Reader);
 		return Failed;
 	}
 	return JsonObject;

@@ -343,6 +343,8 @@ TEST(LoadToolJsonTest, ASyntaxErrorIsPlacedInTheFileAndLineItCameFrom)
 		ASSERT_NE(At, std::string::npos) << Text;
 		const std::string Column = Text.substr(At + Position.size(), Text.find(',', At) - At - Position.size());
 		EXPECT_TRUE(Text.ends_with(", which is line " + std::to_string(Case.SourceLine) + ", column " + Column + " of " + Case.SourceFile.ToStd())) << Text;
+		// The position comes from the one reading: no include is read, nor reported, twice.
+		EXPECT_LE(Log.Lines.FilterByPredicate([](const FTestLogCapture::FLine& Line) { return Line.Text.StartsWith(TEXT("Import External Json Path: ")); }).Num(), 1);
 	}
 }
 
