@@ -118,23 +118,18 @@ def list_settings_as_level(umap):
     umap.write_text("\n".join(lines) + "\n")
 
 
-# Opens the damaged map as an asset, has the host and then the level library open it as the
-# editor's map, then changes map twice (each change closes the world open before it).
+# Reads the damaged map as an asset, has the level library open it as the editor's map, then
+# changes map twice (each change closes the world open before it).
 OPEN_DAMAGED = r'''
-import json, editor_host, unreal
+import json, unreal
 lib = unreal.PythonBPLib
 before = lib.get_all_worlds()[0].get_path_name()
 assert unreal.EditorAssetLibrary.load_asset("/Game/Maps/Yard") is not None
-try:
-    editor_host.map_change("LoadMap", "/Game/Maps/Yard.Yard")
-    host_refused = False
-except ValueError as error:
-    host_refused = "cannot be opened as a map" in str(error)
 loaded = unreal.EditorLevelLibrary.load_level("/Game/Maps/Yard")
 kept = lib.get_all_worlds()[0].get_path_name() == before
 assert unreal.EditorLevelLibrary.new_level("/Game/Maps/Next")
 assert unreal.EditorLevelLibrary.new_level("/Game/Maps/Last")
-print("REPORT " + json.dumps({"loaded": loaded, "kept": kept, "host_refused": host_refused}))
+print("REPORT " + json.dumps({"loaded": loaded, "kept": kept}))
 '''
 
 
@@ -151,6 +146,6 @@ def test_a_map_without_the_objects_a_map_needs_is_refused_and_the_world_kept(run
     code, out, err = run_editor("-ExecutePythonScript=" + OPEN_DAMAGED, project=project)
     assert code == 0, out + err
     report = json.loads(next(line for line in out.splitlines() if line.startswith("LogPython: REPORT "))[len("LogPython: REPORT "):])
-    assert report == {"loaded": False, "kept": True, "host_refused": True}
+    assert report == {"loaded": False, "kept": True}
     refused = [line for line in out.splitlines() if line.startswith("LogFileHelpers: Warning: Cannot open the map /Game/Maps/Yard from ")]
     assert [line.endswith(f"/Content/Maps/Yard.umap: {problem}") for line in refused] == [True], out

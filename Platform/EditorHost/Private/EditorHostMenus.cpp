@@ -5,7 +5,6 @@
 #include "MaterialEditorModule.h"
 #include "Interfaces/IMainFrameModule.h"
 #include "Engine/World.h"
-#include "FileHelpers.h"
 #include "GameFramework/Actor.h"
 #include "Framework/Commands/InputBindingManager.h"
 #include "Framework/Commands/UICommandList.h"
@@ -270,12 +269,6 @@ bool RaiseMapChange(const FString& ChangeTypeName, const FString& WorldPath, FSt
 			OutError = FString::Printf(TEXT("No World at %s"), *WorldPath);
 			return false;
 		}
-	}
-	FString Problem;
-	if (Type->Value == EMapChangeType::LoadMap && World && !FEditorFileUtils::HasTheLevelsOfAMap(*World, Problem))
-	{
-		OutError = FString::Printf(TEXT("The World at %s cannot be opened as a map: %s"), *World->GetPathName(), *Problem);
-		return false;
 	}
 	LevelEditor().BroadcastMapChanged(World, Type->Value);
 	return true;

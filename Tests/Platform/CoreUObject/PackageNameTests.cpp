@@ -62,6 +62,10 @@ TEST(PackageName, APackageExistsInMemoryOrAsAFile)
 	EXPECT_TRUE(FPackageName::DoesPackageExist(TEXT("/Game/Exists/OnDisk"), &Filename));
 	EXPECT_EQ(Filename, FPaths::ProjectContentDir() + TEXT("Exists/OnDisk.uasset"));
 
+	// Package names compare without case, so a name spelled otherwise finds the file too.
+	EXPECT_TRUE(FPackageName::DoesPackageExist(TEXT("/Game/Exists/ONDISK"), &Filename));
+	EXPECT_EQ(Filename.ToStd(), (FPaths::ProjectContentDir() + TEXT("Exists/OnDisk.uasset")).ToStd());
+
 	FTestLogCapture Log;
 	EXPECT_EQ(StaticLoadObject(UBlueprint::StaticClass(), nullptr, TEXT("/Game/Exists/OnDisk")), nullptr);
 	EXPECT_EQ(Log.CountInCategory(TEXT("LogPackageStore")), 1) << "a file that is no package file is reported";

@@ -66,9 +66,10 @@ void UActorComponent::DestroyComponent(bool bPromoteChildren)
 	UnregisterComponent();
 	if (USceneComponent* Scene = Cast<USceneComponent>(this))
 	{
+		// A list read from a damaged file may hold empty entries.
 		for (USceneComponent* Child : TArray<USceneComponent*>(Scene->GetAttachChildren()))
 		{
-			Child->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
+			if (Child) { Child->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform); }
 		}
 		Scene->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
 	}
