@@ -4,6 +4,8 @@
 #include "Misc/FileHelper.h"
 #include "TestFileFault.h"
 #include <sys/stat.h>
+#include <chrono>
+#include <thread>
 
 TEST(PathsTest, ConvertRelativePathToFullCollapsesDotsAndSlashes)
 {
@@ -173,6 +175,33 @@ TEST(FileManagerTest, MakesFindsMovesCopiesAndDeletes)
 	EXPECT_FALSE(Files.DeleteDirectory(*(Temp / TEXT("a")), true, false));
 	EXPECT_TRUE(Files.DeleteDirectory(*(Temp / TEXT("a")), true, true));
 	EXPECT_FALSE(Files.DirectoryExists(*(Temp / TEXT("a"))));
+}
+
+// A name is found whatever its letter case, through the manager's own writes, moves and deletes
+// and through changes made by anything else.
+TEST(FileManagerTest, FindsAFileIgnoringLetterCase)
+{
+	FTestTempFolder Temp;
+	IFileManager& Files = IFileManager::Get();
+	const FString Folder = Temp / TEXT("Props");
+	Files.MakeDirectory(*Folder, true);
+	WriteRawFile(Folder / TEXT("Chair.uasset"), "c");
+	EXPECT_EQ(Files.FindFileIgnoringCase(Folder / TEXT("CHAIR.uasset")), Folder / TEXT("Chair.uasset"));
+	EXPECT_EQ(Files.FindFileIgnoringCase(Folder / TEXT("Table.uasset")), FString());
+
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("t"), *(Folder / TEXT("Table.uasset"))));
+	EXPECT_EQ(Files.FindFileIgnoringCase(Folder / TEXT("table.UASSET")), Folder / TEXT("Table.uasset"));
+	ASSERT_TRUE(Files.Move(*(Folder / TEXT("chair.uasset")), *(Folder / TEXT("Chair.uasset"))));
+	EXPECT_EQ(Files.FindFileIgnoringCase(Folder / TEXT("Chair.uasset")), Folder / TEXT("chair.uasset"));
+	ASSERT_TRUE(Files.Delete(*(Folder / TEXT("Table.uasset"))));
+	EXPECT_EQ(Files.FindFileIgnoringCase(Folder / TEXT("Table.uasset")), FString());
+
+	// Written by another program: the folder's change time shows it, once the file system's coarse
+	// clock has moved on from the manager's own last change.
+	std::this_thread::sleep_for(std::chrono::milliseconds(20));
+	WriteRawFile(Folder / TEXT("Lamp.uasset"), "l");
+	EXPECT_EQ(Files.FindFileIgnoringCase(Folder / TEXT("LAMP.uasset")), Folder / TEXT("Lamp.uasset"));
+	EXPECT_EQ(Files.FindFileIgnoringCase(Temp / TEXT("Missing/Lamp.uasset")), FString());
 }
 
 // A file system under a folder that fails as a full or a read-only one; the files outside it and

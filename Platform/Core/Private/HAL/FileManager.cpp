@@ -123,6 +123,14 @@ namespace
 		return TUniquePtr<IFileHandle>(FPlatformFileManager::Get().GetPlatformFile().OpenRead(Filename));
 	}
 
+	// A folder's change time in nanoseconds, -1 when it cannot be read.
+	int64 FolderChangeTime(const std::string& Folder)
+	{
+		struct stat Info;
+		if (Folder.empty() || stat(Folder.c_str(), &Info) != 0) { return -1; }
+		return (int64)Info.st_mtim.tv_sec * 1000000000 + (int64)Info.st_mtim.tv_nsec;
+	}
+
 	bool IsSameOrInside(const fs::path& Path, const fs::path& Folder)
 	{
 		const fs::path::iterator FolderEnd = std::mismatch(Folder.begin(), Folder.end(), Path.begin(), Path.end()).first;
@@ -160,9 +168,15 @@ bool IFileManager::ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 Expe
 	if (Path.has_parent_path()) { fs::create_directories(Path.parent_path(), Error); }
 	const FString Target(Path.string());
 	const FString Temporary = Target + TemporaryFileSuffix;
+	// The temporary file changes the folder too; the listing stays current if it was before.
+	const bool bListed = IsListingCurrent(Target);
 	// A full disk takes the temporary file and loses its data.
 	const bool bWritten = WriteTo(Temporary) && !IsUnderFault(*Target, EFileSystemFault::Full);
-	if (bWritten && FileSize(*Temporary) == ExpectedSize && Move(*Target, *Temporary, true)) { return true; }
+	if (bWritten && FileSize(*Temporary) == ExpectedSize && Move(*Target, *Temporary, true))
+	{
+		NoteFolderEntry(Target, true, bListed);
+		return true;
+	}
 	Delete(*Temporary, false, true, true);
 	return false;
 }
@@ -190,8 +204,57 @@ bool IFileManager::MakeDirectory(const TCHAR* Path, bool bTree)
 	return bTree ? fs::create_directories(ToPath(Path), Error) : fs::create_directory(ToPath(Path), Error);
 }
 
+FString IFileManager::FindFileIgnoringCase(const FString& Filename)
+{
+	const FString Folder = FPaths::GetPath(Filename);
+	const std::string Key = Folder.ToStd();
+	const int64 ChangeTime = FolderChangeTime(Key);
+	if (ChangeTime < 0)
+	{
+		ListedFolders.erase(Key);
+		return FString();
+	}
+	FListedFolder& Listed = ListedFolders[Key];
+	if (Listed.ChangeTime != ChangeTime)
+	{
+		TArray<FString> Names;
+		FindFiles(Names, *Folder);
+		Listed.Names.Reset();
+		for (const FString& Name : Names) { Listed.Names.Add(Name, Name); }
+		Listed.ChangeTime = ChangeTime;
+	}
+	const FString* Found = Listed.Names.Find(FPaths::GetCleanFilename(Filename));
+	return Found ? Folder / *Found : FString();
+}
+
+bool IFileManager::IsListingCurrent(const FString& Filename)
+{
+	if (ListedFolders.empty()) { return false; }
+	const auto Listed = ListedFolders.find(FPaths::GetPath(Filename).ToStd());
+	return Listed != ListedFolders.end() && Listed->second.ChangeTime == FolderChangeTime(Listed->first);
+}
+
+void IFileManager::NoteFolderEntry(const FString& Filename, bool bAdded, bool bWasCurrent)
+{
+	if (ListedFolders.empty()) { return; }
+	const auto Listed = ListedFolders.find(FPaths::GetPath(Filename).ToStd());
+	if (Listed == ListedFolders.end()) { return; }
+	FListedFolder& Folder = Listed->second;
+	const FString Name = FPaths::GetCleanFilename(Filename);
+	const FString* Stored = Folder.Names.Find(Name);
+	// A removed name whose spelling is the one kept may leave another spelling on disk: list again.
+	if (!bWasCurrent || (!bAdded && Stored && Stored->Equals(Name, ESearchCase::CaseSensitive)))
+	{
+		Folder.ChangeTime = -1;
+		return;
+	}
+	if (bAdded) { Folder.Names.Add(Name, Name); }
+	Folder.ChangeTime = FolderChangeTime(Listed->first);
+}
+
 bool IFileManager::DeleteDirectory(const TCHAR* Path, bool bRequireExists, bool bTree)
 {
+	ListedFolders.clear();
 	std::error_code Error;
 	if (!fs::is_directory(ToPath(Path), Error)) { return !bRequireExists; }
 	if (bTree) { fs::remove_all(ToPath(Path), Error); return !Error; }
@@ -202,7 +265,11 @@ bool IFileManager::Delete(const TCHAR* Filename, bool bRequireExists, bool bEven
 {
 	std::error_code Error;
 	if (!fs::is_regular_file(ToPath(Filename), Error)) { return !bRequireExists; }
-	return !IsUnderFault(Filename, EFileSystemFault::ReadOnly) && fs::remove(ToPath(Filename), Error);
+	if (IsUnderFault(Filename, EFileSystemFault::ReadOnly)) { return false; }
+	const bool bWasCurrent = IsListingCurrent(Filename);
+	const bool bRemoved = fs::remove(ToPath(Filename), Error);
+	NoteFolderEntry(Filename, false, bWasCurrent && bRemoved);
+	return bRemoved;
 }
 
 bool IFileManager::Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace)
@@ -211,7 +278,11 @@ bool IFileManager::Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace)
 	if (!bReplace && fs::exists(ToPath(Dest), Error)) { return false; }
 	if (IsUnderFault(Dest, EFileSystemFault::ReadOnly) || IsUnderFault(Src, EFileSystemFault::ReadOnly)) { return false; }
 	fs::create_directories(ToPath(Dest).parent_path(), Error);
+	const bool bSourceListed = IsListingCurrent(Src);
+	const bool bDestListed = IsListingCurrent(Dest);
 	fs::rename(ToPath(Src), ToPath(Dest), Error);
+	NoteFolderEntry(Src, false, bSourceListed && !Error);
+	NoteFolderEntry(Dest, true, bDestListed && !Error);
 	return !Error;
 }
 

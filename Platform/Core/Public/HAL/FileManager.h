@@ -1,7 +1,10 @@
 #pragma once
 #include "Containers/UnrealString.h"
 #include "Misc/DateTime.h"
+#include "Containers/Map.h"
 #include "Templates/Function.h"
+#include <string>
+#include <unordered_map>
 
 // Stand-in: how the file system under a folder fails, for tests where no small or read-only file
 // system can be mounted. Full fails every file write there as a full disk does: the file is made
@@ -39,6 +42,13 @@ public:
 	// is there while no write runs was left by a write that was killed.
 	static constexpr const TCHAR* TemporaryFileSuffix = TEXT(".saving");
 
+	// Stand-in: the path of the file in Filename's folder whose name equals Filename's ignoring
+	// letter case, as package names compare; empty when there is none. A folder is listed once, then
+	// its names follow this manager's own moves and deletes, so asking again costs the same however
+	// many files it holds; a change made by anything else (seen in the folder's change time, which
+	// the file system keeps on a coarse clock of a few milliseconds) lists it again.
+	FString FindFileIgnoringCase(const FString& Filename);
+
 	// Stand-in: from now on the file system under Folder fails as Fault says (None ends it); one
 	// folder at a time.
 	void SetFaultForTesting(const FString& Folder, EFileSystemFault Fault);
@@ -57,6 +67,19 @@ private:
 	bool ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 ExpectedSize, TFunctionRef<bool(const FString& Path)> WriteTo);
 	bool IsUnderFault(const TCHAR* Filename, EFileSystemFault Fault) const;
 
+	// The names of a listed folder, by their spelling ignoring case, and the folder's change time
+	// when they were last known to be its names.
+	struct FListedFolder
+	{
+		int64 ChangeTime = -1;
+		TMap<FString, FString> Names;
+	};
+	// Brings the listed names of Filename's folder up to date after this manager added or removed
+	// the file; bWasCurrent says whether they were its names just before.
+	void NoteFolderEntry(const FString& Filename, bool bAdded, bool bWasCurrent);
+	bool IsListingCurrent(const FString& Filename);
+
+	std::unordered_map<std::string, FListedFolder> ListedFolders;
 	FString FaultFolder;
 	EFileSystemFault FaultKind = EFileSystemFault::None;
 };

@@ -199,21 +199,6 @@ bool FPackageName::DoesPackageExist(const FString& LongPackageName, FString* Out
 	return true;
 }
 
-namespace
-{
-	// The file of its folder whose name matches the file's ignoring letter case, as package names
-	// compare (a package renamed to another case and named in the former one elsewhere); empty
-	// when the folder holds none.
-	FString FindFileIgnoringCase(const FString& Filename)
-	{
-		const FString Folder = FPaths::GetPath(Filename);
-		const FString Wanted = FPaths::GetCleanFilename(Filename);
-		TArray<FString> Names;
-		IFileManager::Get().FindFiles(Names, *Folder, *FPaths::GetExtension(Filename, true));
-		const FString* Found = Names.FindByPredicate([&Wanted](const FString& Name) { return Name.Equals(Wanted, ESearchCase::IgnoreCase); });
-		return Found ? Folder / *Found : FString();
-	}
-}
 
 bool FPackageName::FindPackageFile(const FString& LongPackageName, FString& OutFilename)
 {
@@ -235,7 +220,7 @@ bool FPackageName::FindPackageFile(const FString& LongPackageName, FString& OutF
 	}
 	for (const FString& Candidate : Candidates)
 	{
-		FString Found = FindFileIgnoringCase(Candidate);
+		FString Found = IFileManager::Get().FindFileIgnoringCase(Candidate);
 		if (!Found.IsEmpty())
 		{
 			OutFilename = MoveTemp(Found);
