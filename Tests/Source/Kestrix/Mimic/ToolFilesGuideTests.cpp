@@ -262,36 +262,35 @@ TEST(ToolFilesGuide, EveryKeyTheKeyTableNamesIsDocumented)
 	ExpectGuideMatchesCode(LetThrough, Undocumented, "keys the key table lets through");
 }
 
+namespace ToolFilesGuideTest
+{
+	// The guide's table under Heading, each key with the placeholders its command gets, against the
+	// code's table of such keys.
+	template <typename FKeyRow>
+	void ExpectKeyTableMatches(const char* Heading, const TArray<FKeyRow>& CodeKeys, const char* What)
+	{
+		FGuideNames GuideRows;
+		for (const FGuideRow& Row : GuideTable(Heading))
+		{
+			GuideRows.insert(GuideOneQuoted(Row[0]) + " (" + GuideJoin(GuideQuotedSet(Row[3])) + ")");
+		}
+		FGuideNames CodeRows;
+		for (const FKeyRow& Key : CodeKeys)
+		{
+			CodeRows.insert(std::string(Key.Name) + " (" + GuideJoin(GuideNames(Key.Placeholders)) + ")");
+		}
+		ExpectGuideMatchesCode(GuideRows, CodeRows, What);
+	}
+}
+
 TEST(ToolFilesGuide, HeaderKeysWithTheirPlaceholdersAreTheHeaderTable)
 {
-	using namespace ToolFilesGuideTest;
-	FGuideNames GuideRows;
-	for (const FGuideRow& Row : GuideTable("### The header keys"))
-	{
-		GuideRows.insert(GuideOneQuoted(Row[0]) + " (" + GuideJoin(GuideQuotedSet(Row[3])) + ")");
-	}
-	FGuideNames CodeRows;
-	for (const FToolHeaderKey& Key : GetToolHeaderKeys())
-	{
-		CodeRows.insert(std::string(Key.Name) + " (" + GuideJoin(GuideNames(Key.Placeholders)) + ")");
-	}
-	ExpectGuideMatchesCode(GuideRows, CodeRows, "header keys");
+	ToolFilesGuideTest::ExpectKeyTableMatches("### The header keys", GetToolHeaderKeys(), "header keys");
 }
 
 TEST(ToolFilesGuide, MenuKeysWithTheirPlaceholdersAreTheMenuTable)
 {
-	using namespace ToolFilesGuideTest;
-	FGuideNames GuideRows;
-	for (const FGuideRow& Row : GuideTable("### Menu entry keys"))
-	{
-		GuideRows.insert(GuideOneQuoted(Row[0]) + " (" + GuideJoin(GuideQuotedSet(Row[3])) + ")");
-	}
-	FGuideNames CodeRows;
-	for (const FMenuKey& Key : GetMenuKeys())
-	{
-		CodeRows.insert(std::string(Key.Name) + " (" + GuideJoin(GuideNames(Key.Placeholders)) + ")");
-	}
-	ExpectGuideMatchesCode(GuideRows, CodeRows, "menu keys");
+	ToolFilesGuideTest::ExpectKeyTableMatches("### Menu entry keys", GetMenuKeys(), "menu keys");
 }
 
 TEST(ToolFilesGuide, PlaceholdersAreThoseTheTablesFill)
