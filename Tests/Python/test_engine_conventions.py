@@ -88,7 +88,6 @@ def members(value, *names):
     (lambda: unreal.Color(1, 2, 3, 4), ("b", "g", "r", "a"), (1, 2, 3, 4)),
     (lambda: unreal.Quat(0, 0, 0, 1), ("x", "y", "z", "w"), (0, 0, 0, 1)),
     (lambda: unreal.Plane(1, 2, 3, 4), ("x", "y", "z", "w"), (1, 2, 3, 4)),
-    (lambda: unreal.Guid(1, 2, 3, 4), ("a", "b", "c", "d"), (1, 2, 3, 4)),
     (lambda: unreal.BoxSphereBounds(unreal.Vector(1, 1, 1), unreal.Vector(2, 2, 2), 3).sphere_radius, (), ()),
 ])
 def test_positional_and_keyword_arguments_land_where_the_engine_puts_them(make, names, expected):
@@ -118,6 +117,7 @@ def test_a_box_made_from_corners_is_valid_and_an_empty_one_is_not():
     (lambda: unreal.Transform(rotation=unreal.Quat(0, 0, 0, 1)), TypeError, "Transform: argument 'rotation' must be Rotator, not Quat"),
     (lambda: unreal.Transform(translation=unreal.Vector()), TypeError, "Transform() got an unexpected keyword argument 'translation'"),
     (lambda: unreal.Box(unreal.Vector(), unreal.Vector(), 1), TypeError, "Box() takes at most 2 arguments (3 given)"),
+    (lambda: unreal.Guid(1, 2, 3, 4), TypeError, "Guid() takes at most 0 arguments (4 given)"),
 ])
 def test_the_engine_constructors_refuse_what_the_engine_refuses(make, error, message):
     with pytest.raises(error) as raised:

@@ -13,6 +13,14 @@ import unreal
 assert editor_host.load_module("KestrixPyExposureFixture")
 
 
+def guid(*parts):
+    """A Guid of these four parts, set as the engine lets scripts set them: as editor properties."""
+    value = unreal.Guid()
+    for name, part in zip("abcd", parts):
+        value.set_editor_property(name, part)
+    return value
+
+
 @pytest.fixture
 def lib():
     return unreal.PyFixtureLibrary
@@ -151,7 +159,7 @@ def test_int_array_errors_name_the_item_after_plain_ints(lib, values, message):
 def test_structs_and_enums_pass_by_value(lib):
     assert lib.scale_vector(unreal.Vector(1, 2, 3)) == unreal.Vector(2, 4, 6)
     assert lib.scale_vector(unreal.Vector(1, 2, 3), 0.5, unreal.Rotator(yaw=90)) == unreal.Vector(0.5, 1, 1.5)
-    text = lib.describe_structs(unreal.LinearColor(1, 0.5, 0.25, 1), unreal.Color(r=1, g=2, b=3, a=4), unreal.Guid(1, 2, 3, 4),
+    text = lib.describe_structs(unreal.LinearColor(1, 0.5, 0.25, 1), unreal.Color(r=1, g=2, b=3, a=4), guid(1, 2, 3, 4),
                                 unreal.SoftObjectPath("/Game/Maps/Level.Level:PersistentLevel"), unreal.Vector2D(3, 4))
     assert text == "1 0.5 0.25 1|1 2 3 4|00000001000000020000000300000004|/Game/Maps/Level.Level|PersistentLevel|3 4"
     assert lib.next_mode() is unreal.PyFixtureMode.SLOW_MOTION
@@ -349,7 +357,7 @@ def test_structs_are_value_classes():
     vector.set_editor_property("Y", 5)
     assert vector.get_editor_property("y") == 5.0
     assert re.fullmatch(r"<Struct 'Vector' \(0x[0-9a-f]+\) \{x: 1\.0, y: 5\.0, z: 3\.0\}>", repr(vector))
-    assert hash(unreal.Guid(1, 2, 3, 4)) == hash(unreal.Guid(1, 2, 3, 4))
+    assert hash(guid(1, 2, 3, 4)) == hash(guid(1, 2, 3, 4))
     path = unreal.SoftObjectPath("/Game/A.A:Inner")
     assert (path.asset_path_name, path.sub_path_string) == ("/Game/A.A", "Inner")
     assert unreal.Color(r=1).export_text() == "(B=0,G=0,R=1,A=0)"

@@ -118,6 +118,8 @@ namespace
 		{ &TBaseStructure<FTransform>::Get, { { TEXT("location"), TEXT("Translation"), nullptr }, { TEXT("rotation"), TEXT("Rotation"), &SetRotationFromRotator },
 			{ TEXT("scale"), TEXT("Scale3D"), nullptr } }, nullptr },
 		{ &TBaseStructure<FBox>::Get, { { TEXT("min"), TEXT("Min"), nullptr }, { TEXT("max"), TEXT("Max"), nullptr } }, &MarkBoxValid },
+		// The engine shows a Guid's members to scripts as editor properties only: its constructor takes none.
+		{ &TBaseStructure<FGuid>::Get, {}, nullptr },
 	};
 
 	const FPyStructMake* FindStructMake(const UScriptStruct* Struct)
