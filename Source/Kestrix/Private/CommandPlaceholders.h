@@ -35,3 +35,13 @@ namespace CommandPlaceholder
 	inline constexpr const TCHAR* FloatArgs = TEXT("%floatArgs");
 	inline constexpr const TCHAR* StrArgs = TEXT("%strArgs");
 }
+
+// One row of a file's key table: the key, its name in the file and the placeholders its command
+// gets, if it is a command.
+template <typename EKeyType>
+struct TCommandKey
+{
+	EKeyType Key;
+	const TCHAR* Name;
+	TArray<FString> Placeholders;
+};

@@ -17,30 +17,6 @@
 
 namespace
 {
-	// The rows, in the order of EMenuKey. The selection's paths reach an entry's command through
-	// the command key's placeholders, its argument arrays through their own.
-	const TArray<FMenuKey>& MenuKeyTable()
-	{
-		static const TArray<FMenuKey> Table = {
-			{ EMenuKey::Items, TEXT("items"), {} },
-			{ EMenuKey::Name, TEXT("name"), {} },
-			{ EMenuKey::Tooltip, TEXT("tooltip"), {} },
-			{ EMenuKey::Icon, TEXT("icon"), {} },
-			{ EMenuKey::Command, TEXT("command"), { CommandPlaceholder::ToolPath, CommandPlaceholder::Paths, CommandPlaceholder::AssetPaths } },
-			{ EMenuKey::MimicTools, TEXT("MimicTools"), {} },
-			{ EMenuKey::CanExecuteAction, TEXT("canExecuteAction"), {} },
-			{ EMenuKey::NeedPaths, TEXT("needPaths"), {} },
-			{ EMenuKey::Enabled, TEXT("enabled"), {} },
-			{ EMenuKey::IntArgs, TEXT("intArgs"), { CommandPlaceholder::IntArgs } },
-			{ EMenuKey::FloatArgs, TEXT("floatArgs"), { CommandPlaceholder::FloatArgs } },
-			{ EMenuKey::StrArgs, TEXT("strArgs"), { CommandPlaceholder::StrArgs } },
-			{ EMenuKey::IconStyle, TEXT("style"), {} },
-			{ EMenuKey::IconName, TEXT("name"), {} },
-			{ EMenuKey::IconImagePathInPlugin, TEXT("ImagePathInPlugin"), {} },
-		};
-		return Table;
-	}
-
 	// The field as a string when present; the JSON accessor reports a value of another kind.
 	FString ReadOptionalString(const FJsonObject& Object, const TCHAR* Field, const FString& Default = FString())
 	{
@@ -187,14 +163,33 @@ namespace
 	}
 }
 
+// The rows, in the order of EMenuKey. The selection's paths reach an entry's command through
+// the command key's placeholders, its argument arrays through their own.
 const TArray<FMenuKey>& GetMenuKeys()
 {
-	return MenuKeyTable();
+	static const TArray<FMenuKey> Table = {
+		{ EMenuKey::Items, TEXT("items"), {} },
+		{ EMenuKey::Name, TEXT("name"), {} },
+		{ EMenuKey::Tooltip, TEXT("tooltip"), {} },
+		{ EMenuKey::Icon, TEXT("icon"), {} },
+		{ EMenuKey::Command, TEXT("command"), { CommandPlaceholder::ToolPath, CommandPlaceholder::Paths, CommandPlaceholder::AssetPaths } },
+		{ EMenuKey::MimicTools, TEXT("MimicTools"), {} },
+		{ EMenuKey::CanExecuteAction, TEXT("canExecuteAction"), {} },
+		{ EMenuKey::NeedPaths, TEXT("needPaths"), {} },
+		{ EMenuKey::Enabled, TEXT("enabled"), {} },
+		{ EMenuKey::IntArgs, TEXT("intArgs"), { CommandPlaceholder::IntArgs } },
+		{ EMenuKey::FloatArgs, TEXT("floatArgs"), { CommandPlaceholder::FloatArgs } },
+		{ EMenuKey::StrArgs, TEXT("strArgs"), { CommandPlaceholder::StrArgs } },
+		{ EMenuKey::IconStyle, TEXT("style"), {} },
+		{ EMenuKey::IconName, TEXT("name"), {} },
+		{ EMenuKey::IconImagePathInPlugin, TEXT("ImagePathInPlugin"), {} },
+	};
+	return Table;
 }
 
 const TCHAR* GetMenuKeyName(EMenuKey Key)
 {
-	return MenuKeyTable()[(int32)Key].Name;
+	return GetMenuKeys()[(int32)Key].Name;
 }
 
 uint32 FMenuItem::GetHash() const

@@ -1,5 +1,6 @@
 #pragma once
 #include "CoreMinimal.h"
+#include "CommandPlaceholders.h"
 
 class FJsonObject;
 class FMenuBuilder;
@@ -101,12 +102,7 @@ enum class EMenuKey : uint8
 	IconImagePathInPlugin,
 };
 
-struct FMenuKey
-{
-	EMenuKey Key;
-	const TCHAR* Name;
-	TArray<FString> Placeholders;
-};
+using FMenuKey = TCommandKey<EMenuKey>;
 
 // Every key, in the order of EMenuKey.
 const TArray<FMenuKey>& GetMenuKeys();

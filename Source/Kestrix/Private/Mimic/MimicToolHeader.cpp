@@ -9,24 +9,6 @@ namespace
 {
 	const TCHAR* const ShortPathMarker = TEXT("/Kestrix/Python/");
 
-	// The rows, in the order of EToolHeaderKey.
-	const TArray<FToolHeaderKey>& ToolHeaderKeyTable()
-	{
-		static const TArray<FToolHeaderKey> Table = {
-			{ EToolHeaderKey::Root, TEXT("Root"), {} },
-			{ EToolHeaderKey::TabLabel, TEXT("TabLabel"), {} },
-			{ EToolHeaderKey::MimicData, TEXT("MimicData"), {} },
-			{ EToolHeaderKey::InitPyCmd, TEXT("InitPyCmd"), { CommandPlaceholder::JsonPath } },
-			{ EToolHeaderKey::OnMapChangedCmd, TEXT("OnMapChangedCmd"), { CommandPlaceholder::MapChangeType, CommandPlaceholder::World } },
-			{ EToolHeaderKey::OnClosePyCmd, TEXT("OnClosePyCmd"), {} },
-			// The tool's own tab menu entries are handed no paths: only their argument arrays fill in.
-			{ EToolHeaderKey::OnTabContextMenu, TEXT("OnTabContextMenu"), { CommandPlaceholder::IntArgs, CommandPlaceholder::FloatArgs, CommandPlaceholder::StrArgs } },
-			{ EToolHeaderKey::InitTabSize, TEXT("InitTabSize"), {} },
-			{ EToolHeaderKey::InitTabPosition, TEXT("InitTabPosition"), {} },
-		};
-		return Table;
-	}
-
 	// The tool file's top-level object; null when it cannot be loaded (the loader has logged why).
 	TSharedPtr<FJsonObject> LoadHeader(const FString& JsonPath)
 	{
@@ -70,14 +52,27 @@ namespace
 	}
 }
 
+// The rows, in the order of EToolHeaderKey.
 const TArray<FToolHeaderKey>& GetToolHeaderKeys()
 {
-	return ToolHeaderKeyTable();
+	static const TArray<FToolHeaderKey> Table = {
+		{ EToolHeaderKey::Root, TEXT("Root"), {} },
+		{ EToolHeaderKey::TabLabel, TEXT("TabLabel"), {} },
+		{ EToolHeaderKey::MimicData, TEXT("MimicData"), {} },
+		{ EToolHeaderKey::InitPyCmd, TEXT("InitPyCmd"), { CommandPlaceholder::JsonPath } },
+		{ EToolHeaderKey::OnMapChangedCmd, TEXT("OnMapChangedCmd"), { CommandPlaceholder::MapChangeType, CommandPlaceholder::World } },
+		{ EToolHeaderKey::OnClosePyCmd, TEXT("OnClosePyCmd"), {} },
+		// The tool's own tab menu entries are handed no paths: only their argument arrays fill in.
+		{ EToolHeaderKey::OnTabContextMenu, TEXT("OnTabContextMenu"), { CommandPlaceholder::IntArgs, CommandPlaceholder::FloatArgs, CommandPlaceholder::StrArgs } },
+		{ EToolHeaderKey::InitTabSize, TEXT("InitTabSize"), {} },
+		{ EToolHeaderKey::InitTabPosition, TEXT("InitTabPosition"), {} },
+	};
+	return Table;
 }
 
 const TCHAR* GetToolHeaderKeyName(EToolHeaderKey Key)
 {
-	return ToolHeaderKeyTable()[(int32)Key].Name;
+	return GetToolHeaderKeys()[(int32)Key].Name;
 }
 
 bool ReadToolHeader(const FString& JsonPath, FString& OutMimicData, FString& OutTabLabel)

@@ -1,5 +1,6 @@
 #pragma once
 #include "CoreMinimal.h"
+#include "CommandPlaceholders.h"
 
 class FJsonObject;
 
@@ -23,13 +24,8 @@ enum class EToolHeaderKey : uint8
 	InitTabPosition,
 };
 
-// One top-level key: its name in a tool file and the placeholders its command gets, if it is one.
-struct FToolHeaderKey
-{
-	EToolHeaderKey Key;
-	const TCHAR* Name;
-	TArray<FString> Placeholders;
-};
+// One top-level key of a tool file.
+using FToolHeaderKey = TCommandKey<EToolHeaderKey>;
 
 // Every top-level key, in the order of EToolHeaderKey.
 const TArray<FToolHeaderKey>& GetToolHeaderKeys();
