@@ -2,7 +2,10 @@
 // the same run, in interleaved rounds with medians of the thread's processor time:
 // "FromPythonBytesAgainstCopy": a 4,096 x 4,096 RGBA texture made from Python bytes through the
 // texture library (the call from Python, the texels written, the resource made), against copying
-// the same bytes in Python (bytearray(data)). The whole program runs with the C library's large
+// the same bytes in Python (bytearray(data)); also against two such copies, the first of the second
+// (bytearray(bytearray(data))): the least the engine's API lets the call do, as the script's bytes
+// become the call's byte array and the texels are then written into a mip of the texture's own.
+// The whole program runs with the C library's large
 // blocks advised for huge pages, as the library's own large arrays are, so that both sides have
 // the same page policy: the program starts itself again with that setting when it lacks it.
 // "DrawAgainstScale": that texture drawn bilinearly over a 2,048 x 2,048 render target by the
@@ -54,6 +57,14 @@ def plain_copy():
     elapsed = time.thread_time() - start
     assert len(copy) == len(data)
     return elapsed
+
+def two_copies():
+    start = time.thread_time()
+    first = bytearray(data)
+    second = bytearray(first)
+    elapsed = time.thread_time() - start
+    assert len(second) == len(data)
+    return elapsed
 )";
 
 	py::object PythonFunction(const char* Name)
@@ -82,18 +93,22 @@ def plain_copy():
 	{
 		py::object FromBytes = PythonFunction("from_bytes");
 		py::object PlainCopy = PythonFunction("plain_copy");
+		py::object TwoCopies = PythonFunction("two_copies");
 		for (auto _ : State)
 		{
-			std::vector<double> Library, Copy;
+			std::vector<double> Library, Copy, Twice;
 			for (int32 Round = 0; Round < Rounds; ++Round)
 			{
 				Library.push_back(FromBytes().cast<double>() * 1000.0);
 				DropGarbage();
 				Copy.push_back(PlainCopy().cast<double>() * 1000.0);
+				Twice.push_back(TwoCopies().cast<double>() * 1000.0);
 			}
 			State.counters["LibraryMs"] = Median(Library);
 			State.counters["CopyMs"] = Median(Copy);
+			State.counters["TwoCopiesMs"] = Median(Twice);
 			State.counters["Ratio"] = Median(Library) / Median(Copy);
+			State.counters["AgainstTwoCopies"] = Median(Library) / Median(Twice);
 		}
 	}
 
