@@ -18,8 +18,8 @@ namespace
 	// About how long a piece is, and how far back from there a cut looks for a space.
 	constexpr size_t PieceBytes = 4096;
 	constexpr size_t SpaceSearchBytes = 512;
-	// Indexes of long texts kept at most; the oldest goes first.
-	constexpr int32 MaxIndexedTexts = 16;
+	// Indexes of long texts kept at most (each holds a few bytes per paragraph); the oldest goes first.
+	constexpr int32 MaxIndexedTexts = 64;
 	// Of a long text's paragraphs the index keeps every long one and every this many-th one, so
 	// that finding the view walks a few short paragraphs and the index stays small beside the text.
 	constexpr int32 IndexSpacing = 256;
@@ -192,7 +192,7 @@ struct FSlateFontMeasure::FLongLine
 
 // A long text measured with some settings: the text it measures (by the string its copies share,
 // and by digest for an equal text made anew), its size, and some of its paragraphs as they were
-// placed, each with the pieces of a long line and the lowest bottom of the paragraphs above it.
+// placed, each with the pieces of a long line and how far down the paragraphs above it reach.
 struct FSlateFontMeasure::FTextIndex
 {
 	struct FMark
