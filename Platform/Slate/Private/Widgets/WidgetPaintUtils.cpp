@@ -4,22 +4,28 @@
 #include "Styling/CoreStyle.h"
 #include "Styling/SlateTypes.h"
 
+namespace
+{
+	// A string or a text measured by the renderer's font measure.
+	template <typename TextType>
+	FVector2D MeasureByRenderer(const TextType& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& Layout)
+	{
+		if (!FSlateApplicationBase::IsInitialized())
+		{
+			return FVector2D::ZeroVector;
+		}
+		return FSlateApplicationBase::Get().GetRenderer()->GetFontMeasureService()->Measure(Text, Font, Layout);
+	}
+}
+
 FVector2D WidgetPaint::MeasureText(const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& Layout)
 {
-	if (!FSlateApplicationBase::IsInitialized())
-	{
-		return FVector2D::ZeroVector;
-	}
-	return FSlateApplicationBase::Get().GetRenderer()->GetFontMeasureService()->Measure(Text, Font, Layout);
+	return MeasureByRenderer(Text, Font, Layout);
 }
 
 FVector2D WidgetPaint::MeasureText(const FText& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& Layout)
 {
-	if (!FSlateApplicationBase::IsInitialized())
-	{
-		return FVector2D::ZeroVector;
-	}
-	return FSlateApplicationBase::Get().GetRenderer()->GetFontMeasureService()->Measure(Text, Font, Layout);
+	return MeasureByRenderer(Text, Font, Layout);
 }
 
 ESlateDrawEffect WidgetPaint::DrawEffects(bool bEnabled)
