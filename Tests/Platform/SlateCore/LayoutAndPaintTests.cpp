@@ -302,3 +302,19 @@ TEST_F(FSlateApplicationTest, ALongLineDrawnFromATextIsThePictureOfItsString)
 		EXPECT_EQ(FromText, Draw(Line));
 	}
 }
+
+// The index of a long text holds no copy of it: once the last copy of the text is gone its
+// string is freed, though the measure keeps the index for an equal text made again.
+TEST_F(FSlateApplicationTest, AMeasureKeepsNoLongTextAlive)
+{
+	const TSharedRef<FSlateFontMeasure> Measure = FSlateFontMeasure::Create();
+	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
+	const FString Line = RepeatedTo(TEXT("Kestrix forgets words "), 100000);
+	TOptional<FText> Text = FText::FromString(Line);
+	const TWeakPtr<const FString> String = FTextInspector::GetSharedDisplayString(Text.GetValue());
+	const FVector2D Size = Measure->Measure(Text.GetValue(), Font, FSlateTextElementLayout());
+	EXPECT_EQ(Measure->MeasureParagraphsInView(Text.GetValue(), Font, FSlateTextElementLayout(), 1.0f, 0.0, 20.0).Num(), 1);
+	Text.Reset();
+	EXPECT_TRUE(String.expired());
+	EXPECT_EQ(Measure->Measure(FText::FromString(Line), Font, FSlateTextElementLayout()), Size);
+}
