@@ -28,6 +28,9 @@
 #include "Rendering/DrawElements.h"
 #include "Rendering/SlateDrawingModule.h"
 #include "Styling/CoreStyle.h"
+#include "Framework/Application/SlateApplication.h"
+#include "Widgets/SWindow.h"
+#include "Widgets/Text/STextBlock.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -277,13 +280,20 @@ namespace
 
 	// -- Texts ------------------------------------------------------------------------------------
 
+	// One line of at least Bytes bytes of words.
+	FString LineOfWords(int32 Bytes)
+	{
+		FString Line;
+		for (int32 Word = 0; Line.Len() < Bytes; ++Word) { Line += FString::Printf(TEXT("word%d "), Word); }
+		return Line;
+	}
+
 	// One line of Bytes bytes of words, measured by a measure of its own (nothing kept from a
 	// round before) and drawn into a picture of a window's width: measuring costs the line's
 	// length, drawing what is in view.
 	FWork LongLine(int32 Bytes)
 	{
-		FString Line;
-		for (int32 Word = 0; Line.Len() < Bytes; ++Word) { Line += FString::Printf(TEXT("word%d "), Word); }
+		const FString Line = LineOfWords(Bytes);
 		const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
 		return [Line, Font]()
 		{
@@ -294,6 +304,24 @@ namespace
 			TArray<FColor> Pixels;
 			EXPECT_TRUE(ISlateDrawingModule::Get().MakeRasterizer(*Measure)->Draw(Elements, FVector2D::ZeroVector, FIntPoint(400, 20), Pixels));
 		};
+	}
+
+	// A text block of one line of Bytes bytes in a window, drawn once untimed (which measures the
+	// whole line); the work is a later frame of the window, laid out, painted and pictured, with
+	// nothing changed: it costs what is in view.
+	FWork LongLineLaterFrame(int32 Bytes)
+	{
+		if (!FSlateApplication::IsInitialized()) { FSlateApplication::Create(); }
+		const TSharedRef<SWindow> Window = FSlateApplication::Get().AddWindow(SNew(SWindow).CreateTitleBar(false).ClientSize(FVector2D(400.0, 20.0))
+			[SNew(STextBlock).Text(FText::FromString(LineOfWords(Bytes)))]);
+		const auto Frame = [Window]()
+		{
+			TArray<FColor> Pixels;
+			FIntVector Size;
+			EXPECT_TRUE(FSlateApplication::Get().TakeScreenshot(Window, Pixels, Size));
+		};
+		Frame();
+		return Frame;
 	}
 
 	// -- Meshes and packages ---------------------------------------------------------------------
@@ -382,6 +410,7 @@ namespace
 		{ "PackageImports", [](int32 N) { return PackageImports(N); }, 10000 },
 		{ "AssetsInOneFolder", [](int32 N) { return AssetsInOneFolder(N); }, 200 },
 		{ "LongLineMeasureAndDraw", [](int32 N) { return LongLine(N); }, 32768 },
+		{ "LongLineLaterFrame", [](int32 N) { return LongLineLaterFrame(N); }, 131072 },
 	};
 
 	class Growth : public ::testing::TestWithParam<FGrowthCase>

@@ -303,14 +303,15 @@ namespace
 		// widest one; wrapped lines align within the wrap width.
 		const bool bWrapped = TextLayout.WrapWidth > 0.0f;
 		const bool bJustified = !bWrapped && TextLayout.Justification != ETextJustify::Left;
-		const double TextWidth = bJustified ? FontMeasure.Measure(Element.GetText(), Element.GetFont(), TextLayout, Geometry.DrawScale).X * Scale : 0.0;
+		const FText& Text = Element.GetDisplayText();
+		const double TextWidth = bJustified ? FontMeasure.Measure(Text, Element.GetFont(), TextLayout, Geometry.DrawScale).X * Scale : 0.0;
 		const double TextLeft = bJustified ? FMath::Max(JustifiedOffset(TextLayout.Justification, Geometry.DrawSize.X, TextWidth), 0.0) : 0.0;
 		SetSource(Cairo, EffectiveTint(Element));
-		for (const FSlateFontMeasure::FParagraph& Paragraph : FontMeasure.MeasureParagraphsInView(Element.GetText(), Element.GetFont(), TextLayout,
+		for (const FSlateFontMeasure::FParagraph& Paragraph : FontMeasure.MeasureParagraphsInView(Text, Element.GetFont(), TextLayout,
 			Geometry.DrawScale, (Clip.Y - At.Y) / Scale, (Clip.Y + Clip.H - At.Y) / Scale))
 		{
 			const double Left = At.X + TextLeft + (bJustified ? JustifiedOffset(TextLayout.Justification, TextWidth, Paragraph.Size.X * Scale) : 0.0);
-			const FSlateFontMeasure::FParagraphPart Part = FontMeasure.MeasurePartInView(Element.GetText(), Paragraph, Element.GetFont(), TextLayout,
+			const FSlateFontMeasure::FParagraphPart Part = FontMeasure.MeasurePartInView(Text, Paragraph, Element.GetFont(), TextLayout,
 				Geometry.DrawScale, (Clip.X - Left) / Scale, (Clip.X + Clip.W - Left) / Scale);
 			PangoText::SetUpLayout(Layout, Part.Text, Element.GetFont(), TextLayout, Geometry.DrawScale);
 			cairo_move_to(Cairo, Left + Part.Left * Scale, At.Y + Paragraph.Top * Scale);

@@ -327,3 +327,24 @@ TEST(StringTest, CutsTrimsAndCasesWithinBounds)
 	EXPECT_EQ(Word.RightChop(2).ToStd(), "cdef");
 	EXPECT_EQ(Word.LeftChop(10).ToStd(), "");
 }
+
+// Copies of a text share its string, as the engine's texts share their data; a text made anew
+// from an equal string is still identical, one that differs in case is not.
+TEST(TextTest, CopiesShareTheStringAndIdenticalTextsHaveEqualStrings)
+{
+	const FText Text = FText::FromString(TEXT("Kestrix"));
+	const FText Copy = Text;
+	EXPECT_EQ(FTextInspector::GetSharedDisplayString(Copy), FTextInspector::GetSharedDisplayString(Text));
+	EXPECT_EQ(&Copy.ToString(), &Text.ToString());
+	EXPECT_TRUE(Copy.IdenticalTo(Text));
+
+	const FText Anew = FText::FromString(TEXT("Kestrix"));
+	EXPECT_NE(FTextInspector::GetSharedDisplayString(Anew), FTextInspector::GetSharedDisplayString(Text));
+	EXPECT_TRUE(Anew.IdenticalTo(Text));
+	EXPECT_FALSE(FText::FromString(TEXT("kestrix")).IdenticalTo(Text));
+
+	// Empty texts share nothing and are identical to each other.
+	EXPECT_EQ(FTextInspector::GetSharedDisplayString(FText::FromString(FString())), nullptr);
+	EXPECT_TRUE(FText().IdenticalTo(FText::GetEmpty()));
+	EXPECT_TRUE(FText().ToString().IsEmpty());
+}

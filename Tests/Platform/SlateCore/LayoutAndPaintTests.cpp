@@ -210,3 +210,111 @@ TEST_F(FSlateApplicationTest, OnlyThePartOfALongLineInViewIsDrawn)
 	EXPECT_LT(Part.Text.Len(), 20000);
 	EXPECT_GT(InkedPixels(DrawTextAt(Measure, Line, Font, -Width / 2.0, View)), InkedPixels(Start) / 2);
 }
+
+namespace
+{
+	bool SameParagraphs(const TArray<FSlateFontMeasure::FParagraph>& A, const TArray<FSlateFontMeasure::FParagraph>& B)
+	{
+		if (A.Num() != B.Num()) { return false; }
+		for (int32 Index = 0; Index < A.Num(); ++Index)
+		{
+			if (A[Index].Start != B[Index].Start || A[Index].Length != B[Index].Length || A[Index].Size != B[Index].Size || A[Index].Top != B[Index].Top)
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+}
+
+// A long text given as a text is measured once and its paragraphs indexed: its size, the
+// paragraphs in any view and the part of a long line in view are those of its string to the bit,
+// whatever its paragraphs (one long line, many short ones, both, breaks of every kind, a last
+// empty paragraph), its line height or its wrapping; a text made anew from the same string too.
+TEST_F(FSlateApplicationTest, ALongTextGivenAsATextIsPlacedExactlyAsItsString)
+{
+	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
+	FString ManyLines;
+	for (int32 Line = 0; Line < 3000; ++Line) { ManyLines += FString::Printf(TEXT("line %d%s"), Line, Line % 3 == 0 ? TEXT("\r\n") : (Line % 3 == 1 ? TEXT("\n") : TEXT("\xE2\x80\xA9"))); }
+	const FString Words = RepeatedTo(TEXT("Kestrix indexes words "), 100000);
+	FSlateTextElementLayout Spaced;
+	Spaced.LineHeightPercentage = 1.5f;
+	FSlateTextElementLayout Wrapped;
+	Wrapped.WrapWidth = 300.0f;
+	const struct { const TCHAR* Label; FString Text; FSlateTextElementLayout Layout; } Cases[] = {
+		{ TEXT("one long line"), Words, FSlateTextElementLayout() },
+		{ TEXT("many short lines, a last empty one"), ManyLines, FSlateTextElementLayout() },
+		{ TEXT("many short lines, spaced"), ManyLines, Spaced },
+		{ TEXT("long lines among short ones"), TEXT("first\n") + Words + TEXT("\n") + ManyLines + Words, FSlateTextElementLayout() },
+		{ TEXT("a long paragraph wrapped"), TEXT("title\n") + Words.Left(20000) + TEXT("\nend"), Wrapped },
+	};
+	for (const auto& Case : Cases)
+	{
+		const TSharedRef<FSlateFontMeasure> ByString = FSlateFontMeasure::Create();
+		const TSharedRef<FSlateFontMeasure> ByText = FSlateFontMeasure::Create();
+		const FText Text = FText::FromString(Case.Text);
+		const FVector2D Size = ByString->Measure(Case.Text, Font, Case.Layout);
+		EXPECT_EQ(ByText->Measure(Text, Font, Case.Layout), Size) << Case.Label;
+		for (const FText& Given : { Text, FText::FromString(Case.Text) })
+		{
+			for (const double Top : { -10.0, 0.0, Size.Y * 0.37, Size.Y * 0.81, Size.Y - 5.0 })
+			{
+				const TArray<FSlateFontMeasure::FParagraph> Expected = ByString->MeasureParagraphsInView(Case.Text, Font, Case.Layout, 1.0f, Top, Top + 40.0);
+				const TArray<FSlateFontMeasure::FParagraph> InView = ByText->MeasureParagraphsInView(Given, Font, Case.Layout, 1.0f, Top, Top + 40.0);
+				ASSERT_TRUE(SameParagraphs(InView, Expected)) << Case.Label << " at " << Top;
+				for (const FSlateFontMeasure::FParagraph& Paragraph : Expected)
+				{
+					for (const double Left : { 0.0, Paragraph.Size.X / 2.0, Paragraph.Size.X - 100.0 })
+					{
+						const FSlateFontMeasure::FParagraphPart Part = ByText->MeasurePartInView(Given, Paragraph, Font, Case.Layout, 1.0f, Left, Left + 300.0);
+						const FSlateFontMeasure::FParagraphPart ExpectedPart = ByString->MeasurePartInView(Case.Text, Paragraph, Font, Case.Layout, 1.0f, Left, Left + 300.0);
+						EXPECT_TRUE(Part.Text.Equals(ExpectedPart.Text) && Part.Left == ExpectedPart.Left) << Case.Label << " at " << Top << ", " << Left;
+					}
+				}
+			}
+		}
+	}
+}
+
+// A long line drawn from a text element made of a text draws the picture of the same line made
+// of a string, in the middle of the line and right-justified.
+TEST_F(FSlateApplicationTest, ALongLineDrawnFromATextIsThePictureOfItsString)
+{
+	const TSharedRef<FSlateFontMeasure> Measure = FSlateFontMeasure::Create();
+	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
+	const FString Line = RepeatedTo(TEXT("Kestrix draws words "), 200000);
+	const FText Text = FText::FromString(Line);
+	const double Width = Measure->Measure(Line, Font).X;
+	FSlateTextElementLayout RightJustified;
+	RightJustified.Justification = ETextJustify::Right;
+	for (const FSlateTextElementLayout& Layout : { FSlateTextElementLayout(), RightJustified })
+	{
+		const auto Draw = [&](const auto& Given)
+		{
+			FSlateWindowElementList Elements(nullptr, FSlateRect(0.0f, 0.0f, 300.0f, 20.0f));
+			FSlateDrawElement::MakeTextLayout(Elements, 0, FPaintGeometry(FVector2D(-Width / 2.0, 0.0), FVector2D(Width, 20.0), 1.0f), Given, Font, Layout);
+			TArray<FColor> Pixels;
+			EXPECT_TRUE(ISlateDrawingModule::Get().MakeRasterizer(*Measure)->Draw(Elements, FVector2D::ZeroVector, FIntPoint(300, 20), Pixels));
+			return Pixels;
+		};
+		const TArray<FColor> FromText = Draw(Text);
+		EXPECT_GT(InkedPixels(FromText), 100);
+		EXPECT_EQ(FromText, Draw(Line));
+	}
+}
+
+// The index of a long text holds no copy of it: once the last copy of the text is gone its
+// string is freed, though the measure keeps the index for an equal text made again.
+TEST_F(FSlateApplicationTest, AMeasureKeepsNoLongTextAlive)
+{
+	const TSharedRef<FSlateFontMeasure> Measure = FSlateFontMeasure::Create();
+	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
+	const FString Line = RepeatedTo(TEXT("Kestrix forgets words "), 100000);
+	TOptional<FText> Text = FText::FromString(Line);
+	const TWeakPtr<const FString> String = FTextInspector::GetSharedDisplayString(Text.GetValue());
+	const FVector2D Size = Measure->Measure(Text.GetValue(), Font, FSlateTextElementLayout());
+	EXPECT_EQ(Measure->MeasureParagraphsInView(Text.GetValue(), Font, FSlateTextElementLayout(), 1.0f, 0.0, 20.0).Num(), 1);
+	Text.Reset();
+	EXPECT_TRUE(String.expired());
+	EXPECT_EQ(Measure->Measure(FText::FromString(Line), Font, FSlateTextElementLayout()), Size);
+}

@@ -1,5 +1,16 @@
 #include "Internationalization/Text.h"
 
+const FString& FText::ToString() const
+{
+	static const FString EmptyString;
+	return Source ? *Source : EmptyString;
+}
+
+void FText::SetSource(FString&& Text)
+{
+	Source = Text.IsEmpty() ? FTextDisplayStringPtr() : FTextDisplayStringPtr(MakeShared<const FString>(MoveTemp(Text)));
+}
+
 const FText& FText::GetEmpty()
 {
 	static const FText Empty;
@@ -9,7 +20,7 @@ const FText& FText::GetEmpty()
 FText FText::MakeLocalized(const TCHAR* InNamespace, const TCHAR* InKey, const TCHAR* InSource)
 {
 	FText Result;
-	Result.Source = InSource;
+	Result.SetSource(FString(InSource));
 	Result.Namespace = InNamespace;
 	Result.Key = InKey;
 	return Result;
@@ -22,5 +33,5 @@ FText FText::Format(const FText& Pattern, const TArray<FText>& Arguments)
 	{
 		Result.ReplaceInline(FString::Printf(TEXT("{%d}"), Index), Arguments[Index].ToString(), ESearchCase::CaseSensitive);
 	}
-	return FromString(Result);
+	return FromString(MoveTemp(Result));
 }

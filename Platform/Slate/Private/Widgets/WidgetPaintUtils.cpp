@@ -4,13 +4,28 @@
 #include "Styling/CoreStyle.h"
 #include "Styling/SlateTypes.h"
 
+namespace
+{
+	// A string or a text measured by the renderer's font measure.
+	template <typename TextType>
+	FVector2D MeasureByRenderer(const TextType& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& Layout)
+	{
+		if (!FSlateApplicationBase::IsInitialized())
+		{
+			return FVector2D::ZeroVector;
+		}
+		return FSlateApplicationBase::Get().GetRenderer()->GetFontMeasureService()->Measure(Text, Font, Layout);
+	}
+}
+
 FVector2D WidgetPaint::MeasureText(const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& Layout)
 {
-	if (!FSlateApplicationBase::IsInitialized())
-	{
-		return FVector2D::ZeroVector;
-	}
-	return FSlateApplicationBase::Get().GetRenderer()->GetFontMeasureService()->Measure(Text, Font, Layout);
+	return MeasureByRenderer(Text, Font, Layout);
+}
+
+FVector2D WidgetPaint::MeasureText(const FText& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& Layout)
+{
+	return MeasureByRenderer(Text, Font, Layout);
 }
 
 ESlateDrawEffect WidgetPaint::DrawEffects(bool bEnabled)
@@ -41,6 +56,12 @@ void WidgetPaint::FillRect(FSlateWindowElementList& OutDrawElements, int32 Layer
 
 void WidgetPaint::DrawText(FSlateWindowElementList& OutDrawElements, int32 LayerId, const FGeometry& Geometry, const FVector2D& LocalOffset,
 	const FVector2D& LocalSize, const FString& Text, const FSlateFontInfo& Font, const FLinearColor& Color, bool bEnabled, const FSlateTextElementLayout& Layout)
+{
+	FSlateDrawElement::MakeTextLayout(OutDrawElements, LayerId, Geometry.ToPaintGeometry(LocalOffset, LocalSize), Text, Font, Layout, DrawEffects(bEnabled), Color);
+}
+
+void WidgetPaint::DrawText(FSlateWindowElementList& OutDrawElements, int32 LayerId, const FGeometry& Geometry, const FVector2D& LocalOffset,
+	const FVector2D& LocalSize, const FText& Text, const FSlateFontInfo& Font, const FLinearColor& Color, bool bEnabled, const FSlateTextElementLayout& Layout)
 {
 	FSlateDrawElement::MakeTextLayout(OutDrawElements, LayerId, Geometry.ToPaintGeometry(LocalOffset, LocalSize), Text, Font, Layout, DrawEffects(bEnabled), Color);
 }

@@ -13,6 +13,8 @@ namespace WidgetPaint
 	// The size of a text in a font as the renderer draws it, in slate units; nothing while no
 	// application (and so no renderer) exists.
 	SLATE_API FVector2D MeasureText(const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& Layout = FSlateTextElementLayout());
+	// A text the widget keeps from frame to frame: a long one is measured once, known by its string.
+	SLATE_API FVector2D MeasureText(const FText& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& Layout = FSlateTextElementLayout());
 	// Disabled widgets draw faded.
 	SLATE_API ESlateDrawEffect DrawEffects(bool bEnabled);
 	// The core style's normal text font, for labels that a widget draws itself.
@@ -27,5 +29,9 @@ namespace WidgetPaint
 	// A text in a widget's local space, laid out in the box of the given size.
 	SLATE_API void DrawText(FSlateWindowElementList& OutDrawElements, int32 LayerId, const FGeometry& Geometry, const FVector2D& LocalOffset,
 		const FVector2D& LocalSize, const FString& Text, const FSlateFontInfo& Font, const FLinearColor& Color, bool bEnabled,
+		const FSlateTextElementLayout& Layout = FSlateTextElementLayout());
+	// The element shares the text's string.
+	SLATE_API void DrawText(FSlateWindowElementList& OutDrawElements, int32 LayerId, const FGeometry& Geometry, const FVector2D& LocalOffset,
+		const FVector2D& LocalSize, const FText& Text, const FSlateFontInfo& Font, const FLinearColor& Color, bool bEnabled,
 		const FSlateTextElementLayout& Layout = FSlateTextElementLayout());
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string_view>
 
 namespace
@@ -17,6 +18,11 @@ namespace
 	// About how long a piece is, and how far back from there a cut looks for a space.
 	constexpr size_t PieceBytes = 4096;
 	constexpr size_t SpaceSearchBytes = 512;
+	// Indexes of long texts kept at most (each holds a few bytes per paragraph); the oldest goes first.
+	constexpr int32 MaxIndexedTexts = 64;
+	// Of a long text's paragraphs the index keeps every long one and every this many-th one, so
+	// that finding the view walks a few short paragraphs and the index stays small beside the text.
+	constexpr int32 IndexSpacing = 256;
 
 	uint32 FloatBits(float Value)
 	{
@@ -132,34 +138,36 @@ namespace
 		return At;
 	}
 
+	// Where the paragraph that starts at From ends: at the next line break, else at the text's end.
+	size_t ParagraphEnd(std::string_view Text, size_t From)
+	{
+		for (size_t At = From; At < Text.size(); ++At)
+		{
+			// Most bytes start no line break: one comparison each, so that a long line is walked fast.
+			if (((unsigned char)Text[At] <= '\r' || Text[At] == '\xE2') && LineBreakLength(Text, At) > 0)
+			{
+				return At;
+			}
+		}
+		return Text.size();
+	}
+
 	// Calls Visit with each paragraph of the text in order while it answers true.
 	template <typename FVisit>
 	void ForEachParagraph(std::string_view Text, FVisit Visit)
 	{
-		size_t Start = 0;
-		for (size_t At = 0; At < Text.size();)
+		for (size_t Start = 0;;)
 		{
-			// Most bytes start no line break: one comparison each, so that a long line is walked fast.
-			if ((unsigned char)Text[At] > '\r' && Text[At] != '\xE2')
-			{
-				++At;
-				continue;
-			}
-			const size_t BreakLength = LineBreakLength(Text, At);
-			if (BreakLength == 0)
-			{
-				++At;
-				continue;
-			}
-			if (!Visit(Text.substr(Start, At - Start)))
+			const size_t End = ParagraphEnd(Text, Start);
+			if (!Visit(Text.substr(Start, End - Start)) || End == Text.size())
 			{
 				return;
 			}
-			At += BreakLength;
-			Start = At;
+			Start = End + LineBreakLength(Text, End);
 		}
-		Visit(Text.substr(Start));
 	}
+
+	uint64 Digest(std::string_view Text) { return (uint64)std::hash<std::string_view>()(Text); }
 }
 
 // A long line cut into pieces: where each starts (bytes into the line) and how far right of the
@@ -169,6 +177,40 @@ struct FSlateFontMeasure::FLongLine
 	TArray<int32> Starts;
 	TArray<double> Lefts;
 	FVector2D Size;
+
+	// The run of pieces of Line that reaches between VisibleLeft and VisibleRight.
+	FParagraphPart PartInView(std::string_view Line, double VisibleLeft, double VisibleRight) const
+	{
+		// The first piece that ends right of VisibleLeft, up to the last that starts left of VisibleRight.
+		const int32 First = FMath::Max(0, (int32)(std::upper_bound(Lefts.begin(), Lefts.end(), VisibleLeft) - Lefts.begin()) - 1);
+		const int32 End = FMath::Max(First + 1, (int32)(std::lower_bound(Lefts.begin(), Lefts.end(), VisibleRight) - Lefts.begin()));
+		const size_t From = (size_t)Starts[First];
+		const size_t To = End < Starts.Num() ? (size_t)Starts[End] : Line.size();
+		return FParagraphPart{ FString(Line.substr(From, To - From)), Lefts[First] };
+	}
+};
+
+// A long text measured with some settings: the text it measures (by the string its copies share,
+// and by digest for an equal text made anew), its size, and some of its paragraphs as they were
+// placed, each with the pieces of a long line and how far down the paragraphs above it reach.
+struct FSlateFontMeasure::FTextIndex
+{
+	struct FMark
+	{
+		FParagraph Paragraph;
+		TSharedPtr<FLongLine> Pieces;
+		double BottomBefore = 0.0;
+	};
+
+	FTextIndex(const FMeasureSettings& InSettings) : Settings(InSettings) {}
+
+	TWeakPtr<const FString> Text;
+	uint64 Digest = 0;
+	int32 Length = 0;
+	FMeasureSettings Settings;
+	double ParagraphGap = 0.0;
+	FVector2D Size;
+	TArray<FMark> Marks;
 };
 
 struct FSlateFontMeasure::FMeasureCaches
@@ -176,6 +218,7 @@ struct FSlateFontMeasure::FMeasureCaches
 	TMap<FBlockKey, FVector2D> Blocks;
 	TMap<FTextKey, FVector2D> Texts;
 	TMap<FTextKey, TSharedPtr<FLongLine>> LongLines;
+	TArray<TSharedPtr<FTextIndex>> Indexes;
 };
 
 TSharedRef<FSlateFontMeasure> FSlateFontMeasure::Create()
@@ -196,7 +239,7 @@ FVector2D FSlateFontMeasure::Measure(const FString& Text, const FSlateFontInfo& 
 {
 	// Whole texts are kept by a digest: a text of many lines is measured once, not once per line
 	// on every layout pass, and the cache holds no copy of it.
-	FTextKey TextKey{ FMeasureSettings(InFontInfo, InLayout, FontScale), (uint64)std::hash<std::string_view>()(Text.View()), Text.Len() };
+	FTextKey TextKey{ FMeasureSettings(InFontInfo, InLayout, FontScale), Digest(Text.View()), Text.Len() };
 	if (const FVector2D* Cached = Caches->Texts.Find(TextKey))
 	{
 		return *Cached;
@@ -239,26 +282,148 @@ FSlateFontMeasure::FParagraphPart FSlateFontMeasure::MeasurePartInView(const FSt
 	{
 		return FParagraphPart{ FString(Line), 0.0 };
 	}
-	const TSharedPtr<FLongLine> Pieces = MeasureLongLine(Line, InFontInfo, InLayout, FontScale);
-	// The first piece that ends right of VisibleLeft, up to the last that starts left of VisibleRight.
-	const TArray<double>& Lefts = Pieces->Lefts;
-	const int32 First = FMath::Max(0, (int32)(std::upper_bound(Lefts.begin(), Lefts.end(), VisibleLeft) - Lefts.begin()) - 1);
-	const int32 End = FMath::Max(First + 1, (int32)(std::lower_bound(Lefts.begin(), Lefts.end(), VisibleRight) - Lefts.begin()));
-	const size_t From = (size_t)Pieces->Starts[First];
-	const size_t To = End < Pieces->Starts.Num() ? (size_t)Pieces->Starts[End] : Line.size();
-	return FParagraphPart{ FString(Line.substr(From, To - From)), Lefts[First] };
+	return MeasureLongLine(Line, InFontInfo, InLayout, FontScale)->PartInView(Line, VisibleLeft, VisibleRight);
+}
+
+FVector2D FSlateFontMeasure::Measure(const FText& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const
+{
+	const TSharedPtr<FTextIndex> Index = FindOrIndexText(Text, InFontInfo, InLayout, FontScale);
+	return Index ? Index->Size : Measure(Text.ToString(), InFontInfo, InLayout, FontScale);
+}
+
+TArray<FSlateFontMeasure::FParagraph> FSlateFontMeasure::MeasureParagraphsInView(const FText& Text, const FSlateFontInfo& InFontInfo,
+	const FSlateTextElementLayout& InLayout, float FontScale, double VisibleTop, double VisibleBottom) const
+{
+	const TSharedPtr<FTextIndex> Index = FindOrIndexText(Text, InFontInfo, InLayout, FontScale);
+	if (!Index)
+	{
+		return MeasureParagraphsInView(Text.ToString(), InFontInfo, InLayout, FontScale, VisibleTop, VisibleBottom);
+	}
+	// The walk starts at the last mark above which every paragraph ends above the view, and goes
+	// on as the walk from the text's top would: marked paragraphs as kept, the others measured.
+	const TArray<FTextIndex::FMark>& Marks = Index->Marks;
+	int32 NextMark = FMath::Max(0, (int32)(std::upper_bound(Marks.begin(), Marks.end(), VisibleTop,
+		[](double Value, const FTextIndex::FMark& Mark) { return Value < Mark.BottomBefore; }) - Marks.begin()) - 1);
+	const std::string_view View = Text.ToString().View();
+	TArray<FParagraph> Paragraphs;
+	size_t Start = (size_t)Marks[NextMark].Paragraph.Start;
+	double Top = Marks[NextMark].Paragraph.Top;
+	for (;;)
+	{
+		FParagraph Paragraph;
+		if (NextMark < Marks.Num() && (size_t)Marks[NextMark].Paragraph.Start == Start)
+		{
+			Paragraph = Marks[NextMark++].Paragraph;
+		}
+		else
+		{
+			const size_t End = ParagraphEnd(View, Start);
+			Paragraph = FParagraph{ (int32)Start, (int32)(End - Start), MeasureBlock(FString(View.substr(Start, End - Start)), InFontInfo, InLayout, FontScale), Top };
+		}
+		if (Paragraph.Top >= VisibleBottom)
+		{
+			break;
+		}
+		if (Paragraph.Top + Paragraph.Size.Y > VisibleTop)
+		{
+			Paragraphs.Add(Paragraph);
+		}
+		const size_t End = Start + (size_t)Paragraph.Length;
+		if (End >= View.size())
+		{
+			break;
+		}
+		Start = End + LineBreakLength(View, End);
+		Top = Paragraph.Top + Paragraph.Size.Y + Index->ParagraphGap;
+	}
+	return Paragraphs;
+}
+
+FSlateFontMeasure::FParagraphPart FSlateFontMeasure::MeasurePartInView(const FText& Text, const FParagraph& Paragraph, const FSlateFontInfo& InFontInfo,
+	const FSlateTextElementLayout& InLayout, float FontScale, double VisibleLeft, double VisibleRight) const
+{
+	const std::string_view Line = Text.ToString().View().substr((size_t)Paragraph.Start, (size_t)Paragraph.Length);
+	const TSharedPtr<FTextIndex> Index = IsLongLine(Line, InLayout) ? FindOrIndexText(Text, InFontInfo, InLayout, FontScale) : nullptr;
+	if (Index)
+	{
+		const TArray<FTextIndex::FMark>& Marks = Index->Marks;
+		const auto Mark = std::lower_bound(Marks.begin(), Marks.end(), Paragraph.Start,
+			[](const FTextIndex::FMark& Candidate, int32 Start) { return Candidate.Paragraph.Start < Start; });
+		if (Mark != Marks.end() && Mark->Paragraph.Start == Paragraph.Start && Mark->Paragraph.Length == Paragraph.Length && Mark->Pieces)
+		{
+			return Mark->Pieces->PartInView(Line, VisibleLeft, VisibleRight);
+		}
+	}
+	return MeasurePartInView(Text.ToString(), Paragraph, InFontInfo, InLayout, FontScale, VisibleLeft, VisibleRight);
+}
+
+TSharedPtr<FSlateFontMeasure::FTextIndex> FSlateFontMeasure::FindOrIndexText(const FText& Text, const FSlateFontInfo& InFontInfo,
+	const FSlateTextElementLayout& InLayout, float FontScale) const
+{
+	const std::string_view View = Text.ToString().View();
+	if (View.size() <= LongLineBytes)
+	{
+		return nullptr;
+	}
+	const FTextDisplayStringPtr Shared = FTextInspector::GetSharedDisplayString(Text);
+	const FMeasureSettings Settings(InFontInfo, InLayout, FontScale);
+	TArray<TSharedPtr<FTextIndex>>& Indexes = Caches->Indexes;
+	// Copies of the text share its string: the index is found without reading a character.
+	const auto SameString = [&Shared](const TSharedPtr<FTextIndex>& Index) { return !Index->Text.owner_before(Shared) && !Shared.owner_before(Index->Text); };
+	if (const TSharedPtr<FTextIndex>* Found = Indexes.FindByPredicate([&](const TSharedPtr<FTextIndex>& Index) { return Index->Settings == Settings && SameString(Index); }))
+	{
+		return *Found;
+	}
+	// An equal text made anew (a getter's fresh text every frame) finds its index by digest.
+	const uint64 TextDigest = Digest(View);
+	if (const TSharedPtr<FTextIndex>* Found = Indexes.FindByPredicate([&](const TSharedPtr<FTextIndex>& Index)
+		{ return Index->Settings == Settings && Index->Digest == TextDigest && Index->Length == (int32)View.size(); }))
+	{
+		(*Found)->Text = Shared;
+		return *Found;
+	}
+	if (Indexes.Num() >= MaxIndexedTexts)
+	{
+		Indexes.RemoveAt(0);
+	}
+	TSharedPtr<FTextIndex> Index = IndexText(Text, InFontInfo, InLayout, FontScale);
+	Index->Digest = TextDigest;
+	Indexes.Add(Index);
+	return Index;
+}
+
+TSharedPtr<FSlateFontMeasure::FTextIndex> FSlateFontMeasure::IndexText(const FText& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,
+	float FontScale) const
+{
+	TSharedPtr<FTextIndex> Index = MakeShared<FTextIndex>(FMeasureSettings(InFontInfo, InLayout, FontScale));
+	const std::string_view View = Text.ToString().View();
+	Index->Text = FTextInspector::GetSharedDisplayString(Text);
+	Index->Length = (int32)View.size();
+	Index->ParagraphGap = MeasureParagraphGap(InFontInfo, InLayout, FontScale);
+	// Measured and placed as WalkParagraphs places them, so that sizes and places are the same to the bit.
+	double Top = 0.0;
+	double Bottom = std::numeric_limits<double>::lowest();
+	int32 Count = 0;
+	ForEachParagraph(View, [&](std::string_view Paragraph)
+	{
+		const TSharedPtr<FLongLine> Pieces = IsLongLine(Paragraph, InLayout) ? MeasurePieces(Paragraph, InFontInfo, InLayout, FontScale) : nullptr;
+		const FVector2D Size = Pieces ? Pieces->Size : MeasureBlock(FString(Paragraph), InFontInfo, InLayout, FontScale);
+		if (Count++ % IndexSpacing == 0 || Paragraph.size() > LongLineBytes)
+		{
+			Index->Marks.Add(FTextIndex::FMark{ FParagraph{ (int32)(Paragraph.data() - View.data()), (int32)Paragraph.size(), Size, Top }, Pieces, Bottom });
+		}
+		Index->Size = FVector2D(FMath::Max(Index->Size.X, Size.X), Top + Size.Y);
+		Bottom = FMath::Max(Bottom, Top + Size.Y);
+		Top += Size.Y + Index->ParagraphGap;
+		return true;
+	});
+	return Index;
 }
 
 template <typename FVisit>
 void FSlateFontMeasure::WalkParagraphs(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale, FVisit Visit) const
 {
-	// Pango spaces lines by the line height percentage: two lines stand further apart than two
-	// paragraphs measured alone, by this gap.
-	double ParagraphGap = 0.0;
-	if (InLayout.LineHeightPercentage > 0.0f && InLayout.LineHeightPercentage != 1.0f)
-	{
-		ParagraphGap = MeasureBlock(TEXT("\n"), InFontInfo, InLayout, FontScale).Y - 2.0 * MeasureBlock(FString(), InFontInfo, InLayout, FontScale).Y;
-	}
+	const double ParagraphGap = MeasureParagraphGap(InFontInfo, InLayout, FontScale);
 	double Top = 0.0;
 	ForEachParagraph(Text.View(), [&](std::string_view Paragraph)
 	{
@@ -272,6 +437,17 @@ void FSlateFontMeasure::WalkParagraphs(const FString& Text, const FSlateFontInfo
 	});
 }
 
+double FSlateFontMeasure::MeasureParagraphGap(const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const
+{
+	// Pango spaces lines by the line height percentage: two lines stand further apart than two
+	// paragraphs measured alone, by this gap.
+	if (InLayout.LineHeightPercentage > 0.0f && InLayout.LineHeightPercentage != 1.0f)
+	{
+		return MeasureBlock(TEXT("\n"), InFontInfo, InLayout, FontScale).Y - 2.0 * MeasureBlock(FString(), InFontInfo, InLayout, FontScale).Y;
+	}
+	return 0.0;
+}
+
 FVector2D FSlateFontMeasure::MeasureParagraph(std::string_view Paragraph, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const
 {
 	return IsLongLine(Paragraph, InLayout) ? MeasureLongLine(Paragraph, InFontInfo, InLayout, FontScale)->Size : MeasureBlock(FString(Paragraph), InFontInfo, InLayout, FontScale);
@@ -280,11 +456,23 @@ FVector2D FSlateFontMeasure::MeasureParagraph(std::string_view Paragraph, const 
 TSharedPtr<FSlateFontMeasure::FLongLine> FSlateFontMeasure::MeasureLongLine(std::string_view Line, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,
 	float FontScale) const
 {
-	FTextKey Key{ FMeasureSettings(InFontInfo, InLayout, FontScale), (uint64)std::hash<std::string_view>()(Line), (int32)Line.size() };
+	FTextKey Key{ FMeasureSettings(InFontInfo, InLayout, FontScale), Digest(Line), (int32)Line.size() };
 	if (const TSharedPtr<FLongLine>* Cached = Caches->LongLines.Find(Key))
 	{
 		return *Cached;
 	}
+	TSharedPtr<FLongLine> Pieces = MeasurePieces(Line, InFontInfo, InLayout, FontScale);
+	if (Caches->LongLines.Num() >= MaxCachedLongLines)
+	{
+		Caches->LongLines.Empty();
+	}
+	Caches->LongLines.Add(std::move(Key), Pieces);
+	return Pieces;
+}
+
+TSharedPtr<FSlateFontMeasure::FLongLine> FSlateFontMeasure::MeasurePieces(std::string_view Line, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,
+	float FontScale) const
+{
 	// The line's width is its pieces' widths added up, its height the tallest piece's (pango's
 	// line is as tall as its tallest run).
 	TSharedPtr<FLongLine> Pieces = MakeShared<FLongLine>();
@@ -300,11 +488,6 @@ TSharedPtr<FSlateFontMeasure::FLongLine> FSlateFontMeasure::MeasureLongLine(std:
 		Start = End;
 	}
 	Pieces->Size = FVector2D(Width, Height);
-	if (Caches->LongLines.Num() >= MaxCachedLongLines)
-	{
-		Caches->LongLines.Empty();
-	}
-	Caches->LongLines.Add(std::move(Key), Pieces);
 	return Pieces;
 }
 

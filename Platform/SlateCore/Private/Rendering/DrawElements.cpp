@@ -28,7 +28,22 @@ void FSlateDrawElement::MakeText(FSlateWindowElementList& ElementList, uint32 In
 	MakeTextLayout(ElementList, InLayer, PaintGeometry, InText, InFontInfo, FSlateTextElementLayout(), InDrawEffects, InTint);
 }
 
+void FSlateDrawElement::MakeText(FSlateWindowElementList& ElementList, uint32 InLayer, const FPaintGeometry& PaintGeometry, const FText& InText,
+	const FSlateFontInfo& InFontInfo, ESlateDrawEffect InDrawEffects, const FLinearColor& InTint)
+{
+	MakeTextLayout(ElementList, InLayer, PaintGeometry, InText, InFontInfo, FSlateTextElementLayout(), InDrawEffects, InTint);
+}
+
 void FSlateDrawElement::MakeTextLayout(FSlateWindowElementList& ElementList, uint32 InLayer, const FPaintGeometry& PaintGeometry, const FString& InText,
+	const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, ESlateDrawEffect InDrawEffects, const FLinearColor& InTint)
+{
+	if (!InText.IsEmpty())
+	{
+		MakeTextLayout(ElementList, InLayer, PaintGeometry, FText::FromString(InText), InFontInfo, InLayout, InDrawEffects, InTint);
+	}
+}
+
+void FSlateDrawElement::MakeTextLayout(FSlateWindowElementList& ElementList, uint32 InLayer, const FPaintGeometry& PaintGeometry, const FText& InText,
 	const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, ESlateDrawEffect InDrawEffects, const FLinearColor& InTint)
 {
 	if (InText.IsEmpty())

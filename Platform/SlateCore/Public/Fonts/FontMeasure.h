@@ -15,6 +15,9 @@ class ISlateTextBlockLayout;
 // A long unwrapped paragraph is measured in pieces (cut at spaces where it can be), whose widths
 // add up to its width and are kept per text, so that drawing lays out only the pieces in view and
 // no layout ever holds the whole line.
+// A long text handed over as an FText is known by the string its copies share: it is measured
+// once, with an index of where its paragraphs lie, and a later frame that draws it unchanged
+// costs what is in view, neither a pass over its characters nor a digest of them.
 class SLATECORE_API FSlateFontMeasure
 {
 public:
@@ -44,22 +47,28 @@ public:
 	FVector2D Measure(const FString& Text, const FSlateFontInfo& InFontInfo, float FontScale = 1.0f) const;
 	// The size of the text laid out as a text element lays it out (wrapped, line height).
 	FVector2D Measure(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale = 1.0f) const;
+	FVector2D Measure(const FText& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale = 1.0f) const;
 	// The height of one line of the font.
 	uint16 GetMaxCharacterHeight(const FSlateFontInfo& InFontInfo, float FontScale = 1.0f) const;
 	// The paragraphs of the text that reach between VisibleTop and VisibleBottom (below the
 	// text's top), placed as Measure places them; the paragraphs after them are not laid out.
 	TArray<FParagraph> MeasureParagraphsInView(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale,
 		double VisibleTop, double VisibleBottom) const;
+	TArray<FParagraph> MeasureParagraphsInView(const FText& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale,
+		double VisibleTop, double VisibleBottom) const;
 	// The part of a paragraph of Text (as MeasureParagraphsInView gives it) that reaches between
 	// VisibleLeft and VisibleRight (right of the paragraph's left): the whole paragraph unless it is
 	// a long unwrapped one, then the run of its pieces in view.
 	FParagraphPart MeasurePartInView(const FString& Text, const FParagraph& Paragraph, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,
+		float FontScale, double VisibleLeft, double VisibleRight) const;
+	FParagraphPart MeasurePartInView(const FText& Text, const FParagraph& Paragraph, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,
 		float FontScale, double VisibleLeft, double VisibleRight) const;
 
 private:
 	FSlateFontMeasure();
 
 	struct FLongLine;
+	struct FTextIndex;
 
 	// Calls Visit(paragraph, size, top) for each paragraph (a view into Text) in order while it answers true.
 	template <typename FVisit>
@@ -70,6 +79,13 @@ private:
 	FVector2D MeasureBlock(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale, bool bKeep = true) const;
 	// The pieces of a long unwrapped line, measured once per text and kept.
 	TSharedPtr<FLongLine> MeasureLongLine(std::string_view Line, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
+	// The pieces of a long unwrapped line, measured.
+	TSharedPtr<FLongLine> MeasurePieces(std::string_view Line, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
+	// How much further apart two lines stand than two paragraphs measured alone.
+	double MeasureParagraphGap(const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
+	// The index of a long text with these settings, made at its first measure; null for a short text.
+	TSharedPtr<FTextIndex> FindOrIndexText(const FText& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
+	TSharedPtr<FTextIndex> IndexText(const FText& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
 
 	// Made when the first text is measured.
 	mutable TUniquePtr<ISlateTextBlockLayout> TextLayout;

@@ -52,7 +52,8 @@ private:
 
 
 // One thing to draw: a brush over a box, a text in a box, or a line through points. Elements
-// keep copies of what they draw, and the clip rectangle in force when they were made.
+// keep copies of what they draw (a text's string shared, not copied: a window of a long text
+// draws every frame), and the clip rectangle in force when they were made.
 class SLATECORE_API FSlateDrawElement
 {
 public:
@@ -66,11 +67,17 @@ public:
 	// A brush over the geometry, tinted; nothing for a null brush or one that draws nothing.
 	static void MakeBox(FSlateWindowElementList& ElementList, uint32 InLayer, const FPaintGeometry& PaintGeometry, const FSlateBrush* InBrush,
 		ESlateDrawEffect InDrawEffects = ESlateDrawEffect::None, const FLinearColor& InTint = FLinearColor::White);
-	// A text in the font, from the geometry's top-left corner, on one line per line break.
+	// A text in the font, from the geometry's top-left corner, on one line per line break. The
+	// element keeps a copy of a string, and shares the string of a text.
 	static void MakeText(FSlateWindowElementList& ElementList, uint32 InLayer, const FPaintGeometry& PaintGeometry, const FString& InText,
+		const FSlateFontInfo& InFontInfo, ESlateDrawEffect InDrawEffects = ESlateDrawEffect::None, const FLinearColor& InTint = FLinearColor::White);
+	static void MakeText(FSlateWindowElementList& ElementList, uint32 InLayer, const FPaintGeometry& PaintGeometry, const FText& InText,
 		const FSlateFontInfo& InFontInfo, ESlateDrawEffect InDrawEffects = ESlateDrawEffect::None, const FLinearColor& InTint = FLinearColor::White);
 	// Stand-in for the engine's text layouts: the text wrapped and justified inside the geometry's box.
 	static void MakeTextLayout(FSlateWindowElementList& ElementList, uint32 InLayer, const FPaintGeometry& PaintGeometry, const FString& InText,
+		const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, ESlateDrawEffect InDrawEffects = ESlateDrawEffect::None,
+		const FLinearColor& InTint = FLinearColor::White);
+	static void MakeTextLayout(FSlateWindowElementList& ElementList, uint32 InLayer, const FPaintGeometry& PaintGeometry, const FText& InText,
 		const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, ESlateDrawEffect InDrawEffects = ESlateDrawEffect::None,
 		const FLinearColor& InTint = FLinearColor::White);
 	// A polyline through points given in the geometry's local space.
@@ -84,7 +91,9 @@ public:
 	const FLinearColor& GetTint() const { return Tint; }
 	const FSlateRect& GetClipRect() const { return ClipRect; }
 	const FSlateBrush& GetBrush() const { return Brush; }
-	const FString& GetText() const { return Text; }
+	const FString& GetText() const { return Text.ToString(); }
+	// The text drawn, sharing the string of the text the element was made from.
+	const FText& GetDisplayText() const { return Text; }
 	const FSlateFontInfo& GetFont() const { return Font; }
 	const FSlateTextElementLayout& GetTextLayout() const { return TextLayout; }
 	const TArray<FVector2D>& GetPoints() const { return Points; }
@@ -104,7 +113,7 @@ private:
 	FLinearColor Tint;
 	FSlateRect ClipRect;
 	FSlateBrush Brush;
-	FString Text;
+	FText Text;
 	FSlateFontInfo Font;
 	FSlateTextElementLayout TextLayout;
 	TArray<FVector2D> Points;

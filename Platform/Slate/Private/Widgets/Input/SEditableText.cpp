@@ -10,7 +10,7 @@ namespace
 	// Room for the caret after the text.
 	constexpr double CaretWidth = 2.0;
 
-	FString ShownText(const FEditableTextLook& Look)
+	FText ShownText(const FEditableTextLook& Look)
 	{
 		if (!Look.bIsPassword || Look.Text.IsEmpty())
 		{
@@ -18,14 +18,14 @@ namespace
 		}
 		// One dot per character: every byte that does not continue a UTF-8 sequence.
 		FString Dots;
-		for (const TCHAR Byte : Look.Text)
+		for (const TCHAR Byte : Look.Text.ToString())
 		{
 			if (((uint8)Byte & 0xC0) != 0x80)
 			{
 				Dots += TEXT("*");
 			}
 		}
-		return Dots;
+		return FText::FromString(MoveTemp(Dots));
 	}
 }
 
@@ -89,8 +89,8 @@ FSlateFontInfo SEditableText::GetFont() const
 FEditableTextLook SEditableText::MakeLook() const
 {
 	FEditableTextLook Look;
-	Look.Text = GetText().ToString();
-	Look.HintText = GetHintText().ToString();
+	Look.Text = GetText();
+	Look.HintText = GetHintText();
 	Look.Font = GetFont();
 	Look.Layout.Justification = GetJustification();
 	Look.MinDesiredWidth = GetMinDesiredWidth();

@@ -63,8 +63,8 @@ void SMultiLineEditableText::ScrollTo(ETextLocation NewLocation)
 FEditableTextLook SMultiLineEditableText::MakeLook(double AvailableWidth) const
 {
 	FEditableTextLook Look;
-	Look.Text = GetText().ToString();
-	Look.HintText = GetHintText().ToString();
+	Look.Text = GetText();
+	Look.HintText = GetHintText();
 	Look.Font = GetFont();
 	Look.Margin = GetMargin();
 	Look.Layout.WrapWidth = GetAutoWrapText() && AvailableWidth > 0.0 ? (float)AvailableWidth : GetWrapTextAt();

@@ -98,7 +98,7 @@ FVector2D STextBlock::ComputeDesiredSize(float LayoutScaleMultiplier) const
 {
 	const FMargin TextMargin = GetMargin();
 	const double LastWidth = GetCachedGeometry().GetLocalSize().X - TextMargin.Left - TextMargin.Right;
-	const FVector2D Text = WidgetPaint::MeasureText(GetText().ToString(), GetFont(), MakeTextLayout(LastWidth));
+	const FVector2D Text = WidgetPaint::MeasureText(GetText(), GetFont(), MakeTextLayout(LastWidth));
 	const FVector2D Shadow(FMath::Abs(GetShadowOffset().X), FMath::Abs(GetShadowOffset().Y));
 	return FVector2D(FMath::Max(Text.X + Shadow.X, (double)GetMinDesiredWidth()), Text.Y + Shadow.Y) + TextMargin.GetDesiredSize();
 }
@@ -110,7 +110,8 @@ int32 STextBlock::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeome
 	const FMargin TextMargin = GetMargin();
 	const FVector2D Box = AllottedGeometry.GetLocalSize() - TextMargin.GetDesiredSize();
 	const FSlateTextElementLayout Layout = MakeTextLayout(Box.X);
-	const FString Text = GetText().ToString();
+	// A copy of the text shares its string: a long text is not copied on every frame.
+	const FText Text = GetText();
 	const FSlateFontInfo Font = GetFont();
 	const FVector2D Origin(TextMargin.Left, TextMargin.Top);
 	const FVector2D Shadow = GetShadowOffset();

@@ -10,8 +10,9 @@
 // line high, at least their minimum width, with room for the caret.
 struct FEditableTextLook
 {
-	FString Text;
-	FString HintText;
+	// Texts, not strings: a frame shares the widget's text instead of copying it.
+	FText Text;
+	FText HintText;
 	FSlateFontInfo Font;
 	FSlateTextElementLayout Layout;
 	FMargin Margin;
