@@ -24,19 +24,6 @@ namespace
 		}
 	}
 
-	bool SameParagraphs(const TArray<FSlateFontMeasure::FParagraph>& A, const TArray<FSlateFontMeasure::FParagraph>& B)
-	{
-		if (A.Num() != B.Num()) { return false; }
-		for (int32 Index = 0; Index < A.Num(); ++Index)
-		{
-			if (A[Index].Start != B[Index].Start || A[Index].Length != B[Index].Length || A[Index].Size != B[Index].Size || A[Index].Top != B[Index].Top)
-			{
-				return false;
-			}
-		}
-		return true;
-	}
-
 	FSlateTextElementLayout LayoutOf(uint8 Choice)
 	{
 		FSlateTextElementLayout Layout;
@@ -67,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	for (const double Top : { -5.0, 0.0, TextSize.Y / 2.0, TextSize.Y - 3.0 })
 	{
 		const TArray<FSlateFontMeasure::FParagraph> Expected = ByString->MeasureParagraphsInView(String, Font, Layout, 1.0f, Top, Top + 40.0);
-		Check(SameParagraphs(ByText->MeasureParagraphsInView(Text, Font, Layout, 1.0f, Top, Top + 40.0), Expected), "the paragraphs in view differ");
+		Check(ByText->MeasureParagraphsInView(Text, Font, Layout, 1.0f, Top, Top + 40.0) == Expected, "the paragraphs in view differ");
 		for (const FSlateFontMeasure::FParagraph& Paragraph : Expected)
 		{
 			for (const double Left : { 0.0, Paragraph.Size.X / 2.0 })

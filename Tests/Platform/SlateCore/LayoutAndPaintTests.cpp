@@ -211,22 +211,6 @@ TEST_F(FSlateApplicationTest, OnlyThePartOfALongLineInViewIsDrawn)
 	EXPECT_GT(InkedPixels(DrawTextAt(Measure, Line, Font, -Width / 2.0, View)), InkedPixels(Start) / 2);
 }
 
-namespace
-{
-	bool SameParagraphs(const TArray<FSlateFontMeasure::FParagraph>& A, const TArray<FSlateFontMeasure::FParagraph>& B)
-	{
-		if (A.Num() != B.Num()) { return false; }
-		for (int32 Index = 0; Index < A.Num(); ++Index)
-		{
-			if (A[Index].Start != B[Index].Start || A[Index].Length != B[Index].Length || A[Index].Size != B[Index].Size || A[Index].Top != B[Index].Top)
-			{
-				return false;
-			}
-		}
-		return true;
-	}
-}
-
 // A long text given as a text is measured once and its paragraphs indexed: its size, the
 // paragraphs in any view and the part of a long line in view are those of its string to the bit,
 // whatever its paragraphs (one long line, many short ones, both, breaks of every kind, a last
@@ -261,7 +245,7 @@ TEST_F(FSlateApplicationTest, ALongTextGivenAsATextIsPlacedExactlyAsItsString)
 			{
 				const TArray<FSlateFontMeasure::FParagraph> Expected = ByString->MeasureParagraphsInView(Case.Text, Font, Case.Layout, 1.0f, Top, Top + 40.0);
 				const TArray<FSlateFontMeasure::FParagraph> InView = ByText->MeasureParagraphsInView(Given, Font, Case.Layout, 1.0f, Top, Top + 40.0);
-				ASSERT_TRUE(SameParagraphs(InView, Expected)) << Case.Label << " at " << Top;
+				ASSERT_TRUE(InView == Expected) << Case.Label << " at " << Top;
 				for (const FSlateFontMeasure::FParagraph& Paragraph : Expected)
 				{
 					for (const double Left : { 0.0, Paragraph.Size.X / 2.0, Paragraph.Size.X - 100.0 })

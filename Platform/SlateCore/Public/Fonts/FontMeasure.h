@@ -29,6 +29,9 @@ public:
 		int32 Length = 0;
 		FVector2D Size;
 		double Top = 0.0;
+
+		// Placed the same to the bit.
+		bool operator==(const FParagraph& Other) const { return Start == Other.Start && Length == Other.Length && Size == Other.Size && Top == Other.Top; }
 	};
 
 	// The part of a paragraph to draw: its text and how far right of the paragraph's left it starts.
