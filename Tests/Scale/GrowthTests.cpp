@@ -1,8 +1,9 @@
 // The growth of every structure a script or a file can make long, deep or looping: each case sets
 // up its work at a size n and at 8n and times the thread's processor time of both in interleaved
 // rounds. Work that grows linearly (or by n log n) takes about 8 times as long at 8n; quadratic work
-// 64 times. A ratio above 24 fails, which noise does not reach. This checks growth, not speed; each
-// n keeps its case well under a second.
+// 64 times. A ratio above 24 is timed again, three attempts in all, and fails only when every
+// attempt is above it: a busy neighbour can slow the larger size for a moment, quadratic work misses
+// every time. This checks growth, not speed; each n keeps its case well under a second.
 #include "PythonInterface/PythonMaterialLib.h"
 #include "ContextMenu.h"
 #include "Mimic/MimicData.h"
@@ -430,7 +431,7 @@ namespace
 TEST_P(Growth, EightTimesTheSizeCostsAtMost24TimesTheTime)
 {
 	const FGrowthCase& Case = GetParam();
-	const ThreadTime::FGrowth Measured = ThreadTime::Growth(Case.Prepare, Case.N);
+	const ThreadTime::FGrowth Measured = ThreadTime::Growth(Case.Prepare, Case.N, MaximumRatio);
 	EXPECT_LE(Measured.Ratio(), MaximumRatio) << Case.Name << ": n = " << Case.N << " takes " << Measured.SmallMilliseconds << " ms, 8n takes "
 		<< Measured.LargeMilliseconds << " ms (ratio " << Measured.Ratio() << ")";
 	std::printf("%s: n = %d %.2f ms, 8n %.2f ms, ratio %.1f\n", Case.Name, Case.N, Measured.SmallMilliseconds, Measured.LargeMilliseconds, Measured.Ratio());

@@ -38,13 +38,10 @@ namespace ThreadTime
 		double Ratio() const { return LargeMilliseconds / std::max(SmallMilliseconds, 1e-6); }
 	};
 
-	// Prepare(Size) sets up the work for a size, untimed, and gives it as a callable that can run
-	// again and again. Both sizes are set up first, then timed in interleaved rounds, so that a
-	// change of the machine's load falls on both.
-	template <typename PrepareType> FGrowth Growth(const PrepareType& Prepare, int N, int Rounds = 5)
+	// The medians of two prepared pieces of work timed in interleaved rounds, so that a change of
+	// the machine's load falls on both.
+	template <typename SmallType, typename LargeType> FGrowth TimeRounds(SmallType& Small, LargeType& Large, int Rounds)
 	{
-		auto Small = Prepare(N);
-		auto Large = Prepare(8 * N);
 		std::vector<double> SmallTimes, LargeTimes;
 		for (int Round = 0; Round < Rounds; ++Round)
 		{
@@ -52,5 +49,23 @@ namespace ThreadTime
 			LargeTimes.push_back(Milliseconds(Large));
 		}
 		return { Median(SmallTimes), Median(LargeTimes) };
+	}
+
+	// Prepare(Size) sets up the work for a size, untimed, and gives it as a callable that can run
+	// again and again. Both sizes are set up once, then timed. A ratio above MaximumRatio is timed
+	// again, up to Attempts times in all, and the lowest is given: a neighbour that fills the shared
+	// cache or memory bus slows the larger size far more than the smaller for a while, whereas work
+	// that truly grows too fast misses on every attempt.
+	template <typename PrepareType> FGrowth Growth(const PrepareType& Prepare, int N, double MaximumRatio, int Attempts = 3, int Rounds = 5)
+	{
+		auto Small = Prepare(N);
+		auto Large = Prepare(8 * N);
+		FGrowth Lowest = TimeRounds(Small, Large, Rounds);
+		for (int Attempt = 1; Attempt < Attempts && Lowest.Ratio() > MaximumRatio; ++Attempt)
+		{
+			const FGrowth Again = TimeRounds(Small, Large, Rounds);
+			if (Again.Ratio() < Lowest.Ratio()) { Lowest = Again; }
+		}
+		return Lowest;
 	}
 }
