@@ -2,6 +2,8 @@
 content is, and never changed."""
 import os
 
+import pytest
+
 import editor_host
 import unreal
 
@@ -10,8 +12,8 @@ SHAPES = ("Cube", "Cylinder", "Plane", "Sphere")
 CUBE = "/Engine/BasicShapes/Cube"
 
 
-def warnings_of(log):
-    return [text for category, verbosity, text in log.all() if category == "LogEditorScripting" and verbosity in ("Warning", "Error")]
+def warnings_of(log, of="LogEditorScripting"):
+    return [text for category, verbosity, text in log.all() if category == of and verbosity in ("Warning", "Error")]
 
 
 def test_engine_content_is_found_loaded_and_listed_by_every_reading_function(log):
@@ -66,3 +68,61 @@ def test_engine_content_is_never_saved_renamed_deleted_or_duplicated_into(log):
     assert copy.get_path_name() == "/Game/Shapes/MyCube.MyCube"
     assert ASSETS.save_loaded_asset(copy) is True
     assert os.path.isfile(os.path.join(editor_host.project_dir(), "Content", "Shapes", "MyCube.uasset"))
+
+
+def test_engine_content_stays_through_the_plug_in_delete_asked_or_not(log):
+    cube = ASSETS.load_asset(CUBE)
+    editor_host.reset_dialogs()
+    for show_confirmation in (False, True):
+        editor_host.clear_log()
+        assert unreal.PythonBPLib.delete_asset(CUBE, show_confirmation) is False, show_confirmation
+        assert warnings_of(log, "LogObjectTools") == ["/Engine/BasicShapes/Cube.Cube is not deleted: the engine's content is read-only"]
+        assert warnings_of(log, "VadadiDO") == []
+    # Nothing is offered for deletion that would not be deleted.
+    assert editor_host.message_dialogs() == []
+    assert ASSETS.load_asset(CUBE) == cube
+    assert ASSETS.does_asset_exist(CUBE) is True
+    assert sorted(ASSETS.list_assets("/Engine/BasicShapes")) == ["/Engine/BasicShapes/{0}.{0}".format(shape) for shape in SHAPES]
+
+
+REFERENCE_FORMS = [
+    ("StaticMesh'/Engine/BasicShapes/Cube.Cube'", CUBE + ".Cube"),
+    ("StaticMesh'/Engine/BasicShapes/Cube'", CUBE),
+    ("/Script/Engine.StaticMesh'/Engine/BasicShapes/Cube.Cube'", CUBE + ".Cube"),
+    ("Object'/Engine/BasicShapes/Cube.Cube'", CUBE + ".Cube"),
+]
+
+
+@pytest.mark.parametrize("reference, path", REFERENCE_FORMS)
+def test_a_reference_to_an_asset_is_taken_wherever_its_path_is(log, reference, path):
+    cube = unreal.load_object(None, CUBE + ".Cube")
+    assert ASSETS.load_asset(reference) == cube
+    assert ASSETS.does_asset_exist(reference) is True
+    # The engine's own loading and finding take the path inside the quotes as they take the path.
+    assert unreal.load_object(None, reference) == unreal.load_object(None, path)
+    assert unreal.find_object(None, reference) == unreal.find_object(None, path)
+    ASSETS.sync_browser_to_objects([reference])
+    assert unreal.PythonBPLib.get_selected_assets_paths() == [CUBE]
+    assert warnings_of(log) == []
+    # The engine's content stays read-only by any name.
+    assert ASSETS.delete_asset(reference) is False
+    assert warnings_of(log) == ["Cannot delete '/Engine/BasicShapes/Cube': the engine's content is read-only."]
+
+
+def test_a_reference_to_a_project_asset_saves_renames_and_deletes_it(log):
+    tools = unreal.AssetToolsHelpers.get_asset_tools()
+    for name in ("BP_Gate", "BP_Wall"):
+        tools.create_asset(name, "/Game/Props", unreal.Blueprint, None)
+        assert ASSETS.save_asset("Blueprint'/Game/Props/{0}.{0}'".format(name)) is True, name
+    assert os.path.isfile(os.path.join(editor_host.project_dir(), "Content", "Props", "BP_Gate.uasset"))
+    assert ASSETS.rename_asset("Blueprint'/Game/Props/BP_Wall'", "Blueprint'/Game/Walls/BP_Wall.BP_Wall'") is True
+    assert ASSETS.load_asset("/Game/Walls/BP_Wall").get_path_name() == "/Game/Walls/BP_Wall.BP_Wall"
+    assert ASSETS.delete_asset("Blueprint'/Game/Props/BP_Gate.BP_Gate'") is True
+    assert ASSETS.does_asset_exist("/Game/Props/BP_Gate") is False
+    assert warnings_of(log) == []
+
+
+@pytest.mark.parametrize("path", ["StaticMesh'/Engine/BasicShapes/Cone.Cone'", "StaticMesh'/Engine/BasicShapes/Cube", "StaticMesh''"])
+def test_a_reference_to_nothing_loads_nothing(log, path):
+    assert ASSETS.load_asset(path) is None
+    assert ASSETS.does_asset_exist(path) is False

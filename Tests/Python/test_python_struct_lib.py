@@ -107,21 +107,32 @@ def accepted_categories(function):
     return listed.split(", ")
 
 
-@pytest.mark.parametrize("add", [
-    lambda struct, category: lib.add_variable(struct, category, "", None, 0, False, "Extra"),
-    lambda struct, category: lib.add_directory_variable(struct, category, "", None, "int", "", None, False, "Extra"),
-    lambda struct, category: lib.add_directory_variable(struct, "string", "", None, category, "", None, False, "Extra"),
+def engine_warnings(log):
+    return [text for category, verbosity, text in log.all() if category == "LogBlueprint" and verbosity == "Warning"]
+
+
+@pytest.mark.parametrize("add, refusal", [
+    (lambda struct, category: lib.add_variable(struct, category, "", None, 0, False, "Extra"), "The member type is not supported."),
+    (lambda struct, category: lib.add_directory_variable(struct, category, "", None, "int", "", None, False, "Extra"),
+     "The member type is not supported."),
+    (lambda struct, category: lib.add_directory_variable(struct, "string", "", None, category, "", None, False, "Extra"),
+     "The value type of the map is not supported."),
 ], ids=["add_variable", "add_directory_variable key", "add_directory_variable value"])
-def test_an_unknown_type_category_is_refused_with_a_warning_that_lists_the_ones_help_names(struct, log, add):
+def test_an_unknown_type_category_is_refused_by_the_engine_and_the_library_says_nothing(struct, log, add, refusal):
+    assert add(struct, "banana") is False
+    assert lines(log) == []
+    assert engine_warnings(log) == [refusal]
+    assert lib.get_friendly_names(struct) == ["Count", "Label"]
+
+
+def test_every_category_the_help_names_makes_a_member(struct, log):
     names = accepted_categories(lib.add_variable)
     assert names == accepted_categories(lib.add_directory_variable)
-    assert add(struct, "integer") is False
-    [(verbosity, text)] = lines(log)
-    assert verbosity == "Warning"
-    assert text.endswith('"integer" is no member type category; the categories are: ' + ", ".join(names))
-    assert lib.get_friendly_names(struct) == ["Count", "Label"]
-    # Every name the help lists passes the check (a struct or enum member still needs its type).
-    for name in names:
-        log_before = len(lines(log))
-        add(struct, name.upper())
-        assert not any("is no member type category" in text for _, text in lines(log)[log_before:]), name
+    inner = unreal.new_object(unreal.UserDefinedStruct, name=f"S_KxPyInner{next(_numbers)}")
+    assert lib.add_variable(inner, "int", "", None, 0)
+    # A struct member needs its struct; every other category needs no object.
+    for index, name in enumerate(names):
+        sub_object = inner if name == "struct" else None
+        assert lib.add_variable(struct, name.upper(), "", sub_object, 0, False, f"Single{index}") is True, name
+        assert lib.add_directory_variable(struct, "int", "", None, name, "", sub_object, False, f"Map{index}") is True, name
+    assert lines(log) == [] and engine_warnings(log) == []

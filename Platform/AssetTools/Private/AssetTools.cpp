@@ -244,6 +244,11 @@ namespace
 				return false;
 			}
 			UPackage* OldPackage = Asset->GetOutermost();
+			if (FPackageName::IsEngineContent(OldPackage->GetName()))
+			{
+				UE_LOG(LogAssetTools, Warning, TEXT("Cannot rename %s to %s: the engine's content is read-only"), *Asset->GetPathName(), *NewPackageName);
+				return false;
+			}
 			const bool bSamePackage = OldPackage->GetName() == NewPackageName;
 			if (bSamePackage && Asset->GetName() == Entry.NewName)
 			{

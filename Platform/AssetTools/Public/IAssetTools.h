@@ -53,9 +53,10 @@ public:
 	virtual UObject* DuplicateAsset(const FString& AssetName, const FString& PackagePath, UObject* OriginalObject) = 0;
 	// Moves each asset to its new package and name and leaves a redirector at its former path;
 	// both packages are saved when the former one was on disk. An entry whose target is not valid
-	// or taken, or whose asset is not in a package of its own, is refused with a Warning and the
-	// others go on; an entry whose files cannot be written is undone (the asset is back at its
-	// former path, in memory and on disk) with a Warning. Whether every entry was done.
+	// or taken, or whose asset is not in a package of its own or is in the engine's content (which
+	// is read-only), is refused with a Warning and the others go on; an entry whose files cannot
+	// be written is undone (the asset is back at its former path, in memory and on disk) with a
+	// Warning. Whether every entry was done.
 	virtual bool RenameAssets(const TArray<FAssetRenameData>& AssetsAndNames) = 0;
 	// Saves every package that names one of the redirectors with the redirector's final target in
 	// its place, then deletes the redirectors (in the mode that asks for it). A redirector chain

@@ -20,22 +20,15 @@ namespace
 		return FAssetRegistryModule::GetRegistry();
 	}
 
-	// The root of the engine's own content (the basic shapes ...), mounted as in the engine and read-only.
-	const TCHAR* const EngineContentRoot = TEXT("/Engine/");
-
-	bool IsEngineContent(const FString& PackageOrFolder)
-	{
-		return PackageOrFolder.StartsWith(EngineContentRoot, ESearchCase::IgnoreCase);
-	}
-
-	// The package name of an asset path ("/Game/A/B" or "/Game/A/B.B"); false with a Warning when
-	// it is not a valid package name of a content folder or of the engine's content.
+	// The package name of an asset path ("/Game/A/B", "/Game/A/B.B" or a reference to either, such
+	// as "DataTable'/Game/A/B.B'"); false with a Warning when it is not a valid package name of a
+	// content folder or of the engine's content.
 	bool ToPackageName(const FString& AssetPath, FString& OutPackageName)
 	{
-		OutPackageName = FPackageName::ObjectPathToPackageName(AssetPath);
+		OutPackageName = FPackageName::ObjectPathToPackageName(FPackageName::ExportTextPathToObjectPath(AssetPath));
 		FText Reason;
 		if (FPackageName::IsValidLongPackageName(OutPackageName, false, &Reason)) { return true; }
-		if (IsEngineContent(OutPackageName) && FPackageName::IsValidLongPackageName(OutPackageName, true)) { return true; }
+		if (FPackageName::IsEngineContent(OutPackageName) && FPackageName::IsValidLongPackageName(OutPackageName, true)) { return true; }
 		UE_LOG(LogEditorScripting, Warning, TEXT("%s is not a valid asset path: %s"), *AssetPath, *Reason.ToString());
 		return false;
 	}
@@ -44,7 +37,7 @@ namespace
 	// read-only, which a Warning says, naming what was refused.
 	bool CanChange(const FString& Path, const TCHAR* Change)
 	{
-		if (!IsEngineContent(Path)) { return true; }
+		if (!FPackageName::IsEngineContent(Path)) { return true; }
 		UE_LOG(LogEditorScripting, Warning, TEXT("Cannot %s '%s': the engine's content is read-only."), Change, *Path);
 		return false;
 	}

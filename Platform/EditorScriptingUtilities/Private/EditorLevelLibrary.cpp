@@ -9,10 +9,11 @@ DEFINE_LOG_CATEGORY_STATIC(LogEditorLevelLibrary, Log, All);
 
 namespace
 {
-	// The map's package name; false with a Warning when the path is not a valid package name.
+	// The map's package name (of a package name, an object path or a reference to either); false
+	// with a Warning when the path is not a valid package name.
 	bool ToMapPackageName(const FString& AssetPath, FString& OutPackageName)
 	{
-		OutPackageName = FPackageName::ObjectPathToPackageName(AssetPath);
+		OutPackageName = FPackageName::ObjectPathToPackageName(FPackageName::ExportTextPathToObjectPath(AssetPath));
 		FText Reason;
 		if (FPackageName::IsValidLongPackageName(OutPackageName, false, &Reason)) { return true; }
 		UE_LOG(LogEditorLevelLibrary, Warning, TEXT("%s is not a valid map path: %s"), *AssetPath, *Reason.ToString());

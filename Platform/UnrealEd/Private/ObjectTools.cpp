@@ -124,11 +124,21 @@ namespace
 		return Deleted;
 	}
 
-	TArray<UObject*> LiveObjects(const TArray<UObject*>& Objects)
+	// The engine's content is read-only: its assets stay, with a Warning for each.
+	bool IsReadOnly(const UObject* Object)
 	{
-		TArray<UObject*> Live;
-		for (UObject* Object : Objects) { if (IsValid(Object)) { Live.AddUnique(Object); } }
-		return Live;
+		const FString PackageName = Object->GetOutermost()->GetName();
+		if (!FPackageName::IsEngineContent(PackageName)) { return false; }
+		UE_LOG(LogObjectTools, Warning, TEXT("%s is not deleted: the engine's content is read-only"), *Object->GetPathName());
+		return true;
+	}
+
+	// The live objects that may be deleted, each once.
+	TArray<UObject*> DeletableObjects(const TArray<UObject*>& Objects)
+	{
+		TArray<UObject*> Deletable;
+		for (UObject* Object : Objects) { if (IsValid(Object) && !IsReadOnly(Object)) { Deletable.AddUnique(Object); } }
+		return Deletable;
 	}
 
 	TSet<FName> PackagesOf(const TArray<UObject*>& Objects)
@@ -151,7 +161,7 @@ int32 ObjectTools::DeleteAssets(const TArray<FAssetData>& AssetsToDelete, bool b
 
 int32 ObjectTools::DeleteObjects(const TArray<UObject*>& ObjectsToDelete, bool bShowConfirmation)
 {
-	TArray<UObject*> Objects = LiveObjects(ObjectsToDelete);
+	TArray<UObject*> Objects = DeletableObjects(ObjectsToDelete);
 	if (Objects.Num() == 0) { return 0; }
 	const TSet<FName> Deleted = PackagesOf(Objects);
 	if (bShowConfirmation) { return UserConfirmsDelete(Objects, Deleted) ? DeleteUnchecked(Objects) : 0; }
@@ -167,5 +177,5 @@ int32 ObjectTools::DeleteObjects(const TArray<UObject*>& ObjectsToDelete, bool b
 
 int32 ObjectTools::ForceDeleteObjects(const TArray<UObject*>& ObjectsToDelete)
 {
-	return DeleteUnchecked(LiveObjects(ObjectsToDelete));
+	return DeleteUnchecked(DeletableObjects(ObjectsToDelete));
 }

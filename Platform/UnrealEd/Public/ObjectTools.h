@@ -13,10 +13,11 @@ namespace ObjectTools
 	// With bShowConfirmation a Yes/No dialog lists the assets and the packages that refer to them
 	// and deletes all of them on Yes; without it an asset that other packages refer to is kept,
 	// with a Warning naming them. An asset whose package file cannot be deleted or saved again is
-	// kept too, in memory and in the registry, with a Warning. The number of objects deleted.
+	// kept too, in memory and in the registry, with a Warning, and so is every asset of the
+	// engine's content, which is read-only. The number of objects deleted.
 	UNREALED_API int32 DeleteAssets(const TArray<FAssetData>& AssetsToDelete, bool bShowConfirmation = true);
 	UNREALED_API int32 DeleteObjects(const TArray<UObject*>& ObjectsToDelete, bool bShowConfirmation = true);
-	// Deletes without asking and whoever refers to them.
+	// Deletes without asking and whoever refers to them; the engine's content stays all the same.
 	UNREALED_API int32 ForceDeleteObjects(const TArray<UObject*>& ObjectsToDelete);
 }
 

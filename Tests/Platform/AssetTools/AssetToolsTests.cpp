@@ -241,6 +241,43 @@ TEST_F(AssetTools, DeleteAsksFirstWhenToldAndKeepsReferencedAssetsWhenNotAsked)
 	EXPECT_FALSE(OnDisk(TEXT("/Game/Props/Crate")));
 }
 
+// The engine's content is read-only: no delete, asked, forced or not, and no move or new spelling
+// takes its asset away; each refusal is one Warning, and nothing is offered for deletion.
+TEST_F(AssetTools, TheEnginesContentIsNeverDeletedMovedOrRespelled)
+{
+	UReflectionFixture* Stone = NewObject<UReflectionFixture>(CreatePackage(TEXT("/Engine/Tests/Stone")), TEXT("Stone"), RF_Public | RF_Standalone);
+	Registry().AssetCreated(Stone);
+	const FString NotDeleted = TEXT("/Engine/Tests/Stone.Stone is not deleted: the engine's content is read-only");
+	const struct
+	{
+		const char* Case;
+		TFunction<bool()> Call;
+		const TCHAR* Category;
+		FString Warning;
+	} Cases[] = {
+		{ "delete", [Stone] { return ObjectTools::DeleteObjects({ Stone }, false) > 0; }, TEXT("LogObjectTools"), NotDeleted },
+		{ "delete asked", [Stone] { return ObjectTools::DeleteObjects({ Stone }, true) > 0; }, TEXT("LogObjectTools"), NotDeleted },
+		{ "delete by asset data", [Stone] { return ObjectTools::DeleteAssets({ FAssetData(Stone) }, false) > 0; }, TEXT("LogObjectTools"), NotDeleted },
+		{ "forced delete", [Stone] { return ObjectTools::ForceDeleteObjects({ Stone }) > 0; }, TEXT("LogObjectTools"), NotDeleted },
+		{ "move", [Stone] { return Tools().RenameAssets({ FAssetRenameData(Stone, TEXT("/Game/Tests"), TEXT("Stone")) }); }, TEXT("LogAssetTools"),
+			TEXT("Cannot rename /Engine/Tests/Stone.Stone to /Game/Tests/Stone: the engine's content is read-only") },
+		{ "respell", [Stone] { return Tools().RenameAssets({ FAssetRenameData(Stone, TEXT("/Engine/Tests"), TEXT("STONE")) }); }, TEXT("LogAssetTools"),
+			TEXT("Cannot rename /Engine/Tests/Stone.Stone to /Engine/Tests/STONE: the engine's content is read-only") },
+	};
+	for (const auto& Case : Cases)
+	{
+		FTestLogCapture Log;
+		EXPECT_FALSE(Case.Call()) << Case.Case;
+		EXPECT_EQ(Log.Texts(Case.Category, ELogVerbosity::Warning), TArray<FString>({ Case.Warning })) << Case.Case;
+		ASSERT_TRUE(IsValid(Stone)) << Case.Case;
+		EXPECT_EQ(Stone->GetPathName(), TEXT("/Engine/Tests/Stone.Stone")) << Case.Case;
+	}
+	EXPECT_EQ(FMessageDialog::GetShownDialogs().Num(), 0);
+	EXPECT_EQ(FindObject<UReflectionFixture>(nullptr, TEXT("/Engine/Tests/Stone.Stone")), Stone);
+	EXPECT_TRUE(Registry().GetAssetByObjectPath(TEXT("/Engine/Tests/Stone.Stone")).IsValid());
+	EXPECT_FALSE(Registry().GetAssetByObjectPath(TEXT("/Game/Tests/Stone.Stone")).IsValid());
+}
+
 // A rename whose files cannot be written is taken back whole: the asset is at its former path in
 // memory, in the registry and on disk, nothing is left at the new path, and the rename can be
 // done again once the disk allows it.

@@ -86,6 +86,46 @@ TEST(PackageName, LoadingByPackageNameFindsTheMainAssetOfTheSameShortName)
 	EXPECT_EQ(Log.CountInCategory(TEXT("LogUObjectGlobals")), 1);
 }
 
+// A reference ("Class'path'") stands for the path inside its quotes, whatever names the class and
+// whether the path is a package name or an object path; any other text is a path as it stands.
+TEST(PackageName, AReferenceStandsForThePathInsideItsQuotes)
+{
+	const struct
+	{
+		const TCHAR* Text;
+		const TCHAR* Path;
+	} Cases[] = {
+		{ TEXT("StaticMesh'/Engine/BasicShapes/Cube.Cube'"), TEXT("/Engine/BasicShapes/Cube.Cube") },
+		{ TEXT("StaticMesh'/Engine/BasicShapes/Cube'"), TEXT("/Engine/BasicShapes/Cube") },
+		{ TEXT("/Script/Engine.StaticMesh'/Game/Props/Crate.Crate'"), TEXT("/Game/Props/Crate.Crate") },
+		{ TEXT("Blueprint'/Game/Tests/BP_MainAsset.BP_MainAsset:Inner'"), TEXT("/Game/Tests/BP_MainAsset.BP_MainAsset:Inner") },
+		{ TEXT("''"), TEXT("") },
+		{ TEXT("/Game/Props/Crate.Crate"), TEXT("/Game/Props/Crate.Crate") },
+		{ TEXT("/Game/Props/Crate"), TEXT("/Game/Props/Crate") },
+		{ TEXT("StaticMesh'/Game/Props/Crate"), TEXT("StaticMesh'/Game/Props/Crate") },
+		{ TEXT("/Game/Props/Crate'"), TEXT("/Game/Props/Crate'") },
+		{ TEXT("'"), TEXT("'") },
+		{ TEXT(""), TEXT("") },
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(FPackageName::ExportTextPathToObjectPath(Case.Text), FString(Case.Path)) << Case.Text;
+	}
+}
+
+TEST(PackageName, ObjectsAreFoundAndLoadedByTheirReferences)
+{
+	UPackage* Package = CreatePackage(TEXT("/Game/Tests/BP_Referenced"));
+	Package->AddToRoot();
+	UBlueprint* Blueprint = NewObject<UBlueprint>(Package, TEXT("BP_Referenced"), RF_Public | RF_Standalone);
+	for (const TCHAR* Reference : { TEXT("Blueprint'/Game/Tests/BP_Referenced.BP_Referenced'"), TEXT("/Script/Engine.Blueprint'/Game/Tests/BP_Referenced.BP_Referenced'") })
+	{
+		EXPECT_EQ(StaticFindObject(UBlueprint::StaticClass(), nullptr, Reference), Blueprint) << Reference;
+		EXPECT_EQ(StaticLoadObject(UBlueprint::StaticClass(), nullptr, Reference), Blueprint) << Reference;
+	}
+	EXPECT_EQ(StaticLoadObject(UBlueprint::StaticClass(), nullptr, TEXT("Blueprint'/Game/Tests/BP_Referenced'")), Blueprint);
+}
+
 // A package saves to the file it has; a new one to a ".umap" when it holds a map, else a ".uasset".
 TEST(PackageName, APackageSavesToItsOwnFileOrOneOfItsKind)
 {

@@ -6,6 +6,7 @@
 #include "Engine/DataTable.h"
 #include "UObject/UnrealType.h"
 #include "UObject/Package.h"
+#include "TestLogCapture.h"
 #include "TestPrinters.h"
 #include <gtest/gtest.h>
 #include <cstring>
@@ -77,9 +78,24 @@ TEST(StructureEditorUtils, RefusesWhatAMemberCannotBe)
 {
 	UUserDefinedStruct* Struct = MakeStruct();
 	const FGuid Count = FStructureEditorUtils::GetVarDesc(Struct)[0].VarGuid;
-	EXPECT_FALSE(FStructureEditorUtils::AddVariable(Struct, PinType(TEXT("exec"))));
-	EXPECT_FALSE(FStructureEditorUtils::AddVariable(Struct, PinType(TEXT("text"), EPinContainerType::Set)));
-	EXPECT_FALSE(FStructureEditorUtils::AddVariable(Struct, PinType(TEXT("int"), EPinContainerType::Map, TEXT("nothing"))));
+	// A refused type is said once, under the engine's blueprint category.
+	const struct
+	{
+		FEdGraphPinType Type;
+		const TCHAR* Warning;
+	} Refused[] = {
+		{ PinType(TEXT("exec")), TEXT("The member type is not supported.") },
+		{ PinType(TEXT("banana")), TEXT("The member type is not supported.") },
+		{ PinType(TEXT("text"), EPinContainerType::Set), TEXT("The key type of a set or map cannot be hashed.") },
+		{ PinType(TEXT("int"), EPinContainerType::Map, TEXT("nothing")), TEXT("The value type of the map is not supported.") },
+	};
+	for (const auto& Case : Refused)
+	{
+		FTestLogCapture Log;
+		EXPECT_FALSE(FStructureEditorUtils::AddVariable(Struct, Case.Type)) << *Case.Warning;
+		EXPECT_EQ(Log.Texts(TEXT("LogBlueprint"), ELogVerbosity::Warning), TArray<FString>({ Case.Warning }));
+		EXPECT_EQ(Log.Lines.Num(), 1);
+	}
 	EXPECT_FALSE(FStructureEditorUtils::RenameVariable(Struct, Count, TEXT("label")));
 	EXPECT_FALSE(FStructureEditorUtils::RenameVariable(Struct, Count, TEXT("  ")));
 	EXPECT_FALSE(FStructureEditorUtils::ChangeVariableDefaultValue(Struct, Count, TEXT("twelve")));

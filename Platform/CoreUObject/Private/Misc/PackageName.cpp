@@ -9,10 +9,12 @@ DEFINE_LOG_CATEGORY_STATIC(LogPackageName, Log, All);
 namespace
 {
 	const TCHAR* const GameRoot = TEXT("/Game/");
+	// The engine's own content (the basic shapes ...): mounted for reading only.
+	const TCHAR* const EngineRoot = TEXT("/Engine/");
 	// Characters that no long package name may hold.
 	const TCHAR* const InvalidPackageNameCharacters = TEXT("\\:*?\"<>|' ,.&!~\n\r\t@#");
 	// Read-only roots: packages of native code and of the session's own scratch space.
-	const TCHAR* const ReadOnlyRoots[] = { TEXT("/Script/"), TEXT("/Temp/"), TEXT("/Engine/") };
+	const TCHAR* const ReadOnlyRoots[] = { TEXT("/Script/"), TEXT("/Temp/"), EngineRoot };
 
 	// Plug-in roots and their content folders; "/Game/" follows the project folder.
 	TMap<FString, FString>& MountPoints()
@@ -112,11 +114,26 @@ FString FPackageName::ObjectPathToPackageName(const FString& InObjectPath)
 	return InObjectPath.FindChar('.', Dot) ? InObjectPath.Left(Dot) : InObjectPath;
 }
 
+FString FPackageName::ExportTextPathToObjectPath(const FString& InExportTextPath)
+{
+	int32 Quote = INDEX_NONE;
+	if (!InExportTextPath.EndsWith(TEXT("'")) || !InExportTextPath.FindChar('\'', Quote) || Quote == InExportTextPath.Len() - 1)
+	{
+		return InExportTextPath;
+	}
+	return InExportTextPath.Mid(Quote + 1, InExportTextPath.Len() - Quote - 2);
+}
+
 bool FPackageName::IsValidLongPackageName(const FString& InLongPackageName, bool bIncludeReadOnlyRoots, FText* OutReason)
 {
 	const FString Fault = LongPackageNameFault(InLongPackageName, bIncludeReadOnlyRoots);
 	if (OutReason) { *OutReason = FText::FromString(Fault); }
 	return Fault.IsEmpty();
+}
+
+bool FPackageName::IsEngineContent(const FString& PackageOrFolder)
+{
+	return PackageOrFolder.StartsWith(EngineRoot, ESearchCase::IgnoreCase);
 }
 
 void FPackageName::RegisterMountPoint(const FString& RootPath, const FString& ContentPath)

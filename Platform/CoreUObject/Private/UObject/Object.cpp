@@ -543,9 +543,10 @@ UObject* StaticFindObjectFast(UClass* Class, UObject* InOuter, FName InName, boo
 UObject* StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR* Name, bool ExactClass)
 {
 	if (!Name || !*Name) { return nullptr; }
-	FString Path(Name);
-	int32 Start = 0;
 	const bool bAnyPackage = (const void*)InOuter == (const void*)ANY_PACKAGE;
+	// A path is also found by its reference ("Class'/Game/A.A'").
+	const FString Path = bAnyPackage ? FString(Name) : FPackageName::ExportTextPathToObjectPath(Name);
+	int32 Start = 0;
 	UObject* Outer = bAnyPackage ? nullptr : InOuter;
 	bool bHasDelimiter = false;
 	for (TCHAR Character : Path) { bHasDelimiter |= IsPathDelimiter(Character); }
@@ -568,7 +569,7 @@ UObject* StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR* Name, bo
 UObject* StaticLoadObject(UClass* Class, UObject* InOuter, const TCHAR* Name, const TCHAR* Filename, uint32 LoadFlags)
 {
 	if (UObject* Found = StaticFindObject(Class, InOuter, Name)) { return Found; }
-	const FString Path(Name ? Name : TEXT(""));
+	const FString Path = FPackageName::ExportTextPathToObjectPath(Name ? Name : TEXT(""));
 	// A bare package name means the package's main asset, which bears the package's short name.
 	const FString ObjectPath = Path.Contains(TEXT(".")) ? Path : Path + TEXT(".") + FPackageName::GetShortName(Path);
 	if (!InOuter && Path.StartsWith(TEXT("/")))

@@ -1,4 +1,5 @@
 // Indirect references to objects: weak pointers, soft paths and dynamic delegate bindings.
+#include "Misc/PackageName.h"
 #include "ObjectSystemInternals.h"
 #include "PropertyText.h"
 #include "UObject/SoftObjectPtr.h"
@@ -60,13 +61,7 @@ FString FSoftObjectPath::GetAssetName() const
 
 void FSoftObjectPath::SetPath(const FString& InPath)
 {
-	FString Path = InPath.TrimStartAndEnd();
-	int32 Quote;
-	if (Path.FindChar('\'', Quote) && Path.EndsWith(TEXT("'")) && Path.Len() > Quote + 1)
-	{
-		Path = Path.Mid(Quote + 1, Path.Len() - Quote - 2);
-	}
-	Path = Path.TrimQuotes();
+	FString Path = FPackageName::ExportTextPathToObjectPath(InPath.TrimStartAndEnd()).TrimQuotes();
 	if (Path.IsEmpty() || Path == TEXT("None"))
 	{
 		Reset();

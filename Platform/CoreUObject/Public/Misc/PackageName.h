@@ -16,6 +16,10 @@ public:
 	static FString GetLongPackageAssetName(const FString& InLongPackageName);
 	// The folder part of a long package name: "/Game/Tools" for "/Game/Tools/BP_ToolData".
 	static FString GetLongPackagePath(const FString& InLongPackageName);
+	// The path inside a reference ("/Game/A/B.B" for "StaticMesh'/Game/A/B.B'", the class named by
+	// its short name or its path); any other text unchanged. Whatever takes an asset path takes a
+	// reference to it too, as the editor's "Copy Reference" writes it.
+	static FString ExportTextPathToObjectPath(const FString& InExportTextPath);
 	// The package part of an object path: "/Game/A/B" for "/Game/A/B.B" or "/Game/A/B.B:Sub".
 	static FString ObjectPathToPackageName(const FString& InObjectPath);
 
@@ -24,6 +28,10 @@ public:
 	// that package names may not hold (so it can never climb out of its folder). The reason, when
 	// asked for, says what is wrong.
 	static bool IsValidLongPackageName(const FString& InLongPackageName, bool bIncludeReadOnlyRoots = false, FText* OutReason = nullptr);
+	// Whether the package or folder ("/Engine/BasicShapes/Cube", "/Engine/BasicShapes/") is in the
+	// engine's own content, which the editor finds, loads and lists but never changes: every save,
+	// rename, move and delete of it is refused.
+	static bool IsEngineContent(const FString& PackageOrFolder);
 	// A root such as "/MyPlugin/" standing for a content folder; "/Game/" is always mounted.
 	static void RegisterMountPoint(const FString& RootPath, const FString& ContentPath);
 	static void UnRegisterMountPoint(const FString& RootPath, const FString& ContentPath);

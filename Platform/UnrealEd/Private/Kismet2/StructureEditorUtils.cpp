@@ -6,6 +6,8 @@
 #include "UObject/UObjectIterator.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogStructureEditor, Log, All);
+// The engine's category for what the blueprint editors refuse, such as a member type.
+DEFINE_LOG_CATEGORY_STATIC(LogBlueprint, Log, All);
 
 namespace
 {
@@ -282,7 +284,13 @@ bool FStructureEditorUtils::CanHaveAMemberVariableOfType(const UUserDefinedStruc
 
 bool FStructureEditorUtils::AddVariable(UUserDefinedStruct* Struct, const FEdGraphPinType& VarType)
 {
-	if (!Struct || !CanHaveAMemberVariableOfType(Struct, VarType)) { return false; }
+	if (!Struct) { return false; }
+	FString Problem;
+	if (!CanHaveAMemberVariableOfType(Struct, VarType, &Problem))
+	{
+		UE_LOG(LogBlueprint, Warning, TEXT("%s"), *Problem);
+		return false;
+	}
 	UUserDefinedStructEditorData* EditorData = EditorDataOf(Struct);
 	FString FriendlyName = FString::Printf(TEXT("MemberVar_%d"), EditorData->UniqueNameId);
 	while (!IsUniqueVariableFriendlyName(Struct, FriendlyName))

@@ -14,7 +14,8 @@ public:
 	// A new struct in the parent with one boolean member, as the editor's new-asset command makes it.
 	static UUserDefinedStruct* CreateUserDefinedStruct(UObject* InParent, FName Name, EObjectFlags Flags);
 
-	// Adds a member named "MemberVar_<n>"; false for a type a member cannot have.
+	// Adds a member named "MemberVar_<n>"; false, with a Warning saying why, for a type a member
+	// cannot have.
 	static bool AddVariable(UUserDefinedStruct* Struct, const FEdGraphPinType& VarType);
 	// False when it is the last member or no member has the GUID.
 	static bool RemoveVariable(UUserDefinedStruct* Struct, FGuid VarGuid);

@@ -45,33 +45,6 @@ namespace
 		return bAdded;
 	}
 
-	// The type categories a member can have, as the editor's pin types name them. The help of the
-	// functions that take a category lists the same names, which a test holds to this table.
-	const TCHAR* const MemberCategories[] = {
-		TEXT("bool"), TEXT("byte"), TEXT("enum"), TEXT("int"), TEXT("int64"), TEXT("float"), TEXT("real"), TEXT("double"),
-		TEXT("name"), TEXT("string"), TEXT("text"), TEXT("struct"), TEXT("object"),
-	};
-
-	// Whether the category is one a member can have (compared as names, without case); an unknown
-	// one is refused with a Warning that names the argument and lists the accepted names.
-	bool IsMemberCategory(FName Category, const TCHAR* ArgumentName)
-	{
-		for (const TCHAR* Known : MemberCategories)
-		{
-			if (Category == FName(Known))
-			{
-				return true;
-			}
-		}
-		FString Accepted;
-		for (const TCHAR* Known : MemberCategories)
-		{
-			Accepted += (Accepted.IsEmpty() ? TEXT("") : TEXT(", ")) + FString(Known);
-		}
-		UE_LOG(VadadiDO, Warning, TEXT("%s \"%s\" is no member type category; the categories are: %s"), ArgumentName, *Category.ToString(), *Accepted);
-		return false;
-	}
-
 	void LogNameCategoryAndDefault(const FStructVariableDescription& Desc)
 	{
 		UE_LOG(VadadiDO, Log, TEXT("\tVarName: %s"), *Desc.VarName.ToString());
@@ -81,7 +54,7 @@ namespace
 
 bool UPythonStructLib::AddVariable(UUserDefinedStruct* Struct, FName Category, FName SubCategory, UObject* SubCategoryObject, int32 ContainerTypeValue, bool bInIsReference, const FString& FriendlyName)
 {
-	if (IsMissingStruct(Struct) || !IsMemberCategory(Category, TEXT("Category"))) { return false; }
+	if (IsMissingStruct(Struct)) { return false; }
 	if (ContainerTypeValue == (int32)EPinContainerType::Map)
 	{
 		UE_LOG(VadadiDO, Warning, TEXT("ContainerTypeValue:3 == EPinContainerType::Map(Directory). Use the unrealPythonStructLib.add_directory_variable instead, and set the TerminalCategorys(value Type)"));
@@ -98,10 +71,7 @@ bool UPythonStructLib::AddVariable(UUserDefinedStruct* Struct, FName Category, F
 
 bool UPythonStructLib::AddDirectoryVariable(UUserDefinedStruct* Struct, FName Category, FName SubCategory, UObject* SubCategoryObject, FName TerminalCategory, FName TerminalSubCategory, UObject* TerminalSubCategoryObject, bool bInIsReference, const FString& FriendlyName)
 {
-	if (IsMissingStruct(Struct) || !IsMemberCategory(Category, TEXT("Category")) || !IsMemberCategory(TerminalCategory, TEXT("TerminalCategory")))
-	{
-		return false;
-	}
+	if (IsMissingStruct(Struct)) { return false; }
 	FEdGraphTerminalType ValueType;
 	ValueType.TerminalCategory = TerminalCategory;
 	ValueType.TerminalSubCategory = TerminalSubCategory;

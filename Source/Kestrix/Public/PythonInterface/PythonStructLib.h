@@ -17,7 +17,7 @@ public:
 	/**
 	 * Adds a single (0), array (1) or set (2) member; a map (3) is added as a single value.
 	 * @param Struct The user-defined struct to add to.
-	 * @param Category The member's type category: one of bool, byte, enum, int, int64, float, real, double, name, string, text, struct, object. Any other name is refused with a Warning that lists these.
+	 * @param Category The member's type category: one of bool, byte, enum, int, int64, float, real, double, name, string, text, struct, object. The engine refuses any other name.
 	 * @param SubCategory Narrows the category: "float" or "double" for real; otherwise None.
 	 * @param SubCategoryObject The enum, struct or class of an enum, byte, struct or object member; None otherwise.
 	 * @param ContainerTypeValue 0 a single value, 1 an array, 2 a set.
@@ -31,7 +31,7 @@ public:
 	/**
 	 * Adds a map member: the key type from the first three, the value type from the terminal ones.
 	 * @param Struct The user-defined struct to add to.
-	 * @param Category The key's type category: one of bool, byte, enum, int, int64, float, real, double, name, string, text, struct, object. Any other name is refused with a Warning that lists these.
+	 * @param Category The key's type category: one of bool, byte, enum, int, int64, float, real, double, name, string, text, struct, object. The engine refuses any other name.
 	 * @param SubCategory Narrows the key's category: "float" or "double" for real; otherwise None.
 	 * @param SubCategoryObject The key's enum, struct or class; None otherwise.
 	 * @param TerminalCategory The value's type category, from the same names as Category.
