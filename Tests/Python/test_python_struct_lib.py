@@ -54,12 +54,15 @@ def test_members_of_each_container_kind_are_added_and_described(struct, log):
 def test_map_container_is_added_as_single_value_and_unknown_kinds_are_refused(struct, log):
     assert lib.add_variable(struct, "int", "", None, 3, False, "Single") is True
     assert lib.get_variable_description(struct, "Single")["ContainerType"] == "0"
-    assert lib.add_variable(struct, "int", "", None, 7, False, "Odd") is False
+    # Unknown kinds are the engine's to refuse; the library adds no line of its own, and a value
+    # that would wrap into a valid kind is refused too.
+    for kind in (7, -1, 256):
+        assert lib.add_variable(struct, "int", "", None, kind, False, "Odd") is False
     assert lib.get_friendly_names(struct) == ["Count", "Label", "Single"]
     assert lines(log) == [
         ("Warning", "ContainerTypeValue:3 == EPinContainerType::Map(Directory). Use the unrealPythonStructLib.add_directory_variable instead, and set the TerminalCategorys(value Type)"),
-        ("Warning", "ContainerTypeValue:7 is not a container type: 0 none, 1 array, 2 set."),
     ]
+    assert [entry for entry in log.all() if entry[0] == "LogBlueprint"] == [("LogBlueprint", "Warning", "Unknown container type.")]
 
 
 def test_names_defaults_and_removal(struct, log):

@@ -60,11 +60,9 @@ bool UPythonStructLib::AddVariable(UUserDefinedStruct* Struct, FName Category, F
 		UE_LOG(VadadiDO, Warning, TEXT("ContainerTypeValue:3 == EPinContainerType::Map(Directory). Use the unrealPythonStructLib.add_directory_variable instead, and set the TerminalCategorys(value Type)"));
 		ContainerTypeValue = (int32)EPinContainerType::None;
 	}
-	if (ContainerTypeValue < 0 || ContainerTypeValue > (int32)EPinContainerType::Set)
-	{
-		UE_LOG(VadadiDO, Warning, TEXT("ContainerTypeValue:%d is not a container type: 0 none, 1 array, 2 set."), ContainerTypeValue);
-		return false;
-	}
+	// A value the container type's byte cannot hold would wrap into a valid one; any other unknown
+	// value is left to the engine's add, which refuses it.
+	if (ContainerTypeValue < 0 || ContainerTypeValue > MAX_uint8) { return false; }
 	const FEdGraphPinType PinType(Category, SubCategory, SubCategoryObject, (EPinContainerType)ContainerTypeValue, bInIsReference, FEdGraphTerminalType());
 	return AddAndName(Struct, PinType, FriendlyName);
 }
