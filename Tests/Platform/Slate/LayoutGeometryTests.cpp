@@ -12,6 +12,8 @@
 #include "Widgets/Layout/SSplitter.h"
 #include "Widgets/Layout/SSpacer.h"
 #include "Widgets/Layout/SBox.h"
+#include "Widgets/Input/SButton.h"
+#include "Widgets/Input/SComboButton.h"
 
 namespace
 {
@@ -217,6 +219,63 @@ TEST(LayoutGeometry, OverlaysCanvasesUniformPanelsAndSplittersPlaceTheirChildren
 	{
 		EXPECT_EQ(Arrange(Case.Panel, Case.Allotted), Case.Expected) << Case.Name;
 	}
+}
+
+TEST(LayoutGeometry, ButtonsPutTheirContentInsideTheContentPaddingPlusTheirStylesPadding)
+{
+	// The core style's button: 12 at the sides, and a press moves the content down by one.
+	const FButtonStyle& Core = *SButton::DefaultButtonStyle();
+	EXPECT_EQ(Core.NormalPadding, FMargin(12.0f, 1.5f, 12.0f, 1.5f));
+	EXPECT_EQ(Core.PressedPadding, FMargin(12.0f, 2.5f, 12.0f, 0.5f));
+	EXPECT_EQ(FCoreStyle::Get().GetWidgetStyle<FComboButtonStyle>(TEXT("ComboButton")).ButtonStyle.NormalPadding, Core.NormalPadding);
+
+	const auto MakeButton = [](const FMargin& ContentPadding, const FButtonStyle* Style)
+	{
+		return SNew(SButton).ContentPadding(ContentPadding).ButtonStyle(Style)[Child(20, 10)];
+	};
+	const auto Pressed = [](const TSharedRef<SButton>& Button)
+	{
+		Button->OnMouseButtonDown(FGeometry(), MakeClick());
+		return Button;
+	};
+	const auto MakeCombo = [](const FMargin& ContentPadding, bool bOpen)
+	{
+		const TSharedRef<SComboButton> Combo = SNew(SComboButton).ContentPadding(ContentPadding).HasDownArrow(false).VAlign(VAlign_Fill)
+			.ButtonContent()[Child(20, 10)];
+		Combo->SetIsOpen(bOpen);
+		return Combo;
+	};
+	const FMargin StartUp(-16.0f, 0.0f, -16.0f, 0.0f);
+	struct FCase
+	{
+		const TCHAR* Name;
+		TSharedRef<SWidget> Button;
+		FVector2D Desired;
+		FRect Content;
+	};
+	// Each in an area of 100 by 30 at the origin.
+	const FCase Cases[] = {
+		{ TEXT("the start-up padding overhangs by 4 a side"), MakeButton(StartUp, &Core), FVector2D(12, 13), { -4, 1.5, 108, 27 } },
+		{ TEXT("pressed"), Pressed(MakeButton(StartUp, &Core)), FVector2D(12, 13), { -4, 2.5, 108, 27 } },
+		{ TEXT("the widget's default padding"), SNew(SButton)[Child(20, 10)], FVector2D(52, 17), { 16, 3.5, 68, 23 } },
+		{ TEXT("a style without padding"), MakeButton(FMargin(4.0f, 2.0f), &FButtonStyle::GetDefault()), FVector2D(28, 14), { 4, 2, 92, 26 } },
+		{ TEXT("combo button"), MakeCombo(FMargin(0.0f), false), FVector2D(44, 13), { 12, 1.5, 76, 27 } },
+		{ TEXT("open combo button"), MakeCombo(FMargin(1.0f), true), FVector2D(46, 15), { 13, 2.5, 74, 25 } },
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(Case.Button->GetDesiredSize(), Case.Desired) << Case.Name;
+		EXPECT_EQ(Arrange(Case.Button, FVector2D(100, 30)), (TArray<FRect>{ Case.Content })) << Case.Name;
+	}
+
+	// The content padding reads back as it was given, and the dump shows it; a change of it or of
+	// the style moves the content.
+	const TSharedRef<SButton> Button = MakeButton(StartUp, &Core);
+	EXPECT_EQ(Button->GetContentPadding(), StartUp);
+	EXPECT_TRUE(FWidgetTreeDump::DumpLines(Button)[0].Contains(TEXT("Padding=(-16,0,-16,0)"))) << FWidgetTreeDump::DumpLines(Button)[0].ToStd();
+	Button->SetContentPadding(FMargin(0.0f));
+	Button->SetButtonStyle(&FButtonStyle::GetDefault());
+	EXPECT_EQ(Arrange(Button, FVector2D(100, 30)), (TArray<FRect>{ FRect{ 0, 0, 100, 30 } }));
 }
 
 TEST_F(FSlateTest, ALayoutPassGivesEveryWidgetItsGeometryInScreenSpace)

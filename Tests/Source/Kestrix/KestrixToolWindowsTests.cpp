@@ -8,6 +8,7 @@
 #include "Framework/Docking/TabManager.h"
 #include "Widgets/Docking/SDockTab.h"
 #include "Widgets/SWindow.h"
+#include "Widgets/Input/SButton.h"
 #include "Interfaces/IMainFrameModule.h"
 #include "HAL/PlatformTime.h"
 #include "Misc/Paths.h"
@@ -218,6 +219,55 @@ TEST_F(ToolWindowsTest, ASnapshotIsAPictureOfTheToolAsLaidOut)
 	EXPECT_EQ(UMimicData::SnapshotMimicWindow(FullPath, FVector2D(12, 8), PicturePath), PicturePath);
 	ASSERT_TRUE(ReadPng(PicturePath, Pixels, Size));
 	EXPECT_EQ(Size, FIntPoint(12, 8));
+}
+
+TEST_F(ToolWindowsTest, ButtonsWithTheStartUpPaddingShowTheirWholeLabelInAPicture)
+{
+	// Red buttons 4 units in from the window's edges, on the left and on the right: the engine's
+	// label overhangs its button by 4 a side, so the label just fits inside the window.
+	ASSERT_EQ(FToolsSettings::GetSButtonHorizontalPadding(), -16);
+	const TCHAR* const LabelsPath = TEXT("Windows/Labels.json");
+	const FString LabelsFullPath = WriteTool(LabelsPath, TEXT(R"({
+		"TabLabel": "Labels",
+		"InitTabSize": [200, 100],
+		"Root": { "SVerticalBox": { "Slots": [
+			{ "AutoHeight": true, "HAlign": "Left", "Padding": 4, "SButton": { "Aka": "Left", "Text": "Greet", "ButtonColorAndOpacity": [1, 0, 0] } },
+			{ "AutoHeight": true, "HAlign": "Right", "Padding": 4, "SButton": { "Aka": "Right", "Text": "Greet", "ButtonColorAndOpacity": [1, 0, 0] } }
+		] } }
+	})"));
+	ASSERT_TRUE(UMimicData::LaunchMimicTool(LabelsPath));
+	const FString Picture = FPaths::ProjectSavedDir() / TEXT("Labels.png");
+	ASSERT_EQ(UMimicData::SnapshotMimicWindow(LabelsPath, FVector2D::ZeroVector, Picture), Picture);
+	TArray<FColor> Pixels;
+	FIntPoint Size;
+	ASSERT_TRUE(ReadPng(Picture, Pixels, Size));
+
+	for (const TCHAR* Name : { TEXT("Left"), TEXT("Right") })
+	{
+		const TSharedRef<SButton> Button = StaticCastSharedRef<SButton>(Module->FindToolsDataInstance(LabelsFullPath)->FindNamedWidget(Name).ToSharedRef());
+		const FSlateRect Face = Button->GetCachedGeometry().GetLayoutBoundingRect();
+		// The label's light ink, on the red face or on the window's dark background beside it.
+		int32 InkLeft = Size.X;
+		int32 InkRight = -1;
+		for (int32 Y = (int32)Face.Top; Y < (int32)Face.Bottom; ++Y)
+		{
+			for (int32 X = 0; X < Size.X; ++X)
+			{
+				const FColor Pixel = Pixels[Y * Size.X + X];
+				if (Pixel.G > 110 && Pixel.B > 110)
+				{
+					InkLeft = FMath::Min(InkLeft, X);
+					InkRight = FMath::Max(InkRight, X);
+				}
+			}
+		}
+		const double LabelWidth = Button->GetContent()->GetDesiredSize().X;
+		EXPECT_GT(InkLeft, 0) << Name << ": the window's left edge cuts the label";
+		EXPECT_LT(InkRight, Size.X - 1) << Name << ": the window's right edge cuts the label";
+		EXPECT_GE(InkLeft, Face.Left - 4.5) << Name;
+		EXPECT_LE(InkRight + 1, Face.Right + 4.5) << Name;
+		EXPECT_GE(InkRight + 1 - InkLeft, LabelWidth - 3.0) << Name << ": the ink spans the whole label";
+	}
 }
 
 TEST_F(ToolWindowsTest, SnapshotsOfImpossibleSizesOrToUnwritableFilesGiveNoPath)

@@ -51,8 +51,10 @@ namespace
 			.SetHovered(CoreBox(Style, TEXT("Common/Button_Hovered"), ButtonMargin))
 			.SetPressed(CoreBox(Style, TEXT("Common/Button_Pressed"), ButtonMargin))
 			.SetDisabled(CoreBox(Style, TEXT("Common/Button_Disabled"), ButtonMargin))
-			.SetNormalPadding(FMargin(2.0f, 2.0f, 2.0f, 2.0f))
-			.SetPressedPadding(FMargin(2.0f, 3.0f, 2.0f, 1.0f));
+			// The editor's button paddings: buttons add them to their content padding, and a
+			// press moves the content down by one unit.
+			.SetNormalPadding(FMargin(12.0f, 1.5f, 12.0f, 1.5f))
+			.SetPressedPadding(FMargin(12.0f, 2.5f, 12.0f, 0.5f));
 	}
 
 	FButtonStyle MakeNoBorderButton()

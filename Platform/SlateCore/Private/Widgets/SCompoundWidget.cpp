@@ -41,9 +41,10 @@ void SCompoundWidget::DescribeState(FWidgetDumpFields& OutFields) const
 	{
 		OutFields.AddVAlign(TEXT("VAlign"), ChildSlot.GetVerticalAlignment());
 	}
-	if (ChildSlot.GetPadding() != FMargin())
+	const FMargin Padding = GetDescribedPadding();
+	if (Padding != FMargin())
 	{
-		OutFields.AddMargin(TEXT("Padding"), ChildSlot.GetPadding());
+		OutFields.AddMargin(TEXT("Padding"), Padding);
 	}
 	if (ColorAndOpacity.IsSet() && GetColorAndOpacity() != FLinearColor::White)
 	{

@@ -29,6 +29,9 @@ protected:
 		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 	// The style the child paints with.
 	FWidgetStyle MakeContentStyle(const FWidgetStyle& InWidgetStyle) const;
+	// The padding the tree dump shows: the slot's, or the part of it that the widget was given
+	// when the widget adds padding of its own.
+	virtual FMargin GetDescribedPadding() const { return ChildSlot.GetPadding(); }
 
 	FCompoundWidgetOneChildSlot ChildSlot;
 

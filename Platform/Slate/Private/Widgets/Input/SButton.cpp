@@ -1,6 +1,7 @@
 #include "Widgets/Input/SButton.h"
 #include "Widgets/Text/STextBlock.h"
 #include "Debugging/WidgetTreeDump.h"
+#include "Widgets/Input/ButtonPadding.h"
 
 SButton::SButton() = default;
 
@@ -19,6 +20,7 @@ const FTextBlockStyle* SButton::DefaultTextStyle()
 void SButton::Construct(const FArguments& InArgs)
 {
 	Style = InArgs._ButtonStyle ? InArgs._ButtonStyle : &FButtonStyle::GetDefault();
+	ContentPadding = InArgs._ContentPadding;
 	ClickMethod = InArgs._ClickMethod;
 	bIsFocusable = InArgs._IsFocusable;
 	OnClicked = InArgs._OnClicked;
@@ -37,7 +39,6 @@ void SButton::Construct(const FArguments& InArgs)
 	SBorder::Construct(SBorder::FArguments()
 		.HAlign(InArgs._HAlign)
 		.VAlign(InArgs._VAlign)
-		.Padding(InArgs._ContentPadding)
 		.BorderBackgroundColor(InArgs._ButtonColorAndOpacity)
 		.ForegroundColor(InArgs._ForegroundColor)
 		.DesiredSizeScale(InArgs._DesiredSizeScale)
@@ -47,6 +48,12 @@ void SButton::Construct(const FArguments& InArgs)
 		]);
 	// Bound here rather than through the arguments, which would make and copy the binding once more.
 	SetBorderImage(TAttribute<const FSlateBrush*>::Create(TAttribute<const FSlateBrush*>::FGetter::CreateSP(this, &SButton::GetBorder)));
+	SetPadding(TAttribute<FMargin>::Create(TAttribute<FMargin>::FGetter::CreateSP(this, &SButton::GetCombinedPadding)));
+}
+
+FMargin SButton::GetCombinedPadding() const
+{
+	return ButtonPadding::Combine(GetContentPadding(), *Style, bIsPressed);
 }
 
 const FSlateBrush* SButton::GetBorder() const

@@ -5,6 +5,7 @@
 #include "Rendering/DrawElements.h"
 #include "Styling/WidgetStyle.h"
 #include "Widgets/WidgetPaintUtils.h"
+#include "Widgets/Input/ButtonPadding.h"
 
 namespace
 {
@@ -22,13 +23,14 @@ void SComboButton::Construct(const FArguments& InArgs)
 	OnMenuOpenChanged = InArgs._OnMenuOpenChanged;
 	OnComboBoxOpened = InArgs._OnComboBoxOpened;
 	ButtonColorAndOpacity = InArgs._ButtonColorAndOpacity;
+	ContentPadding = InArgs._ContentPadding;
 	bIsFocusable = InArgs._IsFocusable;
 	bHasDownArrow = InArgs._HasDownArrow;
 	SetForegroundColor(InArgs._ForegroundColor);
 	ChildSlot
 		.HAlign(InArgs._HAlign)
 		.VAlign(InArgs._VAlign)
-		.Padding(InArgs._ContentPadding)
+		.Padding(TAttribute<FMargin>::Create(TAttribute<FMargin>::FGetter::CreateSP(this, &SComboButton::GetCombinedPadding)))
 		[
 			InArgs._ButtonContent.Widget
 		];
@@ -61,6 +63,13 @@ FReply SComboButton::OnMouseButtonDown(const FGeometry& MyGeometry, const FPoint
 	}
 	SimulateClick();
 	return FReply::Handled();
+}
+
+FMargin SComboButton::GetCombinedPadding() const
+{
+	// The menu opens on the mouse down itself, so the button is never held pressed: its content
+	// keeps the normal padding, open or not.
+	return ButtonPadding::Combine(GetContentPadding(), *ButtonStyle, false);
 }
 
 double SComboButton::GetArrowSpace() const

@@ -59,8 +59,9 @@ public:
 	static const FTextBlockStyle* DefaultTextStyle();
 
 	bool IsPressed() const { return bIsPressed; }
-	void SetContentPadding(TAttribute<FMargin> InContentPadding) { SetPadding(MoveTemp(InContentPadding)); }
-	FMargin GetContentPadding() const { return GetPadding(); }
+	// The padding the button was given; its content sits inside this plus its style's padding.
+	void SetContentPadding(TAttribute<FMargin> InContentPadding) { ContentPadding = MoveTemp(InContentPadding); }
+	FMargin GetContentPadding() const { return ContentPadding.Get(FMargin()); }
 	void SetButtonStyle(const FButtonStyle* InButtonStyle) { Style = InButtonStyle ? InButtonStyle : &FButtonStyle::GetDefault(); }
 	const FButtonStyle* GetButtonStyle() const { return Style; }
 	void SetClickMethod(EButtonClickMethod InClickMethod) { ClickMethod = InClickMethod; }
@@ -81,9 +82,13 @@ protected:
 	FReply ExecuteOnClick();
 	// The style's brush for the button's state: disabled, pressed or normal.
 	const FSlateBrush* GetBorder() const;
+	// The content padding plus the style's padding for the button's state.
+	FMargin GetCombinedPadding() const;
+	virtual FMargin GetDescribedPadding() const override { return GetContentPadding(); }
 
 private:
 	const FButtonStyle* Style = nullptr;
+	TAttribute<FMargin> ContentPadding;
 	EButtonClickMethod ClickMethod = EButtonClickMethod::DownAndUp;
 	bool bIsFocusable = true;
 	bool bIsPressed = false;

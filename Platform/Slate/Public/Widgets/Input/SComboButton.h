@@ -53,7 +53,8 @@ public:
 	TSharedRef<SWidget> GetButtonContent() const { return ChildSlot.GetWidget(); }
 
 	bool HasDownArrow() const { return bHasDownArrow; }
-	FMargin GetContentPadding() const { return ChildSlot.GetPadding(); }
+	// The padding the combo button was given; its content sits inside this plus its button style's padding.
+	FMargin GetContentPadding() const { return ContentPadding.Get(FMargin()); }
 	FSlateColor GetButtonColorAndOpacity() const { return ButtonColorAndOpacity.Get(FSlateColor(FLinearColor::White)); }
 	const FComboButtonStyle* GetComboButtonStyle() const { return Style; }
 	const FButtonStyle* GetButtonStyle() const { return ButtonStyle; }
@@ -70,10 +71,13 @@ protected:
 	virtual void OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const override;
 	virtual int32 OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
 		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
+	virtual FMargin GetDescribedPadding() const override { return GetContentPadding(); }
 
 private:
 	// The width the down arrow takes at the right, with its spacing.
 	double GetArrowSpace() const;
+	// The content padding plus the button style's padding.
+	FMargin GetCombinedPadding() const;
 
 	const FComboButtonStyle* Style = nullptr;
 	const FButtonStyle* ButtonStyle = nullptr;
@@ -83,6 +87,7 @@ private:
 	FOnIsOpenChanged OnMenuOpenChanged;
 	FSimpleDelegate OnComboBoxOpened;
 	TAttribute<FSlateColor> ButtonColorAndOpacity;
+	TAttribute<FMargin> ContentPadding;
 	bool bIsFocusable = true;
 	bool bHasDownArrow = true;
 	bool bIsOpen = false;
