@@ -111,22 +111,55 @@ def readme_section(heading):
     return text[start:end if end != -1 else len(text)]
 
 
-# The entry points engine scripts often use that the module does not have, as the README names them.
-ABSENT_ENTRY_POINTS = ["ScopedSlowTask", "ScopedEditorTransaction", "load_asset", "get_editor_subsystem", "EditorActorSubsystem",
-                       "EditorAssetSubsystem", "Factory", "MaterialFactoryNew"]
+# The entry points engine scripts often use that the module does not have: as the README writes each
+# under "What it does not do", and where a script would look it up in the module.
+ABSENT_ENTRY_POINTS = [
+    ("unreal.ScopedSlowTask", "ScopedSlowTask"), ("unreal.ScopedEditorTransaction", "ScopedEditorTransaction"),
+    ("unreal.load_asset", "load_asset"), ("unreal.get_editor_subsystem", "get_editor_subsystem"),
+    ("unreal.EditorActorSubsystem", "EditorActorSubsystem"), ("unreal.EditorAssetSubsystem", "EditorAssetSubsystem"),
+    ("unreal.Factory", "Factory"), ("unreal.MaterialFactoryNew", "MaterialFactoryNew"),
+    ("unreal.EditorLevelLibrary.get_all_level_actors", "EditorLevelLibrary.get_all_level_actors"),
+    ("spawn_actor_from_object", "EditorLevelLibrary.spawn_actor_from_object"),
+    ("get_all_level_actors_components", "EditorLevelLibrary.get_all_level_actors_components"),
+    ("unreal.EditorAssetLibrary.does_directory_exist", "EditorAssetLibrary.does_directory_exist"),
+    ("make_directory", "EditorAssetLibrary.make_directory"), ("consolidate_assets", "EditorAssetLibrary.consolidate_assets"),
+    ("unreal.Paths", "Paths"), ("unreal.EditorUtilityLibrary", "EditorUtilityLibrary"), ("unreal.FbxImportUI", "FbxImportUI"),
+    ("unreal.AssetRegistry.scan_paths_synchronous", "AssetRegistry.scan_paths_synchronous"),
+    ("unreal.DataTableFunctionLibrary.fill_data_table_from_csv_file", "DataTableFunctionLibrary.fill_data_table_from_csv_file"),
+    ("to_tuple", "Vector.to_tuple"), ("unreal.Vector.ZERO", "Vector.ZERO"), ("unreal.Vector.ZERO", "Vector.ONE"),
+    ("unreal.Vector.ZERO", "Rotator.ZERO"), ("unreal.Vector.ZERO", "LinearColor.WHITE"),
+    ("set_editor_properties", "Object.set_editor_properties"), ("set_editor_properties", "Vector.set_editor_properties"),
+    ("call_method", "Object.call_method"), ("call_method", "Vector.call_method"),
+]
 # The editor subsystem classes the README says are there, though no script can reach them.
 PRESENT_SUBSYSTEMS = ["LevelEditorSubsystem", "UnrealEditorSubsystem", "AssetEditorSubsystem"]
 
 
-def test_the_unreal_module_section_names_what_the_module_holds_and_what_it_lacks():
+def module_attribute(dotted):
+    """The module's attribute at this dotted path, or None where a step is missing."""
+    found = unreal
+    for name in dotted.split("."):
+        found = getattr(found, name, None)
+        if found is None:
+            return None
+    return found
+
+
+def test_the_unreal_module_section_names_what_the_module_holds_and_follows_the_engines_conventions():
     section = readme_section("The `unreal` module here")
     holds = section[:section.index("It follows the engine's conventions")]
     named = set(re.findall(r"`([A-Za-z_][A-Za-z0-9_]*)`", holds)) - {"unreal"}
     assert named and [name for name in sorted(named) if not hasattr(unreal, name)] == []
 
-    for name in ABSENT_ENTRY_POINTS:
-        assert "`unreal.{}`".format(name) in section, name
-        assert not hasattr(unreal, name), name
+    enum_examples = re.findall(r"`unreal\.([A-Za-z]+\.[A-Z][A-Z0-9_]+)`", section)
+    assert enum_examples and [name for name in enum_examples if module_attribute(name) is None] == []
+
+
+def test_what_it_does_not_do_names_the_entry_points_the_module_lacks():
+    section = readme_section("What it does not do")
+    for written, dotted in ABSENT_ENTRY_POINTS:
+        assert "`{}`".format(written) in section, written
+        assert module_attribute(dotted) is None, dotted
     assert sorted(PRESENT_SUBSYSTEMS) == sorted(name for name in dir(unreal) if name.endswith("Subsystem") and name != "EditorSubsystem" and name != "Subsystem")
     for name in PRESENT_SUBSYSTEMS:
         assert "`{}`".format(name) in section, name
@@ -141,4 +174,4 @@ def test_the_unreal_module_section_names_what_the_module_holds_and_what_it_lacks
     assert listed == {name for name in dir(unreal) if name.startswith("MaterialExpression")}
     count = len(listed - {"MaterialExpression"})
     assert "material expressions other than these {}:".format(count) in section
-    assert "- Only {} material expression classes exist".format(count) in readme_section("What it does not do")
+    assert "- Only {} material expression classes exist".format(count) in section

@@ -105,3 +105,35 @@ def test_every_tool_of_the_guide_opens_without_a_warning(log):
         assert unreal.MimicData.launch_mimic_tool(str(tool)) is True, tool
         assert [line for line in log.all() if line[1] in ("Warning", "Error")] == [], tool
         assert unreal.MimicData.request_close(str(tool)) is True, tool
+
+
+def guide_section(heading):
+    """The text of the guide's section under this "## " heading, up to the next one."""
+    text = GUIDE.read_text(encoding="utf-8")
+    start = text.index("\n## " + heading + "\n")
+    end = text.find("\n## ", start + 1)
+    return text[start:end if end != -1 else len(text)]
+
+
+def test_the_surprises_of_misspelt_header_keys_and_missing_includes_hold(run_editor, log, tmp_path):
+    surprises = guide_section("Surprises")
+    for claim in ('`"TabLable"`', '`"Roots"`', '"No Widget"', "A missing include", "`File: <path> not exists.`"):
+        assert claim in surprises, claim
+
+    misspelt = tmp_path / "Misspelt.json"
+    misspelt.write_text('{\n\t"TabLable": "Misspelt",\n\t"InitPyCmd": "pass",\n\t"Roots": {"STextBlock": {"Text": "hello"}}\n}\n')
+    code, out, _ = run_editor("-DumpTool=" + str(misspelt))
+    assert code == 0 and "No Widget" in out and "hello" not in out, out
+    assert [line for line in out.splitlines() if ": Warning: " in line and ("Misspelt" in line or "Root" in line or "TabLable" in line)] == [], out
+
+    # An include at the end of a slot list, as the guide writes one, whose file is missing.
+    broken = tmp_path / "Broken.json"
+    broken.write_text('{\n\t"InitPyCmd": "pass",\n\t"Root": {"SVerticalBox": {"Slots": [\n'
+                      '\t\t{"STextBlock": {"Text": "first"}},\n\t\t"ExternalJson": "Missing.json"\n\t]}}\n}\n')
+    editor_host.clear_log()
+    unreal.MimicData.launch_mimic_tool(str(broken))
+    warnings = [text for category, verbosity, text in log.all() if category == "VadadiDO" and verbosity == "Warning"]
+    assert warnings[:3] == ["Can't ", "File: {} not exists.".format(tmp_path / "Missing.json"),
+                            "Deserialize File {} failed, check: '\\' ".format(broken)], warnings
+    assert re.match(r"Json reader: .* which is line 6, column \d+ of " + re.escape(str(broken)), warnings[3]), warnings
+    unreal.MimicData.request_close(str(broken))

@@ -1,6 +1,7 @@
 #include "PythonScriptPlugin.h"
 #include "PythonLogRedirect.h"
 #include "HAL/FileManager.h"
+#include "Interfaces/IPluginManager.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Parse.h"
 #include "Misc/Paths.h"
@@ -173,6 +174,28 @@ namespace
 		py::module_::import("builtins").attr("exec")(Code, py::module_::import("__main__").attr("__dict__"));
 	}
 
+	// The folders the engine puts on sys.path before the first script runs: the Content/Python
+	// folder of the engine, of the project and of each enabled plug-in, those that exist, in that
+	// order. The working folder is not among them.
+	TArray<FString> GetContentPythonPaths()
+	{
+		TArray<FString> ContentDirs;
+		// The stand-in has an engine folder only where one was set; an empty one would be the working folder.
+		if (!FPaths::EngineDir().IsEmpty()) { ContentDirs.Add(FPaths::EngineContentDir()); }
+		ContentDirs.Add(FPaths::ProjectContentDir());
+		for (const TSharedRef<IPlugin>& Plugin : IPluginManager::Get().GetDiscoveredPlugins())
+		{
+			if (Plugin->IsEnabled()) { ContentDirs.Add(Plugin->GetContentDir()); }
+		}
+		TArray<FString> Paths;
+		for (const FString& ContentDir : ContentDirs)
+		{
+			const FString Path = FPaths::ConvertRelativePathToFull(ContentDir / TEXT("Python"));
+			if (IFileManager::Get().DirectoryExists(*Path)) { Paths.AddUnique(Path); }
+		}
+		return Paths;
+	}
+
 	// Runs Body at the boundary between the editor and Python: whatever Python raises, and whatever
 	// the binding layer throws, ends here as Error lines in the log, so that nothing unwinds into the
 	// editor's code. False when Body did not finish (a clean SystemExit counts as finished).
@@ -235,6 +258,36 @@ bool FPythonScriptPlugin::SplitFileCommand(const FString& Command, FString& OutF
 	return true;
 }
 
+// Appended after Python's own folders, as the engine adds them, and only where not there yet.
+void FPythonScriptPlugin::AddContentPythonPaths()
+{
+	RunAtPythonBoundary([this]
+	{
+		py::list SystemPath = py::module_::import("sys").attr("path");
+		for (const FString& Path : GetContentPythonPaths())
+		{
+			const py::object Entry = FileSystemText(Path);
+			if (SystemPath.contains(Entry)) { continue; }
+			SystemPath.append(Entry);
+			AddedSystemPaths.Add(Path);
+		}
+	});
+}
+
+void FPythonScriptPlugin::RemoveContentPythonPaths()
+{
+	RunAtPythonBoundary([this]
+	{
+		py::list SystemPath = py::module_::import("sys").attr("path");
+		for (const FString& Path : AddedSystemPaths)
+		{
+			const py::object Entry = FileSystemText(Path);
+			if (SystemPath.contains(Entry)) { SystemPath.attr("remove")(Entry); }
+		}
+	});
+	AddedSystemPaths.Empty();
+}
+
 void FPythonScriptPlugin::StartupModule()
 {
 	if (!Py_IsInitialized())
@@ -245,14 +298,21 @@ void FPythonScriptPlugin::StartupModule()
 		PyPreConfig_InitIsolatedConfig(&PreConfig);
 		PreConfig.utf8_mode = 1;
 		Py_PreInitialize(&PreConfig);
-		py::initialize_interpreter(false);
+		// As in the engine, the working folder does not go on sys.path: what a script imports does
+		// not depend on where the editor was started.
+		py::initialize_interpreter(false, 0, nullptr, false);
 		InstallPythonLogRedirect();
 		py::exec("import unreal", py::module_::import("__main__").attr("__dict__"));
 	}
+	AddContentPythonPaths();
 	bAvailable = true;
 }
 
-void FPythonScriptPlugin::ShutdownModule() { bAvailable = false; }
+void FPythonScriptPlugin::ShutdownModule()
+{
+	bAvailable = false;
+	RemoveContentPythonPaths();
+}
 
 bool FPythonScriptPlugin::IsPythonAvailable() const { return bAvailable; }
 

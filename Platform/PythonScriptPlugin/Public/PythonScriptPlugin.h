@@ -28,5 +28,9 @@ public:
 private:
 	bool RunLiteral(const FString& Script);
 	bool RunFile(const FString& Filename, const TArray<FString>& Arguments);
+	void AddContentPythonPaths();
+	void RemoveContentPythonPaths();
 	bool bAvailable = false;
+	// The sys.path entries start-up added, which shut-down takes away again.
+	TArray<FString> AddedSystemPaths;
 };
