@@ -32,6 +32,7 @@
 #include "Framework/Application/SlateApplication.h"
 #include "Widgets/SWindow.h"
 #include "Widgets/Text/STextBlock.h"
+#include "Widgets/SBoxPanel.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -325,6 +326,30 @@ namespace
 		return Frame;
 	}
 
+	// A window of Count text blocks one under the other, each of its own line of about 20 KB,
+	// drawn once untimed (which measures every line); the work is a later frame, laid out, painted
+	// and pictured, with nothing changed: it costs what is in view, however many long texts the
+	// window holds.
+	FWork ManyLongTextsLaterFrame(int32 Count)
+	{
+		if (!FSlateApplication::IsInitialized()) { FSlateApplication::Create(); }
+		const FString Line = LineOfWords(20000);
+		const TSharedRef<SVerticalBox> Texts = SNew(SVerticalBox);
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Texts->AddSlot().AutoHeight()[SNew(STextBlock).Text(FText::FromString(FString::Printf(TEXT("text %d "), Index) + Line))];
+		}
+		const TSharedRef<SWindow> Window = FSlateApplication::Get().AddWindow(SNew(SWindow).CreateTitleBar(false).ClientSize(FVector2D(400.0, 300.0))[Texts]);
+		const auto Frame = [Window]()
+		{
+			TArray<FColor> Pixels;
+			FIntVector Size;
+			EXPECT_TRUE(FSlateApplication::Get().TakeScreenshot(Window, Pixels, Size));
+		};
+		Frame();
+		return Frame;
+	}
+
 	// -- Meshes and packages ---------------------------------------------------------------------
 
 	// OBJ text of a strip of Count triangles; with materials, each triangle uses one of its own.
@@ -412,6 +437,7 @@ namespace
 		{ "AssetsInOneFolder", [](int32 N) { return AssetsInOneFolder(N); }, 200 },
 		{ "LongLineMeasureAndDraw", [](int32 N) { return LongLine(N); }, 32768 },
 		{ "LongLineLaterFrame", [](int32 N) { return LongLineLaterFrame(N); }, 131072 },
+		{ "ManyLongTextsLaterFrame", [](int32 N) { return ManyLongTextsLaterFrame(N); }, 64 },
 	};
 
 	class Growth : public ::testing::TestWithParam<FGrowthCase>
