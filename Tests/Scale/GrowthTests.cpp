@@ -3,7 +3,8 @@
 // rounds. Work that grows linearly (or by n log n) takes about 8 times as long at 8n; quadratic work
 // 64 times. A ratio above 24 is timed again, three attempts in all, and fails only when every
 // attempt is above it: a busy neighbour can slow the larger size for a moment, quadratic work misses
-// every time. This checks growth, not speed; each n keeps its case well under a second.
+// every time. Work that costs what is in view, whatever n, has a cap of 4 instead. This checks
+// growth, not speed; each n keeps its case well under a second.
 #include "PythonInterface/PythonMaterialLib.h"
 #include "ContextMenu.h"
 #include "Mimic/MimicData.h"
@@ -437,6 +438,12 @@ namespace
 		{ "AssetsInOneFolder", [](int32 N) { return AssetsInOneFolder(N); }, 200 },
 		{ "LongLineMeasureAndDraw", [](int32 N) { return LongLine(N); }, 32768 },
 		{ "LongLineLaterFrame", [](int32 N) { return LongLineLaterFrame(N); }, 131072 },
+	};
+
+	// Work that costs what is in view, whatever n: eight times the size costs about the same.
+	constexpr double MaximumInViewRatio = 4.0;
+
+	const FGrowthCase InViewCases[] = {
 		{ "ManyLongTextsLaterFrame", [](int32 N) { return ManyLongTextsLaterFrame(N); }, 64 },
 	};
 
@@ -454,16 +461,34 @@ namespace
 	};
 }
 
-TEST_P(Growth, EightTimesTheSizeCostsAtMost24TimesTheTime)
+namespace
 {
-	const FGrowthCase& Case = GetParam();
-	const ThreadTime::FGrowth Measured = ThreadTime::Growth(Case.Prepare, Case.N, MaximumRatio);
-	EXPECT_LE(Measured.Ratio(), MaximumRatio) << Case.Name << ": n = " << Case.N << " takes " << Measured.SmallMilliseconds << " ms, 8n takes "
-		<< Measured.LargeMilliseconds << " ms (ratio " << Measured.Ratio() << ")";
-	std::printf("%s: n = %d %.2f ms, 8n %.2f ms, ratio %.1f\n", Case.Name, Case.N, Measured.SmallMilliseconds, Measured.LargeMilliseconds, Measured.Ratio());
+	void ExpectGrowthAtMost(const FGrowthCase& Case, double Maximum)
+	{
+		const ThreadTime::FGrowth Measured = ThreadTime::Growth(Case.Prepare, Case.N, Maximum);
+		EXPECT_LE(Measured.Ratio(), Maximum) << Case.Name << ": n = " << Case.N << " takes " << Measured.SmallMilliseconds << " ms, 8n takes "
+			<< Measured.LargeMilliseconds << " ms (ratio " << Measured.Ratio() << ")";
+		std::printf("%s: n = %d %.2f ms, 8n %.2f ms, ratio %.1f\n", Case.Name, Case.N, Measured.SmallMilliseconds, Measured.LargeMilliseconds, Measured.Ratio());
+	}
+
+	std::string CaseName(const ::testing::TestParamInfo<FGrowthCase>& Info) { return std::string(Info.param.Name); }
+
+	class GrowthInView : public Growth {};
 }
 
-INSTANTIATE_TEST_SUITE_P(Structures, Growth, ::testing::ValuesIn(Cases), [](const ::testing::TestParamInfo<FGrowthCase>& Info) { return std::string(Info.param.Name); });
+TEST_P(Growth, EightTimesTheSizeCostsAtMost24TimesTheTime)
+{
+	ExpectGrowthAtMost(GetParam(), MaximumRatio);
+}
+
+INSTANTIATE_TEST_SUITE_P(Structures, Growth, ::testing::ValuesIn(Cases), CaseName);
+
+TEST_P(GrowthInView, EightTimesTheSizeCostsAtMostFourTimesTheTime)
+{
+	ExpectGrowthAtMost(GetParam(), MaximumInViewRatio);
+}
+
+INSTANTIATE_TEST_SUITE_P(Structures, GrowthInView, ::testing::ValuesIn(InViewCases), CaseName);
 
 // The peak of resident memory that a CSV import adds, against its text, at n and 8n rows: the
 // import reads the text one row at a time, so its peak is the finished table and a row's cells,
