@@ -185,7 +185,7 @@ namespace
 			+ TEXT("\xD7\x90\xD7\x91\xD7\x92 \xD7\x93\xD7\x94\xD7\x95\xD7\x96 \xD7\x97\xD7\x98\xD7\x99\xD7\x9B \xD7\x9C\xD7\x9E\xD7\xA0\xD7\xA1 \xD7\xA2\xD7\xA4\xD7\xA6\xD7\xA7\xD7\xA8\xD7\xA9\xD7\xAA") },
 		{ TEXT("Arabic, no blanks"), RepeatedTo(TEXT("\xD9\x83\xD8\xAA\xD8\xA7\xD8\xA8\xD9\x85\xD8\xAF\xD8\xB1\xD8\xB3\xD8\xA9"), 20000) },
 		{ TEXT("tabs"), RepeatedTo(TEXT("Kestrix\ttabs\t\tstop "), 20000) },
-		{ TEXT("Latin words, then CJK words (another baseline)"), RepeatedTo(TEXT("kestrix "), 10000) + RepeatedTo(TEXT("\xE6\x97\xA5\xE6\x9C\xAC "), 10000) },
+		{ TEXT("Latin words, then CJK words (another font)"), RepeatedTo(TEXT("kestrix "), 10000) + RepeatedTo(TEXT("\xE6\x97\xA5\xE6\x9C\xAC "), 10000) },
 	};
 }
 
@@ -216,11 +216,11 @@ TEST_F(FSlateApplicationTest, TheStartOfALongLineIsDrawnAsTheWholeLine)
 	const FString Words = Line(TEXT("words"));
 	const FString Hebrew = Line(TEXT("Hebrew words, then the end of the text"));
 	const FString Arabic = Line(TEXT("Arabic, no blanks"));
-	const FString LatinThenCjk = Line(TEXT("Latin words, then CJK words (another baseline)"));
+	const FString LatinThenCjk = Line(TEXT("Latin words, then CJK words (another font)"));
 	// A short text drawn alone that shows the same at the left: the line's first words; the last
 	// words of a right-to-left line (a cut after a space); the last letters of one without blanks
 	// (the letter at the cut, joined otherwise, lies far right of the view); the first words with
-	// a character of the font that sets the line's baseline, far right.
+	// a character of the line's other font far right, which lays the line out with both fonts.
 	const struct { const TCHAR* Label; FString Line; FString Left; } Cases[] = {
 		{ TEXT("words"), Words, Words.Left(400) },
 		{ TEXT("Hebrew"), Hebrew, Hebrew.Right(Hebrew.Len() - Hebrew.Find(TEXT(" "), ESearchCase::CaseSensitive, ESearchDir::FromStart, Hebrew.Len() - 600) - 1) },
