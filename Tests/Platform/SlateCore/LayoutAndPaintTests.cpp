@@ -309,7 +309,8 @@ TEST_F(FSlateApplicationTest, ALongTextGivenAsATextIsPlacedExactlyAsItsString)
 {
 	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
 	FString ManyLines;
-	for (int32 Line = 0; Line < 3000; ++Line) { ManyLines += FString::Printf(TEXT("line %d%s"), Line, Line % 3 == 0 ? TEXT("\r\n") : (Line % 3 == 1 ? TEXT("\n") : TEXT("\xE2\x80\xA9"))); }
+	const TCHAR* const Breaks[] = { TEXT("\r\n"), TEXT("\n"), TEXT("\xE2\x80\xA9"), TEXT("\xE2\x80\xA8"), TEXT("\r") };
+	for (int32 Line = 0; Line < 3000; ++Line) { ManyLines += FString::Printf(TEXT("line %d%s"), Line, Breaks[Line % UE_ARRAY_COUNT(Breaks)]); }
 	const FString Words = RepeatedTo(TEXT("Kestrix indexes words "), 100000);
 	FSlateTextElementLayout Spaced;
 	Spaced.LineHeightPercentage = 1.5f;
