@@ -3,7 +3,8 @@
 // rounds. Work that grows linearly (or by n log n) takes about 8 times as long at 8n; quadratic work
 // 64 times. A ratio above 24 is timed again, three attempts in all, and fails only when every
 // attempt is above it: a busy neighbour can slow the larger size for a moment, quadratic work misses
-// every time. This checks growth, not speed; each n keeps its case well under a second.
+// every time. Work that costs what is in view, whatever n, has a cap of 4 instead. This checks
+// growth, not speed; each n keeps its case well under a second.
 #include "PythonInterface/PythonMaterialLib.h"
 #include "ContextMenu.h"
 #include "Mimic/MimicData.h"
@@ -32,6 +33,7 @@
 #include "Framework/Application/SlateApplication.h"
 #include "Widgets/SWindow.h"
 #include "Widgets/Text/STextBlock.h"
+#include "Widgets/SBoxPanel.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -325,6 +327,30 @@ namespace
 		return Frame;
 	}
 
+	// A window of Count text blocks one under the other, each of its own line of about 20 KB,
+	// drawn once untimed (which measures every line); the work is a later frame, laid out, painted
+	// and pictured, with nothing changed: it costs what is in view, however many long texts the
+	// window holds.
+	FWork ManyLongTextsLaterFrame(int32 Count)
+	{
+		if (!FSlateApplication::IsInitialized()) { FSlateApplication::Create(); }
+		const FString Line = LineOfWords(20000);
+		const TSharedRef<SVerticalBox> Texts = SNew(SVerticalBox);
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Texts->AddSlot().AutoHeight()[SNew(STextBlock).Text(FText::FromString(FString::Printf(TEXT("text %d "), Index) + Line))];
+		}
+		const TSharedRef<SWindow> Window = FSlateApplication::Get().AddWindow(SNew(SWindow).CreateTitleBar(false).ClientSize(FVector2D(400.0, 300.0))[Texts]);
+		const auto Frame = [Window]()
+		{
+			TArray<FColor> Pixels;
+			FIntVector Size;
+			EXPECT_TRUE(FSlateApplication::Get().TakeScreenshot(Window, Pixels, Size));
+		};
+		Frame();
+		return Frame;
+	}
+
 	// -- Meshes and packages ---------------------------------------------------------------------
 
 	// OBJ text of a strip of Count triangles; with materials, each triangle uses one of its own.
@@ -414,6 +440,13 @@ namespace
 		{ "LongLineLaterFrame", [](int32 N) { return LongLineLaterFrame(N); }, 131072 },
 	};
 
+	// Work that costs what is in view, whatever n: eight times the size costs about the same.
+	constexpr double MaximumInViewRatio = 4.0;
+
+	const FGrowthCase InViewCases[] = {
+		{ "ManyLongTextsLaterFrame", [](int32 N) { return ManyLongTextsLaterFrame(N); }, 64 },
+	};
+
 	class Growth : public ::testing::TestWithParam<FGrowthCase>
 	{
 	protected:
@@ -428,16 +461,34 @@ namespace
 	};
 }
 
-TEST_P(Growth, EightTimesTheSizeCostsAtMost24TimesTheTime)
+namespace
 {
-	const FGrowthCase& Case = GetParam();
-	const ThreadTime::FGrowth Measured = ThreadTime::Growth(Case.Prepare, Case.N, MaximumRatio);
-	EXPECT_LE(Measured.Ratio(), MaximumRatio) << Case.Name << ": n = " << Case.N << " takes " << Measured.SmallMilliseconds << " ms, 8n takes "
-		<< Measured.LargeMilliseconds << " ms (ratio " << Measured.Ratio() << ")";
-	std::printf("%s: n = %d %.2f ms, 8n %.2f ms, ratio %.1f\n", Case.Name, Case.N, Measured.SmallMilliseconds, Measured.LargeMilliseconds, Measured.Ratio());
+	void ExpectGrowthAtMost(const FGrowthCase& Case, double Maximum)
+	{
+		const ThreadTime::FGrowth Measured = ThreadTime::Growth(Case.Prepare, Case.N, Maximum);
+		EXPECT_LE(Measured.Ratio(), Maximum) << Case.Name << ": n = " << Case.N << " takes " << Measured.SmallMilliseconds << " ms, 8n takes "
+			<< Measured.LargeMilliseconds << " ms (ratio " << Measured.Ratio() << ")";
+		std::printf("%s: n = %d %.2f ms, 8n %.2f ms, ratio %.1f\n", Case.Name, Case.N, Measured.SmallMilliseconds, Measured.LargeMilliseconds, Measured.Ratio());
+	}
+
+	std::string CaseName(const ::testing::TestParamInfo<FGrowthCase>& Info) { return std::string(Info.param.Name); }
+
+	class GrowthInView : public Growth {};
 }
 
-INSTANTIATE_TEST_SUITE_P(Structures, Growth, ::testing::ValuesIn(Cases), [](const ::testing::TestParamInfo<FGrowthCase>& Info) { return std::string(Info.param.Name); });
+TEST_P(Growth, EightTimesTheSizeCostsAtMost24TimesTheTime)
+{
+	ExpectGrowthAtMost(GetParam(), MaximumRatio);
+}
+
+INSTANTIATE_TEST_SUITE_P(Structures, Growth, ::testing::ValuesIn(Cases), CaseName);
+
+TEST_P(GrowthInView, EightTimesTheSizeCostsAtMostFourTimesTheTime)
+{
+	ExpectGrowthAtMost(GetParam(), MaximumInViewRatio);
+}
+
+INSTANTIATE_TEST_SUITE_P(Structures, GrowthInView, ::testing::ValuesIn(InViewCases), CaseName);
 
 // The peak of resident memory that a CSV import adds, against its text, at n and 8n rows: the
 // import reads the text one row at a time, so its peak is the finished table and a row's cells,

@@ -14,6 +14,13 @@ namespace
 			return PangoText::GetPixelSize(Layout);
 		}
 
+		virtual FVector2D GetPixelSize(const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& InLayout, float Scale, double& OutBaseline) override
+		{
+			const FVector2D Size = GetPixelSize(Text, Font, InLayout, Scale);
+			OutBaseline = (double)pango_layout_get_baseline(TextLayout.GetLayout()) / PANGO_SCALE;
+			return Size;
+		}
+
 	private:
 		PangoText::FLayout TextLayout;
 	};

@@ -146,15 +146,22 @@ namespace
 		return Text;
 	}
 
-	// Text drawn alone at Left into a picture of Size pixels by the renderer's rasterizer.
-	TArray<FColor> DrawTextAt(const FSlateFontMeasure& Measure, const FString& Text, const FSlateFontInfo& Font, double Left, const FIntPoint& Size)
+	// Text (a string or a text) drawn alone with its top left at At into a picture of Size pixels
+	// by the renderer's rasterizer.
+	template <typename TextType>
+	TArray<FColor> DrawTextAt(const FSlateFontMeasure& Measure, const TextType& Text, const FSlateFontInfo& Font, const FVector2D& At, const FIntPoint& Size)
 	{
 		FSlateWindowElementList Elements(nullptr, FSlateRect(0.0f, 0.0f, (float)Size.X, (float)Size.Y));
-		const FVector2D TextSize = Measure.Measure(Text, Font);
-		FSlateDrawElement::MakeText(Elements, 0, FPaintGeometry(FVector2D(Left, 0.0), TextSize, 1.0f), Text, Font, ESlateDrawEffect::None, FLinearColor::White);
+		const FVector2D TextSize = Measure.Measure(Text, Font, FSlateTextElementLayout());
+		FSlateDrawElement::MakeText(Elements, 0, FPaintGeometry(At, TextSize, 1.0f), Text, Font, ESlateDrawEffect::None, FLinearColor::White);
 		TArray<FColor> Pixels;
 		EXPECT_TRUE(ISlateDrawingModule::Get().MakeRasterizer(Measure)->Draw(Elements, FVector2D::ZeroVector, Size, Pixels));
 		return Pixels;
+	}
+
+	TArray<FColor> DrawTextAt(const FSlateFontMeasure& Measure, const FString& Text, const FSlateFontInfo& Font, double Left, const FIntPoint& Size)
+	{
+		return DrawTextAt(Measure, Text, Font, FVector2D(Left, 0.0), Size);
 	}
 
 	int32 InkedPixels(const TArray<FColor>& Pixels)
@@ -165,27 +172,110 @@ namespace
 	}
 }
 
-// A long unwrapped line is measured in pieces: as wide and as tall as pango measures it whole,
-// whatever the line is made of (words, kerning pairs without spaces, scripts without ASCII,
-// combining marks).
+namespace
+{
+	// Sample lines over the length from which a line is measured in pieces, of every kind that
+	// pieces could lay out otherwise than the whole line.
+	const struct { const TCHAR* Label; FString Line; } LongLines[] = {
+		{ TEXT("words"), RepeatedTo(TEXT("Kestrix measures words "), 60000) },
+		{ TEXT("kerning pairs, no spaces"), RepeatedTo(TEXT("AVAWATaToYaLTVo"), 60000) },
+		{ TEXT("CJK, no ASCII"), RepeatedTo(TEXT("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"), 60000) },
+		{ TEXT("combining marks, no spaces"), RepeatedTo(TEXT("e\xCC\x81" "a\xCC\x88"), 60000) },
+		{ TEXT("Hebrew words, then the end of the text"), RepeatedTo(TEXT("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D "), 20000)
+			+ TEXT("\xD7\x90\xD7\x91\xD7\x92 \xD7\x93\xD7\x94\xD7\x95\xD7\x96 \xD7\x97\xD7\x98\xD7\x99\xD7\x9B \xD7\x9C\xD7\x9E\xD7\xA0\xD7\xA1 \xD7\xA2\xD7\xA4\xD7\xA6\xD7\xA7\xD7\xA8\xD7\xA9\xD7\xAA") },
+		{ TEXT("Arabic, no blanks"), RepeatedTo(TEXT("\xD9\x83\xD8\xAA\xD8\xA7\xD8\xA8\xD9\x85\xD8\xAF\xD8\xB1\xD8\xB3\xD8\xA9"), 20000) },
+		{ TEXT("tabs"), RepeatedTo(TEXT("Kestrix\ttabs\t\tstop "), 20000) },
+		{ TEXT("Latin words, then CJK words (another font)"), RepeatedTo(TEXT("kestrix "), 10000) + RepeatedTo(TEXT("\xE6\x97\xA5\xE6\x9C\xAC "), 10000) },
+	};
+}
+
+// A long unwrapped line, cut into pieces or not, is as wide and as tall as pango measures it
+// whole, to the bit, whatever the line is made of.
 TEST_F(FSlateApplicationTest, ALongLineMeasuredInPiecesIsAsLargeAsTheWholeLine)
 {
 	const FSlateFontMeasure& Measure = *FSlateApplication::Get().GetRenderer()->GetFontMeasureService();
 	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
 	const TUniquePtr<ISlateTextBlockLayout> WholeLine = ISlateDrawingModule::Get().MakeTextBlockLayout();
-	const struct { const TCHAR* Label; const TCHAR* Unit; } Cases[] = {
-		{ TEXT("words"), TEXT("Kestrix measures words ") },
-		{ TEXT("kerning pairs, no spaces"), TEXT("AVAWATaToYaLTVo") },
-		{ TEXT("CJK, no ASCII"), TEXT("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E") },
-		{ TEXT("combining marks, no spaces"), TEXT("e\xCC\x81" "a\xCC\x88") },
+	for (const auto& Case : LongLines)
+	{
+		EXPECT_EQ(Measure.Measure(Case.Line, Font), WholeLine->GetPixelSize(Case.Line, Font, FSlateTextElementLayout(), 1.0f)) << Case.Label;
+	}
+}
+
+// The start of a long line in view is the picture of the whole line there: what pango lays out
+// at the line's left (the text's end for right-to-left text), placed as in the whole line.
+TEST_F(FSlateApplicationTest, TheStartOfALongLineIsDrawnAsTheWholeLine)
+{
+	const FSlateFontMeasure& Measure = *FSlateApplication::Get().GetRenderer()->GetFontMeasureService();
+	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
+	const auto Line = [](const TCHAR* Label)
+	{
+		for (const auto& Case : LongLines) { if (FString(Case.Label).Equals(Label, ESearchCase::CaseSensitive)) { return Case.Line; } }
+		return FString();
+	};
+	const FString Words = Line(TEXT("words"));
+	const FString Hebrew = Line(TEXT("Hebrew words, then the end of the text"));
+	const FString Arabic = Line(TEXT("Arabic, no blanks"));
+	const FString LatinThenCjk = Line(TEXT("Latin words, then CJK words (another font)"));
+	// A short text drawn alone that shows the same at the left: the line's first words; the last
+	// words of a right-to-left line (a cut after a space); the last letters of one without blanks
+	// (the letter at the cut, joined otherwise, lies far right of the view); the first words with
+	// a character of the line's other font far right, which lays the line out with both fonts.
+	const struct { const TCHAR* Label; FString Line; FString Left; } Cases[] = {
+		{ TEXT("words"), Words, Words.Left(400) },
+		{ TEXT("Hebrew"), Hebrew, Hebrew.Right(Hebrew.Len() - Hebrew.Find(TEXT(" "), ESearchCase::CaseSensitive, ESearchDir::FromStart, Hebrew.Len() - 600) - 1) },
+		{ TEXT("Arabic, no blanks"), Arabic, Arabic.Right(1200) },
+		{ TEXT("Latin words, then CJK"), LatinThenCjk, LatinThenCjk.Left(400) + TEXT("\xE6\x97\xA5") },
+	};
+	const FIntPoint View(300, 20);
+	for (const auto& Case : Cases)
+	{
+		const TArray<FColor> Drawn = DrawTextAt(Measure, FText::FromString(Case.Line), Font, FVector2D::ZeroVector, View);
+		EXPECT_GT(InkedPixels(Drawn), 100) << Case.Label;
+		EXPECT_TRUE(Drawn == DrawTextAt(Measure, Case.Left, Font, 0.0, View)) << Case.Label;
+	}
+}
+
+// Every line break pango starts a new line at starts a paragraph: lines joined by any of them
+// are measured and drawn as the same lines joined by newlines, and as tall as pango lays the
+// text out whole; the characters it keeps on the line keep one line.
+TEST_F(FSlateApplicationTest, EveryLineBreakPangoHonoursStartsAParagraph)
+{
+	const TSharedRef<FSlateFontMeasure> Measure = FSlateFontMeasure::Create();
+	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
+	const TUniquePtr<ISlateTextBlockLayout> Whole = ISlateDrawingModule::Get().MakeTextBlockLayout();
+	const auto Joined = [](const TCHAR* Separator)
+	{
+		FString Text;
+		for (int32 Line = 0; Line < 2000; ++Line) { Text += FString::Printf(TEXT("%sline %d"), Line > 0 ? Separator : TEXT(""), Line); }
+		return Text;
+	};
+	const FString ByNewlines = Joined(TEXT("\n"));
+	const FVector2D Size = Measure->Measure(ByNewlines, Font);
+	const struct { const TCHAR* Label; const TCHAR* Separator; bool bBreaks; } Cases[] = {
+		{ TEXT("CR LF"), TEXT("\r\n"), true },
+		{ TEXT("CR"), TEXT("\r"), true },
+		{ TEXT("U+2028"), TEXT("\xE2\x80\xA8"), true },
+		{ TEXT("U+2029"), TEXT("\xE2\x80\xA9"), true },
+		{ TEXT("vertical tab"), TEXT("\v"), false },
+		{ TEXT("form feed"), TEXT("\f"), false },
+		{ TEXT("U+0085"), TEXT("\xC2\x85"), false },
 	};
 	for (const auto& Case : Cases)
 	{
-		const FString Line = RepeatedTo(Case.Unit, 60000);
-		const FVector2D Pieces = Measure.Measure(Line, Font);
-		const FVector2D Whole = WholeLine->GetPixelSize(Line, Font, FSlateTextElementLayout(), 1.0f);
-		EXPECT_NEAR(Pieces.X, Whole.X, Whole.X * 1e-4) << Case.Label;
-		EXPECT_NEAR(Pieces.Y, Whole.Y, 0.01) << Case.Label;
+		const FString String = Joined(Case.Separator);
+		const FText Text = FText::FromString(String);
+		const FVector2D Laid = Whole->GetPixelSize(String, Font, FSlateTextElementLayout(), 1.0f);
+		EXPECT_EQ(Measure->Measure(Text, Font, FSlateTextElementLayout()), Measure->Measure(String, Font)) << Case.Label;
+		EXPECT_EQ(Measure->Measure(String, Font).Y, Laid.Y) << Case.Label;
+		if (Case.bBreaks)
+		{
+			EXPECT_EQ(Measure->Measure(Text, Font, FSlateTextElementLayout()), Size) << Case.Label;
+			const FVector2D Deep(0.0, -0.8 * Size.Y);
+			const TArray<FColor> Drawn = DrawTextAt(*Measure, Text, Font, Deep, FIntPoint(200, 40));
+			EXPECT_GT(InkedPixels(Drawn), 100) << Case.Label;
+			EXPECT_TRUE(Drawn == DrawTextAt(*Measure, ByNewlines, Font, Deep, FIntPoint(200, 40))) << Case.Label;
+		}
 	}
 }
 
@@ -219,7 +309,8 @@ TEST_F(FSlateApplicationTest, ALongTextGivenAsATextIsPlacedExactlyAsItsString)
 {
 	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
 	FString ManyLines;
-	for (int32 Line = 0; Line < 3000; ++Line) { ManyLines += FString::Printf(TEXT("line %d%s"), Line, Line % 3 == 0 ? TEXT("\r\n") : (Line % 3 == 1 ? TEXT("\n") : TEXT("\xE2\x80\xA9"))); }
+	const TCHAR* const Breaks[] = { TEXT("\r\n"), TEXT("\n"), TEXT("\xE2\x80\xA9"), TEXT("\xE2\x80\xA8"), TEXT("\r") };
+	for (int32 Line = 0; Line < 3000; ++Line) { ManyLines += FString::Printf(TEXT("line %d%s"), Line, Breaks[Line % UE_ARRAY_COUNT(Breaks)]); }
 	const FString Words = RepeatedTo(TEXT("Kestrix indexes words "), 100000);
 	FSlateTextElementLayout Spaced;
 	Spaced.LineHeightPercentage = 1.5f;

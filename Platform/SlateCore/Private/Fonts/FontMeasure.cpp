@@ -15,11 +15,10 @@ namespace
 	// An unwrapped paragraph longer than this (bytes) is measured and drawn in pieces: pango's
 	// layout of a whole line costs hundreds of bytes per character and all of it on every draw.
 	constexpr size_t LongLineBytes = 16384;
-	// About how long a piece is, and how far back from there a cut looks for a space.
+	// About how long a piece is.
 	constexpr size_t PieceBytes = 4096;
-	constexpr size_t SpaceSearchBytes = 512;
-	// Indexes of long texts kept at most (each holds a few bytes per paragraph); the oldest goes first.
-	constexpr int32 MaxIndexedTexts = 64;
+	// Strings indexed before the first sweep of the indexes of texts no longer alive.
+	constexpr int32 MinIndexedStrings = 64;
 	// Of a long text's paragraphs the index keeps every long one and every this many-th one, so
 	// that finding the view walks a few short paragraphs and the index stays small beside the text.
 	constexpr int32 IndexSpacing = 256;
@@ -81,6 +80,17 @@ namespace
 
 	uint32 GetTypeHash(const FTextKey& Key) { return HashCombine(GetTypeHash(Key.Settings), HashCombine((uint32)Key.Digest, (uint32)(Key.Digest >> 32))); }
 
+	// A text's shared string is known by its address (checked against the string itself, as an
+	// address can be used again once the string is freed).
+	struct FStringKey
+	{
+		FMeasureSettings Settings;
+		const FString* String = nullptr;
+		bool operator==(const FStringKey& Other) const = default;
+	};
+
+	uint32 GetTypeHash(const FStringKey& Key) { return HashCombine(GetTypeHash(Key.Settings), (uint32)std::hash<const void*>()(Key.String)); }
+
 	template <typename KeyType>
 	void AddBounded(TMap<KeyType, FVector2D>& Cache, KeyType&& Key, const FVector2D& Size)
 	{
@@ -91,8 +101,9 @@ namespace
 		Cache.Add(std::move(Key), Size);
 	}
 
-	// The length of the line break at At, as pango breaks paragraphs ("\r\n", "\r", "\n" or
-	// U+2029), or 0 when there is none.
+	// The length of the line break at At, or 0 when there is none. These are every break pango
+	// starts a new line at: "\r\n", "\r", "\n", U+2028 and U+2029 (it keeps vertical tab, form
+	// feed and U+0085 on the line, wrapped or not).
 	size_t LineBreakLength(std::string_view Text, size_t At)
 	{
 		if (Text[At] == '\n')
@@ -103,16 +114,65 @@ namespace
 		{
 			return At + 1 < Text.size() && Text[At + 1] == '\n' ? 2 : 1;
 		}
-		return Text.compare(At, 3, "\xE2\x80\xA9") == 0 ? 3 : 0;
+		return Text.compare(At, 3, "\xE2\x80\xA8") == 0 || Text.compare(At, 3, "\xE2\x80\xA9") == 0 ? 3 : 0;
 	}
 
 	bool IsLongLine(std::string_view Paragraph, const FSlateTextElementLayout& Layout) { return Paragraph.size() > LongLineBytes && Layout.WrapWidth <= 0.0f; }
 
-	bool IsAscii(char Byte) { return (unsigned char)Byte < 0x80; }
+	// The code point whose UTF-8 sequence starts at Line[At] (lead byte 0xC0 or above), without
+	// checking the bytes that continue it: only its range matters here.
+	uint32 CodePointAt(std::string_view Line, size_t At)
+	{
+		const auto Byte = [Line](size_t Index) { return Index < Line.size() ? (uint32)(unsigned char)Line[Index] & 0x3F : 0u; };
+		const uint32 Lead = (unsigned char)Line[At];
+		if (Lead < 0xE0) { return ((Lead & 0x1F) << 6) | Byte(At + 1); }
+		if (Lead < 0xF0) { return ((Lead & 0x0F) << 12) | (Byte(At + 1) << 6) | Byte(At + 2); }
+		return ((Lead & 0x07) << 18) | (Byte(At + 1) << 12) | (Byte(At + 2) << 6) | Byte(At + 3);
+	}
 
-	// Where the piece of Line starting at Start ends. A cut after a space keeps words, kerning
-	// pairs and joined scripts whole; without one, a cut between two ASCII characters or before
-	// one never splits a character from its marks; failing both, any character's first byte.
+	// Characters that can put a line's text in another order than the order of its bytes: the
+	// right-to-left scripts' blocks (Hebrew to Arabic Extended-A, their presentation forms, the
+	// historic ones) and the marks and controls of direction.
+	bool ChangesDirection(uint32 CodePoint)
+	{
+		static constexpr uint32 Ranges[][2] = {
+			{ 0x0590, 0x08FF }, { 0x200F, 0x200F }, { 0x202A, 0x202E }, { 0x2066, 0x2069 },
+			{ 0xFB1D, 0xFDFF }, { 0xFE70, 0xFEFF }, { 0x10800, 0x10FFF }, { 0x1E800, 0x1EFFF },
+		};
+		for (const auto& Range : Ranges)
+		{
+			if (CodePoint >= Range[0] && CodePoint <= Range[1]) { return true; }
+		}
+		return false;
+	}
+
+	// Whether pieces of Line laid out one after the other are the line laid out whole, as far as
+	// the characters tell: pango lays the line out left to right in the order of its bytes (a
+	// right-to-left character or a direction control reorders it) and no tab measures its stop
+	// from the line's start. Where the pieces are cut, and that their fonts sit on one baseline,
+	// is for PieceEnd and MeasurePieces.
+	bool MayCutLine(std::string_view Line)
+	{
+		for (size_t At = 0; At < Line.size(); ++At)
+		{
+			const unsigned char Byte = (unsigned char)Line[At];
+			if (Byte == '\t' || (Byte >= 0xC0 && ChangesDirection(CodePointAt(Line, At))))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	bool IsAsciiLetter(char Byte) { return (Byte >= 'a' && Byte <= 'z') || (Byte >= 'A' && Byte <= 'Z'); }
+
+	// Whether a piece may end before Line[At]: after a space and before an ASCII letter. No
+	// ligature, kerning pair, joined letter or mark reaches across a space, and a letter starts a
+	// Latin run whatever stood before it, so both sides are shaped and given fonts as in the line.
+	bool MayCutBefore(std::string_view Line, size_t At) { return Line[At - 1] == ' ' && IsAsciiLetter(Line[At]); }
+
+	// Where the piece of Line starting at Start ends: at the last place a piece may end within
+	// PieceBytes, else at the first after it, else at the line's end.
 	size_t PieceEnd(std::string_view Line, size_t Start)
 	{
 		const size_t Target = Start + PieceBytes;
@@ -120,22 +180,15 @@ namespace
 		{
 			return Line.size();
 		}
-		const size_t Lowest = Target - SpaceSearchBytes;
-		for (size_t At = Target; At > Lowest; --At)
-		{
-			if (Line[At - 1] == ' ') { return At; }
-		}
 		for (size_t At = Target; At > Start + 1; --At)
 		{
-			if (IsAscii(Line[At]) && IsAscii(Line[At - 1])) { return At; }
+			if (MayCutBefore(Line, At)) { return At; }
 		}
-		for (size_t At = Target; At > Start + 1; --At)
+		for (size_t At = Target + 1; At < Line.size(); ++At)
 		{
-			if (IsAscii(Line[At])) { return At; }
+			if (MayCutBefore(Line, At)) { return At; }
 		}
-		size_t At = Target;
-		while (At < Line.size() && ((unsigned char)Line[At] & 0xC0) == 0x80) { ++At; }
-		return At;
+		return Line.size();
 	}
 
 	// Where the paragraph that starts at From ends: at the next line break, else at the text's end.
@@ -168,6 +221,9 @@ namespace
 	}
 
 	uint64 Digest(std::string_view Text) { return (uint64)std::hash<std::string_view>()(Text); }
+
+	// Layouts measure in pixels, the measure in slate units.
+	double PixelsPerUnit(float FontScale) { return (double)FMath::Max(FontScale, 1.e-4f); }
 }
 
 // A long line cut into pieces: where each starts (bytes into the line) and how far right of the
@@ -190,8 +246,7 @@ struct FSlateFontMeasure::FLongLine
 	}
 };
 
-// A long text measured with some settings: the text it measures (by the string its copies share,
-// and by digest for an equal text made anew), its size, and some of its paragraphs as they were
+// A long text measured with some settings: its size, and some of its paragraphs as they were
 // placed, each with the pieces of a long line and how far down the paragraphs above it reach.
 struct FSlateFontMeasure::FTextIndex
 {
@@ -202,23 +257,47 @@ struct FSlateFontMeasure::FTextIndex
 		double BottomBefore = 0.0;
 	};
 
-	FTextIndex(const FMeasureSettings& InSettings) : Settings(InSettings) {}
-
-	TWeakPtr<const FString> Text;
-	uint64 Digest = 0;
-	int32 Length = 0;
-	FMeasureSettings Settings;
 	double ParagraphGap = 0.0;
 	FVector2D Size;
 	TArray<FMark> Marks;
+	// When it was last asked for, in finds of the measure.
+	uint64 LastFind = 0;
 };
 
 struct FSlateFontMeasure::FMeasureCaches
 {
+	// The index a string shares, held for as long as the string lives.
+	struct FIndexedString
+	{
+		TWeakPtr<const FString> String;
+		TSharedPtr<FTextIndex> Index;
+	};
+
 	TMap<FBlockKey, FVector2D> Blocks;
 	TMap<FTextKey, FVector2D> Texts;
 	TMap<FTextKey, TSharedPtr<FLongLine>> LongLines;
-	TArray<TSharedPtr<FTextIndex>> Indexes;
+	// Indexes of long texts by the string their copies share, and by digest for an equal text
+	// made anew. Every text alive keeps its index: a window holds as many long texts as it likes,
+	// and a later frame finds each one's index without reading a character.
+	TMap<FStringKey, FIndexedString> IndexesByString;
+	TMap<FTextKey, TSharedPtr<FTextIndex>> IndexesByDigest;
+	// Strings held before the next sweep, twice those alive after the last one: sweeps cost
+	// the strings they find, spread over as many new ones.
+	int32 StringCapacity = MinIndexedStrings;
+	uint64 Finds = 0;
+	uint64 LastSweep = 0;
+
+	// Forgets the strings no longer alive, and the indexes that no string alive holds and that
+	// nothing asked for since the last sweep (a text made anew every frame keeps its index).
+	void SweepIndexes()
+	{
+		IndexesByString.RemoveAll([](const auto& Pair) { return Pair.Value.String.expired(); });
+		TSet<const FTextIndex*> Held;
+		for (const auto& Pair : IndexesByString) { Held.Add(Pair.Value.Index.Get()); }
+		IndexesByDigest.RemoveAll([&](const auto& Pair) { return !Held.Contains(Pair.Value.Get()) && Pair.Value->LastFind < LastSweep; });
+		LastSweep = Finds;
+		StringCapacity = FMath::Max(MinIndexedStrings, 2 * IndexesByString.Num());
+	}
 };
 
 TSharedRef<FSlateFontMeasure> FSlateFontMeasure::Create()
@@ -367,38 +446,43 @@ TSharedPtr<FSlateFontMeasure::FTextIndex> FSlateFontMeasure::FindOrIndexText(con
 	}
 	const FTextDisplayStringPtr Shared = FTextInspector::GetSharedDisplayString(Text);
 	const FMeasureSettings Settings(InFontInfo, InLayout, FontScale);
-	TArray<TSharedPtr<FTextIndex>>& Indexes = Caches->Indexes;
+	FMeasureCaches& Cache = *Caches;
+	const uint64 Find = ++Cache.Finds;
 	// Copies of the text share its string: the index is found without reading a character.
-	const auto SameString = [&Shared](const TSharedPtr<FTextIndex>& Index) { return !Index->Text.owner_before(Shared) && !Shared.owner_before(Index->Text); };
-	if (const TSharedPtr<FTextIndex>* Found = Indexes.FindByPredicate([&](const TSharedPtr<FTextIndex>& Index) { return Index->Settings == Settings && SameString(Index); }))
+	FStringKey StringKey{ Settings, Shared.Get() };
+	if (const FMeasureCaches::FIndexedString* Found = Cache.IndexesByString.Find(StringKey))
 	{
-		return *Found;
+		if (!Found->String.owner_before(Shared) && !Shared.owner_before(Found->String))
+		{
+			Found->Index->LastFind = Find;
+			return Found->Index;
+		}
 	}
 	// An equal text made anew (a getter's fresh text every frame) finds its index by digest.
-	const uint64 TextDigest = Digest(View);
-	if (const TSharedPtr<FTextIndex>* Found = Indexes.FindByPredicate([&](const TSharedPtr<FTextIndex>& Index)
-		{ return Index->Settings == Settings && Index->Digest == TextDigest && Index->Length == (int32)View.size(); }))
+	FTextKey DigestKey{ Settings, Digest(View), (int32)View.size() };
+	TSharedPtr<FTextIndex> Index;
+	if (const TSharedPtr<FTextIndex>* Found = Cache.IndexesByDigest.Find(DigestKey))
 	{
-		(*Found)->Text = Shared;
-		return *Found;
+		Index = *Found;
 	}
-	if (Indexes.Num() >= MaxIndexedTexts)
+	else
 	{
-		Indexes.RemoveAt(0);
+		Index = IndexText(View, InFontInfo, InLayout, FontScale);
+		Cache.IndexesByDigest.Add(std::move(DigestKey), Index);
 	}
-	TSharedPtr<FTextIndex> Index = IndexText(Text, InFontInfo, InLayout, FontScale);
-	Index->Digest = TextDigest;
-	Indexes.Add(Index);
+	if (Cache.IndexesByString.Num() >= Cache.StringCapacity)
+	{
+		Cache.SweepIndexes();
+	}
+	Index->LastFind = Find;
+	Cache.IndexesByString.Add(std::move(StringKey), FMeasureCaches::FIndexedString{ Shared, Index });
 	return Index;
 }
 
-TSharedPtr<FSlateFontMeasure::FTextIndex> FSlateFontMeasure::IndexText(const FText& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,
+TSharedPtr<FSlateFontMeasure::FTextIndex> FSlateFontMeasure::IndexText(std::string_view View, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,
 	float FontScale) const
 {
-	TSharedPtr<FTextIndex> Index = MakeShared<FTextIndex>(FMeasureSettings(InFontInfo, InLayout, FontScale));
-	const std::string_view View = Text.ToString().View();
-	Index->Text = FTextInspector::GetSharedDisplayString(Text);
-	Index->Length = (int32)View.size();
+	TSharedPtr<FTextIndex> Index = MakeShared<FTextIndex>();
 	Index->ParagraphGap = MeasureParagraphGap(InFontInfo, InLayout, FontScale);
 	// Measured and placed as WalkParagraphs places them, so that sizes and places are the same to the bit.
 	double Top = 0.0;
@@ -474,13 +558,34 @@ TSharedPtr<FSlateFontMeasure::FLongLine> FSlateFontMeasure::MeasurePieces(std::s
 	float FontScale) const
 {
 	// The line's width is its pieces' widths added up, its height the tallest piece's (pango's
-	// line is as tall as its tallest run).
+	// line is as tall as its tallest run) while every piece has its baseline where the line has
+	// it. A line that cannot be cut so, or whose pieces' fonts sit on different baselines, is one
+	// piece: laid out whole.
 	TSharedPtr<FLongLine> Pieces = MakeShared<FLongLine>();
+	const auto AsOnePiece = [&]()
+	{
+		Pieces->Starts = { 0 };
+		Pieces->Lefts = { 0.0 };
+		Pieces->Size = MeasureBlock(FString(Line), InFontInfo, InLayout, FontScale, false);
+		return Pieces;
+	};
+	if (!MayCutLine(Line))
+	{
+		return AsOnePiece();
+	}
 	double Width = 0.0, Height = 0.0;
+	TOptional<double> LineBaseline;
 	for (size_t Start = 0; Start < Line.size();)
 	{
 		const size_t End = PieceEnd(Line, Start);
-		const FVector2D Size = MeasureBlock(FString(Line.substr(Start, End - Start)), InFontInfo, InLayout, FontScale, false);
+		if (!TextLayout) { TextLayout = ISlateDrawingModule::Get().MakeTextBlockLayout(); }
+		double Baseline = 0.0;
+		const FVector2D Size = TextLayout->GetPixelSize(FString(Line.substr(Start, End - Start)), InFontInfo, InLayout, FontScale, Baseline) / PixelsPerUnit(FontScale);
+		if (LineBaseline.IsSet() && LineBaseline.GetValue() != Baseline)
+		{
+			return AsOnePiece();
+		}
+		LineBaseline = Baseline;
 		Pieces->Starts.Add((int32)Start);
 		Pieces->Lefts.Add(Width);
 		Width += Size.X;
@@ -499,7 +604,7 @@ FVector2D FSlateFontMeasure::MeasureBlock(const FString& Text, const FSlateFontI
 		return *Cached;
 	}
 	if (!TextLayout) { TextLayout = ISlateDrawingModule::Get().MakeTextBlockLayout(); }
-	const FVector2D Size = TextLayout->GetPixelSize(Text, InFontInfo, InLayout, FontScale) / (double)FMath::Max(FontScale, 1.e-4f);
+	const FVector2D Size = TextLayout->GetPixelSize(Text, InFontInfo, InLayout, FontScale) / PixelsPerUnit(FontScale);
 	if (bKeep)
 	{
 		AddBounded(Caches->Blocks, std::move(Key), Size);

@@ -12,12 +12,14 @@ class ISlateTextBlockLayout;
 // line breaks, as pango breaks them), stacked one under the other as pango stacks lines, so that
 // a text of any length costs its length and the renderer lays out only the paragraphs it shows.
 // Measures are kept by paragraph and font: a layout pass measures the same labels again and again.
-// A long unwrapped paragraph is measured in pieces (cut at spaces where it can be), whose widths
-// add up to its width and are kept per text, so that drawing lays out only the pieces in view and
-// no layout ever holds the whole line.
+// A long unwrapped paragraph is measured in pieces where they are the same pixels as the whole
+// line (left-to-right text without tabs, cut after a space before a letter, on one baseline),
+// whose widths add up to its width and are kept per text, so that drawing lays out only the
+// pieces in view; any other long line is laid out whole.
 // A long text handed over as an FText is known by the string its copies share: it is measured
-// once, with an index of where its paragraphs lie, and a later frame that draws it unchanged
-// costs what is in view, neither a pass over its characters nor a digest of them.
+// once, with an index of where its paragraphs lie, kept for as long as the text lives, and a
+// later frame that draws it unchanged costs what is in view, neither a pass over its characters
+// nor a digest of them, however many long texts a window holds.
 class SLATECORE_API FSlateFontMeasure
 {
 public:
@@ -88,7 +90,7 @@ private:
 	double MeasureParagraphGap(const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
 	// The index of a long text with these settings, made at its first measure; null for a short text.
 	TSharedPtr<FTextIndex> FindOrIndexText(const FText& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
-	TSharedPtr<FTextIndex> IndexText(const FText& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
+	TSharedPtr<FTextIndex> IndexText(std::string_view Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
 
 	// Made when the first text is measured.
 	mutable TUniquePtr<ISlateTextBlockLayout> TextLayout;

@@ -17,6 +17,8 @@ public:
 	// The size in pixels of Text in the font at Scale (pixels per slate unit) as InLayout asks;
 	// an empty text has the height of one line.
 	virtual FVector2D GetPixelSize(const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& InLayout, float Scale) = 0;
+	// The same size, and how far below the top of its first line the baseline of that line lies.
+	virtual FVector2D GetPixelSize(const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& InLayout, float Scale, double& OutBaseline) = 0;
 };
 
 // Draws the elements of a window into pixels.
