@@ -259,7 +259,10 @@ namespace
 		FString NormalisedPath = FPaths::ConvertRelativePathToFull(FullPath);
 		if (ClosesCycle(NormalisedPath, IncludeChain))
 		{
-			if (Budget.bWriteLog) UE_LOG(VadadiDO, Warning, TEXT("JsonFile %s has already import in parents, recursively import"), *IncludePath);
+			if (Budget.bWriteLog)
+			{
+				UE_LOG(VadadiDO, Warning, TEXT("JsonFile %s has already import in parents, recursively import"), *IncludePath);
+			}
 			return;
 		}
 		const TUniquePtr<IFileHandle> File = OpenToolJsonFile(FullPath);
@@ -281,7 +284,10 @@ namespace
 		if (!bRead)
 		{
 			Budget.GiveBackBytes(Cost);
-			if (Budget.bWriteLog) UE_LOG(VadadiDO, Warning, TEXT("File: %s not exists."), *FullPath);
+			if (Budget.bWriteLog)
+			{
+				UE_LOG(VadadiDO, Warning, TEXT("File: %s not exists."), *FullPath);
+			}
 		}
 	}
 
@@ -300,7 +306,10 @@ namespace
 		if (Include != std::string_view::npos)
 		{
 			const FString IncludePath = ExtractIncludePath(Code, Include + IncludeKey.size());
-			if (Budget.bWriteLog) UE_LOG(VadadiDO, Log, TEXT("Import External Json Path: %s"), *IncludePath);
+			if (Budget.bWriteLog)
+			{
+				UE_LOG(VadadiDO, Log, TEXT("Import External Json Path: %s"), *IncludePath);
+			}
 			LoadInclude(IncludePath, IncludeChain, Budget, OutText);
 		}
 		else if (Comment == std::string_view::npos || Comment > 0)
@@ -356,13 +365,13 @@ namespace
 	{
 		const FString Message = FString::Printf(TEXT("Json reader: %s"), *Reader.GetErrorMessage());
 		int32 TextLine = (int32)Reader.GetLineNumber();
-		const std::string_view Text = Reader.GetText().View();
-		std::string_view Line;
-		size_t ByteColumn = Reader.GetCharacterNumber() > 0 ? Reader.GetCharacterNumber() - 1 : 0;
 		if (TextLine < 1 || Budget.SourceRuns.IsEmpty())
 		{
 			return Message;
 		}
+		const std::string_view Text = Reader.GetText().View();
+		std::string_view Line;
+		size_t ByteColumn = Reader.GetCharacterNumber() > 0 ? Reader.GetCharacterNumber() - 1 : 0;
 		if (!FindTextLine(Text, TextLine, Line))
 		{
 			TextLine = 0;
