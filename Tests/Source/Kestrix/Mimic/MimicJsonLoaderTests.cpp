@@ -316,7 +316,7 @@ TEST(LoadToolJsonTest, ToolFileFailures)
 		const FString Expected = FString::Printf(*Case.Format, *Case.Path);
 		EXPECT_EQ(Error.ToStd(), Expected.ToStd());
 		EXPECT_EQ(WarningTexts(Log), std::vector<std::string>{ Expected.ToStd() }) << Case.Path.ToStd();
-		EXPECT_EQ(Log.Lines.Num(), 1) << Case.Path.ToStd() << ": " << Log.Lines.Last().Text.ToStd();
+		EXPECT_EQ(Log.Lines.Num(), 1) << Case.Path.ToStd() << " (one line, nothing more)";
 	}
 }
 
