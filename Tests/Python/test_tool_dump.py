@@ -26,4 +26,35 @@ def test_dump_tool_of_a_file_that_cannot_be_loaded_fails_as_the_snapshot_does(ru
     for tool in (tmp_path / "Missing.json", broken, folder):
         for option in ("-DumpTool", "-SnapshotTool"):
             code, out, err = run_editor("-Quiet", "{}={}".format(option, tool))
-            assert (code, out, err.strip()) == (1, "", "kestrix-editor: can't open the tool {}".format(tool)), (option, tool)
+            lines = err.splitlines()
+            assert (code, out, lines[0]) == (1, "", "kestrix-editor: can't open the tool {}".format(tool)), (option, tool)
+            # Only a file that does not parse has a reader's position to show.
+            assert len(lines) == (2 if tool == broken else 1), (option, tool, err)
+
+
+def test_where_a_tool_file_stops_the_reader_is_the_checking_tools_own_output(run_editor, tmp_path):
+    """The tool author reads the reader's position in the file where the fault is (an include here),
+    counted in characters; the log of the load holds its one Warning and no more."""
+    (tmp_path / "Part.json").write_text('  "STextBlock": { "Text": "Grüße" "Aka": "T" }\n', encoding="utf-8")
+    tool = tmp_path / "Tool.json"
+    tool.write_text('{\n  // the window\n  "Root": {\n  "ExternalJson": "Part.json"\n  }\n}\n')
+    expected_end = ", which is line 1, column {} of {}".format(len('  "STextBlock": { "Text": "Grüße" "Aka"'), tmp_path / "Part.json")
+    for option in ("-DumpTool", "-SnapshotTool"):
+        code, out, err = run_editor("{}={}".format(option, tool))
+        lines = err.splitlines()
+        assert code == 1 and len(lines) == 2, (option, err)
+        assert lines[1].startswith("kestrix-editor: Json reader: ") and lines[1].endswith(expected_end), (option, lines[1])
+        assert "Json reader" not in out, option
+        assert "VadadiDO: Warning: Deserialize File {} failed, check: '\\' ".format(tool) in out.splitlines(), option
+    # -DumpTool loads the file once: one Warning.
+    code, out, err = run_editor("-DumpTool={}".format(tool))
+    assert out.count("Deserialize File") == 1, out
+
+
+def test_dump_tool_loads_the_file_once(run_editor, tmp_path):
+    (tmp_path / "Part.json").write_text('"STextBlock": { "Text": "included" }\n')
+    tool = tmp_path / "Tool.json"
+    tool.write_text('{ "Root": {\n"ExternalJson": "Part.json"\n} }\n')
+    code, out, err = run_editor("-DumpTool={}".format(tool))
+    assert code == 0, err
+    assert out.splitlines().count("VadadiDO: Import External Json Path: Part.json") == 1, out

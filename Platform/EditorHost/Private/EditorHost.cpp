@@ -172,10 +172,17 @@ FString ResolveCommandLineToolPath(const FString& ToolPath)
 	return !InContentFolder.IsEmpty() && FPaths::FileExists(InContentFolder) ? InContentFolder : FPaths::ConvertRelativePathToFull(ToolPath);
 }
 
-int32 ReportToolNotOpened(const FString& ToolPath)
+int32 ReportToolNotOpened(const FString& ToolPath, const FString& ReaderProblem)
 {
 	fprintf(stderr, "kestrix-editor: can't open the tool %s\n", *ToolPath);
+	if (!ReaderProblem.IsEmpty()) { fprintf(stderr, "kestrix-editor: %s\n", *ReaderProblem); }
 	return 1;
+}
+
+FString FindToolReaderProblem(const FString& ToolPath)
+{
+	IToolTreeDumper* Dumper = LoadToolTreeDumper();
+	return Dumper ? Dumper->FindToolReaderProblem(ToolPath) : FString();
 }
 
 int32 DumpToolTree(const FString& ToolPath)
@@ -187,7 +194,8 @@ int32 DumpToolTree(const FString& ToolPath)
 		return 2;
 	}
 	FString Tree;
-	if (!Dumper->DumpTool(ToolPath, Tree)) { return ReportToolNotOpened(ToolPath); }
+	FString ReaderProblem;
+	if (!Dumper->DumpTool(ToolPath, Tree, ReaderProblem)) { return ReportToolNotOpened(ToolPath, ReaderProblem); }
 	fputs(*Tree, stdout);
 	fflush(stdout);
 	return 0;

@@ -41,8 +41,13 @@ bool ParseSnapshotSize(const FString& Text, FIntPoint& OutSize);
 // folder) when a file is there, else against the current folder.
 FString ResolveCommandLineToolPath(const FString& ToolPath);
 
-// Prints that the tool file cannot be opened; returns the exit code for it.
-int32 ReportToolNotOpened(const FString& ToolPath);
+// Prints that the tool file cannot be opened and, when ReaderProblem is not empty, on the next line
+// where the JSON reader stopped in it; returns the exit code for it.
+int32 ReportToolNotOpened(const FString& ToolPath, const FString& ReaderProblem);
+
+// Where the JSON reader stops in the tool file, through the module "KestrixToolDump", found without
+// a log line; empty when the file parses, cannot be read or the module is missing.
+FString FindToolReaderProblem(const FString& ToolPath);
 
 // Prints the widget tree of a tool file through the module "KestrixToolDump"; returns the exit
 // code: 1 when the file cannot be loaded.

@@ -89,7 +89,7 @@ int32 SnapshotTool(const FString& ToolPath, const FIntPoint& Size, const FString
 		const py::object MimicData = Unreal.attr("MimicData");
 		if (!MimicData.attr("launch_mimic_tool")(ToolPath.ToStd()).cast<bool>())
 		{
-			return ReportToolNotOpened(ToolPath);
+			return ReportToolNotOpened(ToolPath, FindToolReaderProblem(ToolPath));
 		}
 		const py::object WindowSize = Unreal.attr("Vector2D")((double)Size.X, (double)Size.Y);
 		const std::string Written = MimicData.attr("snapshot_mimic_window")(ToolPath.ToStd(), WindowSize, OutPath.ToStd()).cast<std::string>();

@@ -11,8 +11,11 @@ class SWidget;
 class IToolTreeDumper : public IModuleInterface
 {
 public:
-	// The widget tree of the tool file in OutTree; false when the file cannot be loaded.
-	virtual bool DumpTool(const FString& ToolPath, FString& OutTree) = 0;
+	// The widget tree of the tool file in OutTree, the file loaded once; false when the file cannot
+	// be loaded, with OutReaderProblem saying where the JSON reader stopped when it does not parse.
+	virtual bool DumpTool(const FString& ToolPath, FString& OutTree, FString& OutReaderProblem) = 0;
+	// Where the JSON reader stops in the tool file, found without a log line; empty when it parses.
+	virtual FString FindToolReaderProblem(const FString& ToolPath) = 0;
 	// The absolute path under which the plug-in opens the tool file ToolPath: a relative path is
 	// taken against the Python content folder, as `unreal.MimicData.launch_mimic_tool` takes it.
 	virtual FString GetToolFullPath(const FString& ToolPath) = 0;

@@ -16,9 +16,11 @@
 
 namespace
 {
-	// Floats are read as long doubles, so that a number beyond the double range (1e400) still reads
-	// and is kept as its text.
-	using FNlohmannJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, long double>;
+	// Floats are read as doubles: the parser itself refuses a number past the double range (1e400).
+	using FNlohmannJson = nlohmann::json;
+	// Floats are read as long doubles, so that a number past the double range still reads and is
+	// kept as its text; past the long double range (1e5000) the parser refuses it all the same.
+	using FWideNumberJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, long double>;
 
 	// Memory for the values and objects of one read, with their shared-pointer control blocks: taken
 	// from the system in a few blocks and handed out in order, instead of one allocation per value.
@@ -215,24 +217,26 @@ namespace
 	// Builds the object model from the parser's events, one container frame per open array or
 	// object. The members of open containers wait on one stack until their container closes and
 	// takes them all at once, so that each container's storage is sized once. Refuses nesting
-	// past UE::Json::MaxNestingDepth.
-	class FJsonModelBuilder
+	// past UE::Json::MaxNestingDepth. JsonType is the parser's document type, whose float type
+	// decides whether a number past the double range reaches the builder at all.
+	template <typename JsonType>
+	class TJsonModelBuilder
 	{
 	public:
-		using number_integer_t = FNlohmannJson::number_integer_t;
-		using number_unsigned_t = FNlohmannJson::number_unsigned_t;
-		using number_float_t = FNlohmannJson::number_float_t;
-		using string_t = FNlohmannJson::string_t;
-		using binary_t = FNlohmannJson::binary_t;
+		using number_integer_t = typename JsonType::number_integer_t;
+		using number_unsigned_t = typename JsonType::number_unsigned_t;
+		using number_float_t = typename JsonType::number_float_t;
+		using string_t = typename JsonType::string_t;
+		using binary_t = typename JsonType::binary_t;
 
-		explicit FJsonModelBuilder(const FString& InText) : Text(InText) {}
+		explicit TJsonModelBuilder(const FString& InText) : Text(InText) {}
 
 		bool null() { return Add(MakeShared<FJsonValueNull>()); }
 		bool boolean(bool bValue) { return Add(MakeShared<FJsonValueBoolean>(bValue)); }
 		bool number_integer(number_integer_t Value) { return Add(UE::Json::MakeIntegerValue((int64)Value)); }
 		bool number_unsigned(number_unsigned_t Value) { return Add(UE::Json::MakeIntegerValue((uint64)Value)); }
 		// The double of the text itself (not of the long double, which would round twice); a number
-		// past the double range keeps its text.
+		// past the double range, which only the long double parser lets through, keeps its text.
 		bool number_float(number_float_t, const string_t& NumberText)
 		{
 			const double Number = std::strtod(NumberText.c_str(), nullptr);
@@ -399,11 +403,21 @@ namespace
 		std::vector<FMember> Members;
 	};
 
+	// What a read does with a number past the double range.
+	enum class ENumberPastDouble : uint8
+	{
+		// Fails the read, as a number no double holds.
+		Refuse,
+		// Keeps the number as its text.
+		KeepText,
+	};
+
 	// Parses the reader's whole text into one value with the event builder, or records why it could not.
+	template <typename JsonType>
 	TSharedPtr<FJsonValue> ParseTextWithEvents(TJsonReader<TCHAR>& Reader)
 	{
 		const std::string_view Text = Reader.GetText().View();
-		FJsonModelBuilder Builder(Reader.GetText());
+		TJsonModelBuilder<JsonType> Builder(Reader.GetText());
 		// The parser takes a NUL byte for the end of the input; JSON text never holds one raw.
 		const size_t Nul = Text.find('\0');
 		if (Nul != std::string_view::npos)
@@ -412,8 +426,8 @@ namespace
 			Reader.SetError(Builder.ErrorMessage, Builder.ErrorLine, Builder.ErrorCharacter);
 			return nullptr;
 		}
-		const bool bParsed = FNlohmannJson::sax_parse(Text.begin(), Text.end(), &Builder,
-			FNlohmannJson::input_format_t::json, /*strict*/ true, /*ignore_comments*/ false);
+		const bool bParsed = JsonType::sax_parse(Text.begin(), Text.end(), &Builder,
+			JsonType::input_format_t::json, /*strict*/ true, /*ignore_comments*/ false);
 		if (!bParsed || !Builder.Root.IsValid())
 		{
 			Reader.SetError(Builder.ErrorMessage.IsEmpty() ? FString(TEXT("Json text could not be read.")) : Builder.ErrorMessage,
@@ -423,19 +437,37 @@ namespace
 		return Builder.Root;
 	}
 
-	// Parses the reader's whole text into one value, or records why it could not.
-	TSharedPtr<FJsonValue> ParseText(TJsonReader<TCHAR>& Reader)
+	// Parses the reader's whole text into one value, or records why it could not. simdjson refuses
+	// every number past the double range, so only the event builder tells the two ways apart.
+	TSharedPtr<FJsonValue> ParseText(TJsonReader<TCHAR>& Reader, ENumberPastDouble PastDouble = ENumberPastDouble::Refuse)
 	{
 		if (TSharedPtr<FJsonValue> Value = ReadDocument(Reader.GetText().View()))
 		{
 			return Value;
 		}
-		return ParseTextWithEvents(Reader);
+		return PastDouble == ENumberPastDouble::KeepText ? ParseTextWithEvents<FWideNumberJson>(Reader) : ParseTextWithEvents<FNlohmannJson>(Reader);
 	}
 
 	void ReportWrongTopLevel(TJsonReader<TCHAR>& Reader, const TCHAR* Expected)
 	{
 		Reader.SetError(FString::Printf(TEXT("Json text holds no %s at its top level."), Expected), 1, 1);
+	}
+
+	bool DeserializeArray(TJsonReader<TCHAR>& Reader, TArray<TSharedPtr<FJsonValue>>& OutArray, ENumberPastDouble PastDouble)
+	{
+		TSharedPtr<FJsonValue> Root = ParseText(Reader, PastDouble);
+		TArray<TSharedPtr<FJsonValue>>* Elements = nullptr;
+		if (!Root.IsValid())
+		{
+			return false;
+		}
+		if (!Root->TryGetArray(Elements))
+		{
+			ReportWrongTopLevel(Reader, TEXT("array"));
+			return false;
+		}
+		OutArray = MoveTemp(*Elements);
+		return true;
 	}
 }
 
@@ -458,19 +490,12 @@ bool FJsonSerializer::Deserialize(const TSharedRef<TJsonReader<TCHAR>>& Reader, 
 
 bool FJsonSerializer::Deserialize(const TSharedRef<TJsonReader<TCHAR>>& Reader, TArray<TSharedPtr<FJsonValue>>& OutArray)
 {
-	TSharedPtr<FJsonValue> Root = ParseText(*Reader);
-	TArray<TSharedPtr<FJsonValue>>* Elements = nullptr;
-	if (!Root.IsValid())
-	{
-		return false;
-	}
-	if (!Root->TryGetArray(Elements))
-	{
-		ReportWrongTopLevel(*Reader, TEXT("array"));
-		return false;
-	}
-	OutArray = MoveTemp(*Elements);
-	return true;
+	return DeserializeArray(*Reader, OutArray, ENumberPastDouble::Refuse);
+}
+
+bool UE::Json::DeserializeKeepingNumbersPastDouble(const TSharedRef<TJsonReader<TCHAR>>& Reader, TArray<TSharedPtr<FJsonValue>>& OutArray)
+{
+	return DeserializeArray(*Reader, OutArray, ENumberPastDouble::KeepText);
 }
 
 bool FJsonSerializer::Deserialize(const TSharedRef<TJsonReader<TCHAR>>& Reader, TSharedPtr<FJsonValue>& OutValue)

@@ -114,7 +114,8 @@ public:
 	// The first registered path whose data object is Instance; empty when none.
 	FString GetJsonPathFromInstance(const UMimicData* Instance) const;
 
-	virtual TSharedPtr<SWidget> BuildToolWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets) override;
+	virtual TSharedPtr<SWidget> BuildToolWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets, FString& OutReaderProblem) override;
+	virtual FString FindToolReaderProblem(const FString& ToolPath) const override;
 	virtual FString GetToolFullPath(const FString& ToolPath) const override;
 	virtual TArray<FKestrixNamedWidget> GetToolWindowWidgets(const FString& ToolPath) const override;
 

@@ -126,17 +126,24 @@ FString FKestrixModule::GetJsonPathFromInstance(const UMimicData* Instance) cons
 	return FString();
 }
 
-TSharedPtr<SWidget> FKestrixModule::BuildToolWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets)
+TSharedPtr<SWidget> FKestrixModule::BuildToolWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets, FString& OutReaderProblem)
 {
+	// Loaded once, for both the check and the build, so that its log lines are a window's.
 	FString Error;
-	if (!LoadToolJson(ToolPath, Error).IsValid())
+	const TSharedPtr<FJsonObject> ToolObject = LoadToolJson(ToolPath, Error, OutReaderProblem);
+	if (!ToolObject.IsValid())
 	{
 		return TSharedPtr<SWidget>();
 	}
 	UMimicData* Data = NewObject<UMimicData>();
-	const TSharedRef<SWidget> Host = SNew(SMimicWidget).JsonPath(ToolPath).DataObj(Data);
+	const TSharedRef<SWidget> Host = SNew(SMimicWidget).JsonPath(ToolPath).DataObj(Data).ToolObject(ToolObject);
 	OutNamedWidgets = Data->GetNamedWidgets();
 	return Host;
+}
+
+FString FKestrixModule::FindToolReaderProblem(const FString& ToolPath) const
+{
+	return FindToolJsonReaderProblem(ToolPath);
 }
 
 FString FKestrixModule::GetToolFullPath(const FString& ToolPath) const

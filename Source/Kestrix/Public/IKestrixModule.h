@@ -23,9 +23,14 @@ public:
 	static IKestrixModule* Get() { return FModuleManager::GetModulePtr<IKestrixModule>(TEXT("Kestrix")); }
 
 	// Builds the tool file at ToolPath into a new host widget with a new data object, as a tool
-	// window does, and returns the host; OutNamedWidgets lists the widgets the file names. Null
-	// when the file cannot be loaded (missing, unreadable or not a tool's JSON).
-	virtual TSharedPtr<SWidget> BuildToolWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets) = 0;
+	// window does, loading the file once, and returns the host; OutNamedWidgets lists the widgets the
+	// file names. Null when the file cannot be loaded (missing, unreadable or not a tool's JSON); for
+	// a file that does not parse, OutReaderProblem says where the JSON reader stopped: "Json reader:
+	// <message>, which is line <n>, column <c> of <file>", the file being the tool file or an include.
+	virtual TSharedPtr<SWidget> BuildToolWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets, FString& OutReaderProblem) = 0;
+	// Where the JSON reader stops in the tool file at ToolPath, as above, found without a log line;
+	// empty when the file parses or cannot be read.
+	virtual FString FindToolReaderProblem(const FString& ToolPath) const = 0;
 	// The absolute path of a tool file as the plug-in opens it: a relative ToolPath is taken against
 	// the Python content folder.
 	virtual FString GetToolFullPath(const FString& ToolPath) const = 0;

@@ -37,17 +37,23 @@ namespace
 	{
 	public:
 		// Builds the tool file in a new host widget, as a tool window does, and dumps what the host shows.
-		virtual bool DumpTool(const FString& ToolPath, FString& OutTree) override
+		virtual bool DumpTool(const FString& ToolPath, FString& OutTree, FString& OutReaderProblem) override
 		{
 			IKestrixModule* Kestrix = IKestrixModule::Get();
 			TArray<FKestrixNamedWidget> NamedWidgets;
-			const TSharedPtr<SWidget> Host = Kestrix ? Kestrix->BuildToolWidgets(ToolPath, NamedWidgets) : TSharedPtr<SWidget>();
+			const TSharedPtr<SWidget> Host = Kestrix ? Kestrix->BuildToolWidgets(ToolPath, NamedWidgets, OutReaderProblem) : TSharedPtr<SWidget>();
 			if (!Host.IsValid())
 			{
 				return false;
 			}
 			OutTree = DumpNamedWidgetTree(Host->GetChildren()->GetChildAt(0), NamedWidgets);
 			return true;
+		}
+
+		virtual FString FindToolReaderProblem(const FString& ToolPath) override
+		{
+			const IKestrixModule* Kestrix = IKestrixModule::Get();
+			return Kestrix ? Kestrix->FindToolReaderProblem(ToolPath) : FString();
 		}
 
 		virtual FString GetToolFullPath(const FString& ToolPath) override

@@ -129,37 +129,87 @@ TEST(JsonReaderTest, NestingDepthIsBounded)
 	EXPECT_FALSE(ParseObject(FString("{\"k\":" + Objects + "}")).IsValid());
 }
 
-// Numbers read as doubles; one past the double range reads, keeps its text and gives no double;
-// one past even the reader's own range fails the read like a syntax error.
+namespace
+{
+	// Reads an array the way a data table does, keeping numbers past the double range; null on failure.
+	TSharedPtr<FJsonValue> ParseKeepingNumbersPastDouble(const FString& Text, FString* OutError = nullptr)
+	{
+		TSharedRef<TJsonReader<>> Reader = TJsonReaderFactory<>::Create(Text);
+		TArray<TSharedPtr<FJsonValue>> Elements;
+		if (!UE::Json::DeserializeKeepingNumbersPastDouble(Reader, Elements))
+		{
+			if (OutError) { *OutError = Reader->GetErrorMessage(); }
+			return nullptr;
+		}
+		return MakeShared<FJsonValueArray>(Elements);
+	}
+}
+
+// Numbers read as doubles; one past the double range fails the read like a syntax error, whatever
+// its exponent, through every kind of read.
 TEST(JsonReaderTest, HugeNumbers)
 {
-	TSharedPtr<FJsonObject> Object = ParseObject(TEXT(R"({"Tiny": 1e-400, "Long": 123456789012345678901234567890, "Max": 1.7976931348623157e308, "Past": -1e400})"));
+	TSharedPtr<FJsonObject> Object = ParseObject(TEXT(R"({"Tiny": 1e-400, "Long": 123456789012345678901234567890, "Max": 1.7976931348623157e308})"));
 	ASSERT_TRUE(Object.IsValid());
 	EXPECT_EQ(Object->GetNumberField(TEXT("Tiny")), 0.0);
 	EXPECT_EQ(Object->GetNumberField(TEXT("Long")), 1.2345678901234568e29);
 	int32 Int32 = 5;
 	EXPECT_FALSE(Object->TryGetNumberField(TEXT("Max"), Int32));
 	EXPECT_EQ(Int32, 5);
+
+	struct FCase { FString Text; const char* Error; };
+	const FCase Cases[] = {
+		{ TEXT("[1e400]"), "number overflow parsing '1e400' Line: 1 Ch: 6" },
+		{ TEXT("{\"A\": -1e999}"), "number overflow parsing '-1e999' Line: 1 Ch: 12" },
+		{ TEXT("[1E+400, 1]"), "number overflow parsing '1E+400' Line: 1 Ch: 7" },
+		{ TEXT("[1e99999]"), "number overflow parsing '1e99999' Line: 1 Ch: 8" },
+		{ TEXT("[1") + FString::ChrN(400, TEXT('0')) + TEXT("]"), nullptr },
+	};
+	for (const FCase& Case : Cases)
+	{
+		FString Error;
+		EXPECT_FALSE(ParseValue(Case.Text, &Error).IsValid()) << Case.Text.ToStd();
+		EXPECT_FALSE(ParseObject(Case.Text).IsValid()) << Case.Text.ToStd();
+		TArray<TSharedPtr<FJsonValue>> Elements;
+		EXPECT_FALSE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Case.Text), Elements)) << Case.Text.ToStd();
+		if (Case.Error) { EXPECT_EQ(Error.ToStd(), Case.Error); }
+	}
+}
+
+// A read that keeps numbers past the double range keeps their text, which gives no double and
+// writes back unchanged; past even the reader's own range it fails all the same.
+TEST(JsonReaderTest, NumbersPastDoubleKeptAsText)
+{
+	TSharedPtr<FJsonValue> Value = ParseKeepingNumbersPastDouble(TEXT("[-1e400,1E+400,2.5]"));
+	ASSERT_TRUE(Value.IsValid());
+	const TArray<TSharedPtr<FJsonValue>>& Numbers = Value->AsArray();
 	double Past = 5.0;
-	EXPECT_FALSE(Object->Values[TEXT("Past")]->TryGetNumber(Past));
+	EXPECT_FALSE(Numbers[0]->TryGetNumber(Past));
 	EXPECT_EQ(Past, 5.0);
-	EXPECT_EQ(Object->Values[TEXT("Past")]->Type, EJson::Number);
-	EXPECT_EQ(WriteCondensed(ParseValue(TEXT("[-1e400,1E+400]"))), TEXT("[-1e400,1E+400]"));
+	EXPECT_EQ(Numbers[0]->Type, EJson::Number);
+	EXPECT_EQ(Numbers[0]->GetType(), TEXT("NumberString"));
+	EXPECT_EQ(Numbers[2]->AsNumber(), 2.5);
+	EXPECT_EQ(WriteCondensed(Value), TEXT("[-1e400,1E+400,2.5]"));
 
 	FString Error;
-	EXPECT_FALSE(ParseValue(TEXT("[1e99999]"), &Error).IsValid());
+	EXPECT_FALSE(ParseKeepingNumbersPastDouble(TEXT("[1e99999]"), &Error).IsValid());
 	EXPECT_EQ(Error.ToStd(), "number overflow parsing '1e99999' Line: 1 Ch: 8");
 }
 
 // Integers a double cannot hold read and write digit for digit, over the whole 64-bit ranges,
-// through either reader (the second text holds a number only the slower reader takes).
+// through every reader: simdjson's, the event reader's (an integer past 64 bits sends the text
+// there) and the one that keeps numbers past the double range.
 TEST(JsonReaderTest, IntegersKeepEveryDigit)
 {
-	const FString Digits = TEXT("[9007199254740993,-9007199254740993,9223372036854775807,-9223372036854775808,18446744073709551615,9007199254740992]");
-	for (const FString& Text : { Digits, Digits.Replace(TEXT("]"), TEXT(",1e400]")) })
+	const FString Digits = TEXT("[9007199254740993,-9007199254740993,9223372036854775807,-9223372036854775808,18446744073709551615,9007199254740992");
+	const TSharedPtr<FJsonValue> Values[] = {
+		ParseValue(Digits + TEXT("]")),
+		ParseValue(Digits + TEXT(",18446744073709551616]")),
+		ParseKeepingNumbersPastDouble(Digits + TEXT(",1e400]")),
+	};
+	for (const TSharedPtr<FJsonValue>& Value : Values)
 	{
-		TSharedPtr<FJsonValue> Value = ParseValue(Text);
-		ASSERT_TRUE(Value.IsValid()) << Text.ToStd();
+		ASSERT_TRUE(Value.IsValid());
 		const TArray<TSharedPtr<FJsonValue>>& Numbers = Value->AsArray();
 		int64 Int64 = 0;
 		uint64 UInt64 = 0;
@@ -174,7 +224,7 @@ TEST(JsonReaderTest, IntegersKeepEveryDigit)
 		EXPECT_FALSE(Numbers[0]->TryGetNumber(Int32));
 		EXPECT_EQ(Int32, 7);
 		EXPECT_EQ(Numbers[0]->AsNumber(), 9007199254740992.0) << "the nearest double";
-		EXPECT_EQ(WriteCondensed(Value), Text);
+		EXPECT_TRUE(WriteCondensed(Value).StartsWith(Digits)) << WriteCondensed(Value).ToStd();
 	}
 }
 

@@ -275,6 +275,7 @@ TEST(ContextMenuLoad, SectionsOfTheMenuFile)
 		{ TEXT("Empty.json"), TEXT("OnMainMenu"), false, { "Warning: Json File: " + (FixturesDir / TEXT("Empty.json")).ToStd() + " is Empty" } },
 		{ TEXT("Truncated.json"), TEXT("OnMainMenu"), false, { "Warning: Deserialize File " + (FixturesDir / TEXT("Truncated.json")).ToStd() + " failed" } },
 		{ TEXT("TopLevelArray.json"), TEXT("OnMainMenu"), false, { "Warning: Deserialize File " + (FixturesDir / TEXT("TopLevelArray.json")).ToStd() + " failed" } },
+		{ TEXT("NumberPastDouble.json"), TEXT("OnMainMenu"), false, { "Warning: Deserialize File " + (FixturesDir / TEXT("NumberPastDouble.json")).ToStd() + " failed" } },
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -143,6 +143,7 @@ TEST_F(FHotkeysTest, AMissingEmptyOrBrokenHotkeyFileBindsNothingAndSaysSoOncePer
 		{ TEXT(""), TEXT("Json File: %s is Empty") },
 		{ TEXT("[1, 2]"), TEXT("Deserialize File %s failed") },
 		{ TEXT("{ \"Hotkeys\": "), TEXT("Deserialize File %s failed") },
+		{ TEXT("{ \"Hotkeys\": { \"HotkeyA\": { \"command\": \"pass\", \"Order\": -1e999 } } }"), TEXT("Deserialize File %s failed") },
 		{ TEXT("{ \"Hotkeys\": 3 }"), nullptr },
 	};
 	const FString HotkeyFile = FToolsSettings::GetHotkeyConfigFilePath();

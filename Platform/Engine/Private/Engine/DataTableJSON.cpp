@@ -224,7 +224,8 @@ TArray<FString> UDataTable::CreateTableFromJSONString(const FString& InString)
 	}
 	TArray<TSharedPtr<FJsonValue>> Rows;
 	const TSharedRef<TJsonReader<TCHAR>> Reader = TJsonReaderFactory<>::Create(InString);
-	if (!FJsonSerializer::Deserialize(Reader, Rows))
+	// A number past the double range reads, so that the cell it stands in reports it.
+	if (!UE::Json::DeserializeKeepingNumbersPastDouble(Reader, Rows))
 	{
 		Problems.Add(FString::Printf(TEXT("Failed to parse the JSON data. Error: %s"), *Reader->GetErrorMessage()));
 		return Problems;

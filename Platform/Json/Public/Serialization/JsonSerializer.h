@@ -6,8 +6,9 @@
 // Reads JSON text into the object model and writes the model as text.
 //
 // Reading is strict JSON (RFC 8259): no comments, no trailing commas, one value and nothing but
-// blanks after it, UTF-8 strings. Nesting deeper than UE::Json::MaxNestingDepth fails. On failure
-// the output is untouched and the reader holds the reason.
+// blanks after it, UTF-8 strings. Nesting deeper than UE::Json::MaxNestingDepth fails, and so does
+// a number past the double range (1e400, -1e999). On failure the output is untouched and the
+// reader holds the reason.
 class JSON_API FJsonSerializer
 {
 public:
@@ -126,3 +127,11 @@ private:
 		}
 	}
 };
+
+namespace UE::Json
+{
+	// Reads an array as FJsonSerializer::Deserialize does, except that a number past the double range
+	// is kept as its text (FJsonValueNumberString) instead of failing the read, so that the caller can
+	// say which value it was. Past even the reader's own range (1e99999) the read still fails.
+	JSON_API bool DeserializeKeepingNumbersPastDouble(const TSharedRef<TJsonReader<TCHAR>>& Reader, TArray<TSharedPtr<FJsonValue>>& OutArray);
+}

@@ -134,15 +134,20 @@ TSharedRef<SWidget> MakeMessageWidget(FString Message)
 
 TSharedRef<SWidget> BuildRootWidget(const FString& ToolPath, const FString& FieldName, SMimicWidget* Host)
 {
-	const FMimicBuildSettings Settings;
 	FString Error;
 	const TSharedPtr<FJsonObject> ToolObject = LoadToolJson(ToolPath, Error);
 	if (!ToolObject.IsValid())
 	{
 		return MakeMessageWidget(Error);
 	}
+	return BuildRootWidget(*ToolObject, FieldName, Host);
+}
+
+TSharedRef<SWidget> BuildRootWidget(const FJsonObject& ToolObject, const FString& FieldName, SMimicWidget* Host)
+{
+	const FMimicBuildSettings Settings;
 	const TSharedPtr<FJsonObject>* RootObject = nullptr;
-	if (!ToolObject->TryGetObjectField(FieldName, RootObject) || (*RootObject)->Values.IsEmpty())
+	if (!ToolObject.TryGetObjectField(FieldName, RootObject) || (*RootObject)->Values.IsEmpty())
 	{
 		return MakeMessageWidget(TEXT("No Widget"));
 	}

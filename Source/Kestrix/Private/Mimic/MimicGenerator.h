@@ -26,6 +26,8 @@ public:
 
 // Loads a tool file and builds the first widget of its top-level field FieldName ("Root").
 TSharedRef<SWidget> BuildRootWidget(const FString& ToolPath, const FString& FieldName, SMimicWidget* Host);
+// The same for a tool file whose top-level object the caller has loaded already.
+TSharedRef<SWidget> BuildRootWidget(const FJsonObject& ToolObject, const FString& FieldName, SMimicWidget* Host);
 
 // Handles one field (key and value) of a widget object owned by Parent; returns the widget
 // created for a widget type key, otherwise Parent.

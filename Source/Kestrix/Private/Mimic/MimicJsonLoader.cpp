@@ -25,8 +25,9 @@ namespace
 		int32 Count = 0;
 	};
 
-	// The state of one load: the bytes and includes still allowed into it, the files begun, and where
-	// the lines of the reworked text came from, for the message of a text that does not parse. Once an
+	// The state of one load: the bytes and includes still allowed into it, the files begun, where the
+	// lines of the reworked text came from (for the reader's position in a text that does not parse),
+	// and whether the load writes its log lines (a check of a file for a tool writes none). Once an
 	// include is refused for passing a limit the load is refused whole: nothing more is read, and the
 	// refusal is what it reports.
 	struct FLoadBudget
@@ -36,6 +37,7 @@ namespace
 		FString Refusal;
 		int32 FilesBegun = 0;
 		TArray<FSourceRun> SourceRuns;
+		bool bWriteLog = true;
 
 		bool IsExceeded() const { return !Refusal.IsEmpty(); }
 
@@ -257,12 +259,15 @@ namespace
 		FString NormalisedPath = FPaths::ConvertRelativePathToFull(FullPath);
 		if (ClosesCycle(NormalisedPath, IncludeChain))
 		{
-			UE_LOG(VadadiDO, Warning, TEXT("JsonFile %s has already import in parents, recursively import"), *IncludePath);
+			if (Budget.bWriteLog)
+			{
+				UE_LOG(VadadiDO, Warning, TEXT("JsonFile %s has already import in parents, recursively import"), *IncludePath);
+			}
 			return;
 		}
 		const TUniquePtr<IFileHandle> File = OpenToolJsonFile(FullPath);
 		const int64 Size = IncludeSize(FullPath, File.Get());
-		if (Size < 0)
+		if (Size < 0 && Budget.bWriteLog)
 		{
 			// A missing include is still read, which fails with the line that names it.
 			UE_LOG(VadadiDO, Warning, TEXT("Can't "));
@@ -279,7 +284,10 @@ namespace
 		if (!bRead)
 		{
 			Budget.GiveBackBytes(Cost);
-			UE_LOG(VadadiDO, Warning, TEXT("File: %s not exists."), *FullPath);
+			if (Budget.bWriteLog)
+			{
+				UE_LOG(VadadiDO, Warning, TEXT("File: %s not exists."), *FullPath);
+			}
 		}
 	}
 
@@ -298,7 +306,10 @@ namespace
 		if (Include != std::string_view::npos)
 		{
 			const FString IncludePath = ExtractIncludePath(Code, Include + IncludeKey.size());
-			UE_LOG(VadadiDO, Log, TEXT("Import External Json Path: %s"), *IncludePath);
+			if (Budget.bWriteLog)
+			{
+				UE_LOG(VadadiDO, Log, TEXT("Import External Json Path: %s"), *IncludePath);
+			}
 			LoadInclude(IncludePath, IncludeChain, Budget, OutText);
 		}
 		else if (Comment == std::string_view::npos || Comment > 0)
@@ -321,33 +332,103 @@ namespace
 		});
 	}
 
-	// What the JSON reader found and where: its own message, which counts lines of the text it
-	// read (comments cut, includes spliced in), then the file and line that text line came from.
-	void LogReaderPosition(const FLoadBudget& Budget, const TJsonReader<TCHAR>& Reader)
+	// The characters (UTF-8 sequences) in the bytes: each begins with a byte that continues none.
+	int32 CountCharacters(std::string_view Bytes)
 	{
-		const int32 TextLine = (int32)Reader.GetLineNumber();
-		int32 FileLine = 0;
-		const FSourceRun* Source = TextLine >= 1 ? Budget.FindSource(TextLine, FileLine) : nullptr;
-		// Past the last line (a text that ends too early) is the last line read.
-		if (!Source && TextLine >= 1 && !Budget.SourceRuns.IsEmpty())
-		{
-			Source = &Budget.SourceRuns.Last();
-			FileLine = Source->FirstLine + Source->Count - 1;
-		}
-		if (!Source)
-		{
-			UE_LOG(VadadiDO, Warning, TEXT("Json reader: %s"), *Reader.GetErrorMessage());
-			return;
-		}
-		UE_LOG(VadadiDO, Warning, TEXT("Json reader: %s, which is line %d, column %u of %s"), *Reader.GetErrorMessage(), FileLine,
-			Reader.GetCharacterNumber(), *Source->File);
+		return (int32)std::count_if(Bytes.begin(), Bytes.end(), [](char Byte) { return ((uint8)Byte & 0xC0) != 0x80; });
 	}
 
-	TSharedPtr<FJsonObject> FailLoad(FString Error, FString& OutError)
+	// The line of the text (from 1), without its line break; false past the last line.
+	bool FindTextLine(std::string_view Text, int32 LineNumber, std::string_view& OutLine)
 	{
-		UE_LOG(VadadiDO, Warning, TEXT("%s"), *Error);
+		size_t Start = 0;
+		for (int32 Line = 1; Line < LineNumber; ++Line)
+		{
+			const size_t Break = Text.find('\n', Start);
+			if (Break == std::string_view::npos || Break + 1 == Text.size())
+			{
+				return false;
+			}
+			Start = Break + 1;
+		}
+		const size_t End = Text.find('\n', Start);
+		OutLine = Text.substr(Start, End == std::string_view::npos ? std::string_view::npos : End - Start);
+		return true;
+	}
+
+	// What the JSON reader found and where: its own message, which counts lines of the text it read
+	// (comments cut, includes spliced in) and bytes, then the file, line and column in characters
+	// that the reader's position is in. A line of the text is the file's line up to its comment, so
+	// the column carries over; a position past the text's end (a text that ends too early) is the
+	// end of its last line.
+	FString DescribeReaderProblem(const FLoadBudget& Budget, const TJsonReader<TCHAR>& Reader)
+	{
+		const FString Message = FString::Printf(TEXT("Json reader: %s"), *Reader.GetErrorMessage());
+		int32 TextLine = (int32)Reader.GetLineNumber();
+		if (TextLine < 1 || Budget.SourceRuns.IsEmpty())
+		{
+			return Message;
+		}
+		const std::string_view Text = Reader.GetText().View();
+		std::string_view Line;
+		size_t ByteColumn = Reader.GetCharacterNumber() > 0 ? Reader.GetCharacterNumber() - 1 : 0;
+		if (!FindTextLine(Text, TextLine, Line))
+		{
+			TextLine = 0;
+			for (const FSourceRun& Run : Budget.SourceRuns) { TextLine += Run.Count; }
+			FindTextLine(Text, TextLine, Line);
+			ByteColumn = Line.size();
+		}
+		int32 FileLine = 0;
+		const FSourceRun* Source = Budget.FindSource(TextLine, FileLine);
+		if (!Source)
+		{
+			return Message;
+		}
+		const int32 Column = CountCharacters(Line.substr(0, std::min(ByteColumn, Line.size()))) + 1;
+		return FString::Printf(TEXT("%s, which is line %d, column %d of %s"), *Message, FileLine, Column, *Source->File);
+	}
+
+	TSharedPtr<FJsonObject> FailLoad(const FLoadBudget& Budget, FString Error, FString& OutError)
+	{
+		if (Budget.bWriteLog)
+		{
+			UE_LOG(VadadiDO, Warning, TEXT("%s"), *Error);
+		}
 		OutError = MoveTemp(Error);
 		return nullptr;
+	}
+
+	// One load of the tool file; OutReaderProblem is set when its text does not parse.
+	TSharedPtr<FJsonObject> LoadToolFile(const FString& JsonFilePath, FLoadBudget& Budget, FString& OutError, FString& OutReaderProblem)
+	{
+		const TUniquePtr<IFileHandle> File = OpenToolJsonFile(JsonFilePath);
+		Budget.RemainingBytes -= File ? File->Size() : 0;
+		FIncludeChain Chain;
+		Chain.Add(JsonFilePath);
+		FString Text;
+		int32 LineCount = 0;
+		if (!File || !ReworkFile(*File, Chain, Budget, Text, LineCount))
+		{
+			return FailLoad(Budget, FString::Printf(TEXT("Json File: %s is Not exists"), *JsonFilePath), OutError);
+		}
+		if (Budget.IsExceeded())
+		{
+			return FailLoad(Budget, FString(Budget.Refusal), OutError);
+		}
+		if (LineCount == 0)
+		{
+			return FailLoad(Budget, FString::Printf(TEXT("Json File: %s is Empty"), *JsonFilePath), OutError);
+		}
+
+		TSharedPtr<FJsonObject> JsonObject;
+		const TSharedRef<TJsonReader<TCHAR>> Reader = TJsonReaderFactory<TCHAR>::Create(MoveTemp(Text));
+		if (!FJsonSerializer::Deserialize(Reader, JsonObject) || !JsonObject.IsValid())
+		{
+			OutReaderProblem = DescribeReaderProblem(Budget, *Reader);
+			return FailLoad(Budget, FString::Printf(TEXT("Deserialize File %s failed, check: '\\' "), *JsonFilePath), OutError);
+		}
+		return JsonObject;
 	}
 }
 
@@ -377,33 +458,22 @@ FString LoadExternalJson(const FString& IncludePath, TArray<FString> IncludeChai
 
 TSharedPtr<FJsonObject> LoadToolJson(const FString& JsonFilePath, FString& OutError)
 {
-	const TUniquePtr<IFileHandle> File = OpenToolJsonFile(JsonFilePath);
-	FLoadBudget Budget;
-	Budget.RemainingBytes -= File ? File->Size() : 0;
-	FIncludeChain Chain;
-	Chain.Add(JsonFilePath);
-	FString Text;
-	int32 LineCount = 0;
-	if (!File || !ReworkFile(*File, Chain, Budget, Text, LineCount))
-	{
-		return FailLoad(FString::Printf(TEXT("Json File: %s is Not exists"), *JsonFilePath), OutError);
-	}
-	if (Budget.IsExceeded())
-	{
-		return FailLoad(MoveTemp(Budget.Refusal), OutError);
-	}
-	if (LineCount == 0)
-	{
-		return FailLoad(FString::Printf(TEXT("Json File: %s is Empty"), *JsonFilePath), OutError);
-	}
+	FString ReaderProblem;
+	return LoadToolJson(JsonFilePath, OutError, ReaderProblem);
+}
 
-	TSharedPtr<FJsonObject> JsonObject;
-	const TSharedRef<TJsonReader<TCHAR>> Reader = TJsonReaderFactory<TCHAR>::Create(MoveTemp(Text));
-	if (!FJsonSerializer::Deserialize(Reader, JsonObject) || !JsonObject.IsValid())
-	{
-		TSharedPtr<FJsonObject> Failed = FailLoad(FString::Printf(TEXT("Deserialize File %s failed, check: '\\' "), *JsonFilePath), OutError);
-		LogReaderPosition(Budget, *Reader);
-		return Failed;
-	}
-	return JsonObject;
+TSharedPtr<FJsonObject> LoadToolJson(const FString& JsonFilePath, FString& OutError, FString& OutReaderProblem)
+{
+	FLoadBudget Budget;
+	return LoadToolFile(JsonFilePath, Budget, OutError, OutReaderProblem);
+}
+
+FString FindToolJsonReaderProblem(const FString& JsonFilePath)
+{
+	FLoadBudget Budget;
+	Budget.bWriteLog = false;
+	FString Error;
+	FString ReaderProblem;
+	LoadToolFile(JsonFilePath, Budget, Error, ReaderProblem);
+	return ReaderProblem;
 }

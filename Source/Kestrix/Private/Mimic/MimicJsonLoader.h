@@ -19,11 +19,20 @@ inline constexpr int64 MaxToolJsonLoadBytes = 64 * 1024 * 1024;
 inline constexpr int32 MaxToolJsonIncludes = 16384;
 
 // The tool file's top-level object, or null with the reason written to OutError (and logged as a
-// Warning to VadadiDO). OutError is untouched on success. When the text does not parse, a second
-// Warning follows: "Json reader: <the reader's message with its line and column>, which is line
-// <n>, column <c> of <file>", the file (the tool file or an include) and line that the reader's
-// line of the reworked text was read from.
+// Warning to VadadiDO). OutError is untouched on success.
 TSharedPtr<FJsonObject> LoadToolJson(const FString& JsonFilePath, FString& OutError);
+
+// The same load, for the tools that check a tool file: when the text does not parse, OutReaderProblem
+// also receives where the JSON reader stopped, as the author finds it in the files:
+//   Json reader: <the reader's message>, which is line <n>, column <c> of <file>
+// The reader's message counts the lines of the reworked text and its bytes; <file> is the tool file
+// or the include that the line was read from, <n> that file's line and <c> the column in characters.
+// The load writes only its own log lines; the reader's position is the caller's to print.
+TSharedPtr<FJsonObject> LoadToolJson(const FString& JsonFilePath, FString& OutError, FString& OutReaderProblem);
+
+// The reader's position as above for a tool file that does not parse, found by a load that writes no
+// log line; empty when the file parses or cannot be read at all.
+FString FindToolJsonReaderProblem(const FString& JsonFilePath);
 
 // The reworked text of one include, its own includes spliced in; empty when it closes a cycle,
 // nests too deep or cannot be read, and empty (with a Warning) when its includes together pass

@@ -9,9 +9,10 @@ void SMimicWidget::Construct(const FArguments& InArgs)
 {
 	JsonPath = InArgs._JsonPath;
 	DataObj = InArgs._DataObj;
+	const FString RootKey = GetToolHeaderKeyName(EToolHeaderKey::Root);
 	ChildSlot
 	[
-		BuildRootWidget(JsonPath, GetToolHeaderKeyName(EToolHeaderKey::Root), this)
+		InArgs._ToolObject.IsValid() ? BuildRootWidget(*InArgs._ToolObject, RootKey, this) : BuildRootWidget(JsonPath, RootKey, this)
 	];
 }
 

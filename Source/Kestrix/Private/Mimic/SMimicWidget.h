@@ -4,6 +4,7 @@
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 
+class FJsonObject;
 class UMimicData;
 
 // The host of one tool window: builds the widget tree of its tool file when it is constructed
@@ -19,6 +20,8 @@ public:
 		SLATE_ARGUMENT(FString, JsonPath)
 		// The window's data object, which receives the named widgets; may be null.
 		SLATE_ARGUMENT(UMimicData*, DataObj)
+		// The tool file's top-level object when the caller has loaded it; null: the widget loads JsonPath.
+		SLATE_ARGUMENT(TSharedPtr<FJsonObject>, ToolObject)
 	SLATE_END_ARGS()
 
 	virtual ~SMimicWidget() override;

@@ -289,62 +289,83 @@ TEST(LoadToolJsonTest, ToolFileFailures)
 	FTestTempFolder Folder;
 	std::string Binary;
 	for (int32 Byte = 0; Byte < 256; ++Byte) { Binary.push_back((char)Byte); }
-	// A file that does not parse is followed by the reader's own line (below).
-	struct FCase { FString Path; const TCHAR* Format; int32 LogLines; };
+	// Each failure is its one Warning: where the reader stopped is for the tools that check a file.
+	// A number past the double range fails the parse whatever its exponent.
+	const FString Deserialize = TEXT("Deserialize File %s failed, check: '\\' ");
+	struct FCase { FString Path; FString Format; };
 	const FCase Cases[] = {
-		{ Fixture(TEXT("Nowhere.json")), TEXT("Json File: %s is Not exists"), 1 },
-		{ Fixture(TEXT("Cycles")), TEXT("Json File: %s is Not exists"), 1 },
-		{ Fixture(TEXT("Empty.json")), TEXT("Json File: %s is Empty"), 1 },
-		{ Fixture(TEXT("NotJson.json")), TEXT("Deserialize File %s failed, check: '\\' "), 2 },
-		{ Fixture(TEXT("TopLevelArray.json")), TEXT("Deserialize File %s failed, check: '\\' "), 2 },
-		{ Folder.Write("Binary.json", Binary), TEXT("Deserialize File %s failed, check: '\\' "), 2 },
-		{ Folder.Write("BadUtf8.json", "{ \"A\": \"\xC3\x28\" }"), TEXT("Deserialize File %s failed, check: '\\' "), 2 },
-		{ Folder.Write("Deep.json", std::string(200000, '[')), TEXT("Deserialize File %s failed, check: '\\' "), 2 },
-		{ Folder.Write("HugeNumber.json", "{ \"A\": 1e99999 }"), TEXT("Deserialize File %s failed, check: '\\' "), 2 },
+		{ Fixture(TEXT("Nowhere.json")), TEXT("Json File: %s is Not exists") },
+		{ Fixture(TEXT("Cycles")), TEXT("Json File: %s is Not exists") },
+		{ Fixture(TEXT("Empty.json")), TEXT("Json File: %s is Empty") },
+		{ Fixture(TEXT("NotJson.json")), Deserialize },
+		{ Fixture(TEXT("TopLevelArray.json")), Deserialize },
+		{ Folder.Write("Binary.json", Binary), Deserialize },
+		{ Folder.Write("BadUtf8.json", "{ \"A\": \"\xC3\x28\" }"), Deserialize },
+		{ Folder.Write("Deep.json", std::string(200000, '[')), Deserialize },
+		{ Folder.Write("HugeNumber.json", "{ \"A\": 1e400 }"), Deserialize },
+		{ Folder.Write("HugeNegative.json", "{ \"Root\": { \"SBox\": { \"WidthOverride\": -1e999 } } }"), Deserialize },
+		{ Folder.Write("HugeInArray.json", "{ \"InitTabSize\": [1E+400, 300] }"), Deserialize },
+		{ Folder.Write("HugeDigits.json", "{ \"A\": 1" + std::string(400, '0') + " }"), Deserialize },
+		{ Folder.Write("HugeExponent.json", "{ \"A\": 1e99999 }"), Deserialize },
 	};
 	for (const FCase& Case : Cases)
 	{
 		FTestLogCapture Log;
 		FString Error(TEXT("old"));
 		EXPECT_FALSE(LoadToolJson(Case.Path, Error).IsValid()) << Case.Path.ToStd();
-		const FString Expected = FString::Printf(Case.Format, *Case.Path);
+		const FString Expected = FString::Printf(*Case.Format, *Case.Path);
 		EXPECT_EQ(Error.ToStd(), Expected.ToStd());
-		EXPECT_TRUE(Log.Contains(TEXT("VadadiDO"), ELogVerbosity::Warning, Expected));
-		EXPECT_EQ(Log.CountInCategory(TEXT("VadadiDO")), Case.LogLines) << Case.Path.ToStd();
+		EXPECT_EQ(WarningTexts(Log), std::vector<std::string>{ Expected.ToStd() }) << Case.Path.ToStd();
+		EXPECT_EQ(Log.Lines.Num(), 1) << Case.Path.ToStd() << " (one line, nothing more)";
 	}
 }
 
-// The reader counts the lines of the reworked text; its message is followed by the file and line
-// that the text line came from, past dropped comment lines and into includes.
-TEST(LoadToolJsonTest, ASyntaxErrorIsPlacedInTheFileAndLineItCameFrom)
+// For a tool that checks a file, the reader's message is followed by the file, line and column
+// (in characters) that the reader stopped at, past dropped comment lines and into includes; the
+// load logs its one Warning and no more, and the check without a load logs nothing at all.
+TEST(LoadToolJsonTest, ASyntaxErrorIsPlacedInTheFileLineAndColumnItCameFrom)
 {
 	FTestTempFolder Folder;
 	const FString Part = Folder.Write("Part.json", "  \"B\": 2,\n  \"C\" 3,\n");
 	const FString Tool = Folder.Write("Tool.json", "{\n  // a comment line leaves no line behind\n  \"A\": 1,\n  \"ExternalJson\": \"Part.json\"\n  \"D\": 4\n}\n");
 	const FString Broken = Folder.Write("Broken.json", "{\n  // note\n  \"A\": 1\n  \"B\": 2\n}\n");
-	struct FCase { FString Path; int32 ReaderLine; int32 SourceLine; FString SourceFile; };
+	// Two letters of two bytes each stand before the fault on its line.
+	const FString Wide = Folder.Write("Wide.json", "{\n  \"Text\": \"Gr\xC3\xBC\xC3\x9F\" \"B\": 2 // \xC3\xBC\n}\n");
+	// The text ends too early: the reader stops past the end of the last line read, 10 characters.
+	const FString Short = Folder.Write("Short.json", "{\n  \"A\": [1,\n// the end\n");
+	struct FCase { FString Path; int32 ReaderLine; int32 SourceLine; int32 ColumnLess; FString SourceFile; };
 	const FCase Cases[] = {
 		// Reworked: "{", "A", "B" and "C" of the include: the fourth line is the include's second.
-		{ Tool, 4, 2, Part },
+		{ Tool, 4, 2, 0, Part },
 		// Reworked: "{", "A", "B": the missing comma shows on the third, the file's fourth.
-		{ Broken, 3, 4, Broken },
+		{ Broken, 3, 4, 0, Broken },
+		{ Wide, 2, 2, 2, Wide },
 	};
 	for (const FCase& Case : Cases)
 	{
 		FTestLogCapture Log;
 		FString Error;
-		EXPECT_FALSE(LoadToolJson(Case.Path, Error).IsValid());
-		const FTestLogCapture::FLine* Reader = Log.Lines.FindByPredicate([](const FTestLogCapture::FLine& Line) { return Line.Text.StartsWith(TEXT("Json reader: ")); });
-		ASSERT_NE(Reader, nullptr) << Case.Path.ToStd();
-		EXPECT_EQ(Reader->Verbosity, ELogVerbosity::Warning);
-		const std::string Text = Reader->Text.ToStd();
+		FString Problem;
+		EXPECT_FALSE(LoadToolJson(Case.Path, Error, Problem).IsValid());
+		EXPECT_EQ(WarningTexts(Log), std::vector<std::string>{ Error.ToStd() });
+		EXPECT_EQ(Log.Lines.FilterByPredicate([](const FTestLogCapture::FLine& Line) { return Line.Text.Contains(TEXT("Json reader")); }).Num(), 0);
+		const int32 LoadLines = Log.Lines.Num();
+		EXPECT_EQ(FindToolJsonReaderProblem(Case.Path).ToStd(), Problem.ToStd());
+		EXPECT_EQ(Log.Lines.Num(), LoadLines) << "the check logs nothing";
+
+		const std::string Text = Problem.ToStd();
+		EXPECT_TRUE(Text.starts_with("Json reader: ")) << Text;
 		const std::string Position = " Line: " + std::to_string(Case.ReaderLine) + " Ch: ";
 		const size_t At = Text.find(Position);
 		ASSERT_NE(At, std::string::npos) << Text;
-		const std::string Column = Text.substr(At + Position.size(), Text.find(',', At) - At - Position.size());
-		EXPECT_TRUE(Text.ends_with(", which is line " + std::to_string(Case.SourceLine) + ", column " + Column + " of " + Case.SourceFile.ToStd())) << Text;
-		// The position comes from the one reading: no include is read, nor reported, twice.
-		EXPECT_LE(Log.Lines.FilterByPredicate([](const FTestLogCapture::FLine& Line) { return Line.Text.StartsWith(TEXT("Import External Json Path: ")); }).Num(), 1);
+		const int32 ReaderColumn = std::stoi(Text.substr(At + Position.size()));
+		EXPECT_TRUE(Text.ends_with(", which is line " + std::to_string(Case.SourceLine) + ", column " + std::to_string(ReaderColumn - Case.ColumnLess) + " of " + Case.SourceFile.ToStd())) << Text;
 	}
+
+	FString Error;
+	FString Problem;
+	EXPECT_FALSE(LoadToolJson(Short, Error, Problem).IsValid());
+	EXPECT_TRUE(Problem.EndsWith(TEXT(", which is line 2, column 11 of ") + Short, ESearchCase::CaseSensitive)) << Problem.ToStd();
+	EXPECT_EQ(FindToolJsonReaderProblem(Fixture(TEXT("Nowhere.json"))), FString()) << "a file that is not there has no reader's position";
 }
 
