@@ -82,10 +82,8 @@ TEST(AssetImport, DamagedFilesAreRefusedOrImportWithTheDecodersWarning)
 		FTestLogCapture Log;
 		UAssetImportTask* Task = MakeTask(Case.Filename);
 		AssetImport::ImportAssetTasks({ Task });
-		ASSERT_EQ(Log.Lines.Num(), 1);
-		EXPECT_EQ(Log.Lines[0].Category, Case.Category);
-		EXPECT_EQ(Log.Lines[0].Verbosity, ELogVerbosity::Warning);
-		EXPECT_EQ(Log.Lines[0].Text, Case.Warning);
+		EXPECT_EQ(Log.Lines.Num(), 1);
+		EXPECT_EQ(Log.Texts(Case.Category, ELogVerbosity::Warning), TArray<FString>{ Case.Warning });
 		EXPECT_EQ(Task->ImportedObjectPaths, Case.ObjectPath ? TArray<FString>{ Case.ObjectPath } : TArray<FString>());
 		FString PackageFilename;
 		ASSERT_TRUE(FPackageName::TryConvertLongPackageNameToFilename(TEXT("/Game/Imports") / FPaths::GetBaseFilename(Case.Filename), PackageFilename, FPackageName::GetAssetPackageExtension()));
