@@ -24,9 +24,9 @@ namespace
 		std::longjmp(reinterpret_cast<FJpegError*>(Info->err)->Return, 1);
 	}
 
-	// libjpeg hands its messages to output_message; with the default emit_message that is the
-	// first warning about damaged data of a picture (a file that ends before its end marker, a
-	// corrupt segment), which then decodes as far as it can.
+	// libjpeg's default emit_message hands output_message the first warning of a picture about
+	// damaged data (a file that ends before its end marker, a corrupt segment); the picture still
+	// decodes as far as it can. Decoding logs that warning; the other steps stay silent.
 	void SilenceMessage(j_common_ptr) {}
 
 	void LogDecoderWarning(j_common_ptr Info)
