@@ -2,17 +2,19 @@
 // byte chooses the format (FBX, OBJ, glTF or binary glTF); the rest is the file.
 //
 // What it takes as a mesh must be consistent: every triangle names vertices and a polygon group
-// it has, every vertex has a finite position, at least one triangle covers an area, one material
-// name per group, and it must build into a static mesh of as many triangles. Binary and text glTF
+// it has, every vertex has a finite position a float can hold, at least one triangle covers an
+// area, one material name per group, and it must build into a static mesh of as many triangles. Binary and text glTF
 // inputs pass the importer's own checks of declared lengths before they reach Assimp, which the
 // sanitizers watch.
 #include "Engine/StaticMesh.h"
 #include "Factories/StaticMeshImport.h"
 #include "UObject/UObjectGlobals.h"
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace
 {
@@ -47,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	Check(bHasArea, "a mesh of degenerate triangles only was taken");
 	for (const FVector& Position : Description.VertexPositions)
 	{
-		Check(FMath::IsFinite(Position.X) && FMath::IsFinite(Position.Y) && FMath::IsFinite(Position.Z), "a vertex without a finite position was taken");
+		const auto IsFloat = [](double Value) { return std::fabs(Value) <= (double)std::numeric_limits<float>::max(); };
+		Check(IsFloat(Position.X) && IsFloat(Position.Y) && IsFloat(Position.Z), "a vertex without a finite float position was taken");
 	}
 	Check(File.SectionMaterialNames.Num() == Description.GetPolygonGroupCount(), "not one material name per section");
 	// Meshes of many triangles take long to build; their parsing is what is fuzzed here.

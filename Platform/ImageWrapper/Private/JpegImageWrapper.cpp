@@ -24,14 +24,23 @@ namespace
 		std::longjmp(reinterpret_cast<FJpegError*>(Info->err)->Return, 1);
 	}
 
-	// Warnings about damaged data are not printed; the picture decodes as far as it can.
+	// libjpeg's default emit_message hands output_message the first warning of a picture about
+	// damaged data (a file that ends before its end marker, a corrupt segment); the picture still
+	// decodes as far as it can. Decoding logs that warning; the other steps stay silent.
 	void SilenceMessage(j_common_ptr) {}
 
-	void InstallErrorHandler(FJpegError& Error)
+	void LogDecoderWarning(j_common_ptr Info)
+	{
+		char Text[JMSG_LENGTH_MAX] = {};
+		Info->err->format_message(Info, Text);
+		UE_LOG(LogImageWrapper, Warning, TEXT("Decoding the JPEG picture: %s"), Text);
+	}
+
+	void InstallErrorHandler(FJpegError& Error, void (*OutputMessage)(j_common_ptr))
 	{
 		jpeg_std_error(&Error.Manager);
 		Error.Manager.error_exit = ExitOnError;
-		Error.Manager.output_message = SilenceMessage;
+		Error.Manager.output_message = OutputMessage;
 	}
 
 	J_COLOR_SPACE ColorSpaceOf(ERGBFormat Format)
@@ -46,14 +55,14 @@ namespace
 
 	// Reads the header of a JPEG file: its size, and whether its colours can be decoded (grey,
 	// YCbCr or RGB; not CMYK). False for bytes that are not a JPEG file or a size outside 1 to
-	// the largest side.
+	// the largest side. Its warnings are left to the decode, which reads the header again.
 	bool ReadHeader(const uint8* Data, int64 Size, int32& OutWidth, int32& OutHeight)
 	{
 		if (!Data || Size <= 0 || Size > MAX_int32) { return false; }
 		jpeg_decompress_struct Info;
 		FJpegError Error;
 		Info.err = &Error.Manager;
-		InstallErrorHandler(Error);
+		InstallErrorHandler(Error, SilenceMessage);
 		if (setjmp(Error.Return))
 		{
 			jpeg_destroy_decompress(&Info);
@@ -69,13 +78,14 @@ namespace
 		return bHeader && bColours && OutWidth >= 1 && OutHeight >= 1 && OutWidth <= ImageWrapperMaxSide && OutHeight <= ImageWrapperMaxSide;
 	}
 
-	// Decodes the whole picture into rows of the format; false when the data turns out broken.
+	// Decodes the whole picture into rows of the format, logging the decoder's warning; false
+	// when the data turns out broken.
 	bool Decode(const TArray<uint8>& File, ERGBFormat Format, int32 Width, int32 Height, TArray<uint8>& OutPixels)
 	{
 		jpeg_decompress_struct Info;
 		FJpegError Error;
 		Info.err = &Error.Manager;
-		InstallErrorHandler(Error);
+		InstallErrorHandler(Error, LogDecoderWarning);
 		uint8* Pixels = nullptr;
 		const int64 RowBytes = (int64)Width * BytesPerPixel(Format, 8);
 		OutPixels.SetNumUninitialized((int32)(RowBytes * Height));
@@ -115,7 +125,7 @@ namespace
 		jpeg_compress_struct Info;
 		FJpegError Error;
 		Info.err = &Error.Manager;
-		InstallErrorHandler(Error);
+		InstallErrorHandler(Error, SilenceMessage);
 		unsigned char* Buffer = nullptr;
 		unsigned long BufferSize = 0;
 		if (setjmp(Error.Return))

@@ -3,6 +3,7 @@
 #include "ImageWrapperTestHelpers.h"
 #include "Misc/FileHelper.h"
 #include "Modules/ModuleManager.h"
+#include "TestLogCapture.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -49,7 +50,7 @@ TEST_F(JpegImageWrapper, PixelsComeBackCloseInEveryChannelOrder)
 }
 
 // Not a JPEG file, a cut-off header, and a header claiming a size past the largest are refused;
-// a file cut off after its header still decodes to pixels of its size.
+// a file cut off after its header still decodes to pixels of its size, with the decoder's warning.
 TEST_F(JpegImageWrapper, BadFilesAreRefusedAndCutFilesDoNotReadPastTheirEnd)
 {
 	const TArray<uint8> File = FixtureFile();
@@ -74,8 +75,10 @@ TEST_F(JpegImageWrapper, BadFilesAreRefusedAndCutFilesDoNotReadPastTheirEnd)
 	const TArray<uint8> Cut(File.GetData(), File.Num() - 12);
 	ASSERT_TRUE(Reader->SetCompressed(Cut.GetData(), Cut.Num()));
 	TArray<uint8> Pixels;
+	FTestLogCapture Log;
 	EXPECT_TRUE(Reader->GetRaw(ERGBFormat::RGBA, 8, Pixels));
 	EXPECT_EQ(Pixels.Num(), 8 * 6 * 4);
+	EXPECT_EQ(Log.Texts(TEXT("LogImageWrapper"), ELogVerbosity::Warning), TArray<FString>{ TEXT("Decoding the JPEG picture: Premature end of JPEG file") });
 	EXPECT_FALSE(Reader->GetRaw(ERGBFormat::RGBA, 16, Pixels));
 	EXPECT_EQ(ImageWrappers().DetectImageFormat(File.GetData(), 2), EImageFormat::Invalid);
 }

@@ -61,3 +61,33 @@ TEST(AssetImport, TasksGoToTheImporterOfTheirExtension)
 	EXPECT_EQ(Log.Lines[0].Text, FString::Printf(TEXT("Cannot import %s: no importer reads \".mtl\" files"), *Unknown->Filename));
 	FlushRenderingCommands();
 }
+
+// Damaged files through saving import tasks: a mesh with a vertex past the float range (finite
+// only as a double, or once a glTF file's metres become centimetres) is refused as a vertex
+// without a finite position is, and nothing is saved; a JPEG file that ends before its end marker
+// imports as the decoder gives it, with the decoder's warning.
+TEST(AssetImport, DamagedFilesAreRefusedOrImportWithTheDecodersWarning)
+{
+	TestProject::Reset();
+	const FString NoUsableTriangle = TEXT("the file holds no usable triangles (1 left out for naming vertices it does not have or vertices without a finite position)");
+	struct FCase { FString Filename; const TCHAR* ObjectPath; const TCHAR* Category; FString Warning; };
+	const FCase Cases[] = {
+		{ Fixture(TEXT("Meshes"), TEXT("OutOfFloatRange.obj")), nullptr, TEXT("LogStaticMeshImport"), FString::Printf(TEXT("Cannot import %s: %s"), *Fixture(TEXT("Meshes"), TEXT("OutOfFloatRange.obj")), *NoUsableTriangle) },
+		{ Fixture(TEXT("Meshes"), TEXT("OutOfFloatRange.gltf")), nullptr, TEXT("LogStaticMeshImport"), FString::Printf(TEXT("Cannot import %s: %s"), *Fixture(TEXT("Meshes"), TEXT("OutOfFloatRange.gltf")), *NoUsableTriangle) },
+		{ Fixture(TEXT("Textures"), TEXT("EndsEarly.jpg")), TEXT("/Game/Imports/EndsEarly.EndsEarly"), TEXT("LogImageWrapper"), TEXT("Decoding the JPEG picture: Premature end of JPEG file") },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(*Case.Filename);
+		FTestLogCapture Log;
+		UAssetImportTask* Task = MakeTask(Case.Filename);
+		AssetImport::ImportAssetTasks({ Task });
+		EXPECT_EQ(Log.Lines.Num(), 1);
+		EXPECT_EQ(Log.Texts(Case.Category, ELogVerbosity::Warning), TArray<FString>{ Case.Warning });
+		EXPECT_EQ(Task->ImportedObjectPaths, Case.ObjectPath ? TArray<FString>{ Case.ObjectPath } : TArray<FString>());
+		FString PackageFilename;
+		ASSERT_TRUE(FPackageName::TryConvertLongPackageNameToFilename(TEXT("/Game/Imports") / FPaths::GetBaseFilename(Case.Filename), PackageFilename, FPackageName::GetAssetPackageExtension()));
+		EXPECT_EQ(FPaths::FileExists(PackageFilename), Case.ObjectPath != nullptr);
+	}
+	FlushRenderingCommands();
+}

@@ -246,14 +246,16 @@ TEST_F(StaticMeshImportTest, FilesWithoutUsableTrianglesOrWithFalseLengthsAreRef
 	}
 }
 
-// Triangles that name a vertex the file does not have, or one without a finite position, are
-// left out and counted in one Warning; the rest import.
+// Triangles that name a vertex the file does not have, or one without a finite position (as a
+// float: -1e39 is none, the largest float is one), are left out and counted in one Warning; the
+// rest import.
 TEST_F(StaticMeshImportTest, DroppedTrianglesAreCountedInOneWarning)
 {
 	struct FCase { FString Filename; int32 Kept; int32 Dropped; };
 	const FCase Cases[] = {
 		{ MeshFixture(TEXT("BadIndex.gltf")), 1, 2 },
 		{ WriteProjectFile(TEXT("Partly.obj"), "v 0 0 0\nv 1 0 0\nv 0 1 0\nv inf 0 1\nf 1 2 3\nf 1 2 4\nf 1 2 9\nf 3 2 -7\n"), 1, 3 },
+		{ WriteProjectFile(TEXT("PastFloats.obj"), "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 -1e39\nv 0 0 3.4028234e38\nf 1 2 3\nf 1 2 4\nf 1 2 5\n"), 2, 1 },
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -11,6 +11,7 @@
 #include "UObject/Package.h"
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 DEFINE_LOG_CATEGORY_STATIC(LogStaticMeshImport, Log, All);
@@ -67,10 +68,19 @@ namespace
 		return HashCombine(HashCombine(::GetTypeHash(Key.Position.X), ::GetTypeHash(Key.Position.Y)), ::GetTypeHash(Key.Position.Z));
 	}
 
+	// Whether a static mesh, which holds its positions as floats, can hold the number: NaN,
+	// infinities and numbers past the float range (such as 1e39, finite only as a double, or a
+	// float file position scaled to centimetres) are not positions.
+	bool IsFloatNumber(double Value)
+	{
+		return std::fabs(Value) <= (double)std::numeric_limits<float>::max();
+	}
+
 	// Fills an imported file from the vertices and triangles a reader finds, numbered as the
-	// file numbers them. A vertex without a finite position is left out, and so is every triangle
-	// that names it or a vertex the file does not have; such triangles are counted. Welding makes
-	// vertices of one position one vertex, for readers whose meshes repeat them.
+	// file numbers them. A vertex without a finite position a float can hold is left out, and so
+	// is every triangle that names it or a vertex the file does not have; such triangles are
+	// counted. Welding makes vertices of one position one vertex, for readers whose meshes repeat
+	// them.
 	class FMeshFileBuilder
 	{
 	public:
@@ -80,7 +90,7 @@ namespace
 
 		void AddVertex(const FVector& Position)
 		{
-			const bool bFinite = FMath::IsFinite(Position.X) && FMath::IsFinite(Position.Y) && FMath::IsFinite(Position.Z);
+			const bool bFinite = IsFloatNumber(Position.X) && IsFloatNumber(Position.Y) && IsFloatNumber(Position.Z);
 			if (!bFinite) { DescriptionVertexOf.Add(INDEX_NONE); return; }
 			if (!bWeld) { DescriptionVertexOf.Add(File.Description.AddVertex(Position)); return; }
 			const FPositionKey Key{ Position };
@@ -160,8 +170,8 @@ namespace
 		return Builder.Finish(OutError);
 	}
 
-	// A whole word as a number (exponents, infinities and NaN allowed: the vertex then has no
-	// finite position).
+	// A whole word as a number (exponents, infinities, NaN and numbers past the float range
+	// allowed: the vertex then has no finite position).
 	bool ParseNumber(const FString& Word, double& OutValue)
 	{
 		char* End = nullptr;
