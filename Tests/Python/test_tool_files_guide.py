@@ -133,7 +133,9 @@ def test_the_surprises_of_misspelt_header_keys_and_missing_includes_hold(run_edi
     editor_host.clear_log()
     unreal.MimicData.launch_mimic_tool(str(broken))
     warnings = [text for category, verbosity, text in log.all() if category == "VadadiDO" and verbosity == "Warning"]
-    assert warnings[:3] == ["Can't ", "File: {} not exists.".format(tmp_path / "Missing.json"),
-                            "Deserialize File {} failed, check: '\\' ".format(broken)], warnings
-    assert re.match(r"Json reader: .* which is line 6, column \d+ of " + re.escape(str(broken)), warnings[3]), warnings
+    assert warnings == ["Can't ", "File: {} not exists.".format(tmp_path / "Missing.json"),
+                        "Deserialize File {} failed, check: '\\' ".format(broken)], warnings
     unreal.MimicData.request_close(str(broken))
+    # The checking tool says where the whole parse stopped.
+    code, _, err = run_editor("-DumpTool=" + str(broken))
+    assert re.search(r"Json reader: .* which is line 6, column \d+ of " + re.escape(str(broken)), err), err
