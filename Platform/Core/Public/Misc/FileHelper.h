@@ -10,6 +10,8 @@ struct CORE_API FFileHelper
 	// The text of a file's bytes: UTF-8 (a byte-order mark is dropped), or UTF-16 when a
 	// byte-order mark says so (little- or big-endian), as the engine's text files may be.
 	static void BufferToString(FString& Result, const uint8* Buffer, int32 Size);
+	// The loads read only a regular file (IPlatformFile::OpenRead): anything else, a pipe too,
+	// fails at once.
 	// The file's text, read as BufferToString reads bytes.
 	static bool LoadFileToString(FString& Result, const TCHAR* Filename);
 	static bool LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename);
