@@ -11,8 +11,6 @@
 
 namespace fs = std::filesystem;
 
-DEFINE_LOG_CATEGORY_STATIC(LogEditorHostFiles, Log, All)
-
 namespace
 {
 	// The folders below the project that the editor writes files into.
@@ -257,7 +255,7 @@ void RemoveLeftoverTemporaryFiles()
 		{
 			if (IsLeftoverOfAWrite(File) && IFileManager::Get().Delete(*File, false, true, true))
 			{
-				UE_LOG(LogEditorHostFiles, Log, TEXT("Removed %s, left by a save that did not finish"), *File);
+				UE_LOG(LogInit, Log, TEXT("Removed %s, left by a save that did not finish"), *File);
 			}
 		}
 	}
