@@ -1,6 +1,8 @@
 // Reads arbitrary text as an ini file, writes what was read and reads that again: the second read
 // must find no malformed line and every section, key and value of the first, with the same bytes,
 // since settings files are rewritten whole each time one setting changes.
+// Text after a NUL byte is a setting to add first, "section NUL key NUL value": one the file
+// cannot hold must be found so (FindUnwritableReason), and one it can must read back as set.
 #include "Misc/ConfigCacheIni.h"
 #include <cstddef>
 #include <cstdint>
@@ -19,21 +21,47 @@ namespace
 		}
 		return true;
 	}
+
+	// The next piece of the input up to a NUL byte (or its end); Rest moves past the NUL.
+	std::string NextPiece(std::string& Rest)
+	{
+		const size_t End = Rest.find('\0');
+		std::string Piece = Rest.substr(0, End);
+		Rest = End == std::string::npos ? std::string() : Rest.substr(End + 1);
+		return Piece;
+	}
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
+	std::string Rest(reinterpret_cast<const char*>(Data), Size);
+	const bool bHasSetting = Rest.find('\0') != std::string::npos;
+	const FString Text(NextPiece(Rest));
 	FConfigFile Read;
-	Read.ReadFromText(FString(std::string(reinterpret_cast<const char*>(Data), Size)));
+	Read.ReadFromText(Text);
+	FString Section;
+	FString Key;
+	FString Value;
+	bool bSet = false;
+	if (bHasSetting)
+	{
+		Section = FString(NextPiece(Rest));
+		Key = FString(NextPiece(Rest));
+		Value = FString(Rest);
+		bSet = !FConfigFile::FindUnwritableReason(Section, Key, Value);
+		if (bSet) { Read.SetString(Section, Key, Value); }
+	}
 	FConfigFile Reread;
 	if (Reread.ReadFromText(Read.WriteToText()) != 0 || Reread.GetSections().Num() != Read.GetSections().Num())
 	{
 		abort();
 	}
-	for (const auto& Section : Read.GetSections())
+	for (const auto& Pair : Read.GetSections())
 	{
-		const FConfigFile::FSection* Found = Reread.GetSections().Find(Section.Key);
-		if (!Found || !SameSection(Section.Value, *Found)) { abort(); }
+		const FConfigFile::FSection* Found = Reread.GetSections().Find(Pair.Key);
+		if (!Found || !SameSection(Pair.Value, *Found)) { abort(); }
 	}
+	FString Back;
+	if (bSet && (!Reread.GetString(Section, Key, Back) || Back.ToStd() != Value.ToStd())) { abort(); }
 	return 0;
 }

@@ -31,12 +31,12 @@ def run_editor(tmp_path):
     """Runs a second editor process on a project of its own; returns (exit code, stdout, stderr)."""
     editor = os.environ["KESTRIX_EDITOR"]
 
-    def run(*arguments, project=None, prepare=None, env=None, cwd=None):
+    def run(*arguments, project=None, prepare=None, env=None, cwd=None, timeout=300):
         project_dir = project or (tmp_path / "Project")
         if prepare:
             prepare(project_dir)
         env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0", **(env or {}))
-        done = subprocess.run([editor, str(project_dir), *arguments], capture_output=True, text=True, env=env, timeout=300, cwd=cwd)
+        done = subprocess.run([editor, str(project_dir), *arguments], capture_output=True, text=True, env=env, timeout=timeout, cwd=cwd)
         return done.returncode, done.stdout, done.stderr
 
     return run

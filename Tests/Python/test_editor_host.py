@@ -1,4 +1,5 @@
 """The kestrix-editor program: command line, scripts, exit codes, first start of a project."""
+import os
 from pathlib import Path
 
 import editor_host
@@ -89,17 +90,22 @@ def test_after_a_failure_the_editor_runs_everything_else_it_was_asked_then_exits
                        "-ShowMenu=MainMenu", "-PressHotkey=Ctrl+Shift+A", "-MapChange=NewMap"]
     opens_the_example_then_raises = ("-ExecutePythonScript=unreal.MimicData.launch_mimic_tool('Example/ExampleTool.json')\n"
                                      "raise RuntimeError('first')")
+    # Nothing ever writes to the pipe: a script read that waits for a writer runs into the timeout.
+    pipe = tmp_path / "pipe.py"
+    os.mkfifo(pipe)
     cases = [
         ("a script raised", [opens_the_example_then_raises], 1, "LogPython: Error: RuntimeError: first"),
         ("a script file is missing", [opens_the_example_then_raises.replace("raise RuntimeError('first')", "pass"),
                                       "-ExecutePythonScript={}".format(tmp_path / "missing.py")], 2, None),
+        ("a script file is a pipe", [opens_the_example_then_raises.replace("raise RuntimeError('first')", "pass"),
+                                     "-ExecutePythonScript={}".format(pipe)], 2, None),
         ("a menu entry is missing", [opens_the_example_then_raises.replace("raise RuntimeError('first')", "pass"),
                                      "-Choose=Tools/Nothing Here"], 1, None),
     ]
     for case, failing, expected_code, logged in cases:
         if picture.exists():
             picture.unlink()
-        code, out, err = run_editor(*failing, *everything_else, project=tmp_path / case.replace(" ", "_"), prepare=bind_hotkey_a)
+        code, out, err = run_editor(*failing, *everything_else, project=tmp_path / case.replace(" ", "_"), prepare=bind_hotkey_a, timeout=120)
         lines = out.splitlines()
         assert code == expected_code, (case, err)
         assert logged is None or logged in lines, case

@@ -2,6 +2,7 @@
 would have replaced keeps every byte, no temporary file stays, and the next editor on a working disk
 finds every setting. A temporary file left by a killed save goes at the next start."""
 import json
+import os
 
 import pytest
 
@@ -21,8 +22,8 @@ CONFIG = ("[Settings]\nPythonContentFolder=/KX/Kestrix/Python\nMenuConfigFilePat
           "[Advanced]\nMainbarExtensionHookName=Play\nSButtonHorizontalPadding=-16\n\n[UserNotes]\n" + USER_NOTES)
 
 
-def warnings_of(run_editor, project, env=None, script=""):
-    code, out, _ = run_editor("-ExecutePythonScript=" + script + REPORT_WARNINGS, project=project, env=env)
+def warnings_of(run_editor, project, env=None, script="", timeout=300):
+    code, out, _ = run_editor("-ExecutePythonScript=" + script + REPORT_WARNINGS, project=project, env=env, timeout=timeout)
     assert code == 0, out
     [line] = [line for line in out.splitlines() if line.startswith("LogPython: REPORT ")]
     return json.loads(line[len("LogPython: REPORT "):])
@@ -89,19 +90,56 @@ def test_a_full_disk_leaves_every_file_as_it_was_and_says_so(make_faulty_folder,
     assert warning in warned
 
 
-def test_a_temporary_file_a_killed_save_left_goes_at_the_next_start(run_editor, tmp_path):
+# Temporary files killed writes leave in the folders the editor writes into: a package's (cut),
+# an ini flush's (empty), a thumbnail's and a picture's.
+LEFTOVERS = ["Content/Kept/M_Kept.uasset.saving", "Saved/Config/WindowsEditor/EditorPerProjectUserSettings.ini.saving",
+             "KX/Kestrix/Config/Config.ini.saving", "Config/DefaultEditor.ini.saving", "Saved/Thumbnails/Cube.png.saving",
+             "Saved/Screenshots/Sketch.png.saving"]
+# A file of the user's that only ends the same way, and one outside those folders, are no temporary files of the editor's.
+NOT_LEFTOVERS = ["Content/Kept/notes.txt.saving", "Saved/notes.txt.saving", "Notes/Settings.ini.saving"]
+
+
+def test_a_temporary_file_a_killed_write_left_goes_at_the_next_start(run_editor, tmp_path):
     project = tmp_path / "Project"
     warnings_of(run_editor, project, script=(
         "import unreal\n"
         "material = unreal.new_object(unreal.Material, unreal.new_object(unreal.Package, name='/Game/Kept/M_Kept'), 'M_Kept')\n"
-        "assert unreal.EditorAssetLibrary.save_loaded_asset(material)\n"))
+        "assert unreal.EditorAssetLibrary.save_loaded_asset(material)\n"
+        + FOLDER_COLOUR.format(index=1)))
     saved = project / "Content" / "Kept" / "M_Kept.uasset"
-    leftover = saved.with_name(saved.name + ".saving")
-    leftover.write_bytes(saved.read_bytes()[:20])
-    kept = saved.read_bytes()
-    # A file of the user's that only ends the same way is no package's temporary file.
-    (saved.parent / "notes.txt.saving").write_text("mine")
+    kept = {path: path.read_bytes() for path in (saved, project / "Saved/Config/WindowsEditor/EditorPerProjectUserSettings.ini")}
+    for relative in LEFTOVERS:
+        (project / relative).parent.mkdir(parents=True, exist_ok=True)
+        (project / relative).write_bytes(saved.read_bytes()[:20] if relative.endswith(".uasset.saving") else b"")
+    for relative in NOT_LEFTOVERS:
+        (project / relative).parent.mkdir(parents=True, exist_ok=True)
+        (project / relative).write_text("mine")
 
     warnings_of(run_editor, project, script="import unreal\nassert unreal.EditorAssetLibrary.load_asset('/Game/Kept/M_Kept') is not None\n")
-    assert temporary_files(project / "Content") == ["notes.txt.saving"]
-    assert saved.read_bytes() == kept
+    # The plug-in's folder is linked into the project: the walk stays out of it.
+    found = [os.path.relpath(os.path.join(folder, name), project) for folder, _, names in os.walk(project) for name in names if name.endswith(".saving")]
+    assert sorted(found) == sorted(NOT_LEFTOVERS)
+    assert {path: path.read_bytes() for path in kept} == kept
+
+
+# Writers whose file is a pipe (or anything else that is not a regular file): the path in the
+# project, the script, and the Warning of the failed write before and after the path.
+NOT_A_FILE_WRITERS = {
+    "settings at start-up": ("KX/Kestrix/Config/Config.ini", "", "Can't save settings to ", ", they are kept in memory for this session."),
+    "folder colours": ("Saved/Config/WindowsEditor/EditorPerProjectUserSettings.ini", FOLDER_COLOUR.format(index=1), "Can't write config file ", ""),
+    "thumbnails": ("Saved/Thumbnails/Cube.png", THUMBNAIL.format(path="{path}"), "Thumbnail not saved: ", ""),
+}
+
+
+@pytest.mark.parametrize("writer", NOT_A_FILE_WRITERS)
+def test_a_pipe_in_place_of_a_file_fails_the_write_at_once(run_editor, tmp_path, writer):
+    project = tmp_path / "Project"
+    relative, script, before, after = NOT_A_FILE_WRITERS[writer]
+    pipe = project / relative
+    pipe.parent.mkdir(parents=True)
+    os.mkfifo(pipe)
+    # Nothing ever reads the pipe: a write that waits for a reader runs into the timeout.
+    warned = warnings_of(run_editor, project, script="import unreal\n" + script.replace("{path}", str(pipe)), timeout=120)
+    assert any(text.startswith(before) and text.endswith(relative + after) for text in warned), warned
+    assert pipe.is_fifo()
+    assert temporary_files(pipe.parent) == []

@@ -126,6 +126,38 @@ def test_folder_colours_are_kept_in_the_projects_per_user_editor_settings(run_ed
     assert "/Game/Plain=(R=" in settings
 
 
+def ini_sections(text):
+    """The sections of ini text, each a dict of its keys and values, read line by line as the editor reads them."""
+    sections, current = {}, None
+    for line in (line.strip() for line in text.splitlines()):
+        if line.startswith("[") and line.endswith("]"):
+            current = sections.setdefault(line[1:-1], {})
+        elif "=" in line and current is not None:
+            key, value = line.split("=", 1)
+            current[key.rstrip()] = value.strip()
+    return sections
+
+
+def test_a_folder_path_the_settings_file_cannot_hold_is_refused_and_the_colours_after_it_stay_folder_colours(run_editor, tmp_path):
+    project = tmp_path / "Project"
+    bad = "/Game/A\n[/Script/Other]\nX=1"
+    indexes = {bad: 7, **{f"/Game/Good{index}": index for index in range(1, 4)}}
+    good = {path: f"(R={index / 8:g},G=0.5,B=0.25,A=1)" for path, index in indexes.items() if path != bad}
+    script = "import unreal\n" + "".join(
+        f"unreal.PythonBPLib.set_folder_color({path!r}, unreal.LinearColor({index} / 8, 0.5, 0.25, 1))\n" for path, index in indexes.items())
+    code, out, _ = run_editor("-ExecutePythonScript=" + script, project=project)
+    assert code == 0, out
+    settings = project / "Saved" / "Config" / "WindowsEditor" / "EditorPerProjectUserSettings.ini"
+    assert warnings(out, "LogConfig") == [
+        f'Can\'t set "/Game/A\\n[/Script/Other]\\nX=1" in [PathColor] of config file {settings}: it holds a line break']
+
+    # The next editor reads the file, adds a colour and writes it whole again.
+    code, out, _ = run_editor("-ExecutePythonScript=import unreal\n"
+                              "unreal.PythonBPLib.set_folder_color('/Game/Later', unreal.LinearColor(1, 0, 0, 1))\n", project=project)
+    assert code == 0, out
+    assert ini_sections(settings.read_text()) == {"PathColor": {**good, "/Game/Later": "(R=1,G=0,B=0,A=1)"}}
+
+
 def png_pixels(data):
     """The rows of pixels (bytes each) of an 8-bit RGB or RGBA PNG without interlacing, the kinds thumbnails are written as."""
     assert data[:8] == b"\x89PNG\r\n\x1a\n"

@@ -31,14 +31,6 @@ namespace
 		return Filename.EndsWith(FPackageName::GetAssetPackageExtension()) || Filename.EndsWith(FPackageName::GetMapPackageExtension());
 	}
 
-	// A package's temporary file that a killed save left behind: the package file beside it is
-	// the last one saved, so the temporary file goes rather than piling up save after save.
-	bool IsLeftoverOfAPackageSave(const FString& Filename)
-	{
-		const TCHAR* Suffix = IFileManager::TemporaryFileSuffix;
-		return Filename.EndsWith(Suffix) && IsPackageFile(Filename.LeftChop(FCString::Strlen(Suffix)));
-	}
-
 	// The assets of every package in memory, package by package in the order of the object table.
 	TArray<UObject*> AssetsOfAllPackages()
 	{
@@ -350,10 +342,6 @@ void FAssetRegistryImpl::ScanFolder(const FString& Folder)
 	for (const FString& File : Files)
 	{
 		if (IsPackageFile(File)) { ReadPackageFile(File); }
-		else if (IsLeftoverOfAPackageSave(File) && IFileManager::Get().Delete(*File, false, true, true))
-		{
-			UE_LOG(LogAssetRegistry, Log, TEXT("Removed %s, left by a save that did not finish"), *File);
-		}
 	}
 }
 

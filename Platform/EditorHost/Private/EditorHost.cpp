@@ -1,6 +1,8 @@
 #include "EditorHost.h"
 #include "EditorHostMenus.h"
 #include "Framework/Commands/InputChord.h"
+#include "HAL/FileManager.h"
+#include "Misc/PackageName.h"
 #include "Misc/Paths.h"
 #include "IToolTreeDumper.h"
 #include "Modules/ModuleManager.h"
@@ -11,6 +13,25 @@ namespace fs = std::filesystem;
 
 namespace
 {
+	// The folders below the project that the editor writes files into.
+	const TCHAR* const ProjectFoldersWritten[] = { TEXT("Content"), TEXT("Config"), TEXT("Saved"), TEXT("KX") };
+
+	// A temporary file that a killed write left beside a file of a kind the editor writes (a
+	// package, an ini file or a picture). The file beside it is the last one written whole, so the
+	// temporary file goes; a file of the user's that only ends the same way stays.
+	bool IsLeftoverOfAWrite(const FString& Filename)
+	{
+		const TCHAR* Suffix = IFileManager::TemporaryFileSuffix;
+		if (!Filename.EndsWith(Suffix)) { return false; }
+		const FString Written = Filename.LeftChop(FCString::Strlen(Suffix));
+		const FString Kinds[] = { FPackageName::GetAssetPackageExtension(), FPackageName::GetMapPackageExtension(), TEXT(".ini"), TEXT(".png") };
+		for (const FString& Kind : Kinds)
+		{
+			if (Written.EndsWith(Kind)) { return true; }
+		}
+		return false;
+	}
+
 	// One pair of double quotes around the whole value goes, as the engine's command-line parser
 	// drops it; quotes inside the value stay, for the Python plug-in to split the value by.
 	FString UnquoteScriptValue(const FString& Value)
@@ -230,6 +251,22 @@ bool PrepareProject(const FString& ProjectDir, const FString& PluginSourceDir, F
 		return false;
 	}
 	return true;
+}
+
+void RemoveLeftoverTemporaryFiles()
+{
+	for (const TCHAR* Folder : ProjectFoldersWritten)
+	{
+		TArray<FString> Files;
+		IFileManager::Get().FindFilesRecursive(Files, *(FPaths::ProjectDir() + Folder), *(FString(TEXT("*")) + IFileManager::TemporaryFileSuffix), true, false);
+		for (const FString& File : Files)
+		{
+			if (IsLeftoverOfAWrite(File) && IFileManager::Get().Delete(*File, false, true, true))
+			{
+				UE_LOG(LogInit, Log, TEXT("Removed %s, left by a save that did not finish"), *File);
+			}
+		}
+	}
 }
 
 void FStdoutOutputDevice::Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category)

@@ -56,6 +56,10 @@ int32 DumpToolTree(const FString& ToolPath);
 // Creates the project folder when needed and links the plug-in into its Plugins folder.
 bool PrepareProject(const FString& ProjectDir, const FString& PluginSourceDir, FString& OutError);
 
+// Removes the temporary files that killed writes left in the project's folders (content, config,
+// saved files and the plug-in's KX folder), before anything reads them.
+void RemoveLeftoverTemporaryFiles();
+
 // Prints every log line to standard output as the command-line editor does.
 class FStdoutOutputDevice : public FOutputDevice
 {

@@ -3,7 +3,9 @@
 #include "LevelEditor.h"
 #include "IPythonScriptPlugin.h"
 #include "PythonScriptPlugin.h"
+#include "HAL/PlatformFileManager.h"
 #include "HAL/PlatformTime.h"
+#include "Templates/UniquePtr.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "Framework/Application/SlateApplication.h"
@@ -42,19 +44,17 @@ namespace
 	}
 
 	// A script argument that names a file (as the Python plug-in tells files from commands) must be
-	// readable; anything else is a command.
+	// a readable regular file; anything else is a command. A pipe is not waited on.
 	bool CheckScriptReadable(const FString& Script, FString& OutError)
 	{
 		FString Filename;
 		TArray<FString> Arguments;
 		if (!FPythonScriptPlugin::SplitFileCommand(Script, Filename, Arguments)) { return true; }
-		FILE* File = fopen(*Filename, "rb");
-		if (!File)
+		if (!TUniquePtr<IFileHandle>(FPlatformFileManager::Get().GetPlatformFile().OpenRead(*Filename)))
 		{
 			OutError = FString::Printf(TEXT("Can't read Python script: %s"), *Filename);
 			return false;
 		}
-		fclose(File);
 		return true;
 	}
 
@@ -170,6 +170,7 @@ int main(int ArgumentCount, char** ArgumentValues)
 		fprintf(stderr, "kestrix-editor: %s\n", *Error);
 		return 2;
 	}
+	RemoveLeftoverTemporaryFiles();
 	// The editor's UI exists before any module starts, as in the engine.
 	FSlateApplication::Create();
 	// So does the editor's engine object, which from now on ticks with every frame.

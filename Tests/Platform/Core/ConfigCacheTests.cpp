@@ -170,6 +170,53 @@ TEST(ConfigCacheTest, MalformedLinesAreReportedAndSkipped)
 	GConfig->Flush(true, File);
 }
 
+// A setting whose section, key or value the file cannot hold as one line that reads back as the
+// same setting is refused with a Warning and nothing of it is kept or written; the settings beside
+// it and odd but holdable keys read back exactly from disk.
+TEST(ConfigCacheTest, SettingsTheFileCannotHoldAreRefusedWithAWarning)
+{
+	struct FCase { const char* Section; const char* Key; const char* Value; const char* Logged; };
+	const FCase Refused[] = {
+		{ "PathColor", "/Game/A\n[/Script/Other]\nX=1", "(R=1)", "Can't set \"/Game/A\\n[/Script/Other]\\nX=1\" in [PathColor] of config file %s: it holds a line break" },
+		{ "PathColor", "/Game/A\r", "(R=1)", "Can't set \"/Game/A\\r\" in [PathColor] of config file %s: it holds a line break" },
+		{ "PathColor", "/Game/A", "(R=1)\n[Other]", "Can't set \"/Game/A\" in [PathColor] of config file %s: it holds a line break" },
+		{ "Path\nColor", "/Game/A", "(R=1)", "Can't set \"/Game/A\" in [Path\\nColor] of config file %s: it holds a line break" },
+		{ "PathColor", "[/Script/Other]", "1", "Can't set \"[/Script/Other]\" in [PathColor] of config file %s: the key starts with '[', ';' or '#'" },
+		{ "PathColor", ";Note", "1", "Can't set \";Note\" in [PathColor] of config file %s: the key starts with '[', ';' or '#'" },
+		{ "PathColor", "#Note", "1", "Can't set \"#Note\" in [PathColor] of config file %s: the key starts with '[', ';' or '#'" },
+		{ "PathColor", "", "1", "Can't set \"\" in [PathColor] of config file %s: the key is empty" },
+		{ "PathColor", " /Game/A", "1", "Can't set \" /Game/A\" in [PathColor] of config file %s: the key starts or ends with a blank" },
+		{ "PathColor", "/Game/A\t", "1", "Can't set \"/Game/A\t\" in [PathColor] of config file %s: the key starts or ends with a blank" },
+		{ "PathColor", "/Game/A=B", "1", "Can't set \"/Game/A=B\" in [PathColor] of config file %s: the key holds '='" },
+	};
+	const char* const HoldableKeys[] = { "/Game/A [1]", "/Game/B]", "/Game/C;D", "/Game/E#", "/Game/\"F\"", "/Game/G H" };
+	FTestTempFolder Temp;
+	const FString File = Temp / TEXT("User.ini");
+	FTestLogCapture Capture;
+	for (const FCase& Case : Refused)
+	{
+		GConfig->SetString(Case.Section, Case.Key, Case.Value, File);
+		EXPECT_EQ(Capture.Count(TEXT("LogConfig"), ELogVerbosity::Warning, FString(Case.Logged).Replace(TEXT("%s"), *File)), 1) << Case.Key;
+	}
+	GConfig->Flush(true, File);
+	EXPECT_FALSE(FPaths::FileExists(File)) << "nothing was set, so nothing is written";
+
+	for (const char* Key : HoldableKeys) { GConfig->SetString(TEXT("PathColor"), Key, Key, File); }
+	for (const FCase& Case : Refused) { GConfig->SetString(Case.Section, Case.Key, Case.Value, File); }
+	GConfig->Flush(true, File);
+	FConfigFile Reread;
+	EXPECT_EQ(Reread.ReadFromText(FString(ReadRawFile(File))), 0);
+	ASSERT_EQ(Reread.GetSections().Num(), 1) << ReadRawFile(File);
+	const FConfigFile::FSection* Colours = Reread.GetSections().Find(TEXT("PathColor"));
+	ASSERT_TRUE(Colours);
+	EXPECT_EQ(Colours->Num(), (int32)UE_ARRAY_COUNT(HoldableKeys)) << ReadRawFile(File);
+	for (const char* Key : HoldableKeys)
+	{
+		const FString* Value = Colours->Find(Key);
+		EXPECT_TRUE(Value && Value->ToStd() == Key) << Key << " in file:\n" << ReadRawFile(File);
+	}
+}
+
 TEST(ConfigCacheTest, UnwritableFileIsReportedNotCrashed)
 {
 	FTestTempFolder Temp;

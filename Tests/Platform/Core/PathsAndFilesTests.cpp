@@ -3,8 +3,12 @@
 #include "HAL/PlatformFileManager.h"
 #include "Misc/FileHelper.h"
 #include "TestFileFault.h"
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <chrono>
+#include <functional>
+#include <future>
 #include <thread>
 
 TEST(PathsTest, ConvertRelativePathToFullCollapsesDotsAndSlashes)
@@ -325,14 +329,82 @@ TEST(PlatformFileTest, OpenReadGivesARegularFilesSizeAndBytes)
 	}
 }
 
-// /dev/full takes every write and refuses the data when it is flushed, as a full disk does: the
-// failure comes when the file is closed, after every write call has succeeded.
-TEST(FileHelperTest, AWriteThatAFullDeviceRefusesOnlyAtCloseFails)
+namespace
 {
-	ASSERT_TRUE(std::filesystem::exists("/dev/full")) << "this test needs the full device /dev/full";
-	EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("a few bytes"), TEXT("/dev/full")));
-	EXPECT_FALSE(FFileHelper::SaveArrayToFile(TArray<uint8>{ 1, 2, 3 }, TEXT("/dev/full")));
-	EXPECT_FALSE(FFileHelper::SaveStringArrayToFile({ TEXT("line") }, TEXT("/dev/full")));
+	// Runs the write on a thread of its own and says what it returned. A write still held up after
+	// a few seconds fails the test; the pipe is then opened for reading, which lets it go on.
+	bool RunWithoutWaitingOnThePipe(const FString& Pipe, const std::function<bool()>& Write, const FString& Case)
+	{
+		std::packaged_task<bool()> Task(Write);
+		std::future<bool> Result = Task.get_future();
+		std::thread Writer(std::move(Task));
+		if (Result.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+		{
+			ADD_FAILURE() << *Case << ": the write waits for something to read the pipe";
+			const int Reader = open(*Pipe, O_RDONLY | O_NONBLOCK);
+			Result.wait();
+			if (Reader >= 0) { close(Reader); }
+		}
+		Writer.join();
+		return Result.get();
+	}
+}
+
+// Only a regular file is replaced: a write to a pipe, a folder or a device fails at once, never
+// waiting for a reader, and leaves the thing as it was; so does one whose temporary file is a pipe.
+// Loading reads none of them. /dev/full is in the table since it takes every write and refuses
+// the data only when it is flushed.
+TEST(FileHelperTest, WritesToWhatIsNotARegularFileFailAtOnce)
+{
+	FTestTempFolder Temp;
+	const FString Pipe = Temp / TEXT("Pipe.ini");
+	const FString Folder = Temp / TEXT("Folder.ini");
+	const FString Settings = Temp / TEXT("Settings.ini");
+	const FString Link = Temp / TEXT("Link.ini");
+	ASSERT_EQ(mkfifo(*Pipe, 0600), 0);
+	ASSERT_EQ(mkfifo(*(Settings + IFileManager::TemporaryFileSuffix), 0600), 0);
+	std::filesystem::create_directory(*Folder);
+	std::filesystem::create_symlink(*Pipe, *Link);
+	WriteRawFile(Settings, "old");
+	WriteRawFile(Temp / TEXT("Source.ini"), "copied");
+	struct FTarget { const TCHAR* What; FString Path; };
+	const FTarget Targets[] = {
+		{ TEXT("a pipe"), Pipe },
+		{ TEXT("a link to a pipe"), Link },
+		{ TEXT("a file whose temporary file is a pipe"), Settings },
+		{ TEXT("a folder"), Folder },
+		{ TEXT("a device"), TEXT("/dev/null") },
+		{ TEXT("the full device"), TEXT("/dev/full") },
+	};
+	struct FWrite { const TCHAR* How; std::function<bool(const FString&)> Write; };
+	const FWrite Writes[] = {
+		{ TEXT("SaveStringToFile"), [](const FString& Target) { return FFileHelper::SaveStringToFile(TEXT("a few bytes"), *Target); } },
+		{ TEXT("SaveArrayToFile"), [](const FString& Target) { return FFileHelper::SaveArrayToFile(TArray<uint8>{ 1, 2, 3 }, *Target); } },
+		{ TEXT("SaveStringArrayToFile"), [](const FString& Target) { return FFileHelper::SaveStringArrayToFile({ TEXT("line") }, *Target); } },
+		{ TEXT("Copy"), [&Temp](const FString& Target) { return IFileManager::Get().Copy(*Target, *(Temp / TEXT("Source.ini"))) == 0; } },
+	};
+	for (const auto& [What, Target] : Targets)
+	{
+		for (const auto& [How, Write] : Writes)
+		{
+			const FString Case = FString(How) + TEXT(" to ") + What;
+			const FString Blocking = Target == Settings ? Settings + IFileManager::TemporaryFileSuffix : Pipe;
+			EXPECT_FALSE(RunWithoutWaitingOnThePipe(Blocking, [&] { return Write(Target); }, Case)) << *Case;
+		}
+		EXPECT_FALSE(IFileManager::Get().FileExists(*(Target + IFileManager::TemporaryFileSuffix))) << What;
+	}
+	EXPECT_EQ(ReadRawFile(Settings), "old");
+	EXPECT_TRUE(std::filesystem::is_fifo(*Pipe) && std::filesystem::is_fifo(*(Settings + IFileManager::TemporaryFileSuffix)));
+	EXPECT_TRUE(std::filesystem::is_symlink(*Link) && std::filesystem::is_directory(*Folder));
+	EXPECT_NE(IFileManager::Get().Copy(*(Temp / TEXT("Copy.ini")), *Pipe), 0u);
+	EXPECT_FALSE(IFileManager::Get().FileExists(*(Temp / TEXT("Copy.ini"))));
+	for (const FString& Unreadable : { Pipe, Link, Folder })
+	{
+		TArray<uint8> Bytes;
+		FString Text;
+		EXPECT_FALSE(FFileHelper::LoadFileToArray(Bytes, *Unreadable)) << *Unreadable;
+		EXPECT_FALSE(FFileHelper::LoadFileToString(Text, *Unreadable)) << *Unreadable;
+	}
 }
 
 TEST(FileHelperTest, SavesWithoutAndLoadsPastAByteOrderMark)

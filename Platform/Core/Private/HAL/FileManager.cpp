@@ -6,7 +6,6 @@
 #include "Templates/UniquePtr.h"
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <cerrno>
 #include <dirent.h>
@@ -131,6 +130,34 @@ namespace
 		return (int64)Info.st_mtim.tv_sec * 1000000000 + (int64)Info.st_mtim.tv_nsec;
 	}
 
+	// Whether something other than a regular file (or a link to one) is at the path.
+	bool IsPresentButNotAFile(const FString& Path)
+	{
+		struct stat Info;
+		return lstat(*Path, &Info) == 0 && (stat(*Path, &Info) != 0 || !S_ISREG(Info.st_mode));
+	}
+
+	// Creates or empties the file at Path and writes the bytes; false unless every byte reached
+	// the file system and the file closed cleanly (a full disk may say so only at close). Opened
+	// without waiting and without following a link, so that a pipe or anything else put there
+	// since the caller looked fails at once rather than holding the write up.
+	bool WriteWholeFile(const FString& Path, const char* Bytes, size_t Count)
+	{
+		const int Descriptor = open(*Path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0666);
+		if (Descriptor < 0) { return false; }
+		struct stat Info;
+		bool bWritten = fstat(Descriptor, &Info) == 0 && S_ISREG(Info.st_mode);
+		while (bWritten && Count > 0)
+		{
+			const ssize_t Done = write(Descriptor, Bytes, Count);
+			if (Done < 0 && errno == EINTR) { continue; }
+			bWritten = Done > 0;
+			Bytes += bWritten ? Done : 0;
+			Count -= bWritten ? (size_t)Done : 0;
+		}
+		return close(Descriptor) == 0 && bWritten;
+	}
+
 	bool IsSameOrInside(const fs::path& Path, const fs::path& Folder)
 	{
 		const fs::path::iterator FolderEnd = std::mismatch(Folder.begin(), Folder.end(), Path.begin(), Path.end()).first;
@@ -162,12 +189,12 @@ bool IFileManager::ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 Expe
 	fs::path Path = ToPath(Filename);
 	// A link is written through, as a write in place would: the link stays and its file changes.
 	if (fs::is_symlink(Path, Error)) { Path = fs::weakly_canonical(Path, Error); }
-	const fs::file_status Status = fs::status(Path, Error);
-	// A device or a pipe holds no contents to keep, and renaming over it would replace it.
-	if (fs::exists(Status) && !fs::is_regular_file(Status) && !fs::is_directory(Status)) { return WriteTo(FString(Path.string())); }
-	if (Path.has_parent_path()) { fs::create_directories(Path.parent_path(), Error); }
 	const FString Target(Path.string());
 	const FString Temporary = Target + TemporaryFileSuffix;
+	// Only a file is replaced: a pipe would hold the write up until something reads it, and a
+	// device, a socket or a folder is not the editor's to replace.
+	if (IsPresentButNotAFile(Target) || IsPresentButNotAFile(Temporary)) { return false; }
+	if (Path.has_parent_path()) { fs::create_directories(Path.parent_path(), Error); }
 	// The temporary file changes the folder too; the listing stays current if it was before.
 	const bool bListed = IsListingCurrent(Target);
 	// A full disk takes the temporary file and loses its data.
@@ -183,15 +210,7 @@ bool IFileManager::ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 Expe
 
 bool IFileManager::WriteBytes(const TCHAR* Filename, const char* Bytes, size_t Count)
 {
-	return ReplaceThroughTemporaryFile(Filename, (int64)Count, [Bytes, Count](const FString& Path)
-	{
-		std::ofstream Stream(ToPath(*Path), std::ios::binary | std::ios::trunc);
-		if (!Stream) { return false; }
-		Stream.write(Bytes, (std::streamsize)Count);
-		// Closing writes out what the stream still holds; a full disk fails here, not at write.
-		Stream.close();
-		return !Stream.fail();
-	});
+	return ReplaceThroughTemporaryFile(Filename, (int64)Count, [Bytes, Count](const FString& Path) { return WriteWholeFile(Path, Bytes, Count); });
 }
 
 bool IFileManager::FileExists(const TCHAR* Filename) { std::error_code Error; return fs::is_regular_file(ToPath(Filename), Error); }
@@ -289,15 +308,9 @@ bool IFileManager::Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace)
 uint32 IFileManager::Copy(const TCHAR* Dest, const TCHAR* Src, bool bReplace)
 {
 	std::error_code Error;
-	const int64 Size = FileSize(Src);
-	if (Size < 0 || (!bReplace && fs::exists(ToPath(Dest), Error))) { return 1u; }
-	const bool bCopied = ReplaceThroughTemporaryFile(Dest, Size, [Src](const FString& Path)
-	{
-		std::error_code CopyError;
-		fs::copy_file(ToPath(Src), ToPath(*Path), fs::copy_options::overwrite_existing, CopyError);
-		return !CopyError;
-	});
-	return bCopied ? 0u : 1u;
+	TArray<uint8> Bytes;
+	if ((!bReplace && fs::exists(ToPath(Dest), Error)) || !FFileHelper::LoadFileToArray(Bytes, Src)) { return 1u; }
+	return WriteBytes(Dest, reinterpret_cast<const char*>(Bytes.GetData()), (size_t)Bytes.Num()) ? 0u : 1u;
 }
 
 int64 IFileManager::FileSize(const TCHAR* Filename)
@@ -432,11 +445,10 @@ bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename)
 
 bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename)
 {
-	std::error_code Error;
-	if (!fs::is_regular_file(ToPath(Filename), Error)) { return false; }
-	std::ifstream Stream(ToPath(Filename), std::ios::binary);
-	if (!Stream) { return false; }
-	std::vector<uint8> Bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
+	const TUniquePtr<IFileHandle> File = OpenFileToRead(Filename);
+	if (!File) { return false; }
+	std::vector<uint8> Bytes((size_t)File->Size());
+	if (!File->Read(Bytes.data(), File->Size())) { return false; }
 	Result = TArray<uint8>(std::move(Bytes));
 	return true;
 }

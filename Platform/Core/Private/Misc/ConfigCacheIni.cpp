@@ -23,6 +23,18 @@ namespace
 		return FString(TEXT("\"")) + Escaped + TEXT("\"");
 	}
 
+	bool HoldsLineBreak(const FString& Text)
+	{
+		int32 Unused;
+		return Text.FindChar('\n', Unused) || Text.FindChar('\r', Unused);
+	}
+
+	// The text with its line breaks shown as escapes, so that a log line quoting it stays one line.
+	FString WithLineBreaksEscaped(const FString& Text)
+	{
+		return Text.Replace(TEXT("\r"), TEXT("\\r"), ESearchCase::CaseSensitive).Replace(TEXT("\n"), TEXT("\\n"), ESearchCase::CaseSensitive);
+	}
+
 	FString UnquoteValue(const FString& Raw)
 	{
 		const FString Value = Raw.TrimStartAndEnd();
@@ -55,6 +67,17 @@ void FConfigFile::SetString(const FString& Section, const FString& Key, const FS
 	if (Existing && Existing->Equals(Value)) { return; }
 	Target.Add(Key, Value);
 	Dirty = true;
+}
+
+const TCHAR* FConfigFile::FindUnwritableReason(const FString& Section, const FString& Key, const FString& Value)
+{
+	if (HoldsLineBreak(Section) || HoldsLineBreak(Key) || HoldsLineBreak(Value)) { return TEXT("it holds a line break"); }
+	if (Key.IsEmpty()) { return TEXT("the key is empty"); }
+	if (FChar::IsWhitespace(Key[0]) || FChar::IsWhitespace(Key[Key.Len() - 1])) { return TEXT("the key starts or ends with a blank"); }
+	if (Key[0] == '[' || Key[0] == ';' || Key[0] == '#') { return TEXT("the key starts with '[', ';' or '#'"); }
+	int32 Unused;
+	if (Key.FindChar('=', Unused)) { return TEXT("the key holds '='"); }
+	return nullptr;
 }
 
 bool FConfigFile::RemoveKey(const FString& Section, const FString& Key)
@@ -170,6 +193,12 @@ bool FConfigCacheIni::GetDouble(const TCHAR* Section, const TCHAR* Key, double& 
 
 void FConfigCacheIni::SetString(const TCHAR* Section, const TCHAR* Key, const TCHAR* Value, const FString& Filename)
 {
+	if (const TCHAR* Reason = FConfigFile::FindUnwritableReason(Section, Key, Value))
+	{
+		UE_LOG(LogConfig, Warning, TEXT("Can't set \"%s\" in [%s] of config file %s: %s"),
+			*WithLineBreaksEscaped(Key), *WithLineBreaksEscaped(Section), *NormalizeKey(Filename), Reason);
+		return;
+	}
 	LoadOrFind(Filename).SetString(Section, Key, Value);
 }
 

@@ -28,7 +28,8 @@ public:
 	bool DeleteDirectory(const TCHAR* Path, bool bRequireExists = false, bool bTree = false);
 	bool Delete(const TCHAR* Filename, bool bRequireExists = false, bool bEvenReadOnly = false, bool bQuiet = false);
 	bool Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace = true);
-	// 0 on success, as the engine's copy result COPY_OK. The copy replaces Dest as a write does.
+	// 0 on success, as the engine's copy result COPY_OK. Src must be a regular file; the copy
+	// replaces Dest as a write does.
 	uint32 Copy(const TCHAR* Dest, const TCHAR* Src, bool bReplace = true);
 	int64 FileSize(const TCHAR* Filename);
 	FDateTime GetTimeStamp(const TCHAR* Filename);
@@ -63,7 +64,9 @@ private:
 	// Filename plus TemporaryFileSuffix, which must then hold ExpectedSize bytes before it is
 	// renamed over the file. On any failure the temporary file is removed and the old file is left
 	// byte for byte. The temporary name is the same for every write of a file, so one left by a
-	// killed write is reused by the next. A link is followed; a device or a pipe is written directly.
+	// killed write is reused by the next. A link is followed. Only a regular file is replaced: when
+	// a pipe, a device, a socket or a folder is at the path (or at the temporary one) the write
+	// fails at once, without waiting for a reader.
 	bool ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 ExpectedSize, TFunctionRef<bool(const FString& Path)> WriteTo);
 	bool IsUnderFault(const TCHAR* Filename, EFileSystemFault Fault) const;
 

@@ -10,6 +10,11 @@ public:
 
 	bool GetString(const FString& Section, const FString& Key, FString& OutValue) const;
 	void SetString(const FString& Section, const FString& Key, const FString& Value);
+	// Why the setting cannot be written as a line that reads back as the same section, key and
+	// value; null when it can. A line break anywhere would start a new line, and the reader ends a
+	// key at its first '=', trims its blanks, and takes a line starting with '[', ';' or '#' for a
+	// section or a comment. The config cache refuses such a setting.
+	static const TCHAR* FindUnwritableReason(const FString& Section, const FString& Key, const FString& Value);
 	bool RemoveKey(const FString& Section, const FString& Key);
 	const TMap<FString, FSection>& GetSections() const { return Sections; }
 
@@ -34,6 +39,8 @@ public:
 	bool GetInt(const TCHAR* Section, const TCHAR* Key, int32& OutValue, const FString& Filename);
 	bool GetFloat(const TCHAR* Section, const TCHAR* Key, float& OutValue, const FString& Filename);
 	bool GetDouble(const TCHAR* Section, const TCHAR* Key, double& OutValue, const FString& Filename);
+	// A setting the file cannot hold (FConfigFile::FindUnwritableReason) is refused with a Warning,
+	// changing nothing; the other setters go through this one.
 	void SetString(const TCHAR* Section, const TCHAR* Key, const TCHAR* Value, const FString& Filename);
 	void SetBool(const TCHAR* Section, const TCHAR* Key, bool Value, const FString& Filename);
 	void SetInt(const TCHAR* Section, const TCHAR* Key, int32 Value, const FString& Filename);

@@ -10,7 +10,8 @@ struct CORE_API FFileHelper
 	// The text of a file's bytes: UTF-8 (a byte-order mark is dropped), or UTF-16 when a
 	// byte-order mark says so (little- or big-endian), as the engine's text files may be.
 	static void BufferToString(FString& Result, const uint8* Buffer, int32 Size);
-	// The file's text, read as BufferToString reads bytes.
+	// The file's text, read as BufferToString reads bytes. Every load reads only a regular file
+	// (IPlatformFile::OpenRead): anything else, a pipe too, fails at once.
 	static bool LoadFileToString(FString& Result, const TCHAR* Filename);
 	static bool LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename);
 	// One entry per line; a final line break adds no empty line, so an empty file has none.
