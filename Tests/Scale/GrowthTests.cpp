@@ -309,14 +309,11 @@ namespace
 		};
 	}
 
-	// A text block of one line of Bytes bytes in a window, drawn once untimed (which measures the
-	// whole line); the work is a later frame of the window, laid out, painted and pictured, with
-	// nothing changed: it costs what is in view.
-	FWork LongLineLaterFrame(int32 Bytes)
+	// A window of this size holding Content, drawn once untimed; the work is a later frame of it,
+	// laid out, painted and pictured, with nothing changed.
+	FWork LaterFrameOf(const TSharedRef<SWidget>& Content, const FVector2D& ClientSize)
 	{
-		if (!FSlateApplication::IsInitialized()) { FSlateApplication::Create(); }
-		const TSharedRef<SWindow> Window = FSlateApplication::Get().AddWindow(SNew(SWindow).CreateTitleBar(false).ClientSize(FVector2D(400.0, 20.0))
-			[SNew(STextBlock).Text(FText::FromString(LineOfWords(Bytes)))]);
+		const TSharedRef<SWindow> Window = FSlateApplication::Get().AddWindow(SNew(SWindow).CreateTitleBar(false).ClientSize(ClientSize)[Content]);
 		const auto Frame = [Window]()
 		{
 			TArray<FColor> Pixels;
@@ -325,6 +322,15 @@ namespace
 		};
 		Frame();
 		return Frame;
+	}
+
+	// A text block of one line of Bytes bytes in a window, drawn once untimed (which measures the
+	// whole line); the work is a later frame of the window, laid out, painted and pictured, with
+	// nothing changed: it costs what is in view.
+	FWork LongLineLaterFrame(int32 Bytes)
+	{
+		if (!FSlateApplication::IsInitialized()) { FSlateApplication::Create(); }
+		return LaterFrameOf(SNew(STextBlock).Text(FText::FromString(LineOfWords(Bytes))), FVector2D(400.0, 20.0));
 	}
 
 	// A window of Count text blocks one under the other, each of its own line of about 20 KB,
@@ -340,15 +346,7 @@ namespace
 		{
 			Texts->AddSlot().AutoHeight()[SNew(STextBlock).Text(FText::FromString(FString::Printf(TEXT("text %d "), Index) + Line))];
 		}
-		const TSharedRef<SWindow> Window = FSlateApplication::Get().AddWindow(SNew(SWindow).CreateTitleBar(false).ClientSize(FVector2D(400.0, 300.0))[Texts]);
-		const auto Frame = [Window]()
-		{
-			TArray<FColor> Pixels;
-			FIntVector Size;
-			EXPECT_TRUE(FSlateApplication::Get().TakeScreenshot(Window, Pixels, Size));
-		};
-		Frame();
-		return Frame;
+		return LaterFrameOf(Texts, FVector2D(400.0, 300.0));
 	}
 
 	// -- Meshes and packages ---------------------------------------------------------------------
