@@ -578,9 +578,8 @@ TSharedPtr<FSlateFontMeasure::FLongLine> FSlateFontMeasure::MeasurePieces(std::s
 	for (size_t Start = 0; Start < Line.size();)
 	{
 		const size_t End = PieceEnd(Line, Start);
-		if (!TextLayout) { TextLayout = ISlateDrawingModule::Get().MakeTextBlockLayout(); }
 		double Baseline = 0.0;
-		const FVector2D Size = TextLayout->GetPixelSize(FString(Line.substr(Start, End - Start)), InFontInfo, InLayout, FontScale, Baseline) / PixelsPerUnit(FontScale);
+		const FVector2D Size = Layout().GetPixelSize(FString(Line.substr(Start, End - Start)), InFontInfo, InLayout, FontScale, Baseline) / PixelsPerUnit(FontScale);
 		if (LineBaseline.IsSet() && LineBaseline.GetValue() != Baseline)
 		{
 			return AsOnePiece();
@@ -596,6 +595,12 @@ TSharedPtr<FSlateFontMeasure::FLongLine> FSlateFontMeasure::MeasurePieces(std::s
 	return Pieces;
 }
 
+ISlateTextBlockLayout& FSlateFontMeasure::Layout() const
+{
+	if (!TextLayout) { TextLayout = ISlateDrawingModule::Get().MakeTextBlockLayout(); }
+	return *TextLayout;
+}
+
 FVector2D FSlateFontMeasure::MeasureBlock(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale, bool bKeep) const
 {
 	FBlockKey Key{ FMeasureSettings(InFontInfo, InLayout, FontScale), bKeep ? Text.ToStd() : std::string() };
@@ -603,8 +608,7 @@ FVector2D FSlateFontMeasure::MeasureBlock(const FString& Text, const FSlateFontI
 	{
 		return *Cached;
 	}
-	if (!TextLayout) { TextLayout = ISlateDrawingModule::Get().MakeTextBlockLayout(); }
-	const FVector2D Size = TextLayout->GetPixelSize(Text, InFontInfo, InLayout, FontScale) / PixelsPerUnit(FontScale);
+	const FVector2D Size = Layout().GetPixelSize(Text, InFontInfo, InLayout, FontScale) / PixelsPerUnit(FontScale);
 	if (bKeep)
 	{
 		AddBounded(Caches->Blocks, std::move(Key), Size);

@@ -92,7 +92,8 @@ private:
 	TSharedPtr<FTextIndex> FindOrIndexText(const FText& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
 	TSharedPtr<FTextIndex> IndexText(std::string_view Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
 
-	// Made when the first text is measured.
+	// The text layout, made when the first text is measured.
+	ISlateTextBlockLayout& Layout() const;
 	mutable TUniquePtr<ISlateTextBlockLayout> TextLayout;
 	// Sizes of paragraphs by settings and text, of whole texts by settings and digest, and the
 	// pieces of long lines by settings and digest.
