@@ -54,7 +54,7 @@ namespace
 		return false;
 	}
 
-	// The package name of a destination path (its object part names the asset after the package).
+	// The package name of a destination path; the asset made there bears the package's short name.
 	bool ToPackageName(const FString& AssetPath, FString& OutPackageName)
 	{
 		FAssetPath Path;
