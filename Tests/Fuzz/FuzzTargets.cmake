@@ -9,6 +9,9 @@ get_filename_component(KestrixFuzzRepo ${KestrixFuzzDir}/../.. ABSOLUTE)
 set(KestrixFuzzExtraSeeds_ToolJsonFuzz ${KestrixFuzzRepo}/Tests/Fixtures/ToolJson)
 set(KestrixFuzzExtraSeeds_ToolBuildFuzz ${KestrixFuzzRepo}/Tests/Fixtures/Builder)
 
+# The asset path target reads paths through the editor asset library as well.
+set(KestrixFuzzExtraLibraries_AssetPathFuzz EditorScriptingUtilities)
+
 # The JSON reader's target checks its verdicts against nlohmann-json's own validator.
 find_package(nlohmann_json 3 REQUIRED)
 set(KestrixFuzzExtraLibraries_ToolJsonFuzz nlohmann_json::nlohmann_json)

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 
 namespace
 {
@@ -49,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	Check(bHasArea, "a mesh of degenerate triangles only was taken");
 	for (const FVector& Position : Description.VertexPositions)
 	{
-		const auto IsFloat = [](double Value) { return std::fabs(Value) <= (double)std::numeric_limits<float>::max(); };
+		const auto IsFloat = [](double Value) { return std::isfinite(static_cast<float>(Value)); };
 		Check(IsFloat(Position.X) && IsFloat(Position.Y) && IsFloat(Position.Z), "a vertex without a finite float position was taken");
 	}
 	Check(File.SectionMaterialNames.Num() == Description.GetPolygonGroupCount(), "not one material name per section");

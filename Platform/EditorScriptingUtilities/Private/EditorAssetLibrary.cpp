@@ -2,6 +2,7 @@
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "AssetToolsModule.h"
 #include "ContentBrowserModule.h"
+#include "HAL/FileManager.h"
 #include "IContentBrowserSingleton.h"
 #include "Misc/PackageName.h"
 #include "Modules/ModuleManager.h"
@@ -20,17 +21,46 @@ namespace
 		return FAssetRegistryModule::GetRegistry();
 	}
 
-	// The package name of an asset path ("/Game/A/B", "/Game/A/B.B" or a reference to either, such
-	// as "DataTable'/Game/A/B.B'"); false with a Warning when it is not a valid package name of a
-	// content folder or of the engine's content.
-	bool ToPackageName(const FString& AssetPath, FString& OutPackageName)
+	FString ObjectPathOf(const FString& PackageName)
 	{
-		OutPackageName = FPackageName::ObjectPathToPackageName(FPackageName::ExportTextPathToObjectPath(AssetPath));
+		return PackageName + TEXT(".") + FPackageName::GetShortName(PackageName);
+	}
+
+	// What an asset path names: a package ("/Game/A/B": its assets, the main one bearing the
+	// package's short name) or one object of a package ("/Game/A/B.B"), either also as a reference
+	// ("DataTable'/Game/A/B.B'"). An object path is looked up whole, as the editor looks it up:
+	// "/Game/A/B.C" names the package's asset C, which it may not hold, and "/Game/A/B.B:Sub" a
+	// subobject, which is no asset.
+	struct FAssetPath
+	{
+		FString PackageName;
+		// The object path given, or the package's main asset for a package name.
+		FString ObjectPath;
+		bool bNamesPackage = false;
+	};
+
+	// False with a Warning when the path is not a valid package name of a content folder or of the
+	// engine's content.
+	bool ToAssetPath(const FString& AssetPath, FAssetPath& OutPath)
+	{
+		const FString Path = FPackageName::ExportTextPathToObjectPath(AssetPath);
+		OutPath.PackageName = FPackageName::ObjectPathToPackageName(Path);
+		OutPath.bNamesPackage = OutPath.PackageName.Len() == Path.Len();
+		OutPath.ObjectPath = OutPath.bNamesPackage ? ObjectPathOf(OutPath.PackageName) : Path;
 		FText Reason;
-		if (FPackageName::IsValidLongPackageName(OutPackageName, false, &Reason)) { return true; }
-		if (FPackageName::IsEngineContent(OutPackageName) && FPackageName::IsValidLongPackageName(OutPackageName, true)) { return true; }
+		if (FPackageName::IsValidLongPackageName(OutPath.PackageName, false, &Reason)) { return true; }
+		if (FPackageName::IsEngineContent(OutPath.PackageName) && FPackageName::IsValidLongPackageName(OutPath.PackageName, true)) { return true; }
 		UE_LOG(LogEditorScripting, Warning, TEXT("%s is not a valid asset path: %s"), *AssetPath, *Reason.ToString());
 		return false;
+	}
+
+	// The package name of a destination path; the asset made there bears the package's short name.
+	bool ToPackageName(const FString& AssetPath, FString& OutPackageName)
+	{
+		FAssetPath Path;
+		if (!ToAssetPath(AssetPath, Path)) { return false; }
+		OutPackageName = Path.PackageName;
+		return true;
 	}
 
 	// Whether scripts may change what is at the path (an asset or a folder); engine content is
@@ -42,16 +72,33 @@ namespace
 		return false;
 	}
 
-	FString ObjectPathOf(const FString& PackageName)
+	// An asset is an object of its package itself; a subobject is none.
+	bool IsInItsPackage(const UObject* Object)
 	{
-		return PackageName + TEXT(".") + FPackageName::GetShortName(PackageName);
+		return Object && Object->GetOuter() == Object->GetOutermost();
+	}
+
+	// The registry's assets of what the path names: every asset of a package, or the one at an
+	// object path.
+	TArray<FAssetData> AssetsNamedBy(const FAssetPath& Path)
+	{
+		TArray<FAssetData> Assets;
+		if (Path.bNamesPackage) { Registry().GetAssetsByPackageName(FName(*Path.PackageName), Assets); }
+		else if (const FAssetData Asset = Registry().GetAssetByObjectPath(FName(*Path.ObjectPath)); Asset.IsValid()) { Assets.Add(Asset); }
+		return Assets;
+	}
+
+	bool NamesAnAsset(const FAssetPath& Path)
+	{
+		return IsInItsPackage(StaticFindObject(UObject::StaticClass(), nullptr, *Path.ObjectPath)) || AssetsNamedBy(Path).Num() > 0;
 	}
 
 	UObject* FindOrLoad(const FString& AssetPath)
 	{
-		FString PackageName;
-		if (!ToPackageName(AssetPath, PackageName)) { return nullptr; }
-		UObject* Found = StaticLoadObject(UObject::StaticClass(), nullptr, *ObjectPathOf(PackageName));
+		FAssetPath Path;
+		if (!ToAssetPath(AssetPath, Path)) { return nullptr; }
+		UObject* Found = StaticLoadObject(UObject::StaticClass(), nullptr, *Path.ObjectPath);
+		if (!IsInItsPackage(Found)) { Found = nullptr; }
 		for (int32 Step = 0; Step < 64 && Cast<UObjectRedirector>(Found); ++Step) { Found = Cast<UObjectRedirector>(Found)->DestinationObject; }
 		if (!Found) { UE_LOG(LogEditorScripting, Error, TEXT("The asset '%s' could not be loaded."), *AssetPath); }
 		return Found;
@@ -83,6 +130,15 @@ namespace
 		return true;
 	}
 
+	// Whether the content folder ("/Game/A") is a folder on disk, as an empty folder the content
+	// browser shows is.
+	bool IsFolderOnDisk(const FString& Folder)
+	{
+		FString Directory;
+		return FPackageName::IsValidLongPackageName(Folder) && FPackageName::TryConvertLongPackageNameToFilename(Folder, Directory)
+			&& IFileManager::Get().DirectoryExists(*Directory);
+	}
+
 	bool IsSameOrInside(const FString& Folder, const FString& Parent)
 	{
 		return Folder.Equals(Parent, ESearchCase::IgnoreCase) || Folder.StartsWith(Parent + TEXT("/"), ESearchCase::IgnoreCase);
@@ -91,10 +147,8 @@ namespace
 
 bool UEditorAssetLibrary::DoesAssetExist(const FString& AssetPath)
 {
-	FString PackageName;
-	TArray<FAssetData> Assets;
-	if (!ToPackageName(AssetPath, PackageName)) { return false; }
-	return StaticFindObject(UObject::StaticClass(), nullptr, *ObjectPathOf(PackageName)) || (Registry().GetAssetsByPackageName(FName(*PackageName), Assets) && Assets.Num() > 0);
+	FAssetPath Path;
+	return ToAssetPath(AssetPath, Path) && NamesAnAsset(Path);
 }
 
 UObject* UEditorAssetLibrary::LoadAsset(const FString& AssetPath)
@@ -147,6 +201,11 @@ bool UEditorAssetLibrary::RenameDirectory(const FString& SourceDirectoryPath, co
 	}
 	TArray<FAssetData> Assets;
 	Registry().GetAssetsByPath(FName(*Source), Assets, true);
+	if (Assets.Num() == 0 && !IsFolderOnDisk(Source))
+	{
+		UE_LOG(LogEditorScripting, Warning, TEXT("Cannot move the folder %s: it does not exist"), *Source);
+		return false;
+	}
 	TArray<FAssetRenameData> Moves;
 	for (const FAssetData& Asset : Assets)
 	{
@@ -159,13 +218,9 @@ bool UEditorAssetLibrary::RenameDirectory(const FString& SourceDirectoryPath, co
 
 bool UEditorAssetLibrary::DeleteAsset(const FString& AssetPathToDelete)
 {
-	FString PackageName;
-	TArray<FAssetData> Assets;
-	if (!ToPackageName(AssetPathToDelete, PackageName) || !CanChange(PackageName, TEXT("delete")) || !Registry().GetAssetsByPackageName(FName(*PackageName), Assets))
-	{
-		return false;
-	}
-	return ObjectTools::DeleteAssets(Assets, false) > 0;
+	FAssetPath Path;
+	if (!ToAssetPath(AssetPathToDelete, Path) || !CanChange(Path.PackageName, TEXT("delete"))) { return false; }
+	return ObjectTools::DeleteAssets(AssetsNamedBy(Path), false) > 0;
 }
 
 TArray<FString> UEditorAssetLibrary::ListAssets(const FString& DirectoryPath, bool bRecursive, bool bIncludeFolder)
@@ -186,9 +241,12 @@ TArray<FString> UEditorAssetLibrary::ListAssets(const FString& DirectoryPath, bo
 
 TArray<FString> UEditorAssetLibrary::FindPackageReferencersForAsset(const FString& AssetPath, bool bLoadAssetsToConfirm)
 {
-	FString PackageName;
+	FAssetPath Path;
 	TArray<FName> Referencers;
-	if (ToPackageName(AssetPath, PackageName)) { Registry().GetReferencers(FName(*PackageName), Referencers, UE::AssetRegistry::EDependencyCategory::All); }
+	if (ToAssetPath(AssetPath, Path) && (Path.bNamesPackage || NamesAnAsset(Path)))
+	{
+		Registry().GetReferencers(FName(*Path.PackageName), Referencers, UE::AssetRegistry::EDependencyCategory::All);
+	}
 	TArray<FString> Result;
 	for (FName Referencer : Referencers) { Result.Add(Referencer.ToString()); }
 	return Result;
@@ -199,8 +257,8 @@ void UEditorAssetLibrary::SyncBrowserToObjects(const TArray<FString>& AssetPaths
 	TArray<FAssetData> Assets;
 	for (const FString& AssetPath : AssetPaths)
 	{
-		FString PackageName;
-		if (ToPackageName(AssetPath, PackageName)) { Registry().GetAssetsByPackageName(FName(*PackageName), Assets); }
+		FAssetPath Path;
+		if (ToAssetPath(AssetPath, Path)) { Assets.Append(AssetsNamedBy(Path)); }
 	}
 	FModuleManager::LoadModuleChecked<FContentBrowserModule>(TEXT("ContentBrowser")).Get().SyncBrowserToAssets(Assets);
 }

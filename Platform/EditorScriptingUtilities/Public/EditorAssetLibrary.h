@@ -4,8 +4,10 @@
 #include "EditorAssetLibrary.generated.h"
 
 /** The editor's asset operations for scripts (unreal.EditorAssetLibrary). An asset path is a
- * package name ("/Game/Props/Crate") or an object path ("/Game/Props/Crate.Crate"); a path that
- * is not a valid package name, or that climbs out of its content folder, is refused with a Warning.
+ * package name ("/Game/Props/Crate") or an object path ("/Game/Props/Crate.Crate"), or a reference
+ * to either; an object path names the asset at that path only, so one its package does not hold
+ * ("/Game/Props/Crate.Lid") names none. A path that is not a valid package name, or that climbs
+ * out of its content folder, is refused with a Warning.
  * The engine's content ("/Engine/BasicShapes/Cube") is found, loaded and listed like any other, and
  * is read-only: saving, renaming, deleting it or duplicating into it is refused with a Warning. */
 UCLASS()
@@ -39,7 +41,8 @@ public:
 	static bool RenameAsset(const FString& SourceAssetPath, const FString& DestinationAssetPath);
 
 	/** Moves every asset of the folder (and its sub-folders) under the destination folder; a folder
-	 * cannot move into itself. Whether every asset moved. */
+	 * that does not exist, or that would move into itself, is refused with a Warning. Whether every
+	 * asset moved. */
 	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | Asset")
 	static bool RenameDirectory(const FString& SourceDirectoryPath, const FString& DestinationDirectoryPath);
 

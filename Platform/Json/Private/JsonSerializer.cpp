@@ -235,12 +235,15 @@ namespace
 		bool boolean(bool bValue) { return Add(MakeShared<FJsonValueBoolean>(bValue)); }
 		bool number_integer(number_integer_t Value) { return Add(UE::Json::MakeIntegerValue((int64)Value)); }
 		bool number_unsigned(number_unsigned_t Value) { return Add(UE::Json::MakeIntegerValue((uint64)Value)); }
-		// The double of the text itself (not of the long double, which would round twice); a number
-		// past the double range, which only the long double parser lets through, keeps its text.
+		// The double of the text itself (not of the long double, which would round twice). Two kinds
+		// of number keep their text: an integer past 64 bits, which the parser hands on as a float
+		// and whose double would round it onto a 64-bit integer (-9223372036854775809 onto the
+		// lowest int64), and a number past the double range, which only the long double parser lets
+		// through.
 		bool number_float(number_float_t, const string_t& NumberText)
 		{
 			const double Number = std::strtod(NumberText.c_str(), nullptr);
-			if (std::isfinite(Number))
+			if (std::isfinite(Number) && NumberText.find_first_of(".eE") != string_t::npos)
 			{
 				return Add(MakeShared<FJsonValueNumber>(Number));
 			}

@@ -86,8 +86,10 @@ TEST(PackageName, LoadingByPackageNameFindsTheMainAssetOfTheSameShortName)
 	EXPECT_EQ(Log.CountInCategory(TEXT("LogUObjectGlobals")), 1);
 }
 
-// A reference ("Class'path'") stands for the path inside its quotes, whatever names the class and
-// whether the path is a package name or an object path; any other text is a path as it stands.
+// A reference ("Class'path'") stands for the path inside its quotes, whether the class is named by
+// its short name or its path and the path is a package name or an object path. A text is a
+// reference only as a whole: any other text, a name holding quotes or text after the closing
+// quote among them, is a path as it stands.
 TEST(PackageName, AReferenceStandsForThePathInsideItsQuotes)
 {
 	const struct
@@ -106,6 +108,16 @@ TEST(PackageName, AReferenceStandsForThePathInsideItsQuotes)
 		{ TEXT("/Game/Props/Crate'"), TEXT("/Game/Props/Crate'") },
 		{ TEXT("'"), TEXT("'") },
 		{ TEXT(""), TEXT("") },
+		{ TEXT("'/Game/Props/Crate.Crate'"), TEXT("/Game/Props/Crate.Crate") },
+		{ TEXT("C'x'"), TEXT("x") },
+		{ TEXT("/Game/Odd/Pack.Odd'Name'"), TEXT("/Game/Odd/Pack.Odd'Name'") },
+		{ TEXT("/Temp/Map.Map:PersistentLevel.Crate.C'x'"), TEXT("/Temp/Map.Map:PersistentLevel.Crate.C'x'") },
+		{ TEXT("Blueprint'/Game/A/D3.D3'junk'"), TEXT("Blueprint'/Game/A/D3.D3'junk'") },
+		{ TEXT("Blueprint'/Game/A/D3.D3''"), TEXT("Blueprint'/Game/A/D3.D3''") },
+		{ TEXT("Blue print'/Game/A/D3.D3'"), TEXT("Blue print'/Game/A/D3.D3'") },
+		{ TEXT("/Script/Engine'/Game/A/D3.D3'"), TEXT("/Script/Engine'/Game/A/D3.D3'") },
+		{ TEXT("/Script/Engine.Static.Mesh'/Game/A/D3.D3'"), TEXT("/Script/Engine.Static.Mesh'/Game/A/D3.D3'") },
+		{ TEXT("/Game/Engine.StaticMesh'/Game/A/D3.D3'"), TEXT("/Game/Engine.StaticMesh'/Game/A/D3.D3'") },
 	};
 	for (const auto& Case : Cases)
 	{

@@ -270,6 +270,43 @@ TEST_F(StaticMeshImportTest, DroppedTrianglesAreCountedInOneWarning)
 	}
 }
 
+// A coordinate is a position when it is finite as a float: the largest float, however written
+// (3.4028235e38 is a little past it as a double and rounds to it), imports as that float; a
+// coordinate that rounds to an infinite float, inf and NaN leave their triangle out, and the file
+// of that one triangle is refused.
+TEST_F(StaticMeshImportTest, TheLargestFloatIsAPositionAndOnlyNumbersPastItAreRefused)
+{
+	constexpr float Largest = std::numeric_limits<float>::max();
+	struct FCase { const char* Coordinate; bool bKept; float Height; };
+	const FCase Cases[] = {
+		{ "3.4028235e38", true, Largest },
+		{ "3.40282347e+38", true, Largest },
+		{ "-3.4028235e38", true, -Largest },
+		{ "3.4028236e38", false, 0.0f },
+		{ "1e39", false, 0.0f },
+		{ "inf", false, 0.0f },
+		{ "nan", false, 0.0f },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Coordinate);
+		Log.Lines.Empty();
+		// The file's Y is the engine's Z.
+		const FString Filename = WriteProjectFile(TEXT("Tall.obj"), std::string("v 0 0 0\nv 1 0 0\nv 0 ") + Case.Coordinate + " 0\nf 1 2 3\n");
+		UStaticMesh* Mesh = StaticMeshImport::ImportStaticMesh(Filename, TEXT("/Game/Meshes"), FString(), true);
+		ASSERT_EQ(Mesh != nullptr, Case.bKept);
+		ASSERT_EQ(Log.Lines.Num(), Case.bKept ? 0 : 1);
+		if (!Case.bKept)
+		{
+			EXPECT_EQ(Log.Lines[0].Text, FString::Printf(TEXT("Cannot import %s: the file holds no usable triangles (1 left out for naming vertices it does not have or vertices without a finite position)"), *Filename));
+			continue;
+		}
+		EXPECT_EQ(Mesh->GetNumTriangles(0), 1);
+		const FBox Box = Mesh->GetBoundingBox();
+		EXPECT_EQ(Case.Height > 0 ? Box.Max.Z : Box.Min.Z, (double)Case.Height);
+	}
+}
+
 // A sparse accessor whose indices name elements of its accessor replaces those elements.
 TEST_F(StaticMeshImportTest, SparseAccessorsReplaceTheElementsTheyName)
 {

@@ -351,6 +351,66 @@ TEST(DataTable, ImportsRefuseWhatWouldLoseTextOrWrapNumbers)
 	}
 }
 
+namespace
+{
+	// A row struct of one member, "Value", of the property class.
+	template <typename PropertyType>
+	UScriptStruct* MakeOneMemberStruct()
+	{
+		UScriptStruct* Struct = NewObject<UScriptStruct>(GetTransientPackage());
+		Struct->AddPropertyLast(new PropertyType(Struct, TEXT("Value"), RF_Public));
+		Struct->Link(true);
+		return Struct;
+	}
+}
+
+// An integer one past either end of its cell's type is refused by the JSON fill as by the CSV
+// fill, whatever the type, so is every integer past 64 bits; both ends themselves fill exactly
+// through both. Past int64 a JSON number rounded to a double would land on the lowest int64.
+TEST(DataTable, IntegersPastTheirTypeAreRefusedByJsonAsByCsv)
+{
+	struct FCase { UScriptStruct* Struct; const char* Lowest; const char* Highest; TArray<const char*> Past; };
+	const FCase Cases[] = {
+		{ MakeOneMemberStruct<FInt8Property>(), "-128", "127", { "-129", "128" } },
+		{ MakeOneMemberStruct<FInt16Property>(), "-32768", "32767", { "-32769", "32768" } },
+		{ MakeOneMemberStruct<FIntProperty>(), "-2147483648", "2147483647", { "-2147483649", "2147483648" } },
+		{ MakeOneMemberStruct<FInt64Property>(), "-9223372036854775808", "9223372036854775807",
+			{ "-9223372036854775809", "-9223372036854776832", "-9223372036854777856", "9223372036854775808", "18446744073709551616", "-99999999999999999999999" } },
+		{ MakeOneMemberStruct<FByteProperty>(), "0", "255", { "-1", "256" } },
+		{ MakeOneMemberStruct<FUInt16Property>(), "0", "65535", { "-1", "65536" } },
+		{ MakeOneMemberStruct<FUInt32Property>(), "0", "4294967295", { "-1", "4294967296" } },
+		{ MakeOneMemberStruct<FUInt64Property>(), "0", "18446744073709551615",
+			{ "-1", "-9223372036854775809", "18446744073709551616", "18446744073709553664", "99999999999999999999999" } },
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FString Type = CastField<FProperty>(Case.Struct->ChildProperties)->GetCPPType();
+		UDataTable* Table = MakeTable(Case.Struct);
+		// The problems of a fill, one per line.
+		const auto Fill = [Table](const char* Number, bool bJson)
+		{
+			return FString::Join(bJson ? Table->CreateTableFromJSONString(FString::Printf(TEXT("[{\"Name\":\"A\",\"Value\":%s}]"), Number))
+				: Table->CreateTableFromCSVString(FString::Printf(TEXT("---,Value\r\nA,%s\r\n"), Number)), TEXT("\n"));
+		};
+		for (const bool bJson : { false, true })
+		{
+			const char* Form = bJson ? "JSON" : "CSV";
+			for (const char* End : { Case.Lowest, Case.Highest })
+			{
+				EXPECT_EQ(Fill(End, bJson), FString()) << Form << " " << End;
+				EXPECT_EQ(Cell(Table, 0, 0), FString(End)) << Form << " " << End;
+			}
+			for (const char* Past : Case.Past)
+			{
+				const FString Problem = bJson ? FString::Printf(TEXT("Problem reading 'Value' on row 'A' : The number %s does not fit type %s."), Past, *Type)
+					: FString::Printf(TEXT("Problem assigning string '%s' to property 'Value' on row 'A' : The text '%s' is not a value of type %s."), Past, Past, *Type);
+				EXPECT_EQ(Fill(Past, bJson), Problem) << Form << " " << Past;
+				EXPECT_EQ(Cell(Table, 0, 0), FString(TEXT("0"))) << Form << " " << Past << ": the row keeps its default";
+			}
+		}
+	}
+}
+
 TEST(DataTableEditorUtils, RowsAreAddedDuplicatedMovedRenamedResetAndRemoved)
 {
 	UDataTable* Table = MakeTable(MakeStruct());

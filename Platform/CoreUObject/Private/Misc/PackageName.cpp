@@ -3,6 +3,7 @@
 #include "Misc/Paths.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
+#include <string_view>
 
 DEFINE_LOG_CATEGORY_STATIC(LogPackageName, Log, All);
 
@@ -77,6 +78,29 @@ namespace
 		}
 		return FString();
 	}
+
+	// A C++ identifier's characters: a class's short name, or a module's.
+	bool IsIdentifier(std::string_view Text)
+	{
+		if (Text.empty()) { return false; }
+		for (TCHAR Character : Text)
+		{
+			if (!FChar::IsAlnum(Character) && Character != '_') { return false; }
+		}
+		return true;
+	}
+
+	// Whether the text can name the class of a reference: its short name ("StaticMesh") or its
+	// path ("/Script/Engine.StaticMesh"); nothing at all, as in "''", too.
+	bool IsReferenceClassName(std::string_view Text)
+	{
+		constexpr std::string_view ScriptRoot = "/Script/";
+		if (Text.empty() || IsIdentifier(Text)) { return true; }
+		if (Text.substr(0, ScriptRoot.size()) != ScriptRoot) { return false; }
+		const std::string_view ModuleAndClass = Text.substr(ScriptRoot.size());
+		const size_t Dot = ModuleAndClass.find('.');
+		return Dot != std::string_view::npos && IsIdentifier(ModuleAndClass.substr(0, Dot)) && IsIdentifier(ModuleAndClass.substr(Dot + 1));
+	}
 }
 
 FString FPackageName::GetLongPackageAssetName(const FString& InLongPackageName)
@@ -116,12 +140,18 @@ FString FPackageName::ObjectPathToPackageName(const FString& InObjectPath)
 
 FString FPackageName::ExportTextPathToObjectPath(const FString& InExportTextPath)
 {
+	// A reference is the whole text: the class, a quote, a path without quotes, the closing quote
+	// last. Any other text holding quotes (a name such as "C'x'" at the end of a path, text after
+	// the closing quote) is a path as it stands.
 	int32 Quote = INDEX_NONE;
-	if (!InExportTextPath.EndsWith(TEXT("'")) || !InExportTextPath.FindChar('\'', Quote) || Quote == InExportTextPath.Len() - 1)
+	const int32 Closing = InExportTextPath.Len() - 1;
+	if (!InExportTextPath.FindChar('\'', Quote) || Quote == Closing || InExportTextPath[Closing] != '\''
+		|| !IsReferenceClassName(InExportTextPath.View().substr(0, (size_t)Quote)))
 	{
 		return InExportTextPath;
 	}
-	return InExportTextPath.Mid(Quote + 1, InExportTextPath.Len() - Quote - 2);
+	const FString Path = InExportTextPath.Mid(Quote + 1, Closing - Quote - 1);
+	return Path.Contains(TEXT("'")) ? InExportTextPath : Path;
 }
 
 bool FPackageName::IsValidLongPackageName(const FString& InLongPackageName, bool bIncludeReadOnlyRoots, FText* OutReason)

@@ -540,30 +540,43 @@ UObject* StaticFindObjectFast(UClass* Class, UObject* InOuter, FName InName, boo
 	return Matches(Found) ? Found : nullptr;
 }
 
+namespace
+{
+	// The object at the path, walked one segment at a time from the outer (or from the top-level
+	// package).
+	UObject* FindAlongPath(UClass* Class, UObject* Outer, const FString& Path, bool ExactClass)
+	{
+		int32 Start = 0;
+		for (int32 Index = 0; Index <= Path.Len(); ++Index)
+		{
+			if (Index < Path.Len() && !IsPathDelimiter(Path[Index])) { continue; }
+			const FName Segment(*Path.Mid(Start, Index - Start));
+			const bool bLast = Index == Path.Len();
+			UObject* Found = FObjectSystemInternals::FindInNameHash(Outer, Segment);
+			if (!Found || Found->IsUnreachable()) { return nullptr; }
+			if (bLast) { return StaticFindObjectFast(Class, Outer, Segment, ExactClass); }
+			Outer = Found;
+			Start = Index + 1;
+		}
+		return nullptr;
+	}
+}
+
 UObject* StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR* Name, bool ExactClass)
 {
 	if (!Name || !*Name) { return nullptr; }
-	const bool bAnyPackage = (const void*)InOuter == (const void*)ANY_PACKAGE;
-	// A path is also found by its reference ("Class'/Game/A.A'").
-	const FString Path = bAnyPackage ? FString(Name) : FPackageName::ExportTextPathToObjectPath(Name);
-	int32 Start = 0;
-	UObject* Outer = bAnyPackage ? nullptr : InOuter;
-	bool bHasDelimiter = false;
-	for (TCHAR Character : Path) { bHasDelimiter |= IsPathDelimiter(Character); }
-	if (bAnyPackage && !bHasDelimiter) { return StaticFindObjectFast(Class, nullptr, FName(Name), ExactClass, true); }
-	// Walk the path one segment at a time from the outer (or from the top-level package).
-	for (int32 Index = 0; Index <= Path.Len(); ++Index)
+	const FString Path(Name);
+	if ((const void*)InOuter == (const void*)ANY_PACKAGE)
 	{
-		if (Index < Path.Len() && !IsPathDelimiter(Path[Index])) { continue; }
-		const FName Segment(*Path.Mid(Start, Index - Start));
-		const bool bLast = Index == Path.Len();
-		UObject* Found = FObjectSystemInternals::FindInNameHash(Outer, Segment);
-		if (!Found || Found->IsUnreachable()) { return nullptr; }
-		if (bLast) { return StaticFindObjectFast(Class, Outer, Segment, ExactClass); }
-		Outer = Found;
-		Start = Index + 1;
+		bool bHasDelimiter = false;
+		for (TCHAR Character : Path) { bHasDelimiter |= IsPathDelimiter(Character); }
+		return bHasDelimiter ? FindAlongPath(Class, nullptr, Path, ExactClass) : StaticFindObjectFast(Class, nullptr, FName(Name), ExactClass, true);
 	}
-	return nullptr;
+	if (UObject* Found = FindAlongPath(Class, InOuter, Path, ExactClass)) { return Found; }
+	// A path is also found by its reference ("Class'/Game/A.A'"), when no object bears the text
+	// itself as its name.
+	const FString Referenced = FPackageName::ExportTextPathToObjectPath(Path);
+	return Referenced.Len() != Path.Len() ? FindAlongPath(Class, InOuter, Referenced, ExactClass) : nullptr;
 }
 
 UObject* StaticLoadObject(UClass* Class, UObject* InOuter, const TCHAR* Name, const TCHAR* Filename, uint32 LoadFlags)

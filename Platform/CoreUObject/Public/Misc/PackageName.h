@@ -17,8 +17,11 @@ public:
 	// The folder part of a long package name: "/Game/Tools" for "/Game/Tools/BP_ToolData".
 	static FString GetLongPackagePath(const FString& InLongPackageName);
 	// The path inside a reference ("/Game/A/B.B" for "StaticMesh'/Game/A/B.B'", the class named by
-	// its short name or its path); any other text unchanged. Whatever takes an asset path takes a
-	// reference to it too, as the editor's "Copy Reference" writes it.
+	// its short name or its path, "/Script/Engine.StaticMesh"); any other text unchanged. A text is
+	// a reference only as a whole: the class name before the first quote, a path holding no quote,
+	// the closing quote last ("/Game/A/B.C'x'" and "Blueprint'/Game/A/B.B'junk'" are no
+	// references). Whatever takes an asset path takes a reference to it too, as the editor's "Copy
+	// Reference" writes it.
 	static FString ExportTextPathToObjectPath(const FString& InExportTextPath);
 	// The package part of an object path: "/Game/A/B" for "/Game/A/B.B" or "/Game/A/B.B:Sub".
 	static FString ObjectPathToPackageName(const FString& InObjectPath);

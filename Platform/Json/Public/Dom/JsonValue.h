@@ -25,11 +25,12 @@ class FJsonObject;
 //   the target type's range. Otherwise the read fails and the output is left untouched.
 // A float read narrows the double to float; values past the float range become infinities.
 //
-// Numbers a double cannot hold exactly (integers beyond 2^53 in magnitude, and numbers beyond the
-// double range such as 1e400 where the read keeps them, UE::Json::DeserializeKeepingNumbersPastDouble)
-// are kept as their text in an FJsonValueNumberString: integer reads take its digits exactly, a
-// double read fails for a number beyond the double range, and the writer writes the text back
-// unchanged.
+// Numbers a double cannot hold exactly (integers beyond 2^53 in magnitude, past 64 bits too, and
+// numbers beyond the double range such as 1e400 where the read keeps them,
+// UE::Json::DeserializeKeepingNumbersPastDouble) are kept as their text in an
+// FJsonValueNumberString: integer reads take its digits exactly (an integer past the target type
+// fails however close its double comes to the type's end), a double read fails for a number
+// beyond the double range, and the writer writes the text back unchanged.
 class JSON_API FJsonValue
 {
 public:

@@ -11,7 +11,6 @@
 #include "UObject/Package.h"
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <string>
 
 DEFINE_LOG_CATEGORY_STATIC(LogStaticMeshImport, Log, All);
@@ -69,11 +68,13 @@ namespace
 	}
 
 	// Whether a static mesh, which holds its positions as floats, can hold the number: NaN,
-	// infinities and numbers past the float range (such as 1e39, finite only as a double, or a
-	// float file position scaled to centimetres) are not positions.
+	// infinities and numbers that become infinite as a float (such as 1e39, finite only as a
+	// double, or a float file position scaled to centimetres) are not positions. A float rounds
+	// to the nearest, so everything below the largest float plus half its last step (2^128 - 2^103)
+	// is one: 3.4028235e38, a little past the largest float, rounds to it.
 	bool IsFloatNumber(double Value)
 	{
-		return std::fabs(Value) <= (double)std::numeric_limits<float>::max();
+		return std::fabs(Value) < 0x1.ffffffp127;
 	}
 
 	// Fills an imported file from the vertices and triangles a reader finds, numbered as the

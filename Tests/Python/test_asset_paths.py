@@ -1,0 +1,112 @@
+"""Asset and folder paths as the libraries read them: a reference only as a whole text, names that
+hold quotes, object paths looked up whole, and folders that must exist to be moved."""
+import os
+
+import pytest
+
+import editor_host
+import unreal
+
+ASSETS = unreal.EditorAssetLibrary
+CUBE = "/Engine/BasicShapes/Cube.Cube"
+
+
+def make_saved(name, folder):
+    unreal.AssetToolsHelpers.get_asset_tools().create_asset(name, folder, unreal.Blueprint, None)
+    assert ASSETS.save_asset(f"{folder}/{name}") is True
+
+
+def asset_file(path):
+    return os.path.join(editor_host.project_dir(), "Content", path[len("/Game/"):] + ".uasset")
+
+
+def script_lines(log, path):
+    """The libraries' own lines, with the path they name taken out."""
+    return [(category, verbosity, text.replace(path, "<path>")) for category, verbosity, text in log.all()
+            if category in ("LogEditorScripting", "VadadiDO") and verbosity != "Log"]
+
+
+def test_names_holding_quotes_are_found_by_their_paths():
+    editor_host.new_map()
+    crate = unreal.find_object(None, editor_host.spawn_static_mesh(CUBE))
+    lid = unreal.PythonBPLib.add_component(unreal.StaticMeshComponent, crate, None, "C'x'")
+    package = unreal.new_object(unreal.Package, None, "/Game/Odd/Pack")
+    odd = unreal.new_object(unreal.Blueprint, package, "Odd'Name'")
+    for found, outer, name in ((lid, crate, "C'x'"), (odd, package, "Odd'Name'")):
+        path = found.get_path_name()
+        assert path.endswith("." + name)
+        assert unreal.find_object(None, path) == found, path
+        assert unreal.load_object(None, path) == found, path
+        assert unreal.find_object(outer, name) == found, name
+        assert unreal.load_object(outer, name) == found, name
+    assert ASSETS.does_asset_exist("/Game/Odd/Pack.Odd'Name'") is True
+    assert ASSETS.load_asset("/Game/Odd/Pack.Odd'Name'") == odd
+
+
+# Paths to the saved asset /Game/A/Kept that name something else: an object its package does not
+# hold, and texts that look like a reference but are none as a whole.
+NAMING_NOTHING = [
+    "/Game/A/Kept.C",
+    "/Game/A/Kept.Nope:Sub",
+    "/Game/A/Kept.C.D.E",
+    "Blueprint'/Game/A/Kept.Kept'junk'",
+    "Blueprint'/Game/A/Kept.Kept''",
+    "Blue print'/Game/A/Kept.Kept'",
+]
+
+CALLS = {
+    "load_asset": ASSETS.load_asset,
+    "does_asset_exist": ASSETS.does_asset_exist,
+    "delete_asset": ASSETS.delete_asset,
+    "rename_asset": lambda path: ASSETS.rename_asset(path, "/Game/Moved/Kept"),
+    "duplicate_asset": lambda path: ASSETS.duplicate_asset(path, "/Game/Moved/Copy"),
+    "save_asset": lambda path: ASSETS.save_asset(path, False),
+    "find_package_referencers_for_asset": ASSETS.find_package_referencers_for_asset,
+    "sync_browser_to_objects": lambda path: (ASSETS.sync_browser_to_objects([path]), unreal.PythonBPLib.get_selected_assets_paths())[1],
+    "PythonBPLib.delete_asset": lambda path: unreal.PythonBPLib.delete_asset(path, False),
+    "get_asset_by_object_path": lambda path: str(unreal.AssetRegistryHelpers.get_asset_registry().get_asset_by_object_path(path).asset_name) != "None",
+}
+
+
+@pytest.mark.parametrize("path", NAMING_NOTHING)
+def test_a_path_naming_no_asset_of_its_package_fails_as_for_a_missing_asset(log, path):
+    make_saved("Kept", "/Game/A")
+    make_saved("Other", "/Game/B")
+    ASSETS.sync_browser_to_objects(["/Game/B/Other"])
+    missing = path.replace("/Game/A/", "/Game/Gone/")
+    for name, call in CALLS.items():
+        editor_host.clear_log()
+        result = call(path)
+        lines = script_lines(log, path)
+        editor_host.clear_log()
+        assert (result, lines) == (call(missing), script_lines(log, missing)), name
+        assert result in (None, False, []), name
+    assert ASSETS.does_asset_exist("/Game/A/Kept") is True
+    assert ASSETS.load_asset("/Game/A/Kept").get_path_name() == "/Game/A/Kept.Kept"
+    assert os.path.isfile(asset_file("/Game/A/Kept"))
+    assert sorted(ASSETS.list_assets("/Game")) == ["/Game/A/Kept.Kept", "/Game/B/Other.Other"]
+
+
+def test_moving_a_folder_that_does_not_exist_is_refused_and_moves_nothing(log):
+    make_saved("Kept", "/Game/Props")
+    unreal.AssetToolsHelpers.get_asset_tools().create_asset("Loose", "/Game/Unsaved", unreal.Blueprint, None)
+    os.makedirs(os.path.join(editor_host.project_dir(), "Content", "Empty"))
+    cases = [
+        ("/Game/Nowhere", "/Game/Elsewhere", False),
+        # The start of a folder's name, and an asset's package, are no folders.
+        ("/Game/Prop", "/Game/Elsewhere", False),
+        ("/Game/Props/Kept", "/Game/Elsewhere", False),
+        # A folder on disk with nothing in it, and one of assets not saved yet, are folders.
+        ("/Game/Empty/", "/Game/Full", True),
+        ("/Game/Unsaved", "/Game/Saved", True),
+    ]
+    for source, destination, moved in cases:
+        editor_host.clear_log()
+        assert ASSETS.rename_directory(source, destination) is moved, source
+        warnings = [] if moved else [f"Cannot move the folder {source}: it does not exist"]
+        assert [text for category, verbosity, text in log.all() if verbosity in ("Warning", "Error")] == warnings, source
+        assert [(category, verbosity) for category, verbosity, text in log.all() if text in warnings] == [("LogEditorScripting", "Warning")] * len(warnings)
+    assert ASSETS.list_assets("/Game/Props") == ["/Game/Props/Kept.Kept"]
+    assert ASSETS.list_assets("/Game/Elsewhere") == []
+    assert ASSETS.load_asset("/Game/Saved/Loose").get_path_name() == "/Game/Saved/Loose.Loose"
+    assert os.path.isfile(asset_file("/Game/Props/Kept"))
