@@ -7,7 +7,8 @@ import re
 
 import editor_host
 import unreal
-from doc_examples import fenced_blocks, run_python_blocks
+import doc_examples
+from doc_examples import fenced_blocks, quoted, run_python_blocks
 
 GUIDE = pathlib.Path(__file__).resolve().parents[2] / "docs" / "ToolFiles.md"
 # A tool file of the guide opens with a comment naming its path in the Python content folder.
@@ -32,20 +33,7 @@ def guide_files():
 
 
 def table_under(heading):
-    """The cells of the rows of the first table after the heading, header row and rule left out."""
-    lines = GUIDE.read_text(encoding="utf-8").splitlines()
-    start = lines.index(heading)
-    rows = []
-    for line in lines[start + 1:]:
-        if line.startswith("|"):
-            rows.append([cell.strip() for cell in line.strip("|").split("|")])
-        elif rows:
-            break
-    return rows[2:]
-
-
-def quoted(cell):
-    return re.findall(r"`([^`]+)`", cell)
+    return doc_examples.table_under(GUIDE, heading)
 
 
 def test_every_widget_family_has_a_tool_among_the_examples():

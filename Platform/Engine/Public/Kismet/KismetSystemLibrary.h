@@ -18,8 +18,8 @@ namespace EDrawDebugTrace
 	};
 }
 
-/** Engine functions for scripts: traces among them. */
-UCLASS()
+/** Engine functions for scripts: traces among them. Scripts know the class as SystemLibrary, as in the engine. */
+UCLASS(meta = (ScriptName = "SystemLibrary"))
 class ENGINE_API UKismetSystemLibrary : public UBlueprintFunctionLibrary
 {
 	GENERATED_BODY()
