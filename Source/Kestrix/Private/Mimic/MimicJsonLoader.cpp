@@ -388,7 +388,7 @@ namespace
 		const int32 Column = CountCharacters(Line.substr(0, std::min(ByteColumn, Line.size()))) + 1;
 		// The position continues the reader's sentence, so a message that ends one loses its period.
 		FString Sentence = Message.TrimEnd();
-		Sentence.RemoveFromEnd(TEXT("."), ESearchCase::CaseSensitive);
+		while (Sentence.RemoveFromEnd(TEXT("."), ESearchCase::CaseSensitive)) { Sentence.TrimEndInline(); }
 		return FString::Printf(TEXT("%s, which is line %d, column %d of %s"), *Sentence, FileLine, Column, *Source->File);
 	}
 
