@@ -18,7 +18,7 @@ namespace EDrawDebugTrace
 	};
 }
 
-/** Engine functions for scripts: traces among them. Scripts know the class as SystemLibrary, as in the engine. */
+/** Engine functions for scripts: traces among them. */
 UCLASS(meta = (ScriptName = "SystemLibrary"))
 class ENGINE_API UKismetSystemLibrary : public UBlueprintFunctionLibrary
 {
