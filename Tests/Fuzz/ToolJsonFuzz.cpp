@@ -80,8 +80,13 @@ namespace
 			WriteFile("Inc.json", Bytes.substr(Nul + 1));
 		}
 		FString LoadError(TEXT("unset"));
-		const TSharedPtr<FJsonObject> Object = LoadToolJson(FString((ToolFolder / "Tool.json").string()), LoadError);
+		FString ReaderProblem;
+		const TSharedPtr<FJsonObject> Object = LoadToolJson(FString((ToolFolder / "Tool.json").string()), LoadError, ReaderProblem);
 		Check(Object.IsValid() == (LoadError.ToStd() == "unset"), "the error text disagrees with the result");
+		Check(!Object.IsValid() || ReaderProblem.IsEmpty(), "a file that loads has a reader's problem");
+		// The place continues the reader's message: no period or blank ends the message before it.
+		const int32 Place = ReaderProblem.Find(TEXT(", which is line "), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
+		Check(Place <= 0 || (ReaderProblem[Place - 1] != '.' && ReaderProblem[Place - 1] != ' '), "the reader's message and its place are two sentences");
 	}
 
 	void RemoveToolFolder()

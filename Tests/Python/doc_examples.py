@@ -16,6 +16,23 @@ def fenced_blocks(document, language):
             for match in FENCE.finditer(text) if match.group(1) == language]
 
 
+def table_under(document, heading):
+    """The cells of the rows of the first table after the heading line, header row and rule left out."""
+    lines = document.read_text(encoding="utf-8").splitlines()
+    rows = []
+    for line in lines[lines.index(heading) + 1:]:
+        if line.startswith("|"):
+            rows.append([cell.strip() for cell in line.strip("|").split("|")])
+        elif rows:
+            break
+    return rows[2:]
+
+
+def quoted(cell):
+    """The texts in backticks in a table cell."""
+    return re.findall(r"`([^`]+)`", cell)
+
+
 def run_python_blocks(document, shared=False):
     """Runs every Python block of the document in order, each in a namespace of its own or, when
     shared, all in one as in one console session; what went wrong, one text per block: the

@@ -47,6 +47,8 @@ def test_enum_values_keep_their_prefix_in_upper_snake_case(member, value):
     (unreal.MaterialShadingModel, "DEFAULT_LIT"),
     (unreal.MaterialProperty, "MP_MAX"),
     (unreal.MaterialProperty, "MP_DIFFUSE_COLOR"),
+    (unreal, "KismetSystemLibrary"),
+    (unreal, "KismetRenderingLibrary"),
 ])
 def test_names_the_engine_does_not_have_are_missing(owner, name):
     assert not hasattr(owner, name)
@@ -129,6 +131,7 @@ def test_the_engine_constructors_refuse_what_the_engine_refuses(make, error, mes
 
 def test_a_declared_script_name_wins_over_the_generic_conversion(tmp_path):
     assert hasattr(unreal.StaticMesh, "get_num_lods") and not hasattr(unreal.StaticMesh, "get_num_lo_ds")
+    assert unreal.SystemLibrary.__name__ == "SystemLibrary" and unreal.RenderingLibrary.__name__ == "RenderingLibrary"
     source = tmp_path / "Tri.obj"
     source.write_text("v 0 0 0\nv 100 0 0\nv 0 100 0\nf 1 2 3\n")
     task = unreal.AssetImportTask()
@@ -151,6 +154,24 @@ def test_script_visible_properties_are_attributes(fixture_object):
     assert fixture_object.base_value == 7
     fixture_object.base_value = 8
     assert fixture_object.get_base_value() == 8
+
+
+# The engine classes' properties that the engine's Python shows as attributes, with two values of their type.
+@pytest.mark.parametrize("kind, name, first, second", [
+    (lambda: unreal.MaterialExpressionConstant, "r", 0.5, -2.0),
+    (lambda: unreal.MaterialExpressionConstant3Vector, "constant", unreal.LinearColor(1.0, 0.5, 0.25, 1.0), unreal.LinearColor()),
+    (lambda: unreal.MaterialExpressionTextureSample, "texture",
+     unreal.PythonTextureLib.create_texture2d_from_raw(bytes([255, 0, 0]), 1, 1, 3), None),
+    (lambda: unreal.MaterialExpressionTextureCoordinate, "coordinate_index", 2, 5),
+    (lambda: unreal.MaterialExpressionFunctionInput, "input_name", "Scale", "Bias"),
+    (lambda: unreal.MaterialExpressionFunctionOutput, "output_name", "Colour", "Mask"),
+])
+def test_engine_properties_shown_to_scripts_are_attributes(kind, name, first, second):
+    expression = unreal.new_object(kind())
+    setattr(expression, name, first)
+    assert expression.get_editor_property(name) == first
+    expression.set_editor_property(name, second)
+    assert getattr(expression, name) == second
 
 
 @pytest.mark.parametrize("action, error, message", [

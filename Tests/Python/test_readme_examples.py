@@ -7,7 +7,7 @@ import shutil
 
 import editor_host
 import unreal
-from doc_examples import fenced_blocks, run_python_blocks
+from doc_examples import fenced_blocks, quoted, run_python_blocks, table_under
 
 README = pathlib.Path(__file__).resolve().parents[2] / "README.md"
 # Where each menu-file section shows, and the labels that lead to its entries there.
@@ -111,25 +111,21 @@ def readme_section(heading):
     return text[start:end if end != -1 else len(text)]
 
 
-# The entry points engine scripts often use that the module does not have: as the README writes each
-# under "What it does not do", and where a script would look it up in the module.
-ABSENT_ENTRY_POINTS = [
-    ("unreal.ScopedSlowTask", "ScopedSlowTask"), ("unreal.ScopedEditorTransaction", "ScopedEditorTransaction"),
-    ("unreal.load_asset", "load_asset"), ("unreal.get_editor_subsystem", "get_editor_subsystem"),
-    ("unreal.EditorActorSubsystem", "EditorActorSubsystem"), ("unreal.EditorAssetSubsystem", "EditorAssetSubsystem"),
-    ("unreal.Factory", "Factory"), ("unreal.MaterialFactoryNew", "MaterialFactoryNew"),
-    ("unreal.EditorLevelLibrary.get_all_level_actors", "EditorLevelLibrary.get_all_level_actors"),
-    ("spawn_actor_from_object", "EditorLevelLibrary.spawn_actor_from_object"),
-    ("get_all_level_actors_components", "EditorLevelLibrary.get_all_level_actors_components"),
-    ("unreal.EditorAssetLibrary.does_directory_exist", "EditorAssetLibrary.does_directory_exist"),
-    ("make_directory", "EditorAssetLibrary.make_directory"), ("consolidate_assets", "EditorAssetLibrary.consolidate_assets"),
-    ("unreal.Paths", "Paths"), ("unreal.EditorUtilityLibrary", "EditorUtilityLibrary"), ("unreal.FbxImportUI", "FbxImportUI"),
-    ("unreal.AssetRegistry.scan_paths_synchronous", "AssetRegistry.scan_paths_synchronous"),
-    ("unreal.DataTableFunctionLibrary.fill_data_table_from_csv_file", "DataTableFunctionLibrary.fill_data_table_from_csv_file"),
-    ("to_tuple", "Vector.to_tuple"), ("unreal.Vector.ZERO", "Vector.ZERO"), ("unreal.Vector.ZERO", "Vector.ONE"),
-    ("unreal.Vector.ZERO", "Rotator.ZERO"), ("unreal.Vector.ZERO", "LinearColor.WHITE"),
-    ("set_editor_properties", "Object.set_editor_properties"), ("set_editor_properties", "Vector.set_editor_properties"),
-    ("call_method", "Object.call_method"), ("call_method", "Vector.call_method"),
+# The names engine scripts reach for most that the module does not have: the README's table names each.
+MOST_USED_ABSENT = [
+    "unreal.EditorLevelLibrary.spawn_actor_from_class", "unreal.EditorLevelLibrary.get_selected_level_actors",
+    "unreal.EditorLevelLibrary.destroy_actor", "unreal.EditorLevelLibrary.get_editor_world",
+    "unreal.EditorLevelLibrary.get_all_level_actors", "unreal.EditorLevelLibrary.spawn_actor_from_object",
+    "unreal.MaterialEditingLibrary.set_material_instance_scalar_parameter_value",
+    "unreal.MaterialEditingLibrary.set_material_instance_vector_parameter_value",
+    "unreal.MaterialEditingLibrary.set_material_instance_texture_parameter_value",
+    "unreal.EditorAssetLibrary.delete_directory", "unreal.EditorAssetLibrary.does_directory_exist",
+    "unreal.EditorAssetLibrary.make_directory", "unreal.AssetRenameData", "unreal.MathLibrary",
+    "unreal.SystemLibrary.get_project_directory", "unreal.Array", "unreal.Actor.tags", "unreal.StaticMesh.get_material",
+    "unreal.AssetImportTask.factory", "unreal.AssetImportTask.options", "unreal.Paths", "unreal.EditorUtilityLibrary",
+    "unreal.load_asset", "unreal.get_editor_subsystem", "unreal.EditorActorSubsystem", "unreal.EditorAssetSubsystem",
+    "unreal.ScopedSlowTask", "unreal.ScopedEditorTransaction", "unreal.Factory", "unreal.Vector.ZERO",
+    "unreal.Object.set_editor_properties", "unreal.Object.call_method",
 ]
 # The editor subsystem classes the README says are there, though no script can reach them.
 PRESENT_SUBSYSTEMS = ["LevelEditorSubsystem", "UnrealEditorSubsystem", "AssetEditorSubsystem"]
@@ -155,11 +151,21 @@ def test_the_unreal_module_section_names_what_the_module_holds_and_follows_the_e
     assert enum_examples and [name for name in enum_examples if module_attribute(name) is None] == []
 
 
+# A name of the module as scripts write it: unreal.X, unreal.X.y ...
+MODULE_NAME = re.compile(r"unreal(\.\w+)+")
+
+
+def test_the_names_the_readme_says_are_not_here_are_not_and_what_it_offers_instead_is():
+    rows = table_under(README, "### Names scripts reach for that are not here")
+    absent = [name for row in rows for name in quoted(row[0])]
+    assert [name for name in absent if not MODULE_NAME.fullmatch(name) or module_attribute(name.removeprefix("unreal.")) is not None] == []
+    offered = [name for row in rows for name in quoted(row[1]) if MODULE_NAME.fullmatch(name)]
+    assert offered and [name for name in offered if module_attribute(name.removeprefix("unreal.")) is None] == []
+    assert [name for name in MOST_USED_ABSENT if name not in absent] == []
+
+
 def test_what_it_does_not_do_names_the_entry_points_the_module_lacks():
     section = readme_section("What it does not do")
-    for written, dotted in ABSENT_ENTRY_POINTS:
-        assert "`{}`".format(written) in section, written
-        assert module_attribute(dotted) is None, dotted
     assert sorted(PRESENT_SUBSYSTEMS) == sorted(name for name in dir(unreal) if name.endswith("Subsystem") and name != "EditorSubsystem" and name != "Subsystem")
     for name in PRESENT_SUBSYSTEMS:
         assert "`{}`".format(name) in section, name

@@ -23,13 +23,19 @@ def test_dump_tool_of_a_file_that_cannot_be_loaded_fails_as_the_snapshot_does(ru
     broken.write_text('{"Root": {"STextBlock": ')
     folder = tmp_path / "Folder.json"
     folder.mkdir()
-    for tool in (tmp_path / "Missing.json", broken, folder):
+    listed = tmp_path / "List.json"
+    listed.write_text('[1, 2]\n')
+    for tool in (tmp_path / "Missing.json", broken, listed, folder):
         for option in ("-DumpTool", "-SnapshotTool"):
             code, out, err = run_editor("-Quiet", "{}={}".format(option, tool))
             lines = err.splitlines()
             assert (code, out, lines[0]) == (1, "", "kestrix-editor: can't open the tool {}".format(tool)), (option, tool)
             # Only a file that does not parse has a reader's position to show.
-            assert len(lines) == (2 if tool == broken else 1), (option, tool, err)
+            assert len(lines) == (2 if tool in (broken, listed) else 1), (option, tool, err)
+            if tool == listed:
+                # The reader's message and its place are one sentence, also where the message ends one of its own.
+                assert lines[1] == "kestrix-editor: Json reader: Json text holds no object at its top level, " \
+                    "which is line 1, column 1 of {}".format(tool), option
 
 
 def test_where_a_tool_file_stops_the_reader_is_the_checking_tools_own_output(run_editor, tmp_path):

@@ -19,7 +19,7 @@ namespace EDrawDebugTrace
 }
 
 /** Engine functions for scripts: traces among them. */
-UCLASS()
+UCLASS(meta = (ScriptName = "SystemLibrary"))
 class ENGINE_API UKismetSystemLibrary : public UBlueprintFunctionLibrary
 {
 	GENERATED_BODY()

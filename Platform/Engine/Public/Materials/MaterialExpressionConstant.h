@@ -11,7 +11,7 @@ class ENGINE_API UMaterialExpressionConstant : public UMaterialExpression
 
 public:
 	/** The value. */
-	UPROPERTY(EditAnywhere, Category = "MaterialExpressionConstant")
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "MaterialExpressionConstant")
 	float R = 0.0f;
 
 	virtual void GetCaption(TArray<FString>& OutCaptions) const override;

@@ -13,7 +13,7 @@ public:
 	UMaterialExpressionConstant3Vector();
 
 	/** The colour. */
-	UPROPERTY(EditAnywhere, Category = "MaterialExpressionConstant3Vector")
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "MaterialExpressionConstant3Vector")
 	FLinearColor Constant = FLinearColor(0.0f, 0.0f, 0.0f, 0.0f);
 
 	virtual void GetCaption(TArray<FString>& OutCaptions) const override;

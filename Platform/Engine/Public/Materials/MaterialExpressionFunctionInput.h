@@ -17,7 +17,7 @@ public:
 	FExpressionInput Preview;
 
 	/** The name the calls of the function show for this input. */
-	UPROPERTY(EditAnywhere, Category = "MaterialExpressionFunctionInput")
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "MaterialExpressionFunctionInput")
 	FName InputName;
 
 	/** A description of the input. */

@@ -13,7 +13,7 @@ public:
 	UMaterialExpressionFunctionOutput();
 
 	/** The name the calls of the function show for this output. */
-	UPROPERTY(EditAnywhere, Category = "MaterialExpressionFunctionOutput")
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "MaterialExpressionFunctionOutput")
 	FName OutputName;
 
 	/** A description of the output. */

@@ -11,6 +11,6 @@ class ENGINE_API UMaterialExpressionTextureBase : public UMaterialExpression
 
 public:
 	/** The texture the expression reads. */
-	UPROPERTY(EditAnywhere, Category = "MaterialExpressionTexture")
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "MaterialExpressionTexture")
 	UTexture* Texture = nullptr;
 };

@@ -11,7 +11,7 @@ class ENGINE_API UMaterialExpressionTextureCoordinate : public UMaterialExpressi
 
 public:
 	/** Which texture coordinate set of the mesh. */
-	UPROPERTY(EditAnywhere, Category = "MaterialExpressionTextureCoordinate")
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "MaterialExpressionTextureCoordinate")
 	int32 CoordinateIndex = 0;
 
 	virtual void GetCaption(TArray<FString>& OutCaptions) const override;

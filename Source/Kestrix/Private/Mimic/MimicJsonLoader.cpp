@@ -386,7 +386,10 @@ namespace
 			return Message;
 		}
 		const int32 Column = CountCharacters(Line.substr(0, std::min(ByteColumn, Line.size()))) + 1;
-		return FString::Printf(TEXT("%s, which is line %d, column %d of %s"), *Message, FileLine, Column, *Source->File);
+		// The position continues the reader's sentence, so a message that ends one loses its period.
+		FString Sentence = Message.TrimEnd();
+		while (Sentence.RemoveFromEnd(TEXT("."), ESearchCase::CaseSensitive)) { Sentence.TrimEndInline(); }
+		return FString::Printf(TEXT("%s, which is line %d, column %d of %s"), *Sentence, FileLine, Column, *Source->File);
 	}
 
 	TSharedPtr<FJsonObject> FailLoad(const FLoadBudget& Budget, FString Error, FString& OutError)

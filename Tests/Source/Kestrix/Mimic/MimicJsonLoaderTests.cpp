@@ -369,3 +369,23 @@ TEST(LoadToolJsonTest, ASyntaxErrorIsPlacedInTheFileLineAndColumnItCameFrom)
 	EXPECT_EQ(FindToolJsonReaderProblem(Fixture(TEXT("Nowhere.json"))), FString()) << "a file that is not there has no reader's position";
 }
 
+
+// The reader's message and where it stopped read as one sentence, whether the message ends in a
+// period of its own or not.
+TEST(LoadToolJsonTest, TheReadersMessageAndItsPlaceAreOneSentence)
+{
+	FTestTempFolder Folder;
+	struct FCase { FString Path; FString Expected; };
+	const FCase Cases[] = {
+		{ Fixture(TEXT("TopLevelArray.json")), TEXT("Json reader: Json text holds no object at its top level, which is line 1, column 1 of %s") },
+		{ Folder.Write("MissingComma.json", "{\n  \"A\": 1\n  \"B\": 2\n}\n"),
+			TEXT("Json reader: syntax error while parsing object - unexpected string literal; expected '}' Line: 3 Ch: 5, which is line 3, column 5 of %s") },
+	};
+	for (const FCase& Case : Cases)
+	{
+		FString Error;
+		FString Problem;
+		EXPECT_FALSE(LoadToolJson(Case.Path, Error, Problem).IsValid()) << Case.Path.ToStd();
+		EXPECT_EQ(Problem.ToStd(), FString::Printf(*Case.Expected, *Case.Path).ToStd());
+	}
+}
