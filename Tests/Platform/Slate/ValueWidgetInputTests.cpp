@@ -336,10 +336,15 @@ TEST_F(ValueWidgetInputTest, AnIntegerSpinBoxAddsUpSmallMovesAndStaysWithinItsKi
 	ZeroToTenBy2.Delta = 2.0;
 	FSpinBoxSetup Huge;
 	Huge.Value = 2000000000.0;
+	FSpinBoxSetup SnapPastTheLimit;
+	SnapPastTheLimit.MinValue = -50.0;
+	SnapPastTheLimit.MaxValue = 1000.0;
+	SnapPastTheLimit.Delta = 3.0;
 	const TArray<FSpinBoxDragCase> Cases = {
 		{ TEXT("fractions of a move add up"), ZeroToTen, { 6.0, 30.0 }, { TEXT("begin"), TEXT("4"), TEXT("7"), TEXT("end 7") } },
 		{ TEXT("and snap to Delta"), ZeroToTenBy2, { 6.0, 30.0 }, { TEXT("begin"), TEXT("4"), TEXT("8"), TEXT("end 8") } },
 		{ TEXT("a drag past the kind's largest number stops there"), Huge, { 100.0 }, { TEXT("begin"), TEXT("2147483647"), TEXT("end 2147483647") } },
+		{ TEXT("a step of Delta past a limit stays at the limit"), SnapPastTheLimit, { -100.0 }, { TEXT("begin"), TEXT("-50"), TEXT("end -50") } },
 	};
 	RunDragCases<int32>(Cases);
 }

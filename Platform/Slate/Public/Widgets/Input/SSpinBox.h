@@ -339,14 +339,11 @@ private:
 
 	void CommitValue(NumericType NewValue, bool bViaSlider, bool bTypedIn, ETextCommit::Type CommitType = ETextCommit::OnEnter)
 	{
-		if (bViaSlider)
-		{
-			NewValue = ClampValue(NewValue, GetMinSliderValue(), GetMaxSliderValue());
-		}
-		NewValue = ClampValue(NewValue, GetMinValue(), GetMaxValue());
+		NewValue = ClampToLimits(NewValue, bViaSlider);
 		if ((bViaSlider || AlwaysUsesDeltaSnap.Get(false)) && GetDelta() != NumericType())
 		{
-			NewValue = (NumericType)(std::round((double)NewValue / (double)GetDelta()) * (double)GetDelta());
+			// The nearest step may lie past a limit: the value stays at the limit then.
+			NewValue = ClampToLimits(FromDouble(std::round((double)NewValue / (double)GetDelta()) * (double)GetDelta()), bViaSlider);
 		}
 		if (!ValueAttribute.IsBound())
 		{
@@ -357,6 +354,16 @@ private:
 		{
 			OnValueCommitted.ExecuteIfBound(NewValue, CommitType);
 		}
+	}
+
+	// Within the value range, and first within the slider range for a value the slider gives.
+	NumericType ClampToLimits(NumericType Value, bool bViaSlider) const
+	{
+		if (bViaSlider)
+		{
+			Value = ClampValue(Value, GetMinSliderValue(), GetMaxSliderValue());
+		}
+		return ClampValue(Value, GetMinValue(), GetMaxValue());
 	}
 
 	static NumericType ClampValue(NumericType Value, NumericType Low, NumericType High)
