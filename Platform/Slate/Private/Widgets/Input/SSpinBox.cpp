@@ -77,6 +77,10 @@ namespace
 double SpinBoxDraggedValue(double Value, double CursorDeltaX, double WidgetWidth, float SliderExponent, const TOptional<double>& Low,
 	const TOptional<double>& High)
 {
+	if (CursorDeltaX == 0.0)
+	{
+		return Value;
+	}
 	const double Share = CursorDeltaX / FMath::Max(WidgetWidth, MinDragWidth);
 	const double Exponent = SliderExponent > 0.0f ? (double)SliderExponent : 1.0;
 	if (Low.IsSet() && High.IsSet() && High.GetValue() > Low.GetValue())

@@ -186,7 +186,8 @@ public:
 			bDragging = true;
 			OnBeginSliderMovement.ExecuteIfBound();
 		}
-		// The unsnapped value is kept between moves, so that small moves add up.
+		// The unsnapped value is kept between moves, so that small moves add up; within the limits,
+		// so that a drag back from beyond one answers at once.
 		DragValue = FMath::Clamp(SpinBoxDraggedValue(DragValue, CursorDeltaX, MyGeometry.GetLocalSize().X, GetSliderExponent(), GetDragLow(), GetDragHigh()),
 			(double)FMath::Max(GetMinValue(), GetMinSliderValue()), (double)FMath::Min(GetMaxValue(), GetMaxSliderValue()));
 		CommitValue(FromDouble(DragValue), true, false);
