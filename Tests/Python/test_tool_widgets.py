@@ -312,3 +312,92 @@ def test_an_open_tool_is_laid_out_every_frame_so_scripts_read_the_current_scroll
         assert fractions() == (1.0, 0.0)
     finally:
         assert MimicData.request_close(tool) is True
+
+
+VALUES = "E2E/Values.json"
+VALUE_WIDGETS = {"InitTabSize": [240, 160], "Root": {"SVerticalBox": {"Slots": [
+    {"AutoHeight": True, "SSlider": {"Aka": "Slider", "Value": 0.25, "OnValueChanged": record("('slider', %)")}},
+    {"AutoHeight": True, "SSpinBox": {"Aka": "Spin", "Type": "int", "Value": 5, "MinSliderValue": 0, "MaxSliderValue": 100,
+                                      "OnValueChanged": record("('spin', %)")}},
+    {"AutoHeight": True, "SExpandableArea": {"Aka": "Area", "InitiallyCollapsed": True, "OnAreaExpansionChanged": record("('area', %)"),
+                                             "HeaderContent": {"STextBlock": {"Text": "More"}},
+                                             "BodyContent": {"SColorBlock": {"Color": [0, 1, 0, 1], "ColorIsHSV": False, "Size": [60, 20]}}}},
+]}}}
+HANDLE = (216, 216, 216)
+
+
+def picture_pixels(tool, path):
+    """The tool window's picture, written to a PNG file and read back: {(x, y): (r, g, b)}."""
+    assert MimicData.snapshot_mimic_window(tool, unreal.Vector2D(240, 160), path) == path
+    width, height, rgba = editor_host.read_png(path)
+    return {(x, y): tuple(rgba[(y * width + x) * 4:(y * width + x) * 4 + 3]) for y in range(height) for x in range(width)}
+
+
+def click(tool, widget, x, y):
+    return (editor_host.pointer_event(tool, widget, "down", x, y, ["left"]), editor_host.pointer_event(tool, widget, "up", x, y, ["left"]))
+
+
+def test_sliders_spin_boxes_and_expandable_areas_take_the_pointer_and_keys_and_run_their_commands(seen):
+    write_tool(VALUES, VALUE_WIDGETS)
+    assert MimicData.launch_mimic_tool(VALUES) is True
+    try:
+        values = mimic_data(VALUES)
+        # The drivers lay a slider out at its desired size, 16 long: its 8-long handle travels 8.
+        assert editor_host.widget_size(VALUES, "Slider") == (16.0, 16.0)
+        assert editor_host.pointer_event(VALUES, "Slider", "down", 12, 8, ["left"]) is True
+        assert editor_host.pointer_event(VALUES, "Slider", "move", 8, 3, ["left"], from_x=12, from_y=8) is True
+        assert editor_host.pointer_event(VALUES, "Slider", "up", 8, 3, ["left"]) is True
+        assert editor_host.pointer_event(VALUES, "Slider", "move", 4, 8, [], from_x=8, from_y=3) is False
+        assert values.get_float_value("Slider") == (True, 0.5)
+        assert editor_host.press_key(VALUES, "Slider", "Right") is False
+        assert [editor_host.press_key(VALUES, "Slider", key) for key in ("Enter", "Right", "Enter")] == [True, True, True]
+        with pytest.raises(ValueError):
+            editor_host.press_key(VALUES, "Slider", "NoSuchKey")
+        assert editor_host.press_key(VALUES, "Nowhere", "Enter") is None
+        assert seen == [("slider", 1.0), ("slider", 0.5), ("slider", 0.51)]
+
+        # Ten units right on the spin box's slider range of 100: a tenth of it.
+        seen.clear()
+        assert editor_host.pointer_event(VALUES, "Spin", "down", 5, 5, ["left"]) is True
+        assert editor_host.pointer_event(VALUES, "Spin", "move", 15, 5, ["left"], from_x=5, from_y=5) is True
+        assert editor_host.pointer_event(VALUES, "Spin", "up", 15, 5, ["left"]) is True
+        assert editor_host.type_text(VALUES, "Spin", "42", True) is True
+        assert editor_host.type_text(VALUES, "Spin", "4x2", True) is True
+        assert editor_host.type_text(VALUES, "Spin", "7") is True
+        assert editor_host.press_key(VALUES, "Spin", "Escape") is True
+        assert values.get_int_value("Spin") == (True, 42)
+        assert seen == [("spin", 15), ("spin", 42)]
+
+        seen.clear()
+        assert click(VALUES, "Area", 5, 5) == (True, True)
+        assert values.get_is_expanded("Area") is True
+        assert click(VALUES, "Area", 5, 5) == (True, True)
+        assert seen == [("area", True), ("area", False)]
+    finally:
+        assert MimicData.request_close(VALUES) is True
+
+
+def test_a_picture_shows_the_slider_handle_where_the_pointer_put_it_and_the_body_of_an_area_a_click_expanded(seen, tmp_path):
+    write_tool(VALUES, VALUE_WIDGETS)
+    assert MimicData.launch_mimic_tool(VALUES) is True
+    try:
+        pictures = {}
+        for value, x in ((0.0, 4), (0.5, 8), (1.0, 12)):
+            click(VALUES, "Slider", x, 8)
+            pictures[value] = picture_pixels(VALUES, str(tmp_path / "slider{}.png".format(value)))
+        # Only the handle moves: its first column where the pictures differ.
+        moved = [xy for xy in pictures[0.0] if len({picture[xy] for picture in pictures.values()}) > 1]
+        first = {value: min(x for (x, y) in moved if picture[(x, y)] == HANDLE) for value, picture in pictures.items()}
+        assert first[1.0] - first[0.0] > 150
+        assert abs((first[0.5] - first[0.0]) - (first[1.0] - first[0.5])) <= 1
+
+        green = (0, 255, 0)
+        collapsed_size = editor_host.widget_size(VALUES, "Area")
+        assert green not in pictures[1.0].values()
+        assert click(VALUES, "Area", 5, 5) == (True, True)
+        assert editor_host.widget_size(VALUES, "Area")[1] == collapsed_size[1] + 20
+        expanded = picture_pixels(VALUES, str(tmp_path / "expanded.png"))
+        assert sum(1 for rgb in expanded.values() if rgb == green) >= 59 * 19
+        assert seen[-1] == ("area", True)
+    finally:
+        assert MimicData.request_close(VALUES) is True

@@ -69,6 +69,11 @@ namespace
 		return py::bool_(Reply.IsEventHandled());
 	}
 
+	FPointerEvent LeftButtonEventAt(const FVector2D& ScreenPosition)
+	{
+		return FPointerEvent(0, ScreenPosition, ScreenPosition, TSet<FKey>{ EKeys::LeftMouseButton }, EKeys::LeftMouseButton, 0.0f);
+	}
+
 	// Carries the operation onto the widget and lets it go there.
 	py::object Drop(const std::string& Tool, const std::string& WidgetName, const TSharedRef<FDragDropOperation>& Operation)
 	{
@@ -79,7 +84,7 @@ namespace
 		}
 		const FGeometry Geometry = ScreenGeometry(*Widget);
 		const FVector2D Center = Geometry.LocalToAbsolute(Geometry.GetLocalSize() * 0.5);
-		const FDragDropEvent Event(FPointerEvent(0, Center, Center, TSet<FKey>{ EKeys::LeftMouseButton }, EKeys::LeftMouseButton, 0.0f), Operation);
+		const FDragDropEvent Event(LeftButtonEventAt(Center), Operation);
 		return Handled(FSlateApplication::Get().RouteDragAndDrop(Widget.ToSharedRef(), Geometry, Event));
 	}
 
@@ -243,9 +248,35 @@ namespace
 		}
 		const TSharedRef<SWidget> Target = InnermostWidget(Rows[Index]);
 		const FGeometry Geometry = ScreenGeometry(*Target);
-		const FPointerEvent Event(0, WidgetScreenOffset, WidgetScreenOffset, TSet<FKey>{ EKeys::LeftMouseButton }, EKeys::LeftMouseButton, 0.0f);
+		const FPointerEvent Event = LeftButtonEventAt(WidgetScreenOffset);
 		FSlateApplication& Application = FSlateApplication::Get();
 		return Handled(bDouble ? Application.RouteMouseButtonDoubleClick(Target, Geometry, Event) : Application.RouteMouseButtonDown(Target, Geometry, Event));
+	}
+
+	bool IsSpinBox(const SWidget& Widget)
+	{
+		return Widget.GetTypeAsString().StartsWith(TEXT("SSpinBox<"));
+	}
+
+	// A spin box is typed into as a user does: a click on it starts text mode (and gives it keyboard
+	// focus), then every character is a key of its own, then Enter when asked. True when it took them all.
+	py::object TypeIntoSpinBox(SWidget& SpinBox, const FString& Text, bool bCommit)
+	{
+		FSlateApplication& Application = FSlateApplication::Get();
+		const TSharedRef<SWidget> Target = SpinBox.AsShared();
+		const FGeometry Geometry = ScreenGeometry(SpinBox);
+		const FPointerEvent Click = LeftButtonEventAt(Geometry.LocalToAbsolute(Geometry.GetLocalSize() * 0.5));
+		bool bTaken = Application.RouteMouseButtonDown(Target, Geometry, Click).IsEventHandled();
+		Application.RouteMouseButtonUp(Target, Geometry, Click);
+		for (const TCHAR Character : Text)
+		{
+			bTaken = Application.RouteKeyChar(FCharacterEvent(Character)).IsEventHandled() && bTaken;
+		}
+		if (bCommit)
+		{
+			bTaken = Application.RouteKeyDown(FKeyEvent(EKeys::Enter)).IsEventHandled() && bTaken;
+		}
+		return py::bool_(bTaken);
 	}
 
 	py::object TypeText(SWidget& Widget, const FString& Text, bool bCommit)
@@ -263,7 +294,33 @@ namespace
 		if (IsOfType(Widget, TEXT("SEditableTextBox")) || IsOfType(Widget, TEXT("SSearchBox"))) { return Drive(static_cast<SEditableTextBox&>(Widget)); }
 		if (IsOfType(Widget, TEXT("SMultiLineEditableText"))) { return Drive(static_cast<SMultiLineEditableText&>(Widget)); }
 		if (IsOfType(Widget, TEXT("SMultiLineEditableTextBox"))) { return Drive(static_cast<SMultiLineEditableTextBox&>(Widget)); }
+		if (IsSpinBox(Widget)) { return TypeIntoSpinBox(Widget, Text, bCommit); }
 		return py::none();
+	}
+
+	FKey KnownKey(const std::string& Name)
+	{
+		TArray<FKey> Keys;
+		EKeys::GetAllKeys(Keys);
+		const FName KeyName(Name.c_str());
+		const FKey* Found = Keys.FindByPredicate([&KeyName](const FKey& Key) { return Key.GetFName() == KeyName; });
+		if (!Found || Found->IsMouseButton())
+		{
+			throw py::value_error("'" + Name + "' is not a key the input system knows");
+		}
+		return *Found;
+	}
+
+	// The key goes to the widget with keyboard focus, which the widget takes first as a user
+	// tabbing to it does. False when the widget cannot take focus or does not handle the key.
+	py::object PressKey(SWidget& Widget, const FKey& Key)
+	{
+		FSlateApplication& Application = FSlateApplication::Get();
+		if (!Widget.HasKeyboardFocus() && !Application.SetKeyboardFocus(Widget.AsShared(), EFocusCause::Navigation))
+		{
+			return py::bool_(false);
+		}
+		return Handled(Application.RouteKeyDown(FKeyEvent(Key)));
 	}
 
 	py::object PointerEvent(SWidget& Widget, const std::string& Kind, double X, double Y, const std::vector<std::string>& Buttons, py::object FromX, py::object FromY)
@@ -354,7 +411,15 @@ void RegisterEditorHostDrivers(py::module_& Module)
 		py::arg("tool"), py::arg("widget"), "(width, height, bytes) that an image shows now, 4 bytes per pixel as B, G, R, A; None when it shows none.");
 	Module.def("type_text", [](const std::string& Tool, const std::string& Widget, const std::string& Text, bool bCommit)
 		{ return WithWidget(Tool, Widget, [&](SWidget& Target) { return TypeText(Target, FString(Text.c_str()), bCommit); }); },
-		py::arg("tool"), py::arg("widget"), py::arg("text"), py::arg("commit") = false, "Types text into an editable text, then presses Enter when asked.");
+		py::arg("tool"), py::arg("widget"), py::arg("text"), py::arg("commit") = false,
+		"Types text into an editable text or a spin box (clicked first, which types over its value), then presses Enter when asked.");
+	Module.def("press_key", [](const std::string& Tool, const std::string& Widget, const std::string& Key)
+		{
+			const FKey Pressed = KnownKey(Key);
+			return WithWidget(Tool, Widget, [&](SWidget& Target) { return PressKey(Target, Pressed); });
+		},
+		py::arg("tool"), py::arg("widget"), py::arg("key"),
+		"Presses a key ('Enter', 'Escape', 'BackSpace', 'Left', 'Up' ...) on the widget, which takes keyboard focus first; whether it was handled.");
 	Module.def("right_click", [](const std::string& Tool, const std::string& Widget)
 		{ return WithWidget(Tool, Widget, [](SWidget& Target) { return OpenMenuLabels(RightClick(Target)); }); },
 		py::arg("tool"), py::arg("widget"), "Opens the widget's context menu; the labels of its entries, or None when it opens none.");

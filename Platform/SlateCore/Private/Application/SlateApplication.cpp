@@ -3,6 +3,7 @@
 #include "Widgets/SWidget.h"
 #include "Application/ActiveTimerRegistry.h"
 #include "HAL/PlatformTime.h"
+#include "Layout/ArrangedChildren.h"
 #include "Layout/LayoutPass.h"
 #include "Layout/WidgetPath.h"
 #include "Rendering/DrawElements.h"
@@ -78,10 +79,30 @@ void FSlateApplication::RequestDestroyWindow(TSharedRef<SWindow> InWindowToDestr
 void FSlateApplication::DestroyWindowImmediately(TSharedRef<SWindow> WindowToDestroy)
 {
 	WindowDestroyQueue.Remove(WindowToDestroy);
+	ForgetInputHeldInWindow(*WindowToDestroy);
 	if (Windows.Remove(WindowToDestroy) > 0)
 	{
 		WindowToDestroy->HideWindow();
 		WindowToDestroy->NotifyWindowBeingDestroyed();
+	}
+}
+
+void FSlateApplication::ForgetInputHeldInWindow(const SWindow& Window)
+{
+	// The widgets go with their window: they are not told, as a window that closes tells its widgets nothing.
+	const auto IsInWindow = [this, &Window](const TWeakPtr<SWidget>& Held)
+	{
+		const TSharedPtr<SWidget> Widget = Held.Pin();
+		const TSharedPtr<SWindow> HeldWindow = Widget.IsValid() ? FindWidgetWindow(Widget.ToSharedRef()) : TSharedPtr<SWindow>();
+		return HeldWindow.Get() == &Window;
+	};
+	if (IsInWindow(MouseCaptor))
+	{
+		MouseCaptor.Reset();
+	}
+	if (IsInWindow(KeyboardFocus))
+	{
+		KeyboardFocus.Reset();
 	}
 }
 
@@ -297,54 +318,188 @@ void FSlateApplication::RunActiveTimers()
 
 namespace
 {
-	template <typename HandlerType>
-	FReply RouteAlongParents(const TSharedRef<SWidget>& Widget, HandlerType Handler)
+	// The geometry that Parent has when Child sits at ChildGeometry: the parent laid out at its
+	// desired size, the child where the parent's arrangement puts it. The child's own geometry
+	// when the parent does not arrange it.
+	FGeometry ParentGeometryAround(const SWidget& Parent, const SWidget& Child, const FGeometry& ChildGeometry)
 	{
-		TSharedPtr<SWidget> Current = Widget;
-		while (Current.IsValid())
+		const FVector2D ParentSize = Parent.GetDesiredSize();
+		FArrangedChildren Arranged(EVisibility::All);
+		Parent.ArrangeChildren(FGeometry::MakeRoot(ParentSize, FSlateLayoutTransform()), Arranged);
+		for (const FArrangedWidget& Entry : Arranged.GetInternalArray())
 		{
-			const FReply Reply = Handler(*Current);
+			if (&*Entry.Widget == &Child && Entry.Geometry.GetAccumulatedLayoutScale() != 0.0f)
+			{
+				const float Scale = ChildGeometry.GetAccumulatedLayoutScale() / Entry.Geometry.GetAccumulatedLayoutScale();
+				const FVector2D Origin = ChildGeometry.GetAbsolutePosition() - Entry.Geometry.GetAbsolutePosition() * Scale;
+				return FGeometry::MakeRoot(ParentSize, FSlateLayoutTransform(Scale, Origin));
+			}
+		}
+		return ChildGeometry;
+	}
+
+	// Where an event routed along parents ended: the reply, and the widget that handled it (null
+	// when none did) with the geometry it was given.
+	struct FRoutedEvent
+	{
+		FReply Reply = FReply::Unhandled();
+		TSharedPtr<SWidget> Handler;
+		FGeometry HandlerGeometry;
+	};
+
+	FRoutedEvent RouteAlongParents(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, TFunctionRef<FReply(SWidget&, const FGeometry&)> Handler)
+	{
+		FRoutedEvent Routed;
+		FGeometry CurrentGeometry = Geometry;
+		for (TSharedPtr<SWidget> Current = Widget; Current.IsValid();)
+		{
+			const FReply Reply = Handler(*Current, CurrentGeometry);
 			if (Reply.IsEventHandled())
 			{
-				return Reply;
+				Routed.Reply = Reply;
+				Routed.Handler = Current;
+				Routed.HandlerGeometry = CurrentGeometry;
+				return Routed;
 			}
-			Current = Current->GetParentWidget();
+			const TSharedPtr<SWidget> Parent = Current->GetParentWidget();
+			if (Parent.IsValid())
+			{
+				CurrentGeometry = ParentGeometryAround(*Parent, *Current, CurrentGeometry);
+			}
+			Current = Parent;
 		}
-		return FReply::Unhandled();
+		return Routed;
+	}
+
+	// The first widget from Widget up its parents that can take keyboard focus, or null.
+	TSharedPtr<SWidget> FirstFocusableOnTheWay(const TSharedRef<SWidget>& Widget)
+	{
+		for (TSharedPtr<SWidget> Current = Widget; Current.IsValid(); Current = Current->GetParentWidget())
+		{
+			if (Current->SupportsKeyboardFocus())
+			{
+				return Current;
+			}
+		}
+		return TSharedPtr<SWidget>();
+	}
+}
+
+FReply FSlateApplication::RouteMouseEvent(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, bool bIsPress,
+	TFunctionRef<FReply(SWidget&, const FGeometry&)> Handler)
+{
+	const TSharedPtr<SWidget> Captor = MouseCaptor.Pin();
+	const TSharedRef<SWidget> Target = Captor.IsValid() ? Captor.ToSharedRef() : Widget;
+	const FRoutedEvent Routed = RouteAlongParents(Target, Captor.IsValid() ? MouseCaptorGeometry : Geometry, Handler);
+	if (bIsPress && !Routed.Reply.GetUserFocusRecepient().IsValid() && !Routed.Reply.ShouldReleaseUserFocus())
+	{
+		SetKeyboardFocus(FirstFocusableOnTheWay(Target), EFocusCause::Mouse);
+	}
+	ProcessReply(Routed.Reply, Routed.Handler, Routed.HandlerGeometry);
+	return Routed.Reply;
+}
+
+void FSlateApplication::ProcessReply(const FReply& Reply, const TSharedPtr<SWidget>& Handler, const FGeometry& HandlerGeometry)
+{
+	if (Reply.ShouldReleaseMouse())
+	{
+		MouseCaptor.Reset();
+	}
+	if (const TSharedPtr<SWidget> NewCaptor = Reply.GetMouseCaptor())
+	{
+		MouseCaptor = NewCaptor;
+		MouseCaptorGeometry = NewCaptor == Handler ? HandlerGeometry : NewCaptor->GetCachedGeometry();
+	}
+	if (Reply.ShouldReleaseUserFocus())
+	{
+		ClearKeyboardFocus(EFocusCause::SetDirectly);
+	}
+	if (const TSharedPtr<SWidget> Recipient = Reply.GetUserFocusRecepient())
+	{
+		SetKeyboardFocus(Recipient, Reply.GetFocusCause());
 	}
 }
 
 FReply FSlateApplication::RouteMouseButtonDown(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FPointerEvent& MouseEvent)
 {
-	return RouteAlongParents(Widget, [&](SWidget& Target) { return Target.OnMouseButtonDown(Geometry, MouseEvent); });
+	return RouteMouseEvent(Widget, Geometry, true, [&](SWidget& Target, const FGeometry& TargetGeometry) { return Target.OnMouseButtonDown(TargetGeometry, MouseEvent); });
 }
 
 FReply FSlateApplication::RouteMouseButtonUp(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FPointerEvent& MouseEvent)
 {
-	return RouteAlongParents(Widget, [&](SWidget& Target) { return Target.OnMouseButtonUp(Geometry, MouseEvent); });
+	return RouteMouseEvent(Widget, Geometry, false, [&](SWidget& Target, const FGeometry& TargetGeometry) { return Target.OnMouseButtonUp(TargetGeometry, MouseEvent); });
 }
 
 FReply FSlateApplication::RouteMouseButtonDoubleClick(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FPointerEvent& MouseEvent)
 {
-	return RouteAlongParents(Widget, [&](SWidget& Target) { return Target.OnMouseButtonDoubleClick(Geometry, MouseEvent); });
+	return RouteMouseEvent(Widget, Geometry, true, [&](SWidget& Target, const FGeometry& TargetGeometry) { return Target.OnMouseButtonDoubleClick(TargetGeometry, MouseEvent); });
 }
 
 FReply FSlateApplication::RouteMouseMove(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FPointerEvent& MouseEvent)
 {
-	return RouteAlongParents(Widget, [&](SWidget& Target) { return Target.OnMouseMove(Geometry, MouseEvent); });
+	return RouteMouseEvent(Widget, Geometry, false, [&](SWidget& Target, const FGeometry& TargetGeometry) { return Target.OnMouseMove(TargetGeometry, MouseEvent); });
 }
 
 FReply FSlateApplication::RouteDragAndDrop(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FDragDropEvent& DragDropEvent)
 {
-	RouteAlongParents(Widget, [&](SWidget& Target)
+	RouteAlongParents(Widget, Geometry, [&](SWidget& Target, const FGeometry& TargetGeometry)
 	{
-		Target.OnDragEnter(Geometry, DragDropEvent);
-		return Target.OnDragOver(Geometry, DragDropEvent);
+		Target.OnDragEnter(TargetGeometry, DragDropEvent);
+		return Target.OnDragOver(TargetGeometry, DragDropEvent);
 	});
-	const FReply Reply = RouteAlongParents(Widget, [&](SWidget& Target) { return Target.OnDrop(Geometry, DragDropEvent); });
+	const FReply Reply = RouteAlongParents(Widget, Geometry, [&](SWidget& Target, const FGeometry& TargetGeometry) { return Target.OnDrop(TargetGeometry, DragDropEvent); }).Reply;
 	if (const TSharedPtr<FDragDropOperation> Operation = DragDropEvent.GetOperation())
 	{
 		Operation->OnDrop(Reply.IsEventHandled(), DragDropEvent);
 	}
 	return Reply;
+}
+
+FReply FSlateApplication::RouteKeyEvent(TFunctionRef<FReply(SWidget&, const FGeometry&)> Handler)
+{
+	const TSharedPtr<SWidget> Focused = KeyboardFocus.Pin();
+	if (!Focused.IsValid())
+	{
+		return FReply::Unhandled();
+	}
+	// A key event knows no position: every widget on the way is given the place it was last laid out.
+	const FRoutedEvent Routed = RouteAlongParents(Focused.ToSharedRef(), Focused->GetCachedGeometry(),
+		[&Handler](SWidget& Target, const FGeometry&) { return Handler(Target, Target.GetCachedGeometry()); });
+	ProcessReply(Routed.Reply, Routed.Handler, Routed.HandlerGeometry);
+	return Routed.Reply;
+}
+
+FReply FSlateApplication::RouteKeyDown(const FKeyEvent& InKeyEvent)
+{
+	return RouteKeyEvent([&](SWidget& Target, const FGeometry& TargetGeometry) { return Target.OnKeyDown(TargetGeometry, InKeyEvent); });
+}
+
+FReply FSlateApplication::RouteKeyChar(const FCharacterEvent& InCharacterEvent)
+{
+	return RouteKeyEvent([&](SWidget& Target, const FGeometry& TargetGeometry) { return Target.OnKeyChar(TargetGeometry, InCharacterEvent); });
+}
+
+bool FSlateApplication::SetKeyboardFocus(const TSharedPtr<SWidget>& OptionalWidgetToFocus, EFocusCause ReasonFocusIsChanging)
+{
+	const TSharedPtr<SWidget> Previous = KeyboardFocus.Pin();
+	if (OptionalWidgetToFocus.IsValid() && !OptionalWidgetToFocus->SupportsKeyboardFocus())
+	{
+		return Previous == OptionalWidgetToFocus;
+	}
+	if (Previous == OptionalWidgetToFocus)
+	{
+		return OptionalWidgetToFocus.IsValid();
+	}
+	KeyboardFocus = OptionalWidgetToFocus;
+	if (Previous.IsValid())
+	{
+		Previous->OnFocusLost(FFocusEvent(ReasonFocusIsChanging));
+	}
+	// The widget that lost focus may have moved it on already.
+	if (OptionalWidgetToFocus.IsValid() && KeyboardFocus.Pin() == OptionalWidgetToFocus)
+	{
+		const FReply Reply = OptionalWidgetToFocus->OnFocusReceived(OptionalWidgetToFocus->GetCachedGeometry(), FFocusEvent(ReasonFocusIsChanging));
+		ProcessReply(Reply, OptionalWidgetToFocus, OptionalWidgetToFocus->GetCachedGeometry());
+	}
+	return OptionalWidgetToFocus.IsValid() && KeyboardFocus.Pin() == OptionalWidgetToFocus;
 }

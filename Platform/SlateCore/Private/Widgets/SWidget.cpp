@@ -2,6 +2,7 @@
 #include "Widgets/IToolTip.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Debugging/WidgetTreeDump.h"
+#include "Framework/Application/SlateApplication.h"
 #include "Application/ActiveTimerRegistry.h"
 #include "HAL/PlatformTime.h"
 #include "Layout/ArrangedChildren.h"
@@ -245,6 +246,16 @@ void SWidget::ExecuteActiveTimers(double CurrentTime, float DeltaTime)
 			UnRegisterActiveTimer(Timer);
 		}
 	}
+}
+
+bool SWidget::HasMouseCapture() const
+{
+	return FSlateApplication::IsInitialized() && FSlateApplication::Get().GetMouseCaptor().Get() == this;
+}
+
+bool SWidget::HasKeyboardFocus() const
+{
+	return FSlateApplication::IsInitialized() && FSlateApplication::Get().GetKeyboardFocusedWidget().Get() == this;
 }
 
 FReply SWidget::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)

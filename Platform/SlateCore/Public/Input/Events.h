@@ -54,6 +54,53 @@ private:
 	uint32 KeyCode = 0;
 };
 
+// A character typed: what the keyboard produced, after the keys that make it.
+class SLATECORE_API FCharacterEvent : public FInputEvent
+{
+public:
+	FCharacterEvent() = default;
+	FCharacterEvent(TCHAR InCharacter, const FModifierKeysState& InModifierKeys = FModifierKeysState(), uint32 InUserIndex = 0, bool bInIsRepeat = false)
+		: FInputEvent(InModifierKeys, InUserIndex, bInIsRepeat), Character(InCharacter)
+	{
+	}
+
+	TCHAR GetCharacter() const { return Character; }
+
+private:
+	TCHAR Character = 0;
+};
+
+// Why keyboard focus moved.
+enum class EFocusCause : uint8
+{
+	// A mouse press on the widget or elsewhere.
+	Mouse,
+	// Keyboard navigation (Tab and the like).
+	Navigation,
+	// Code set it.
+	SetDirectly,
+	// Code cleared it.
+	Cleared,
+	// The widget that had it went away.
+	OtherWidgetLostFocus,
+	WindowActivate,
+};
+
+// A widget gaining or losing keyboard focus, and why.
+class SLATECORE_API FFocusEvent
+{
+public:
+	FFocusEvent() = default;
+	explicit FFocusEvent(EFocusCause InCause, uint32 InUserIndex = 0) : Cause(InCause), UserIndex(InUserIndex) {}
+
+	EFocusCause GetCause() const { return Cause; }
+	uint32 GetUser() const { return UserIndex; }
+
+private:
+	EFocusCause Cause = EFocusCause::SetDirectly;
+	uint32 UserIndex = 0;
+};
+
 // A mouse event: where the cursor is and was (screen space), which buttons are held,
 // which button the event is about and how far the wheel turned.
 class SLATECORE_API FPointerEvent : public FInputEvent

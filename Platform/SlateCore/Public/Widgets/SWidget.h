@@ -135,11 +135,18 @@ public:
 	virtual void OnMouseLeave(const FPointerEvent& MouseEvent);
 	virtual FReply OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) { return FReply::Unhandled(); }
 	virtual FReply OnKeyUp(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) { return FReply::Unhandled(); }
+	virtual FReply OnKeyChar(const FGeometry& MyGeometry, const FCharacterEvent& InCharacterEvent) { return FReply::Unhandled(); }
+	virtual FReply OnFocusReceived(const FGeometry& MyGeometry, const FFocusEvent& InFocusEvent) { return FReply::Unhandled(); }
+	virtual void OnFocusLost(const FFocusEvent& InFocusEvent) {}
 	virtual void OnDragEnter(const FGeometry& MyGeometry, const FDragDropEvent& DragDropEvent) {}
 	virtual void OnDragLeave(const FDragDropEvent& DragDropEvent) {}
 	virtual FReply OnDragOver(const FGeometry& MyGeometry, const FDragDropEvent& DragDropEvent) { return FReply::Unhandled(); }
 	virtual FReply OnDrop(const FGeometry& MyGeometry, const FDragDropEvent& DragDropEvent) { return FReply::Unhandled(); }
 	virtual bool SupportsKeyboardFocus() const { return false; }
+	// Whether the application's mouse events go to this widget first until it releases them.
+	bool HasMouseCapture() const;
+	// Whether the application's key events go to this widget first.
+	bool HasKeyboardFocus() const;
 
 	// Runs once per paint of the widget, before it draws, with the geometry it is drawn in; a
 	// widget brings state that depends on its size up to date here.

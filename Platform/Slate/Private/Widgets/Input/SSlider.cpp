@@ -9,6 +9,30 @@ namespace
 	constexpr double BarThickness = 4.0;
 	const FLinearColor DefaultBarColor(FColor(90, 90, 90));
 	const FLinearColor DefaultHandleColor(FColor(216, 216, 216));
+
+	// How far the handle's start moves from one end of the range to the other: the bar's length
+	// less the handle's (the handle is as long along the bar either way round).
+	double HandleTravel(const FVector2D& Size, EOrientation Orientation)
+	{
+		const double Length = Orientation == Orient_Horizontal ? Size.X : Size.Y;
+		return FMath::Max(Length - HandleSize.X, 0.0);
+	}
+
+	// -1 or +1 for an arrow key along the bar (a vertical slider grows upwards), 0 for the others.
+	int32 StepDirection(const FKey& Key, EOrientation Orientation)
+	{
+		const bool bHorizontal = Orientation == Orient_Horizontal;
+		if (Key == (bHorizontal ? EKeys::Right : EKeys::Up))
+		{
+			return 1;
+		}
+		return Key == (bHorizontal ? EKeys::Left : EKeys::Down) ? -1 : 0;
+	}
+
+	bool IsArrowKey(const FKey& Key)
+	{
+		return Key == EKeys::Left || Key == EKeys::Right || Key == EKeys::Up || Key == EKeys::Down;
+	}
 }
 
 SSlider::SSlider() = default;
@@ -24,6 +48,10 @@ void SSlider::Construct(const FArguments& InArgs)
 	OnValueChanged = InArgs._OnValueChanged;
 	OnMouseCaptureBegin = InArgs._OnMouseCaptureBegin;
 	OnMouseCaptureEnd = InArgs._OnMouseCaptureEnd;
+	OnControllerCaptureBegin = InArgs._OnControllerCaptureBegin;
+	OnControllerCaptureEnd = InArgs._OnControllerCaptureEnd;
+	bMouseUsesStep = InArgs._MouseUsesStep.Get(false);
+	bIsFocusable = InArgs._IsFocusable;
 	SetMinAndMaxValues(InArgs._MinValue, InArgs._MaxValue);
 }
 
@@ -62,6 +90,106 @@ void SSlider::SimulateValueChange(float NewValue)
 	OnMouseCaptureEnd.ExecuteIfBound();
 }
 
+float SSlider::PositionToValue(const FGeometry& MyGeometry, const FVector2D& AbsolutePosition) const
+{
+	const FVector2D Local = MyGeometry.AbsoluteToLocal(AbsolutePosition);
+	const FVector2D Size = MyGeometry.GetLocalSize();
+	// Along the bar from its low end: a vertical slider grows from the bottom.
+	const double Along = Orientation == Orient_Horizontal ? Local.X : Size.Y - Local.Y;
+	const double Travel = HandleTravel(Size, Orientation);
+	const double Fraction = Travel > 0.0 ? FMath::Clamp((Along - HandleSize.X / 2.0) / Travel, 0.0, 1.0) : 0.0;
+	float NewValue = (float)(MinValue + Fraction * (MaxValue - MinValue));
+	if (bMouseUsesStep)
+	{
+		const float Current = GetValue();
+		const float Step = GetStepSize();
+		NewValue = NewValue > Current + Step / 2.0f ? Current + Step : (NewValue < Current - Step / 2.0f ? Current - Step : Current);
+	}
+	return FMath::Clamp(NewValue, MinValue, MaxValue);
+}
+
+FReply SSlider::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	if (MouseEvent.GetEffectingButton() != EKeys::LeftMouseButton || !IsInteractable())
+	{
+		return FReply::Unhandled();
+	}
+	OnMouseCaptureBegin.ExecuteIfBound();
+	CommitValue(PositionToValue(MyGeometry, MouseEvent.GetScreenSpacePosition()));
+	return FReply::Handled().CaptureMouse(AsShared());
+}
+
+FReply SSlider::OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	if (!HasMouseCapture() || !IsInteractable())
+	{
+		return FReply::Unhandled();
+	}
+	CommitValue(PositionToValue(MyGeometry, MouseEvent.GetScreenSpacePosition()));
+	return FReply::Handled();
+}
+
+FReply SSlider::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	if (MouseEvent.GetEffectingButton() != EKeys::LeftMouseButton || !HasMouseCapture())
+	{
+		return FReply::Unhandled();
+	}
+	OnMouseCaptureEnd.ExecuteIfBound();
+	return FReply::Handled().ReleaseMouseCapture();
+}
+
+FReply SSlider::OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent)
+{
+	const FKey Key = InKeyEvent.GetKey();
+	if (!IsInteractable())
+	{
+		return FReply::Unhandled();
+	}
+	if (Key == EKeys::Enter)
+	{
+		if (bControllerInputCaptured)
+		{
+			EndControllerCapture();
+		}
+		else
+		{
+			bControllerInputCaptured = true;
+			OnControllerCaptureBegin.ExecuteIfBound();
+		}
+		return FReply::Handled();
+	}
+	if (!bControllerInputCaptured)
+	{
+		return FReply::Unhandled();
+	}
+	if (Key == EKeys::Escape)
+	{
+		EndControllerCapture();
+		return FReply::Handled();
+	}
+	if (const int32 Direction = StepDirection(Key, Orientation))
+	{
+		CommitValue(FMath::Clamp(GetValue() + Direction * GetStepSize(), MinValue, MaxValue));
+	}
+	// While the keys move the handle, no arrow moves the focus away.
+	return IsArrowKey(Key) ? FReply::Handled() : FReply::Unhandled();
+}
+
+void SSlider::OnFocusLost(const FFocusEvent& InFocusEvent)
+{
+	if (bControllerInputCaptured)
+	{
+		EndControllerCapture();
+	}
+}
+
+void SSlider::EndControllerCapture()
+{
+	bControllerInputCaptured = false;
+	OnControllerCaptureEnd.ExecuteIfBound();
+}
+
 void SSlider::DescribeState(FWidgetDumpFields& OutFields) const
 {
 	SLeafWidget::DescribeState(OutFields);
@@ -92,11 +220,10 @@ int32 SSlider::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry
 	const bool bEnabled = ShouldBeEnabled(bParentEnabled);
 	const bool bHorizontal = Orientation == Orient_Horizontal;
 	const FVector2D Allotted = AllottedGeometry.GetLocalSize();
-	const double Length = bHorizontal ? Allotted.X : Allotted.Y;
 	const double Across = bHorizontal ? Allotted.Y : Allotted.X;
 	const FVector2D Handle = bHorizontal ? HandleSize : FVector2D(HandleSize.Y, HandleSize.X);
-	const double HandleLength = bHorizontal ? Handle.X : Handle.Y;
-	const double Travel = FMath::Max(Length - HandleLength, 0.0);
+	const double HandleLength = HandleSize.X;
+	const double Travel = HandleTravel(Allotted, Orientation);
 	const double Fraction = FMath::Clamp((double)GetNormalizedValue(), 0.0, 1.0);
 	const FLinearColor Tint = InWidgetStyle.GetColorAndOpacityTint();
 	const FLinearColor BarColor = (SliderBarColor.IsSet() ? SliderBarColor.Get().GetColor(InWidgetStyle) : DefaultBarColor) * Tint;

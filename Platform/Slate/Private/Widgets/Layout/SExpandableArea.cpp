@@ -49,6 +49,47 @@ void SExpandableArea::SetExpanded(bool bExpanded)
 	OnAreaExpansionChanged.ExecuteIfBound(bExpanded);
 }
 
+bool SExpandableArea::IsOverHeader(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) const
+{
+	const FVector2D Local = MyGeometry.AbsoluteToLocal(MouseEvent.GetScreenSpacePosition());
+	return Local.X >= 0.0 && Local.X < MyGeometry.GetLocalSize().X && Local.Y >= 0.0 && Local.Y < FMath::Min(GetHeaderHeight(), MyGeometry.GetLocalSize().Y);
+}
+
+FReply SExpandableArea::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	if (MouseEvent.GetEffectingButton() != EKeys::LeftMouseButton || !IsEnabled() || !IsOverHeader(MyGeometry, MouseEvent))
+	{
+		return FReply::Unhandled();
+	}
+	bHeaderPressed = true;
+	return FReply::Handled();
+}
+
+FReply SExpandableArea::OnMouseButtonDoubleClick(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	return OnMouseButtonDown(MyGeometry, MouseEvent);
+}
+
+FReply SExpandableArea::OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	if (MouseEvent.GetEffectingButton() != EKeys::LeftMouseButton || !bHeaderPressed)
+	{
+		return FReply::Unhandled();
+	}
+	bHeaderPressed = false;
+	if (IsEnabled() && IsOverHeader(MyGeometry, MouseEvent))
+	{
+		SetExpanded_Animated(bAreaCollapsed);
+	}
+	return FReply::Handled();
+}
+
+void SExpandableArea::OnMouseLeave(const FPointerEvent& MouseEvent)
+{
+	SCompoundWidget::OnMouseLeave(MouseEvent);
+	bHeaderPressed = false;
+}
+
 bool SExpandableArea::IsChildPainted(const SWidget& Child) const
 {
 	return !(bAreaCollapsed && &Child == BodyContent.Get());

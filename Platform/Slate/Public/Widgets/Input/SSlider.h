@@ -3,7 +3,13 @@
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Framework/SlateDelegates.h"
 
-// A handle moved along a bar between a minimum and a maximum value.
+// A handle moved along a bar between a minimum and a maximum value. A press of the left button
+// puts the handle under the pointer and captures the mouse, a drag moves it, the release ends it
+// (OnMouseCaptureBegin and OnMouseCaptureEnd around them); with MouseUsesStep the handle moves
+// one step towards the pointer instead, when the pointer is more than half a step away. With
+// keyboard focus, Enter starts or ends moving the handle with the arrow keys along the bar, by
+// the step size (OnControllerCaptureBegin and OnControllerCaptureEnd around it); Escape or
+// focus loss ends it too. A locked or disabled slider takes none of these.
 class SLATE_API SSlider : public SLeafWidget
 {
 public:
@@ -31,6 +37,8 @@ public:
 		SLATE_ATTRIBUTE(FSlateColor, SliderHandleColor)
 		SLATE_EVENT(FSimpleDelegate, OnMouseCaptureBegin)
 		SLATE_EVENT(FSimpleDelegate, OnMouseCaptureEnd)
+		SLATE_EVENT(FSimpleDelegate, OnControllerCaptureBegin)
+		SLATE_EVENT(FSimpleDelegate, OnControllerCaptureEnd)
 		SLATE_EVENT(FOnFloatValueChanged, OnValueChanged)
 	SLATE_END_ARGS()
 
@@ -58,10 +66,19 @@ public:
 	// value changes (unless bound) and OnValueChanged runs. A locked or disabled slider ignores it.
 	void SimulateValueChange(float NewValue);
 
+	virtual FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	virtual FReply OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	virtual FReply OnMouseMove(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	virtual FReply OnKeyDown(const FGeometry& MyGeometry, const FKeyEvent& InKeyEvent) override;
+	virtual void OnFocusLost(const FFocusEvent& InFocusEvent) override;
+	virtual bool SupportsKeyboardFocus() const override { return bIsFocusable; }
 	virtual void DescribeState(FWidgetDumpFields& OutFields) const override;
 
 protected:
 	void CommitValue(float NewValue);
+	// The value at a point on the screen, for a slider at MyGeometry: the one that puts the middle
+	// of the handle there, within the range.
+	float PositionToValue(const FGeometry& MyGeometry, const FVector2D& AbsolutePosition) const;
 	// Room for the handle across the bar.
 	virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override;
 	// The bar across the middle and the handle at the value's place along it.
@@ -69,6 +86,9 @@ protected:
 		int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const override;
 
 private:
+	bool IsInteractable() const { return IsEnabled() && !IsLocked(); }
+	void EndControllerCapture();
+
 	TAttribute<float> ValueAttribute;
 	TAttribute<bool> LockedAttribute;
 	TAttribute<float> StepSize;
@@ -80,4 +100,10 @@ private:
 	FOnFloatValueChanged OnValueChanged;
 	FSimpleDelegate OnMouseCaptureBegin;
 	FSimpleDelegate OnMouseCaptureEnd;
+	FSimpleDelegate OnControllerCaptureBegin;
+	FSimpleDelegate OnControllerCaptureEnd;
+	bool bMouseUsesStep = false;
+	bool bIsFocusable = true;
+	// Whether the arrow keys move the handle (between two presses of Enter).
+	bool bControllerInputCaptured = false;
 };

@@ -5,7 +5,8 @@
 #include "Styling/SlateBrush.h"
 
 // A header that shows or hides a body below it. Changing the expansion (a click on the
-// header or SetExpanded from code) runs OnAreaExpansionChanged with the new state. The body
+// header or SetExpanded from code) runs OnAreaExpansionChanged with the new state. The header
+// row is a button: a left press on it and the release on it toggle the expansion. The body
 // is a child while collapsed too, but is not drawn then. The header row holds the expander
 // arrow (pointing down while expanded) and the header content, inside the header padding, over
 // the border image; the body fills the rest inside the body padding, over the body image.
@@ -63,6 +64,10 @@ public:
 	// Stand-in driver: the user clicks the header, which toggles the expansion.
 	void SimulateHeaderClick() { SetExpanded_Animated(bAreaCollapsed); }
 
+	virtual FReply OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	virtual FReply OnMouseButtonDoubleClick(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	virtual FReply OnMouseButtonUp(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;
+	virtual void OnMouseLeave(const FPointerEvent& MouseEvent) override;
 	virtual bool IsChildPainted(const SWidget& Child) const override;
 	virtual void DescribeState(FWidgetDumpFields& OutFields) const override;
 
@@ -75,6 +80,7 @@ protected:
 private:
 	// The height of the header row: its content or the arrow, inside the header padding.
 	double GetHeaderHeight() const;
+	bool IsOverHeader(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) const;
 
 	TSlotlessChildren<SWidget> AreaChildren;
 	TSharedRef<SWidget> HeaderContent;
@@ -90,4 +96,6 @@ private:
 	float MaxHeight = 0.0f;
 	bool bAreaCollapsed = false;
 	bool bAllowAnimatedTransition = true;
+	// The left button went down on the header and has not been let go.
+	bool bHeaderPressed = false;
 };

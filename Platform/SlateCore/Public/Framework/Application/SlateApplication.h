@@ -6,6 +6,7 @@
 #include "Input/DragAndDrop.h"
 #include "Layout/Geometry.h"
 #include "Layout/Visibility.h"
+#include "Templates/Function.h"
 
 class SWidget;
 class SWindow;
@@ -68,8 +69,13 @@ public:
 	static constexpr int32 MaxScreenshotSide = 16384;
 
 	// Stand-in drivers: deliver a mouse event to a widget and then to its parents, one after
-	// the other, until one handles it, as the engine routes an event along a widget path.
-	// Every widget receives the given geometry.
+	// the other, until one handles it, as the engine routes an event along a widget path. The
+	// widget receives the given geometry; each parent the geometry it has when laid out at its
+	// desired size with the child where the given geometry puts it. While a widget holds the mouse
+	// capture, every mouse event goes to it (at the geometry it had when it took capture) and then
+	// to its parents instead. Once an event is routed, the capture and focus that the reply asks for
+	// take effect; a press whose reply asks for no focus gives keyboard focus to the first widget on
+	// its way that supports it, or clears it when none does, as a click does in the engine.
 	FReply RouteMouseButtonDown(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FPointerEvent& MouseEvent);
 	FReply RouteMouseButtonUp(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FPointerEvent& MouseEvent);
 	FReply RouteMouseButtonDoubleClick(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FPointerEvent& MouseEvent);
@@ -78,6 +84,25 @@ public:
 	// drag entered and passed over them, then receive the drop until one handles it; the operation
 	// then learns whether the drop was handled, as the engine ends a drag.
 	FReply RouteDragAndDrop(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, const FDragDropEvent& DragDropEvent);
+	// Key presses and typed characters go to the widget with keyboard focus and then to its
+	// parents, each at the geometry it was last laid out with, until one handles them; unhandled
+	// when no widget has focus.
+	FReply RouteKeyDown(const FKeyEvent& InKeyEvent);
+	FReply RouteKeyChar(const FCharacterEvent& InCharacterEvent);
+
+	// The widget holding the mouse capture, or null.
+	TSharedPtr<SWidget> GetMouseCaptor() const { return MouseCaptor.Pin(); }
+	void ReleaseAllPointerCapture() { MouseCaptor.Reset(); }
+	// How far a pressed pointer moves before the press becomes a drag, in slate units.
+	float GetDragTriggerDistance() const { return 5.0f; }
+	// The widget with keyboard focus, or null.
+	TSharedPtr<SWidget> GetKeyboardFocusedWidget() const { return KeyboardFocus.Pin(); }
+	// Gives keyboard focus to the widget (null clears it): the widget that had it is told it lost
+	// it, then the new one that it received it. A widget that does not support keyboard focus is
+	// refused, as is focus for the widget that has it already (nobody is told anything then).
+	// Returns whether the widget has focus now.
+	bool SetKeyboardFocus(const TSharedPtr<SWidget>& OptionalWidgetToFocus, EFocusCause ReasonFocusIsChanging = EFocusCause::SetDirectly);
+	void ClearKeyboardFocus(EFocusCause ReasonFocusIsChanging = EFocusCause::SetDirectly) { SetKeyboardFocus(TSharedPtr<SWidget>(), ReasonFocusIsChanging); }
 
 private:
 	FSlateApplication();
@@ -86,11 +111,24 @@ private:
 	// One layout pass over the window: desired sizes, then arrangement and painting.
 	void DrawWindowElements(SWindow& Window, FSlateWindowElementList& OutDrawElements);
 	void DestroyPendingWindows();
+	// Drops the mouse capture and keyboard focus of widgets inside the window.
+	void ForgetInputHeldInWindow(const SWindow& Window);
 	void RunActiveTimers();
+
+	// Routes a mouse event (to the captor when there is one) and acts on the reply.
+	FReply RouteMouseEvent(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, bool bIsPress,
+		TFunctionRef<FReply(SWidget&, const FGeometry&)> Handler);
+	FReply RouteKeyEvent(TFunctionRef<FReply(SWidget&, const FGeometry&)> Handler);
+	// Takes the capture and focus that a routed reply asks for; Handler answered at HandlerGeometry.
+	void ProcessReply(const FReply& Reply, const TSharedPtr<SWidget>& Handler, const FGeometry& HandlerGeometry);
 
 	static TSharedPtr<FSlateApplication> CurrentApplication;
 
 	TArray<TSharedRef<SWindow>> Windows;
 	TArray<TSharedRef<SWindow>> WindowDestroyQueue;
 	FDelegateHandle FrameHandle;
+	TWeakPtr<SWidget> MouseCaptor;
+	// Where the captor was when it took capture: the events it captures are given in that place.
+	FGeometry MouseCaptorGeometry;
+	TWeakPtr<SWidget> KeyboardFocus;
 };
