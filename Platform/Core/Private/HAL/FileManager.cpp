@@ -303,7 +303,7 @@ bool IFileManager::ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 Expe
 	// or is made when the link names none yet.
 	if (!FindFileToReplace(ToPath(Filename), Path)) { return false; }
 	const FString Target(Path.string());
-	const FString Temporary = Target + TEXT(".") + GetWriterName() + TemporaryFileSuffix;
+	const FString Temporary = GetTemporaryFilename(Target);
 	// Only a file is replaced: a pipe would hold the write up until something reads it, and a
 	// device, a socket or a folder is not the editor's to replace.
 	if (IsPresentButNotAFile(Target) || IsTaken(Temporary)) { return false; }
@@ -321,6 +321,8 @@ bool IFileManager::ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 Expe
 	NoteNoWriteInProgress();
 	return bReplaced;
 }
+
+FString IFileManager::GetTemporaryFilename(const FString& Filename) { return Filename + TEXT(".") + GetWriterName() + TemporaryFileSuffix; }
 
 const FString& IFileManager::GetWriterName()
 {

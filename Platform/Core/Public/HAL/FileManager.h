@@ -51,6 +51,9 @@ public:
 	// editors never share one and a file of the user's that only ends the same way is never taken
 	// for one.
 	static constexpr const TCHAR* TemporaryFileSuffix = TEXT(".saving");
+	// Stand-in: the temporary file this process writes the new contents of the file at Filename to
+	// (for a link, Filename is the file at the end of its chain).
+	FString GetTemporaryFilename(const FString& Filename);
 
 	// Stand-in: the record of writes in progress, by which the next start removes what a write
 	// that was killed left behind. The folder holds one file per process that writes, named after
