@@ -357,7 +357,7 @@ namespace
 // killed, the sweep removes the temporary file and says so. What stands in the temporary file's
 // place by then (a pipe, or the file now reached through a folder made a link) stays unsaid, and a
 // record whose process id another running process has now is a killed writer's all the same. The
-// records of writers gone go with them.
+// records of writers gone go with them, and their folder once empty.
 TEST(FileManagerTest, ATemporaryFileGoesOnceItsWriterWasKilled)
 {
 	FTestTempFolder Temp;
@@ -401,7 +401,7 @@ TEST(FileManagerTest, ATemporaryFileGoesOnceItsWriterWasKilled)
 		struct stat Info;
 		EXPECT_EQ(lstat(Left[0].c_str(), &Info) == 0, !Case.bRemoved) << Case.What;
 		EXPECT_EQ(ReadRawFile(Folder / TEXT("Cube.png")), "old") << Case.What;
-		EXPECT_TRUE(std::filesystem::is_empty(*Records)) << Case.What;
+		EXPECT_FALSE(std::filesystem::exists(*Records)) << Case.What;
 	}
 
 	// Named after this process, which runs, but held by none.
@@ -411,7 +411,7 @@ TEST(FileManagerTest, ATemporaryFileGoesOnceItsWriterWasKilled)
 	WriteRawFile(Records / Reused, Orphan.ToStd());
 	EXPECT_EQ(ToStdStrings(Files.RemoveWhatKilledWritesLeft(Records)), std::vector<std::string>{ Orphan.ToStd() });
 	EXPECT_FALSE(Files.FileExists(*Orphan));
-	EXPECT_TRUE(std::filesystem::is_empty(*Records));
+	EXPECT_FALSE(std::filesystem::exists(*Records));
 }
 
 // CopyDirectoryTree makes the target, copies every file below the source and replaces

@@ -219,13 +219,18 @@ namespace
 		return std::all_of(Name.begin(), Name.begin() + (ptrdiff_t)Dash, IsDigit) && std::all_of(Name.begin() + (ptrdiff_t)Dash + 1, Name.end(), IsHexDigit);
 	}
 
-	// Makes and locks this process's record at Path. A start-up sweeping the folder may take a
-	// record away between its making and its locking, so the lock must be on the file still there.
-	int OpenRecord(const std::string& Path)
+	// Makes and locks the record named Writer in Folder, making the folder too. A start-up sweeping
+	// the folder may take a record away between its making and its locking, and an editor ending
+	// removes the folder when it is empty, so the lock must be on a file still there.
+	int OpenRecord(const std::string& Folder, const std::string& Writer)
 	{
+		const std::string Path = Folder + "/" + Writer;
 		for (int32 Attempt = 0; Attempt < 3; ++Attempt)
 		{
+			std::error_code Error;
+			fs::create_directories(Folder, Error);
 			const int Descriptor = open(Path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+			if (Descriptor < 0 && errno == ENOENT) { continue; }
 			if (Descriptor < 0) { return -1; }
 			struct stat Locked;
 			struct stat Named;
@@ -342,6 +347,8 @@ void IFileManager::RecordWritesInProgressIn(const FString& Folder)
 		unlink(*(RecordFolder / GetWriterName()));
 		close(Record);
 		Record = -1;
+		// The folder goes once no editor keeps a record there.
+		rmdir(*RecordFolder);
 	}
 	RecordFolder = Folder;
 }
@@ -349,7 +356,7 @@ void IFileManager::RecordWritesInProgressIn(const FString& Folder)
 void IFileManager::NoteWriteInProgress(const FString& Temporary)
 {
 	if (RecordFolder.IsEmpty()) { return; }
-	if (Record < 0 && MakeDirectory(*RecordFolder, true)) { Record = OpenRecord((RecordFolder / GetWriterName()).ToStd()); }
+	if (Record < 0) { Record = OpenRecord(RecordFolder.ToStd(), GetWriterName().ToStd()); }
 	const std::string Named = WithRealFolder(ToPath(*Temporary));
 	if (Record < 0 || Named.empty()) { return; }
 	// The record is empty between writes, so the name written over its start is all it holds; a
@@ -376,6 +383,7 @@ TArray<FString> IFileManager::RemoveWhatKilledWritesLeft(const FString& Folder)
 		if (IsWriterName(Entry->d_name)) { RemoveWhatAKilledWriteLeft(Records + "/" + Entry->d_name, Entry->d_name, Removed); }
 	}
 	closedir(Handle);
+	rmdir(*Folder);
 	return Removed;
 }
 

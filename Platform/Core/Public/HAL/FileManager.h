@@ -65,12 +65,13 @@ public:
 	//         /home/me/Project/Saved/Thumbnails/Cube.png.4711-9f86d081.saving
 	//
 	// From now on this process keeps its record in Folder, made at its first write; an empty
-	// Folder ends that and removes the record.
+	// Folder ends that and removes the record, and the folder when no other record is there.
 	void RecordWritesInProgressIn(const FString& Folder);
 	// Stand-in: for each record in Folder whose process no longer runs (its lock is free, whoever
 	// has its process id now), removes the temporary file it names, when that is a regular file
-	// still reached through no link, and then the record. The records of running processes, their
-	// files and anything else stay. Gives the temporary files removed; lists no other folder.
+	// still reached through no link, and then the record (and the folder once it is empty). The
+	// records of running processes, their files and anything else stay. Gives the temporary files
+	// removed; lists no other folder.
 	TArray<FString> RemoveWhatKilledWritesLeft(const FString& Folder);
 
 	// Stand-in: the path of the file in Filename's folder whose name equals Filename's ignoring
