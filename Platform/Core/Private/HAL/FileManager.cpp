@@ -310,7 +310,8 @@ bool IFileManager::ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 Expe
 	const FString Target(Path.string());
 	const FString Temporary = GetTemporaryFilename(Target);
 	// Only a file is replaced: a pipe would hold the write up until something reads it, and a
-	// device, a socket or a folder is not the editor's to replace.
+	// device, a socket or a folder is not the editor's to replace. Whatever stands at the
+	// temporary file's place is not this write's either, and stays.
 	if (IsPresentButNotAFile(Target) || IsTaken(Temporary)) { return false; }
 	if (Path.has_parent_path()) { fs::create_directories(Path.parent_path(), Error); }
 	// The temporary file changes the folder too; the listing stays current if it was before.
@@ -331,20 +332,27 @@ FString IFileManager::GetTemporaryFilename(const FString& Filename) { return Fil
 
 const FString& IFileManager::GetWriterName()
 {
-	if (WriterName.IsEmpty())
+	const int32 Process = (int32)getpid();
+	if (WriterProcess != Process)
 	{
+		// A forked process holds its parent's record through a descriptor that shares the
+		// parent's lock: it lets that go, untouched, and keeps a record of its own.
+		if (Record >= 0) { close(Record); }
+		Record = -1;
 		uint32 Drawn = 0;
 		if (getrandom(&Drawn, sizeof(Drawn), 0) != (ssize_t)sizeof(Drawn)) { Drawn = (uint32)clock(); }
-		WriterName = FString::Printf(TEXT("%d-%08x"), (int32)getpid(), Drawn);
+		WriterName = FString::Printf(TEXT("%d-%08x"), Process, Drawn);
+		WriterProcess = Process;
 	}
 	return WriterName;
 }
 
 void IFileManager::RecordWritesInProgressIn(const FString& Folder)
 {
+	const FString& Writer = GetWriterName();
 	if (Record >= 0)
 	{
-		unlink(*(RecordFolder / GetWriterName()));
+		unlink(*(RecordFolder / Writer));
 		close(Record);
 		Record = -1;
 		// The folder goes once no editor keeps a record there.
@@ -355,8 +363,9 @@ void IFileManager::RecordWritesInProgressIn(const FString& Folder)
 
 void IFileManager::NoteWriteInProgress(const FString& Temporary)
 {
+	const FString& Writer = GetWriterName();
 	if (RecordFolder.IsEmpty()) { return; }
-	if (Record < 0) { Record = OpenRecord(RecordFolder.ToStd(), GetWriterName().ToStd()); }
+	if (Record < 0) { Record = OpenRecord(RecordFolder.ToStd(), Writer.ToStd()); }
 	const std::string Named = WithRealFolder(ToPath(*Temporary));
 	if (Record < 0 || Named.empty()) { return; }
 	// The record is empty between writes, so the name written over its start is all it holds; a

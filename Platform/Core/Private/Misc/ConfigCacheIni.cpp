@@ -37,7 +37,7 @@ namespace
 
 	// The text with its line breaks and NULs shown as escapes, so that a log line quoting it stays
 	// one line and whole.
-	FString WithLineBreaksEscaped(const FString& Text)
+	FString EscapedForOneLogLine(const FString& Text)
 	{
 		return Text.Replace(TEXT("\r"), TEXT("\\r"), ESearchCase::CaseSensitive).Replace(TEXT("\n"), TEXT("\\n"), ESearchCase::CaseSensitive)
 			.Replace(FString(std::string(1, '\0')), TEXT("\\0"), ESearchCase::CaseSensitive);
@@ -212,7 +212,7 @@ void FConfigCacheIni::SetString(const FString& Section, const FString& Key, cons
 	if (const TCHAR* Reason = FConfigFile::FindUnwritableReason(Section, Key, Value))
 	{
 		UE_LOG(LogConfig, Warning, TEXT("Can't set \"%s\" in [%s] of config file %s: %s"),
-			*WithLineBreaksEscaped(Key), *WithLineBreaksEscaped(Section), *NormalizeKey(Filename), Reason);
+			*EscapedForOneLogLine(Key), *EscapedForOneLogLine(Section), *NormalizeKey(Filename), Reason);
 		return;
 	}
 	LoadOrFind(Filename).SetString(Section, Key, Value);

@@ -103,7 +103,8 @@ private:
 	bool ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 ExpectedSize, TFunctionRef<bool(const FString& Path)> WriteTo);
 	bool IsUnderFault(const TCHAR* Filename, EFileSystemFault Fault) const;
 
-	// This process's name in its temporary files and its record, drawn at its first use.
+	// This process's name in its temporary files and its record, drawn at its first use in this
+	// process (a forked process draws its own).
 	const FString& GetWriterName();
 	// Notes in this process's record that the write to the temporary file is under way, and that
 	// no write is; best effort, since a write goes ahead whether or not its record could be kept.
@@ -124,6 +125,8 @@ private:
 
 	std::unordered_map<std::string, FListedFolder> ListedFolders;
 	FString WriterName;
+	// The process WriterName was drawn in.
+	int32 WriterProcess = 0;
 	FString RecordFolder;
 	// This process's record while open (locked for as long as it is), else -1.
 	int Record = -1;
