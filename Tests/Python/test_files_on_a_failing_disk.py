@@ -94,23 +94,33 @@ def test_a_full_disk_leaves_every_file_as_it_was_and_says_so(make_faulty_folder,
     assert warning in warned
 
 
-def start_hung_write(project, folder, script):
-    """Starts an editor on the project whose disk hangs in every write under the folder (or to that
-    file) and has it run the script; gives the process once it has stopped in mid-write, its
-    temporary file written and the file not yet replaced."""
-    editor = subprocess.Popen([os.environ["KESTRIX_EDITOR"], str(project), "-Quiet", "-ExecutePythonScript=import unreal\n" + script],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                              env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0", KESTRIX_FILE_FAULT=f"hung:{folder}"))
-    deadline = time.monotonic() + 240
-    while time.monotonic() < deadline:
-        pid, status = os.waitpid(editor.pid, os.WUNTRACED | os.WNOHANG)
-        if pid:
-            assert os.WIFSTOPPED(status), f"the editor ended without a write to {folder}"
-            return editor
-        time.sleep(0.05)
-    editor.kill()
-    editor.wait()
-    pytest.fail(f"the editor made no write to {folder}")
+@pytest.fixture
+def start_hung_write():
+    """Starts an editor on a project whose disk hangs in every write under a folder (or to that
+    file) and has it run a script; gives the process once it has stopped in mid-write, its
+    temporary file written and the file not yet replaced. Editors still there after the test are
+    killed."""
+    started = []
+
+    def start(project, folder, script):
+        editor = subprocess.Popen([os.environ["KESTRIX_EDITOR"], str(project), "-Quiet", "-ExecutePythonScript=import unreal\n" + script],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                  env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0", KESTRIX_FILE_FAULT=f"hung:{folder}"))
+        started.append(editor)
+        deadline = time.monotonic() + 240
+        while time.monotonic() < deadline:
+            pid, status = os.waitpid(editor.pid, os.WUNTRACED | os.WNOHANG)
+            if pid:
+                assert os.WIFSTOPPED(status), f"the editor ended without a write to {folder}"
+                return editor
+            time.sleep(0.05)
+        pytest.fail(f"the editor made no write to {folder}")
+
+    yield start
+    for editor in started:
+        if editor.poll() is None:
+            editor.kill()
+            editor.wait()
 
 
 MATERIAL = ("material = unreal.new_object(unreal.Material, unreal.new_object(unreal.Package, name='/Game/Kept/M_Kept'), 'M_Kept')\n"
@@ -127,7 +137,7 @@ KILLED_WRITES = {
 }
 
 
-def test_a_temporary_file_a_killed_write_left_goes_at_the_next_start(run_editor, tmp_path):
+def test_a_temporary_file_a_killed_write_left_goes_at_the_next_start(run_editor, start_hung_write, tmp_path):
     project = tmp_path / "Project"
     warnings_of(run_editor, project, script="import unreal\n" + MATERIAL + FOLDER_COLOUR.format(index=1))
     (project / "Saved" / "Exports").mkdir(parents=True)
