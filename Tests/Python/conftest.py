@@ -74,6 +74,18 @@ def editor_report(run_editor):
     return run
 
 
+def ini_sections(text):
+    """The sections of ini text, each a dict of its keys and values, read line by line as the editor reads them."""
+    sections, current = {}, None
+    for line in (line.strip() for line in text.splitlines()):
+        if line.startswith("[") and line.endswith("]"):
+            current = sections.setdefault(line[1:-1], {})
+        elif "=" in line and current is not None:
+            key, value = line.split("=", 1)
+            current[key.rstrip()] = value.strip()
+    return sections
+
+
 CLONE_NEWNS = 0x00020000
 
 

@@ -3,10 +3,14 @@ would have replaced keeps every byte, no temporary file stays, and the next edit
 finds every setting. A temporary file left by a killed save goes at the next start."""
 import json
 import os
+import signal
+import subprocess
+import time
 
 import pytest
 
 import unreal
+from conftest import ini_sections
 
 if not hasattr(unreal, "PythonBPLib"):
     pytest.skip("the PythonBPLib library is not exposed to Python", allow_module_level=True)
@@ -90,36 +94,116 @@ def test_a_full_disk_leaves_every_file_as_it_was_and_says_so(make_faulty_folder,
     assert warning in warned
 
 
-# Temporary files killed writes leave in the folders the editor writes into: a package's (cut),
-# an ini flush's (empty), a thumbnail's and a picture's.
-LEFTOVERS = ["Content/Kept/M_Kept.uasset.saving", "Saved/Config/WindowsEditor/EditorPerProjectUserSettings.ini.saving",
-             "KX/Kestrix/Config/Config.ini.saving", "Config/DefaultEditor.ini.saving", "Saved/Thumbnails/Cube.png.saving",
-             "Saved/Screenshots/Sketch.png.saving"]
-# A file of the user's that only ends the same way, and one outside those folders, are no temporary files of the editor's.
-NOT_LEFTOVERS = ["Content/Kept/notes.txt.saving", "Saved/notes.txt.saving", "Notes/Settings.ini.saving"]
+@pytest.fixture
+def start_hung_write():
+    """Starts an editor on a project whose disk hangs in every write under a folder (or to that
+    file) and has it run a script; gives the process once it has stopped in mid-write, its
+    temporary file written and the file not yet replaced. Editors still there after the test are
+    killed."""
+    started = []
+
+    def start(project, folder, script):
+        editor = subprocess.Popen([os.environ["KESTRIX_EDITOR"], str(project), "-Quiet", "-ExecutePythonScript=import unreal\n" + script],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                  env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0", KESTRIX_FILE_FAULT=f"hung:{folder}"))
+        started.append(editor)
+        deadline = time.monotonic() + 240
+        while time.monotonic() < deadline:
+            pid, status = os.waitpid(editor.pid, os.WUNTRACED | os.WNOHANG)
+            if pid:
+                assert os.WIFSTOPPED(status), f"the editor ended without a write to {folder}"
+                return editor
+            time.sleep(0.05)
+        pytest.fail(f"the editor made no write to {folder}")
+
+    yield start
+    for editor in started:
+        if editor.poll() is None:
+            editor.kill()
+            editor.wait()
 
 
-def test_a_temporary_file_a_killed_write_left_goes_at_the_next_start(run_editor, tmp_path):
+MATERIAL = ("material = unreal.new_object(unreal.Material, unreal.new_object(unreal.Package, name='/Game/Kept/M_Kept'), 'M_Kept')\n"
+            "assert unreal.EditorAssetLibrary.save_loaded_asset(material)\n")
+EXPORT = ("crate = unreal.PythonBPLib.spawn_actor_from_object(unreal.load_object(None, '/Engine/BasicShapes/Cube.Cube'), unreal.Vector(0, 0, 0))\n"
+          "unreal.PythonBPLib.export_map(crate, {path!r}, False)\n")
+
+# Writes a killed editor leaves unfinished: the folder whose disk hangs, and the script that writes there.
+KILLED_WRITES = {
+    "a package save": ("Content/Kept", "unreal.EditorAssetLibrary.save_loaded_asset(unreal.EditorAssetLibrary.load_asset('/Game/Kept/M_Kept'), False)\n"),
+    "folder colours": ("Saved/Config/WindowsEditor", FOLDER_COLOUR.format(index=2)),
+    "a thumbnail": ("Saved/Thumbnails", THUMBNAIL.format(path="{folder}/Cube.png")),
+    "a map export": ("Saved/Exports", EXPORT.format(path="{folder}/Yard.t3d")),
+}
+
+
+def test_a_temporary_file_a_killed_write_left_goes_at_the_next_start(run_editor, start_hung_write, tmp_path):
     project = tmp_path / "Project"
-    warnings_of(run_editor, project, script=(
-        "import unreal\n"
-        "material = unreal.new_object(unreal.Material, unreal.new_object(unreal.Package, name='/Game/Kept/M_Kept'), 'M_Kept')\n"
-        "assert unreal.EditorAssetLibrary.save_loaded_asset(material)\n"
-        + FOLDER_COLOUR.format(index=1)))
-    saved = project / "Content" / "Kept" / "M_Kept.uasset"
-    kept = {path: path.read_bytes() for path in (saved, project / "Saved/Config/WindowsEditor/EditorPerProjectUserSettings.ini")}
-    for relative in LEFTOVERS:
-        (project / relative).parent.mkdir(parents=True, exist_ok=True)
-        (project / relative).write_bytes(saved.read_bytes()[:20] if relative.endswith(".uasset.saving") else b"")
-    for relative in NOT_LEFTOVERS:
+    warnings_of(run_editor, project, script="import unreal\n" + MATERIAL + FOLDER_COLOUR.format(index=1))
+    (project / "Saved" / "Exports").mkdir(parents=True)
+    (project / "Saved" / "Thumbnails").mkdir(parents=True)
+    (project / "Saved" / "Running").mkdir(parents=True)
+    files = [path for path in project.rglob("*") if path.is_file() and not path.is_symlink() and "Plugins" not in path.parts]
+    before = {path: path.read_bytes() for path in files}
+
+    killed = []
+    for folder, script in KILLED_WRITES.values():
+        killed.append(start_hung_write(project, project / folder, script.replace("{folder}", str(project / folder))))
+    running = start_hung_write(project, project / "Saved" / "Running", THUMBNAIL.format(path=str(project / "Saved" / "Running" / "Cube.png")))
+    left = temporary_files_below(project)
+    assert len(left) == len(KILLED_WRITES) + 1, left
+    for editor in killed:
+        editor.kill()
+        editor.wait()
+    [kept] = [path for path in left if path.parent.name == "Running"]
+
+    # The next start removes what the killed editors left, says so, and leaves the running one's.
+    code, out, _ = run_editor("-ExecutePythonScript=import unreal\nassert unreal.EditorAssetLibrary.load_asset('/Game/Kept/M_Kept') is not None\n", project=project)
+    assert code == 0, out
+    removed = [line for line in out.splitlines() if line.startswith("LogInit: Removed ")]
+    assert sorted(removed) == sorted(f"LogInit: Removed {path}, left by a save that did not finish" for path in left if path != kept)
+    assert temporary_files_below(project) == [kept]
+    assert {path: path.read_bytes() for path in files} == before
+
+    running.send_signal(signal.SIGCONT)
+    assert running.wait(timeout=240) == 0
+    assert temporary_files_below(project) == []
+    assert (project / "Saved" / "Running" / "Cube.png").read_bytes().startswith(b"\x89PNG")
+
+
+def temporary_files_below(folder):
+    return sorted(path for path in folder.rglob("*.saving") if "Plugins" not in path.relative_to(folder).parts)
+
+
+# Files of the user's that end as temporary files do, in any letter case, a pipe among them, and
+# temporary files in a folder linked in from another project: no killed write of this project's
+# editor left them.
+USERS_OWN = ["Saved/holiday.png.saving", "Content/Photos/HOLIDAY.PNG.SAVING", "Content/Kept/M_Kept.uasset.saving",
+             "Config/DefaultEditor.ini.Saving", "KX/Kestrix/Config/Config.ini.saving", "Saved/Exports/Yard.t3d.saving"]
+OTHER_PROJECTS = ["Other.uasset.saving", "Cube.png.4711-9f86d081.saving"]
+
+
+def test_the_start_up_sweep_keeps_what_no_killed_write_of_its_editor_left(run_editor, tmp_path):
+    project = tmp_path / "Project"
+    warnings_of(run_editor, project, script="import unreal\n" + MATERIAL)
+    for relative in USERS_OWN:
         (project / relative).parent.mkdir(parents=True, exist_ok=True)
         (project / relative).write_text("mine")
+    pipe = project / "Saved" / "Thumbnails" / "Cube.png.saving"
+    pipe.parent.mkdir(parents=True)
+    os.mkfifo(pipe)
+    other = tmp_path / "Other" / "Content"
+    other.mkdir(parents=True)
+    for name in OTHER_PROJECTS:
+        (other / name).write_text("the other project's")
+    (project / "Content" / "Shared").symlink_to(other, target_is_directory=True)
 
-    warnings_of(run_editor, project, script="import unreal\nassert unreal.EditorAssetLibrary.load_asset('/Game/Kept/M_Kept') is not None\n")
-    # The plug-in's folder is linked into the project: the walk stays out of it.
-    found = [os.path.relpath(os.path.join(folder, name), project) for folder, _, names in os.walk(project) for name in names if name.endswith(".saving")]
-    assert sorted(found) == sorted(NOT_LEFTOVERS)
-    assert {path: path.read_bytes() for path in kept} == kept
+    code, out, _ = run_editor("-ExecutePythonScript=import unreal\nassert unreal.EditorAssetLibrary.load_asset('/Game/Kept/M_Kept') is not None\n", project=project)
+    assert code == 0, out
+    assert [line for line in out.splitlines() if "Removed" in line] == []
+    assert all((project / relative).read_text() == "mine" for relative in USERS_OWN)
+    assert pipe.is_fifo()
+    assert sorted(path.name for path in other.iterdir()) == sorted(OTHER_PROJECTS)
 
 
 # Writers whose file is a pipe (or anything else that is not a regular file): the path in the
@@ -143,3 +227,71 @@ def test_a_pipe_in_place_of_a_file_fails_the_write_at_once(run_editor, tmp_path,
     assert any(text.startswith(before) and text.endswith(relative + after) for text in warned), warned
     assert pipe.is_fifo()
     assert temporary_files(pipe.parent) == []
+
+
+# Writers whose file is a link naming a file not there yet: the path in the project, the script,
+# and what the file made through the link starts with.
+DANGLING_LINK_WRITERS = {
+    "settings at start-up": ("KX/Kestrix/Config/Config.ini", "", b"["),
+    "folder colours": ("Saved/Config/WindowsEditor/EditorPerProjectUserSettings.ini", FOLDER_COLOUR.format(index=1), b"[PathColor]"),
+    "thumbnails": ("Saved/Thumbnails/Cube.png", THUMBNAIL.format(path="{path}"), b"\x89PNG"),
+    "package saves": ("Content/Linked/M_Linked.uasset", (
+        "material = unreal.new_object(unreal.Material, unreal.new_object(unreal.Package, name='/Game/Linked/M_Linked'), 'M_Linked')\n"
+        "print('REPORT ' + json.dumps(unreal.EditorAssetLibrary.save_loaded_asset(material)))\n"), b""),
+    "map exports": ("Saved/Exports/Yard.t3d", EXPORT.format(path="{path}"), b"Begin Map"),
+    "pictures": ("Saved/Screenshots/Viewport.png", "import editor_host\neditor_host.save_viewport_picture('{path}')\n", b"\x89PNG"),
+}
+
+
+def test_a_dangling_link_in_place_of_a_file_is_written_through(run_editor, tmp_path):
+    project = tmp_path / "Project"
+    elsewhere = tmp_path / "Elsewhere"
+    for relative, _, _ in DANGLING_LINK_WRITERS.values():
+        (project / relative).parent.mkdir(parents=True, exist_ok=True)
+        (project / relative).symlink_to(elsewhere / relative)
+    script = "import json, unreal\n" + "".join(script.replace(repr("{path}"), repr(str(project / relative)))
+                                              for relative, script, _ in DANGLING_LINK_WRITERS.values())
+    code, out, _ = run_editor("-ExecutePythonScript=" + script, project=project)
+    assert code == 0, out
+    assert "LogPython: REPORT true" in out.splitlines()
+    # No write failed; the start-up scan of the content folder reads no package at a link naming none yet, as before.
+    failed = [line for line in out.splitlines() if (": Warning: " in line or ": Error: " in line) and not line.startswith("LogAssetRegistry: ")
+              and any(relative in line for relative, _, _ in DANGLING_LINK_WRITERS.values())]
+    assert failed == []
+    for writer, (relative, _, start) in DANGLING_LINK_WRITERS.items():
+        assert (project / relative).is_symlink(), writer
+        assert (elsewhere / relative).read_bytes().startswith(start) and (elsewhere / relative).stat().st_size > 0, writer
+    assert temporary_files_below(tmp_path) == []
+
+
+# Each settings file: its path in the project, a script that changes it, and the Warnings of the
+# failed write that follow the one of the failed read.
+UNREADABLE_SETTINGS = {
+    "folder colours": ("Saved/Config/WindowsEditor/EditorPerProjectUserSettings.ini", FOLDER_COLOUR.format(index=9), ["Can't write config file {path}"]),
+    "settings at start-up": ("KX/Kestrix/Config/Config.ini", "", ["Can't write config file {path}", "Can't save settings to {path}, they are kept in memory for this session."]),
+}
+
+
+@pytest.mark.parametrize("settings", UNREADABLE_SETTINGS)
+def test_a_settings_file_that_could_not_be_read_is_never_written_over(run_editor, tmp_path, settings):
+    project = tmp_path / "Project"
+    relative, script, failed_write = UNREADABLE_SETTINGS[settings]
+    path = project / relative
+    warnings_of(run_editor, project, script="import unreal\n" + "".join(FOLDER_COLOUR.format(index=index) for index in range(1, 6)))
+    config = project / "KX" / "Kestrix" / "Config" / "Config.ini"
+    # A setting of the user's, and one missing, which start-up adds and so writes the file.
+    config.write_text(config.read_text().replace("LogNumberLimit=10240", "LogNumberLimit=77").replace("SketchToolsEnabled=True\n", ""))
+    before = path.read_bytes()
+
+    warned = warnings_of(run_editor, project, {"KESTRIX_FILE_FAULT": f"unreadable:{path}"}, "import unreal\n" + script)
+    assert path.read_bytes() == before
+    normalised = [text.replace("//", "/") for text in warned]
+    expected = [f"Can't read config file {path}"] + [text.format(path=path) for text in failed_write]
+    assert [text for text in normalised if text in expected] == expected
+
+    # The next editor reads every setting and writes them back with its own.
+    warnings_of(run_editor, project, script="import unreal\n" + FOLDER_COLOUR.format(index=7))
+    colours = ini_sections((project / "Saved/Config/WindowsEditor/EditorPerProjectUserSettings.ini").read_text())["PathColor"]
+    assert sorted(colours) == [f"/Game/Folder{index}" for index in (1, 2, 3, 4, 5, 7)]
+    advanced = ini_sections(config.read_text())["Advanced"]
+    assert advanced["LogNumberLimit"] == "77" and advanced["SketchToolsEnabled"] == "True"

@@ -7,6 +7,7 @@ import zlib
 import pytest
 
 import unreal
+from conftest import ini_sections
 
 if not hasattr(unreal, "PythonMeshLib") or not hasattr(unreal, "PythonEnumLib") or not hasattr(unreal, "EditorAssetLibrary"):
     pytest.skip("the mesh, enum or asset libraries are not exposed to Python", allow_module_level=True)
@@ -126,30 +127,20 @@ def test_folder_colours_are_kept_in_the_projects_per_user_editor_settings(run_ed
     assert "/Game/Plain=(R=" in settings
 
 
-def ini_sections(text):
-    """The sections of ini text, each a dict of its keys and values, read line by line as the editor reads them."""
-    sections, current = {}, None
-    for line in (line.strip() for line in text.splitlines()):
-        if line.startswith("[") and line.endswith("]"):
-            current = sections.setdefault(line[1:-1], {})
-        elif "=" in line and current is not None:
-            key, value = line.split("=", 1)
-            current[key.rstrip()] = value.strip()
-    return sections
-
-
 def test_a_folder_path_the_settings_file_cannot_hold_is_refused_and_the_colours_after_it_stay_folder_colours(run_editor, tmp_path):
     project = tmp_path / "Project"
-    bad = "/Game/A\n[/Script/Other]\nX=1"
-    indexes = {bad: 7, **{f"/Game/Good{index}": index for index in range(1, 4)}}
-    good = {path: f"(R={index / 8:g},G=0.5,B=0.25,A=1)" for path, index in indexes.items() if path != bad}
+    # A path that would end its line, and one with a NUL after a folder coloured before it.
+    bad = {"/Game/A\n[/Script/Other]\nX=1": "/Game/A\\n[/Script/Other]\\nX=1\" in [PathColor] of config file {}: it holds a line break",
+           "/Game/Good1\x00Other": "/Game/Good1\\0Other\" in [PathColor] of config file {}: it holds a NUL character"}
+    [line_break, nul] = bad
+    indexes = {line_break: 7, **{f"/Game/Good{index}": index for index in range(1, 4)}, nul: 7}
+    good = {path: f"(R={index / 8:g},G=0.5,B=0.25,A=1)" for path, index in indexes.items() if path not in bad}
     script = "import unreal\n" + "".join(
         f"unreal.PythonBPLib.set_folder_color({path!r}, unreal.LinearColor({index} / 8, 0.5, 0.25, 1))\n" for path, index in indexes.items())
     code, out, _ = run_editor("-ExecutePythonScript=" + script, project=project)
     assert code == 0, out
     settings = project / "Saved" / "Config" / "WindowsEditor" / "EditorPerProjectUserSettings.ini"
-    assert warnings(out, "LogConfig") == [
-        f'Can\'t set "/Game/A\\n[/Script/Other]\\nX=1" in [PathColor] of config file {settings}: it holds a line break']
+    assert warnings(out, "LogConfig") == ["Can't set \"" + logged.format(settings) for logged in bad.values()]
 
     # The next editor reads the file, adds a colour and writes it whole again.
     code, out, _ = run_editor("-ExecutePythonScript=import unreal\n"

@@ -15,6 +15,7 @@
 #include "Kismet2/StructureEditorUtils.h"
 #include "MaterialTestGraphs.h"
 #include "TestTempFolder.h"
+#include "HAL/FileManager.h"
 #include "Materials/MaterialExpressionFunctionOutput.h"
 #include "Materials/MaterialExpressionMaterialFunctionCall.h"
 #include "Materials/MaterialExpressionReroute.h"
@@ -391,6 +392,23 @@ namespace
 		};
 	}
 
+	// -- Start-up ---------------------------------------------------------------------------------
+
+	// A project whose Saved folder holds Count files of no concern to the editor beside its record
+	// folder of writes in progress (holding a note of the user's); the work is the start-up sweep
+	// of what killed writes left, 200 times over: it reads the records alone, so it costs the same
+	// however many other files the project holds.
+	FWork StartUpSweepAmongUnrelatedFiles(int32 Count)
+	{
+		const std::shared_ptr<FTestTempFolder> Project = std::make_shared<FTestTempFolder>();
+		for (int32 Index = 0; Index < Count; ++Index) { Project->Write("Saved/Unrelated/File" + std::to_string(Index) + ".png.saving", ""); }
+		const FString Records = Project->Write("Saved/WritesInProgress/notes.txt", "the user's");
+		return [Project, Folder = FPaths::GetPath(Records)]()
+		{
+			for (int32 Sweep = 0; Sweep < 200; ++Sweep) { EXPECT_TRUE(IFileManager::Get().RemoveWhatKilledWritesLeft(Folder).IsEmpty()); }
+		};
+	}
+
 	// -- Memory -----------------------------------------------------------------------------------
 
 	// A size the kernel gives for this process (VmRSS, VmHWM ...), in bytes; -1 when not there.
@@ -443,6 +461,7 @@ namespace
 
 	const FGrowthCase InViewCases[] = {
 		{ "ManyLongTextsLaterFrame", [](int32 N) { return ManyLongTextsLaterFrame(N); }, 64 },
+		{ "StartUpSweepAmongUnrelatedFiles", [](int32 N) { return StartUpSweepAmongUnrelatedFiles(N); }, 1000 },
 	};
 
 	class Growth : public ::testing::TestWithParam<FGrowthCase>

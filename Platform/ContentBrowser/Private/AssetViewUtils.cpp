@@ -73,7 +73,8 @@ void AssetViewUtils::SaveColor(const FString& FolderPath, const TSharedPtr<FLine
 	}
 	else
 	{
-		GConfig->SetString(PathColorSection, *FolderPath, *ColorToText(*FolderColor), EditorPerProjectIni());
+		// The path goes whole, so that the settings refuse one holding a NUL rather than cut it there.
+		GConfig->SetString(PathColorSection, FolderPath, ColorToText(*FolderColor), EditorPerProjectIni());
 	}
 	// Written at once, so the colour outlives a session that does not end cleanly.
 	GConfig->Flush(false, EditorPerProjectIni());

@@ -2,7 +2,6 @@
 #include "EditorHostMenus.h"
 #include "Framework/Commands/InputChord.h"
 #include "HAL/FileManager.h"
-#include "Misc/PackageName.h"
 #include "Misc/Paths.h"
 #include "IToolTreeDumper.h"
 #include "Modules/ModuleManager.h"
@@ -13,24 +12,9 @@ namespace fs = std::filesystem;
 
 namespace
 {
-	// The folders below the project that the editor writes files into.
-	const TCHAR* const ProjectFoldersWritten[] = { TEXT("Content"), TEXT("Config"), TEXT("Saved"), TEXT("KX") };
-
-	// A temporary file that a killed write left beside a file of a kind the editor writes (a
-	// package, an ini file or a picture). The file beside it is the last one written whole, so the
-	// temporary file goes; a file of the user's that only ends the same way stays.
-	bool IsLeftoverOfAWrite(const FString& Filename)
-	{
-		const TCHAR* Suffix = IFileManager::TemporaryFileSuffix;
-		if (!Filename.EndsWith(Suffix)) { return false; }
-		const FString Written = Filename.LeftChop(FCString::Strlen(Suffix));
-		const FString Kinds[] = { FPackageName::GetAssetPackageExtension(), FPackageName::GetMapPackageExtension(), TEXT(".ini"), TEXT(".png") };
-		for (const FString& Kind : Kinds)
-		{
-			if (Written.EndsWith(Kind)) { return true; }
-		}
-		return false;
-	}
+	// Where the editor keeps the record of its writes in progress, by which the next start finds
+	// what a killed write left (IFileManager::RecordWritesInProgressIn).
+	FString WritesInProgressFolder() { return FPaths::ProjectSavedDir() + TEXT("WritesInProgress"); }
 
 	// One pair of double quotes around the whole value goes, as the engine's command-line parser
 	// drops it; quotes inside the value stay, for the Python plug-in to split the value by.
@@ -255,19 +239,14 @@ bool PrepareProject(const FString& ProjectDir, const FString& PluginSourceDir, F
 
 void RemoveLeftoverTemporaryFiles()
 {
-	for (const TCHAR* Folder : ProjectFoldersWritten)
+	for (const FString& Removed : IFileManager::Get().RemoveWhatKilledWritesLeft(WritesInProgressFolder()))
 	{
-		TArray<FString> Files;
-		IFileManager::Get().FindFilesRecursive(Files, *(FPaths::ProjectDir() + Folder), *(FString(TEXT("*")) + IFileManager::TemporaryFileSuffix), true, false);
-		for (const FString& File : Files)
-		{
-			if (IsLeftoverOfAWrite(File) && IFileManager::Get().Delete(*File, false, true, true))
-			{
-				UE_LOG(LogInit, Log, TEXT("Removed %s, left by a save that did not finish"), *File);
-			}
-		}
+		UE_LOG(LogInit, Log, TEXT("Removed %s, left by a save that did not finish"), *Removed);
 	}
+	IFileManager::Get().RecordWritesInProgressIn(WritesInProgressFolder());
 }
+
+void StopRecordingWritesInProgress() { IFileManager::Get().RecordWritesInProgressIn(FString()); }
 
 void FStdoutOutputDevice::Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category)
 {

@@ -56,9 +56,12 @@ int32 DumpToolTree(const FString& ToolPath);
 // Creates the project folder when needed and links the plug-in into its Plugins folder.
 bool PrepareProject(const FString& ProjectDir, const FString& PluginSourceDir, FString& OutError);
 
-// Removes the temporary files that killed writes left in the project's folders (content, config,
-// saved files and the plug-in's KX folder), before anything reads them.
+// Removes the temporary files that writes of editors killed mid-way left, wherever they wrote, as
+// the records of their writes in progress in the project's Saved folder name them, before
+// anything reads them; then keeps this editor's own record there, until
+// StopRecordingWritesInProgress at its clean exit removes it.
 void RemoveLeftoverTemporaryFiles();
+void StopRecordingWritesInProgress();
 
 // Prints every log line to standard output as the command-line editor does.
 class FStdoutOutputDevice : public FOutputDevice

@@ -26,11 +26,13 @@ namespace
 		{ TEXT("none"), EFileSystemFault::None },
 		{ TEXT("full"), EFileSystemFault::Full },
 		{ TEXT("read_only"), EFileSystemFault::ReadOnly },
+		{ TEXT("unreadable"), EFileSystemFault::Unreadable },
+		{ TEXT("hung"), EFileSystemFault::Hung },
 	};
 
 	void SetFileFault(const std::string& Folder, const std::string& Kind)
 	{
-		if (!SetEditorHostFileFault(FString(Folder), FString(Kind))) { throw py::value_error("unknown file-system fault '" + Kind + "': none, full or read_only"); }
+		if (!SetEditorHostFileFault(FString(Folder), FString(Kind))) { throw py::value_error("unknown file-system fault '" + Kind + "': none, full, read_only, unreadable or hung"); }
 	}
 
 	py::list LogLines()
@@ -144,7 +146,8 @@ PYBIND11_EMBEDDED_MODULE(editor_host, Module)
 	Module.def("map_change", &MapChange, py::arg("change_type"), py::arg("world") = std::string(),
 		"Has the level editor report a map change (LoadMap, SaveMap, NewMap, TearDownWorld) for the world at that path, or the editor's world.");
 	Module.def("set_file_fault", &SetFileFault, py::arg("folder"), py::arg("kind"),
-		"Makes the file system under the folder fail as a full ('full') or read-only ('read_only') one, or work again ('none').");
+		"Makes the file system under the folder (or at one file) fail as a full ('full') or read-only ('read_only') one, refuse every read "
+		"('unreadable'), or stop the editor in every write ('hung', SIGSTOP before the file is replaced), or work again ('none').");
 	RegisterEditorHostDialogDrivers(Module);
 	RegisterEditorHostDrivers(Module);
 	RegisterEditorHostWorldFunctions(Module);

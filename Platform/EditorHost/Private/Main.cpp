@@ -37,7 +37,7 @@ namespace
 		FString Folder;
 		if (!FString(FromEnvironment).Split(TEXT(":"), &Kind, &Folder) || !SetEditorHostFileFault(Folder, Kind))
 		{
-			OutError = FString::Printf(TEXT("KESTRIX_FILE_FAULT is not \"<none|full|read_only>:<folder>\": %s"), FromEnvironment);
+			OutError = FString::Printf(TEXT("KESTRIX_FILE_FAULT is not \"<none|full|read_only|unreadable|hung>:<folder>\": %s"), FromEnvironment);
 			return false;
 		}
 		return true;
@@ -211,6 +211,7 @@ int main(int ArgumentCount, char** ArgumentValues)
 	FSlateApplication::Shutdown();
 	GLog->RemoveOutputDevice(&MemoryDevice);
 	GLog->RemoveOutputDevice(&StdoutDevice);
+	StopRecordingWritesInProgress();
 	fflush(stdout);
 	fflush(stderr);
 	// Python stays initialised to the end, as the engine keeps it; leave without unwinding it.

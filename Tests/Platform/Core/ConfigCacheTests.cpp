@@ -1,6 +1,9 @@
 #include "CoreTestHelpers.h"
+#include "TestFileFault.h"
 #include "TestLogCapture.h"
 #include "Misc/ConfigCacheIni.h"
+
+using namespace std::string_literals;
 
 namespace
 {
@@ -175,8 +178,11 @@ TEST(ConfigCacheTest, MalformedLinesAreReportedAndSkipped)
 // it and odd but holdable keys read back exactly from disk.
 TEST(ConfigCacheTest, SettingsTheFileCannotHoldAreRefusedWithAWarning)
 {
-	struct FCase { const char* Section; const char* Key; const char* Value; const char* Logged; };
+	struct FCase { std::string Section; std::string Key; std::string Value; const char* Logged; };
 	const FCase Refused[] = {
+		{ "PathColor", "/Game/A\0Other"s, "(R=1)", "Can't set \"/Game/A\\0Other\" in [PathColor] of config file %s: it holds a NUL character" },
+		{ "PathColor", "/Game/B", "(R=1)\0(R=0)"s, "Can't set \"/Game/B\" in [PathColor] of config file %s: it holds a NUL character" },
+		{ "Path\0Color"s, "/Game/A", "(R=1)", "Can't set \"/Game/A\" in [Path\\0Color] of config file %s: it holds a NUL character" },
 		{ "PathColor", "/Game/A\n[/Script/Other]\nX=1", "(R=1)", "Can't set \"/Game/A\\n[/Script/Other]\\nX=1\" in [PathColor] of config file %s: it holds a line break" },
 		{ "PathColor", "/Game/A\r", "(R=1)", "Can't set \"/Game/A\\r\" in [PathColor] of config file %s: it holds a line break" },
 		{ "PathColor", "/Game/A", "(R=1)\n[Other]", "Can't set \"/Game/A\" in [PathColor] of config file %s: it holds a line break" },
@@ -195,14 +201,14 @@ TEST(ConfigCacheTest, SettingsTheFileCannotHoldAreRefusedWithAWarning)
 	FTestLogCapture Capture;
 	for (const FCase& Case : Refused)
 	{
-		GConfig->SetString(Case.Section, Case.Key, Case.Value, File);
+		GConfig->SetString(FString(Case.Section), FString(Case.Key), FString(Case.Value), File);
 		EXPECT_EQ(Capture.Count(TEXT("LogConfig"), ELogVerbosity::Warning, FString(Case.Logged).Replace(TEXT("%s"), *File)), 1) << Case.Key;
 	}
 	GConfig->Flush(true, File);
 	EXPECT_FALSE(FPaths::FileExists(File)) << "nothing was set, so nothing is written";
 
 	for (const char* Key : HoldableKeys) { GConfig->SetString(TEXT("PathColor"), Key, Key, File); }
-	for (const FCase& Case : Refused) { GConfig->SetString(Case.Section, Case.Key, Case.Value, File); }
+	for (const FCase& Case : Refused) { GConfig->SetString(FString(Case.Section), FString(Case.Key), FString(Case.Value), File); }
 	GConfig->Flush(true, File);
 	FConfigFile Reread;
 	EXPECT_EQ(Reread.ReadFromText(FString(ReadRawFile(File))), 0);
@@ -215,6 +221,34 @@ TEST(ConfigCacheTest, SettingsTheFileCannotHoldAreRefusedWithAWarning)
 		const FString* Value = Colours->Find(Key);
 		EXPECT_TRUE(Value && Value->ToStd() == Key) << Key << " in file:\n" << ReadRawFile(File);
 	}
+}
+
+// A file that is there but could not be read is never written over with the little that is known
+// of it: a flush of a change fails with the failed write's Warning and the file keeps every byte,
+// whose settings a cache that lets the file go then reads again.
+TEST(ConfigCacheTest, AFileThatCouldNotBeReadIsNeverWrittenOver)
+{
+	FTestTempFolder Temp;
+	const FString File = Temp / TEXT("User.ini");
+	const std::string Settings = "[PathColor]\n/Game/A=(R=1)\n/Game/B=(R=0.5)\n\n[Advanced]\nLogNumberLimit=77\n";
+	WriteRawFile(File, Settings);
+	FTestLogCapture Capture;
+	{
+		const FTestFileFault Unreadable(File, EFileSystemFault::Unreadable);
+		GConfig->SetString(TEXT("PathColor"), TEXT("/Game/New"), TEXT("(R=0)"), File);
+		GConfig->SetInt(TEXT("Advanced"), TEXT("LogNumberLimit"), 10240, File);
+		GConfig->Flush(false, File);
+		GConfig->Flush(true, File);
+	}
+	EXPECT_EQ(Capture.Count(TEXT("LogConfig"), ELogVerbosity::Warning, FString::Printf(TEXT("Can't read config file %s"), *File)), 1);
+	EXPECT_EQ(Capture.Count(TEXT("LogConfig"), ELogVerbosity::Warning, FString::Printf(TEXT("Can't write config file %s"), *File)), 2);
+	EXPECT_EQ(ReadRawFile(File), Settings);
+	FString Value;
+	EXPECT_TRUE(GConfig->GetString(TEXT("Advanced"), TEXT("LogNumberLimit"), Value, File));
+	EXPECT_EQ(Value.ToStd(), "77");
+	EXPECT_TRUE(GConfig->GetString(TEXT("PathColor"), TEXT("/Game/B"), Value, File));
+	EXPECT_FALSE(GConfig->GetString(TEXT("PathColor"), TEXT("/Game/New"), Value, File));
+	GConfig->Flush(true, File);
 }
 
 TEST(ConfigCacheTest, UnwritableFileIsReportedNotCrashed)

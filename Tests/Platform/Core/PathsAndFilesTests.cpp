@@ -4,7 +4,9 @@
 #include "Misc/FileHelper.h"
 #include "TestFileFault.h"
 #include <fcntl.h>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
 #include <functional>
@@ -208,8 +210,8 @@ TEST(FileManagerTest, FindsAFileIgnoringLetterCase)
 	EXPECT_EQ(Files.FindFileIgnoringCase(Temp / TEXT("Missing/Lamp.uasset")), FString());
 }
 
-// A file system under a folder that fails as a full or a read-only one; the files outside it and
-// the folder once the fault has gone work as before.
+// A file system under a folder that fails as a full or a read-only one, or refuses every read of
+// one file; the files outside it and the folder once the fault has gone work as before.
 TEST(FileManagerTest, AFaultFailsWritesMovesAndDeletesUnderItsFolderOnly)
 {
 	FTestTempFolder Temp;
@@ -241,24 +243,45 @@ TEST(FileManagerTest, AFaultFailsWritesMovesAndDeletesUnderItsFolderOnly)
 		EXPECT_EQ(ReadRawFile(Temp / TEXT("Outside.txt")), "out");
 		EXPECT_FALSE(Files.FileExists(*(Temp / TEXT("Faulty/New.txt"))));
 	}
+	{
+		const FTestFileFault Unreadable(Kept, EFileSystemFault::Unreadable);
+		FString Text;
+		EXPECT_FALSE(FFileHelper::LoadFileToString(Text, *Kept));
+		EXPECT_TRUE(Files.FileExists(*Kept));
+		EXPECT_TRUE(FFileHelper::LoadFileToString(Text, *(Temp / TEXT("Outside.txt"))));
+		EXPECT_TRUE(FFileHelper::SaveStringToFile(TEXT("written unread"), *Kept));
+	}
+	EXPECT_EQ(ReadRawFile(Kept), "written unread");
 	EXPECT_TRUE(FFileHelper::SaveStringToFile(TEXT("new"), *Kept));
 	EXPECT_EQ(ReadRawFile(Kept), "new");
 	EXPECT_TRUE(Files.Delete(*Kept));
 }
 
-// Every write replaces the file through its temporary file: a temporary file a killed write left is
-// taken over, a link keeps pointing at the file it names, and a copy replaces its target the same way.
+namespace
+{
+	// The files below the folder named as temporary files are, in order.
+	std::vector<std::string> TemporaryFilesIn(const FString& Folder)
+	{
+		TArray<FString> Found;
+		IFileManager::Get().FindFilesRecursive(Found, *Folder, *(FString(TEXT("*")) + IFileManager::TemporaryFileSuffix), true, false);
+		return ToStdStrings(Found);
+	}
+}
+
+// Every write replaces the file through a temporary file of its own: a file of the user's named as
+// a file plus the temporary files' suffix stays as it is, a link keeps pointing at the file it
+// names, a copy replaces its target the same way, and no temporary file stays.
 TEST(FileManagerTest, WritesReplaceTheFileThroughItsTemporaryFile)
 {
 	FTestTempFolder Temp;
 	IFileManager& Files = IFileManager::Get();
 	const FString File = Temp / TEXT("Settings.ini");
-	const FString Leftover = File + IFileManager::TemporaryFileSuffix;
+	const FString UsersOwn = File + IFileManager::TemporaryFileSuffix;
 	WriteRawFile(File, "old");
-	WriteRawFile(Leftover, "a longer text that a killed write left behind");
+	WriteRawFile(UsersOwn, "a file of the user's that only ends as temporary files do");
 	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("new"), *File));
 	EXPECT_EQ(ReadRawFile(File), "new");
-	EXPECT_FALSE(Files.FileExists(*Leftover));
+	EXPECT_EQ(ReadRawFile(UsersOwn), "a file of the user's that only ends as temporary files do");
 
 	const FString Link = Temp / TEXT("Link.ini");
 	std::filesystem::create_symlink(*File, *Link);
@@ -270,7 +293,125 @@ TEST(FileManagerTest, WritesReplaceTheFileThroughItsTemporaryFile)
 	EXPECT_EQ(Files.Copy(*File, *(Temp / TEXT("Source.ini"))), 0u);
 	EXPECT_EQ(ReadRawFile(File), "copied");
 	EXPECT_NE(Files.Copy(*File, *(Temp / TEXT("Source.ini")), false), 0u);
-	EXPECT_FALSE(Files.FileExists(*Leftover));
+	EXPECT_EQ(TemporaryFilesIn(Temp.Dir()), std::vector<std::string>{ UsersOwn.ToStd() });
+}
+
+// A link is written through whether or not the file it names is there yet, as through a link to
+// an existing file: the file at the end of its chain is made (with the folders it needs), every
+// link stays a link, and no temporary file stays.
+TEST(FileHelperTest, AWriteThroughADanglingLinkMakesTheFileItNames)
+{
+	FTestTempFolder Temp;
+	struct FCase { const char* What; const char* Link; std::string Names; const char* Made; };
+	const FCase Cases[] = {
+		{ "a full path", "Links/Full.ini", (Temp / TEXT("Targets/Full.ini")).ToStd(), "Targets/Full.ini" },
+		{ "a path from the link's folder", "Links/Relative.ini", "../Targets/Relative.ini", "Targets/Relative.ini" },
+		{ "a path into a folder not made yet", "Links/Deep.ini", "../Targets/New/Deeper/Deep.ini", "Targets/New/Deeper/Deep.ini" },
+		{ "a second link naming no file", "Links/Chain.ini", "Relay.ini", "Targets/Chain.ini" },
+	};
+	std::filesystem::create_directories(*(Temp / TEXT("Links")));
+	std::filesystem::create_directories(*(Temp / TEXT("Targets")));
+	std::filesystem::create_symlink("../Targets/Chain.ini", *(Temp / TEXT("Links/Relay.ini")));
+	for (const FCase& Case : Cases)
+	{
+		const FString Link = Temp / Case.Link;
+		std::filesystem::create_symlink(Case.Names, *Link);
+		EXPECT_TRUE(FFileHelper::SaveStringToFile(TEXT("written through"), *Link)) << Case.What;
+		EXPECT_TRUE(std::filesystem::is_symlink(*Link)) << Case.What;
+		EXPECT_EQ(ReadRawFile(Temp / Case.Made), "written through") << Case.What;
+	}
+	EXPECT_TRUE(std::filesystem::is_symlink(*(Temp / TEXT("Links/Relay.ini"))));
+	EXPECT_TRUE(TemporaryFilesIn(Temp.Dir()).empty());
+}
+
+namespace
+{
+	// Forks a process that keeps its record of writes in progress in Records and writes Text to
+	// File on a hung disk; gives its id once it has stopped with the temporary file written, -1
+	// when it did not stop. Continued, it finishes the write and exits (0 when the write worked).
+	pid_t StartHungWrite(const FString& Records, const FString& File, const TCHAR* Text)
+	{
+		const pid_t Writer = fork();
+		if (Writer == 0)
+		{
+			IFileManager::Get().RecordWritesInProgressIn(Records);
+			IFileManager::Get().SetFaultForTesting(FPaths::GetPath(File), EFileSystemFault::Hung);
+			_exit(FFileHelper::SaveStringToFile(Text, *File) ? 0 : 1);
+		}
+		int Status = 0;
+		if (Writer < 0 || waitpid(Writer, &Status, WUNTRACED) != Writer || !WIFSTOPPED(Status)) { return -1; }
+		return Writer;
+	}
+
+	// Lets the process go on, or kills it; the exit status it ends with.
+	int EndWriter(pid_t Writer, int Signal)
+	{
+		kill(Writer, Signal);
+		int Status = 0;
+		return waitpid(Writer, &Status, 0) == Writer ? Status : -1;
+	}
+}
+
+// What a write left goes at the next start only once its writer no longer runs: while it runs
+// (here stopped in mid-write) its temporary file stays and the write then finishes; once it was
+// killed, the sweep removes the temporary file and says so. What stands in the temporary file's
+// place by then (a pipe, or the file now reached through a folder made a link) stays unsaid, and a
+// record whose process id another running process has now is a killed writer's all the same. The
+// records of writers gone go with them, and their folder once empty.
+TEST(FileManagerTest, ATemporaryFileGoesOnceItsWriterWasKilled)
+{
+	FTestTempFolder Temp;
+	IFileManager& Files = IFileManager::Get();
+	const FString Records = Temp / TEXT("Records");
+	const FString Running = Temp / TEXT("Running/Cube.png");
+	WriteRawFile(Running, "old");
+	const pid_t Writer = StartHungWrite(Records, Running, TEXT("new"));
+	ASSERT_GT(Writer, 0);
+	const std::vector<std::string> Pending = TemporaryFilesIn(FPaths::GetPath(Running));
+	ASSERT_EQ(Pending.size(), 1u);
+	EXPECT_TRUE(Files.RemoveWhatKilledWritesLeft(Records).IsEmpty());
+	EXPECT_EQ(TemporaryFilesIn(FPaths::GetPath(Running)), Pending);
+	EXPECT_EQ(EndWriter(Writer, SIGCONT), 0);
+	EXPECT_EQ(ReadRawFile(Running), "new");
+	EXPECT_TRUE(TemporaryFilesIn(FPaths::GetPath(Running)).empty());
+
+	struct FCase { const char* What; std::function<void(const FString& Folder, const FString& Temporary)> Afterwards; bool bRemoved; };
+	const FCase Cases[] = {
+		{ "left as it was", [](const FString&, const FString&) {}, true },
+		{ "a pipe in its place", [](const FString&, const FString& Temporary) { unlink(*Temporary); mkfifo(*Temporary, 0600); }, false },
+		{ "its folder moved and linked", [](const FString& Folder, const FString&)
+			{
+				std::filesystem::rename(*Folder, *(Folder + TEXT("Moved")));
+				std::filesystem::create_directory_symlink(*(Folder + TEXT("Moved")), *Folder);
+			}, false },
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FString Folder = Temp / Case.What;
+		WriteRawFile(Folder / TEXT("Cube.png"), "old");
+		const pid_t Killed = StartHungWrite(Records, Folder / TEXT("Cube.png"), TEXT("new"));
+		ASSERT_GT(Killed, 0) << Case.What;
+		const std::vector<std::string> Left = TemporaryFilesIn(Folder);
+		ASSERT_EQ(Left.size(), 1u) << Case.What;
+		EndWriter(Killed, SIGKILL);
+		Case.Afterwards(Folder, FString(Left[0]));
+
+		const TArray<FString> Removed = Files.RemoveWhatKilledWritesLeft(Records);
+		EXPECT_EQ(ToStdStrings(Removed), Case.bRemoved ? Left : std::vector<std::string>()) << Case.What;
+		struct stat Info;
+		EXPECT_EQ(lstat(Left[0].c_str(), &Info) == 0, !Case.bRemoved) << Case.What;
+		EXPECT_EQ(ReadRawFile(Folder / TEXT("Cube.png")), "old") << Case.What;
+		EXPECT_FALSE(std::filesystem::exists(*Records)) << Case.What;
+	}
+
+	// Named after this process, which runs, but held by none.
+	const FString Reused = FString::Printf(TEXT("%d-0000beef"), (int32)getpid());
+	const FString Orphan = FString(std::filesystem::canonical(Temp.Path()).string()) / TEXT("Reused.png.") + Reused + IFileManager::TemporaryFileSuffix;
+	WriteRawFile(Orphan, "cut short");
+	WriteRawFile(Records / Reused, Orphan.ToStd());
+	EXPECT_EQ(ToStdStrings(Files.RemoveWhatKilledWritesLeft(Records)), std::vector<std::string>{ Orphan.ToStd() });
+	EXPECT_FALSE(Files.FileExists(*Orphan));
+	EXPECT_FALSE(std::filesystem::exists(*Records));
 }
 
 // CopyDirectoryTree makes the target, copies every file below the source and replaces
@@ -350,10 +491,11 @@ namespace
 	}
 }
 
-// Only a regular file is replaced: a write to a pipe, a folder or a device fails at once, never
-// waiting for a reader, and leaves the thing as it was; so does one whose temporary file is a pipe.
-// Loading reads none of them. /dev/full is in the table since it takes every write and refuses
-// the data only when it is flushed.
+// Only a regular file is replaced: a write to a pipe, a folder or a device, or through links to
+// them or links that loop, fails at once, never waiting for a reader, and leaves the thing as it
+// was. Loading reads none of them. /dev/full is in the table since it takes every write and
+// refuses the data only when it is flushed. A pipe named as the file plus the temporary files'
+// suffix is the user's: a write beside it goes ahead without waiting on it.
 TEST(FileHelperTest, WritesToWhatIsNotARegularFileFailAtOnce)
 {
 	FTestTempFolder Temp;
@@ -361,18 +503,25 @@ TEST(FileHelperTest, WritesToWhatIsNotARegularFileFailAtOnce)
 	const FString Folder = Temp / TEXT("Folder.ini");
 	const FString Settings = Temp / TEXT("Settings.ini");
 	const FString Link = Temp / TEXT("Link.ini");
+	const FString FolderLink = Temp / TEXT("FolderLink.ini");
+	const FString Loop = Temp / TEXT("Loop.ini");
+	const FString PipeNamedAsTemporary = Settings + IFileManager::TemporaryFileSuffix;
 	ASSERT_EQ(mkfifo(*Pipe, 0600), 0);
-	ASSERT_EQ(mkfifo(*(Settings + IFileManager::TemporaryFileSuffix), 0600), 0);
+	ASSERT_EQ(mkfifo(*PipeNamedAsTemporary, 0600), 0);
 	std::filesystem::create_directory(*Folder);
 	std::filesystem::create_symlink(*Pipe, *Link);
+	std::filesystem::create_symlink(*Folder, *FolderLink);
+	std::filesystem::create_symlink(TEXT("LoopBack.ini"), *Loop);
+	std::filesystem::create_symlink(TEXT("Loop.ini"), *(Temp / TEXT("LoopBack.ini")));
 	WriteRawFile(Settings, "old");
 	WriteRawFile(Temp / TEXT("Source.ini"), "copied");
 	struct FTarget { const TCHAR* What; FString Path; };
 	const FTarget Targets[] = {
 		{ TEXT("a pipe"), Pipe },
 		{ TEXT("a link to a pipe"), Link },
-		{ TEXT("a file whose temporary file is a pipe"), Settings },
 		{ TEXT("a folder"), Folder },
+		{ TEXT("a link to a folder"), FolderLink },
+		{ TEXT("links that loop"), Loop },
 		{ TEXT("a device"), TEXT("/dev/null") },
 		{ TEXT("the full device"), TEXT("/dev/full") },
 	};
@@ -388,14 +537,16 @@ TEST(FileHelperTest, WritesToWhatIsNotARegularFileFailAtOnce)
 		for (const auto& [How, Write] : Writes)
 		{
 			const FString Case = FString(How) + TEXT(" to ") + What;
-			const FString Blocking = Target == Settings ? Settings + IFileManager::TemporaryFileSuffix : Pipe;
-			EXPECT_FALSE(RunWithoutWaitingOnThePipe(Blocking, [&] { return Write(Target); }, Case)) << *Case;
+			EXPECT_FALSE(RunWithoutWaitingOnThePipe(Pipe, [&] { return Write(Target); }, Case)) << *Case;
 		}
-		EXPECT_FALSE(IFileManager::Get().FileExists(*(Target + IFileManager::TemporaryFileSuffix))) << What;
 	}
-	EXPECT_EQ(ReadRawFile(Settings), "old");
-	EXPECT_TRUE(std::filesystem::is_fifo(*Pipe) && std::filesystem::is_fifo(*(Settings + IFileManager::TemporaryFileSuffix)));
-	EXPECT_TRUE(std::filesystem::is_symlink(*Link) && std::filesystem::is_directory(*Folder));
+	EXPECT_EQ(TemporaryFilesIn(Temp.Dir()), std::vector<std::string>{ PipeNamedAsTemporary.ToStd() });
+	EXPECT_TRUE(std::filesystem::is_fifo(*Pipe));
+	EXPECT_TRUE(std::filesystem::is_symlink(*Link) && std::filesystem::is_directory(*Folder) && std::filesystem::is_symlink(*FolderLink));
+	EXPECT_TRUE(std::filesystem::is_symlink(*Loop) && std::filesystem::is_symlink(*(Temp / TEXT("LoopBack.ini"))));
+	EXPECT_TRUE(RunWithoutWaitingOnThePipe(PipeNamedAsTemporary, [&] { return FFileHelper::SaveStringToFile(TEXT("new"), *Settings); }, TEXT("a write beside a pipe")));
+	EXPECT_EQ(ReadRawFile(Settings), "new");
+	EXPECT_TRUE(std::filesystem::is_fifo(*PipeNamedAsTemporary));
 	EXPECT_NE(IFileManager::Get().Copy(*(Temp / TEXT("Copy.ini")), *Pipe), 0u);
 	EXPECT_FALSE(IFileManager::Get().FileExists(*(Temp / TEXT("Copy.ini"))));
 	for (const FString& Unreadable : { Pipe, Link, Folder })

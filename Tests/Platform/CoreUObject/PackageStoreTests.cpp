@@ -317,13 +317,14 @@ TEST_F(PackageStore, AFailedSaveKeepsTheFormerFile)
 		Asset->IntValue = 7;
 		ASSERT_TRUE(Save(Asset));
 		const FString Former = TestProject::ReadFile("Content/Props/Safe.uasset");
-		if (Fault == EFileSystemFault::None) { std::filesystem::create_directories(TestProject::Root() / "Content/Props/Safe.uasset.saving/blocked"); }
+		const FString Temporary = IFileManager::Get().GetTemporaryFilename(FString((TestProject::Root() / "Content/Props/Safe.uasset").string()));
+		if (Fault == EFileSystemFault::None) { std::filesystem::create_directories(*(Temporary / TEXT("blocked"))); }
 		const FTestFileFault Faulty(FString((TestProject::Root() / "Content/Props").string()), Fault);
 		Asset->IntValue = 1234;
 		FTestLogCapture Log;
 		EXPECT_FALSE(Save(Asset)) << (int32)Fault;
 		EXPECT_EQ(TestProject::ReadFile("Content/Props/Safe.uasset"), Former) << (int32)Fault;
-		EXPECT_EQ(Fault == EFileSystemFault::None, TestProject::Exists("Content/Props/Safe.uasset.saving")) << (int32)Fault;
+		EXPECT_EQ(Fault == EFileSystemFault::None, std::filesystem::exists(*Temporary)) << (int32)Fault;
 		EXPECT_EQ(Log.CountInCategory(TEXT("LogPackageStore")), 1) << (int32)Fault;
 		Asset->MarkAsGarbage();
 		Asset->GetOutermost()->MarkAsGarbage();

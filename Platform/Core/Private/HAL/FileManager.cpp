@@ -8,8 +8,13 @@
 #include <filesystem>
 #include <sstream>
 #include <cerrno>
+#include <climits>
+#include <csignal>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,13 +142,51 @@ namespace
 		return lstat(*Path, &Info) == 0 && (stat(*Path, &Info) != 0 || !S_ISREG(Info.st_mode));
 	}
 
-	// Creates or empties the file at Path and writes the bytes; false unless every byte reached
-	// the file system and the file closed cleanly (a full disk may say so only at close). Opened
-	// without waiting and without following a link, so that a pipe or anything else put there
-	// since the caller looked fails at once rather than holding the write up.
+	// Whether anything at all (a dangling link too) is at the path.
+	bool IsTaken(const FString& Path)
+	{
+		struct stat Info;
+		return lstat(*Path, &Info) == 0;
+	}
+
+	// As many links in a row as the system follows before it gives up (Linux's MAXSYMLINKS).
+	constexpr int32 MaximumLinksFollowed = 40;
+
+	// The file a write to Path replaces: Path itself, or for a link the path at the end of its
+	// chain of links, whether or not a file is there yet, as opening the link to write would
+	// reach it. False when the links loop or the chain runs past the system's limit.
+	bool FindFileToReplace(const fs::path& Path, fs::path& OutFile)
+	{
+		fs::path Current = Path;
+		std::error_code Error;
+		for (int32 Followed = 0; fs::is_symlink(Current, Error); ++Followed)
+		{
+			const fs::path Named = fs::read_symlink(Current, Error);
+			if (Error || Followed == MaximumLinksFollowed) { return false; }
+			// A relative link names a path from its own folder.
+			Current = fs::weakly_canonical(Current.parent_path() / Named, Error);
+			if (Error) { return false; }
+		}
+		OutFile = Current;
+		return true;
+	}
+
+	// The path with its folder as the file system reaches it, through no link; empty when the
+	// folder cannot be resolved.
+	std::string WithRealFolder(const fs::path& Path)
+	{
+		std::error_code Error;
+		const fs::path Folder = fs::canonical(Path.has_parent_path() ? Path.parent_path() : fs::path("."), Error);
+		return Error ? std::string() : (Folder / Path.filename()).string();
+	}
+
+	// Makes the file at Path, which must not be there yet, and writes the bytes; false unless
+	// every byte reached the file system and the file closed cleanly (a full disk may say so only
+	// at close). Opened without waiting and never through a link, so that anything put there
+	// since the caller looked fails at once and is left as it is.
 	bool WriteWholeFile(const FString& Path, const char* Bytes, size_t Count)
 	{
-		const int Descriptor = open(*Path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0666);
+		const int Descriptor = open(*Path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0666);
 		if (Descriptor < 0) { return false; }
 		struct stat Info;
 		bool bWritten = fstat(Descriptor, &Info) == 0 && S_ISREG(Info.st_mode);
@@ -162,6 +205,80 @@ namespace
 	{
 		const fs::path::iterator FolderEnd = std::mismatch(Folder.begin(), Folder.end(), Path.begin(), Path.end()).first;
 		return FolderEnd == Folder.end() || (std::next(FolderEnd) == Folder.end() && FolderEnd->empty());
+	}
+
+	// -- The record of writes in progress (IFileManager::RecordWritesInProgressIn) ---------------
+
+	// A writer's name: its process id, '-', and eight lower-case hexadecimal digits.
+	bool IsWriterName(std::string_view Name)
+	{
+		const size_t Dash = Name.find('-');
+		if (Dash == 0 || Dash == std::string_view::npos || Name.size() - Dash - 1 != 8) { return false; }
+		const auto IsDigit = [](char Char) { return Char >= '0' && Char <= '9'; };
+		const auto IsHexDigit = [&IsDigit](char Char) { return IsDigit(Char) || (Char >= 'a' && Char <= 'f'); };
+		return std::all_of(Name.begin(), Name.begin() + (ptrdiff_t)Dash, IsDigit) && std::all_of(Name.begin() + (ptrdiff_t)Dash + 1, Name.end(), IsHexDigit);
+	}
+
+	// Makes and locks the record named Writer in Folder, making the folder too. A start-up sweeping
+	// the folder may take a record away between its making and its locking, and an editor ending
+	// removes the folder when it is empty, so the lock must be on a file still there.
+	int OpenRecord(const std::string& Folder, const std::string& Writer)
+	{
+		const std::string Path = Folder + "/" + Writer;
+		for (int32 Attempt = 0; Attempt < 3; ++Attempt)
+		{
+			std::error_code Error;
+			fs::create_directories(Folder, Error);
+			const int Descriptor = open(Path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+			if (Descriptor < 0 && errno == ENOENT) { continue; }
+			if (Descriptor < 0) { return -1; }
+			struct stat Locked;
+			struct stat Named;
+			if (flock(Descriptor, LOCK_EX) == 0 && fstat(Descriptor, &Locked) == 0 && stat(Path.c_str(), &Named) == 0
+				&& Locked.st_ino == Named.st_ino && Locked.st_dev == Named.st_dev)
+			{
+				return Descriptor;
+			}
+			close(Descriptor);
+		}
+		return -1;
+	}
+
+	// Whether Path is a temporary file the writer of that name made: a full path whose folder is
+	// reached through no link, and whose name is a file's name followed by ".<writer>.saving".
+	bool IsTemporaryFileOf(const std::string& Path, const std::string& Writer)
+	{
+		const std::string Ending = "." + Writer + IFileManager::TemporaryFileSuffix;
+		const size_t LastSlash = Path.rfind('/');
+		if (Path.empty() || Path[0] != '/' || Path.find('\0') != std::string::npos || LastSlash == std::string::npos) { return false; }
+		const std::string Name = Path.substr(LastSlash + 1);
+		if (Name.size() <= Ending.size() || Name.compare(Name.size() - Ending.size(), Ending.size(), Ending) != 0) { return false; }
+		return WithRealFolder(fs::path(Path)) == Path;
+	}
+
+	// Removes what the writer of the record at Path left when it no longer runs: the temporary
+	// file the record names (only a regular file) and the record itself. Adds the removed file.
+	void RemoveWhatAKilledWriteLeft(const std::string& Path, const std::string& Writer, TArray<FString>& OutRemoved)
+	{
+		const int Descriptor = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+		if (Descriptor < 0) { return; }
+		struct stat Info;
+		// A running writer holds the lock, whoever else has the process id it had.
+		if (fstat(Descriptor, &Info) != 0 || !S_ISREG(Info.st_mode) || flock(Descriptor, LOCK_EX | LOCK_NB) != 0)
+		{
+			close(Descriptor);
+			return;
+		}
+		char Named[PATH_MAX + 1];
+		const ssize_t Length = pread(Descriptor, Named, sizeof(Named), 0);
+		const std::string Temporary = Length > 0 && Length <= PATH_MAX ? std::string(Named, (size_t)Length) : std::string();
+		struct stat Left;
+		if (IsTemporaryFileOf(Temporary, Writer) && lstat(Temporary.c_str(), &Left) == 0 && S_ISREG(Left.st_mode) && unlink(Temporary.c_str()) == 0)
+		{
+			OutRemoved.Add(FString(Temporary));
+		}
+		unlink(Path.c_str());
+		close(Descriptor);
 	}
 }
 
@@ -186,26 +303,97 @@ bool IFileManager::ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 Expe
 {
 	if (IsUnderFault(Filename, EFileSystemFault::ReadOnly)) { return false; }
 	std::error_code Error;
-	fs::path Path = ToPath(Filename);
-	// A link is written through, as a write in place would: the link stays and its file changes.
-	if (fs::is_symlink(Path, Error)) { Path = fs::weakly_canonical(Path, Error); }
+	fs::path Path;
+	// A link is written through, as a write in place would: the link stays and its file changes,
+	// or is made when the link names none yet.
+	if (!FindFileToReplace(ToPath(Filename), Path)) { return false; }
 	const FString Target(Path.string());
-	const FString Temporary = Target + TemporaryFileSuffix;
+	const FString Temporary = GetTemporaryFilename(Target);
 	// Only a file is replaced: a pipe would hold the write up until something reads it, and a
-	// device, a socket or a folder is not the editor's to replace.
-	if (IsPresentButNotAFile(Target) || IsPresentButNotAFile(Temporary)) { return false; }
+	// device, a socket or a folder is not the editor's to replace. Whatever stands at the
+	// temporary file's place is not this write's either, and stays.
+	if (IsPresentButNotAFile(Target) || IsTaken(Temporary)) { return false; }
 	if (Path.has_parent_path()) { fs::create_directories(Path.parent_path(), Error); }
 	// The temporary file changes the folder too; the listing stays current if it was before.
 	const bool bListed = IsListingCurrent(Target);
+	NoteWriteInProgress(Temporary);
+	bool bWritten = WriteTo(Temporary);
+	if (bWritten && IsUnderFault(*Target, EFileSystemFault::Hung)) { raise(SIGSTOP); }
 	// A full disk takes the temporary file and loses its data.
-	const bool bWritten = WriteTo(Temporary) && !IsUnderFault(*Target, EFileSystemFault::Full);
-	if (bWritten && FileSize(*Temporary) == ExpectedSize && Move(*Target, *Temporary, true))
+	bWritten = bWritten && !IsUnderFault(*Target, EFileSystemFault::Full);
+	const bool bReplaced = bWritten && FileSize(*Temporary) == ExpectedSize && Move(*Target, *Temporary, true);
+	if (bReplaced) { NoteFolderEntry(Target, true, bListed); }
+	else { Delete(*Temporary, false, true, true); }
+	NoteNoWriteInProgress();
+	return bReplaced;
+}
+
+FString IFileManager::GetTemporaryFilename(const FString& Filename) { return Filename + TEXT(".") + GetWriterName() + TemporaryFileSuffix; }
+
+const FString& IFileManager::GetWriterName()
+{
+	const int32 Process = (int32)getpid();
+	if (WriterProcess != Process)
 	{
-		NoteFolderEntry(Target, true, bListed);
-		return true;
+		// A forked process holds its parent's record through a descriptor that shares the
+		// parent's lock: it lets that go, untouched, and keeps a record of its own.
+		if (Record >= 0) { close(Record); }
+		Record = -1;
+		uint32 Drawn = 0;
+		if (getrandom(&Drawn, sizeof(Drawn), 0) != (ssize_t)sizeof(Drawn)) { Drawn = (uint32)clock(); }
+		WriterName = FString::Printf(TEXT("%d-%08x"), Process, Drawn);
+		WriterProcess = Process;
 	}
-	Delete(*Temporary, false, true, true);
-	return false;
+	return WriterName;
+}
+
+void IFileManager::RecordWritesInProgressIn(const FString& Folder)
+{
+	const FString& Writer = GetWriterName();
+	if (Record >= 0)
+	{
+		unlink(*(RecordFolder / Writer));
+		close(Record);
+		Record = -1;
+		// The folder goes once no editor keeps a record there.
+		rmdir(*RecordFolder);
+	}
+	RecordFolder = Folder;
+}
+
+void IFileManager::NoteWriteInProgress(const FString& Temporary)
+{
+	const FString& Writer = GetWriterName();
+	if (RecordFolder.IsEmpty()) { return; }
+	if (Record < 0) { Record = OpenRecord(RecordFolder.ToStd(), Writer.ToStd()); }
+	const std::string Named = WithRealFolder(ToPath(*Temporary));
+	if (Record < 0 || Named.empty()) { return; }
+	// The record is empty between writes, so the name written over its start is all it holds; a
+	// name cut short is emptied again (the next start cannot read it as a temporary file anyway).
+	if (pwrite(Record, Named.data(), Named.size(), 0) != (ssize_t)Named.size()) { NoteNoWriteInProgress(); }
+}
+
+void IFileManager::NoteNoWriteInProgress()
+{
+	// A record that cannot be emptied names a temporary file that is gone by then: the next start
+	// finds nothing there to remove.
+	const int Emptied = Record >= 0 ? ftruncate(Record, 0) : 0;
+	(void)Emptied;
+}
+
+TArray<FString> IFileManager::RemoveWhatKilledWritesLeft(const FString& Folder)
+{
+	TArray<FString> Removed;
+	DIR* Handle = opendir(*Folder);
+	if (!Handle) { return Removed; }
+	const std::string Records = Folder.ToStd();
+	while (const dirent* Entry = readdir(Handle))
+	{
+		if (IsWriterName(Entry->d_name)) { RemoveWhatAKilledWriteLeft(Records + "/" + Entry->d_name, Entry->d_name, Removed); }
+	}
+	closedir(Handle);
+	rmdir(*Folder);
+	return Removed;
 }
 
 bool IFileManager::WriteBytes(const TCHAR* Filename, const char* Bytes, size_t Count)
@@ -394,6 +582,7 @@ bool IPlatformFile::IsReadOnly(const TCHAR* Filename) { return access(Filename, 
 
 IFileHandle* IPlatformFile::OpenRead(const TCHAR* Filename)
 {
+	if (IFileManager::Get().IsUnderFault(Filename, EFileSystemFault::Unreadable)) { return nullptr; }
 	const int Descriptor = open(Filename ? Filename : "", O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 	if (Descriptor < 0) { return nullptr; }
 	struct stat Info;

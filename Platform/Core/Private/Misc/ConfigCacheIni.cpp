@@ -29,10 +29,18 @@ namespace
 		return Text.FindChar('\n', Unused) || Text.FindChar('\r', Unused);
 	}
 
-	// The text with its line breaks shown as escapes, so that a log line quoting it stays one line.
-	FString WithLineBreaksEscaped(const FString& Text)
+	bool HoldsNul(const FString& Text)
 	{
-		return Text.Replace(TEXT("\r"), TEXT("\\r"), ESearchCase::CaseSensitive).Replace(TEXT("\n"), TEXT("\\n"), ESearchCase::CaseSensitive);
+		int32 Unused;
+		return Text.FindChar('\0', Unused);
+	}
+
+	// The text with its line breaks and NULs shown as escapes, so that a log line quoting it stays
+	// one line and whole.
+	FString EscapedForOneLogLine(const FString& Text)
+	{
+		return Text.Replace(TEXT("\r"), TEXT("\\r"), ESearchCase::CaseSensitive).Replace(TEXT("\n"), TEXT("\\n"), ESearchCase::CaseSensitive)
+			.Replace(FString(std::string(1, '\0')), TEXT("\\0"), ESearchCase::CaseSensitive);
 	}
 
 	FString UnquoteValue(const FString& Raw)
@@ -72,6 +80,7 @@ void FConfigFile::SetString(const FString& Section, const FString& Key, const FS
 const TCHAR* FConfigFile::FindUnwritableReason(const FString& Section, const FString& Key, const FString& Value)
 {
 	if (HoldsLineBreak(Section) || HoldsLineBreak(Key) || HoldsLineBreak(Value)) { return TEXT("it holds a line break"); }
+	if (HoldsNul(Section) || HoldsNul(Key) || HoldsNul(Value)) { return TEXT("it holds a NUL character"); }
 	if (Key.IsEmpty()) { return TEXT("the key is empty"); }
 	if (FChar::IsWhitespace(Key[0]) || FChar::IsWhitespace(Key[Key.Len() - 1])) { return TEXT("the key starts or ends with a blank"); }
 	if (Key[0] == '[' || Key[0] == ';' || Key[0] == '#') { return TEXT("the key starts with '[', ';' or '#'"); }
@@ -142,6 +151,8 @@ FConfigFile& FConfigCacheIni::LoadOrFind(const FString& Filename)
 		if (!FFileHelper::LoadFileToString(Text, *Key))
 		{
 			UE_LOG(LogConfig, Warning, TEXT("Can't read config file %s"), *Key);
+			// Writing what little is known would replace every setting the file holds.
+			File.NoSave = true;
 		}
 		else if (const int32 Malformed = File.ReadFromText(Text))
 		{
@@ -193,10 +204,15 @@ bool FConfigCacheIni::GetDouble(const TCHAR* Section, const TCHAR* Key, double& 
 
 void FConfigCacheIni::SetString(const TCHAR* Section, const TCHAR* Key, const TCHAR* Value, const FString& Filename)
 {
+	SetString(FString(Section), FString(Key), FString(Value), Filename);
+}
+
+void FConfigCacheIni::SetString(const FString& Section, const FString& Key, const FString& Value, const FString& Filename)
+{
 	if (const TCHAR* Reason = FConfigFile::FindUnwritableReason(Section, Key, Value))
 	{
 		UE_LOG(LogConfig, Warning, TEXT("Can't set \"%s\" in [%s] of config file %s: %s"),
-			*WithLineBreaksEscaped(Key), *WithLineBreaksEscaped(Section), *NormalizeKey(Filename), Reason);
+			*EscapedForOneLogLine(Key), *EscapedForOneLogLine(Section), *NormalizeKey(Filename), Reason);
 		return;
 	}
 	LoadOrFind(Filename).SetString(Section, Key, Value);
@@ -239,7 +255,7 @@ void FConfigCacheIni::Flush(bool bRemoveFromCache, const FString& Filename)
 		if (File.Dirty)
 		{
 			IFileManager::Get().MakeDirectory(*FPaths::GetPath(Key), true);
-			if (FFileHelper::SaveStringToFile(File.WriteToText(), *Key)) { File.Dirty = false; }
+			if (!File.NoSave && FFileHelper::SaveStringToFile(File.WriteToText(), *Key)) { File.Dirty = false; }
 			else { UE_LOG(LogConfig, Warning, TEXT("Can't write config file %s"), *Key); }
 		}
 		if (bRemoveFromCache) { Files.Remove(Key); }

@@ -6,14 +6,20 @@
 #include <string>
 #include <unordered_map>
 
-// Stand-in: how the file system under a folder fails, for tests where no small or read-only file
-// system can be mounted. Full fails every file write there as a full disk does: the file is made
-// and its data is lost. ReadOnly fails every write, move and delete that touches the folder.
+// Stand-in: how the file system under a folder (or at one file) fails, for tests where no small or
+// read-only file system can be mounted and where permissions do not hold (as root). Full fails
+// every file write there as a full disk does: the file is made and its data is lost. ReadOnly
+// fails every write, move and delete that touches the folder. Unreadable fails every opening of a
+// file there for reading, as a file of another owner does. Hung stops the process (SIGSTOP) in
+// every write there once the temporary file holds the data, before it replaces the file, as a
+// disk that stopped answering holds a write up; the test then kills the process or lets it go on.
 enum class EFileSystemFault : uint8
 {
 	None,
 	Full,
 	ReadOnly,
+	Unreadable,
+	Hung,
 };
 
 // File and folder operations on the real file system.
@@ -39,9 +45,34 @@ public:
 	void FindFilesRecursive(TArray<FString>& FoundFiles, const TCHAR* StartDirectory, const TCHAR* Wildcard, bool bFiles, bool bDirectories, bool bClearFileNames = true);
 	FString ConvertToAbsolutePathForExternalAppForRead(const TCHAR* Filename);
 
-	// Stand-in: the suffix of the temporary file beside a file while a write replaces it. One that
-	// is there while no write runs was left by a write that was killed.
+	// Stand-in: the suffix of the temporary file beside a file while a write replaces it. The
+	// temporary file is "<file>.<writer>.saving", <writer> naming the process that writes it
+	// ("4711-9f86d081": its process id and a number drawn when it first wrote), so that two
+	// editors never share one and a file of the user's that only ends the same way is never taken
+	// for one.
 	static constexpr const TCHAR* TemporaryFileSuffix = TEXT(".saving");
+	// Stand-in: the temporary file this process writes the new contents of the file at Filename to
+	// (for a link, Filename is the file at the end of its chain).
+	FString GetTemporaryFilename(const FString& Filename);
+
+	// Stand-in: the record of writes in progress, by which the next start removes what a write
+	// that was killed left behind. The folder holds one file per process that writes, named after
+	// the writer, locked (flock) for as long as that process runs, and holding the full path of
+	// the temporary file of the write under way (the real folder, reached through no link), empty
+	// between writes:
+	//
+	//     <Project>/Saved/WritesInProgress/4711-9f86d081
+	//         /home/me/Project/Saved/Thumbnails/Cube.png.4711-9f86d081.saving
+	//
+	// From now on this process keeps its record in Folder, made at its first write; an empty
+	// Folder ends that and removes the record, and the folder when no other record is there.
+	void RecordWritesInProgressIn(const FString& Folder);
+	// Stand-in: for each record in Folder whose process no longer runs (its lock is free, whoever
+	// has its process id now), removes the temporary file it names, when that is a regular file
+	// still reached through no link, and then the record (and the folder once it is empty). The
+	// records of running processes, their files and anything else stay. Gives the temporary files
+	// removed; lists no other folder.
+	TArray<FString> RemoveWhatKilledWritesLeft(const FString& Folder);
 
 	// Stand-in: the path of the file in Filename's folder whose name equals Filename's ignoring
 	// letter case, as package names compare; empty when there is none. A folder is listed once, then
@@ -55,20 +86,30 @@ public:
 	void SetFaultForTesting(const FString& Folder, EFileSystemFault Fault);
 private:
 	friend struct FFileHelper;
+	friend class IPlatformFile;
 
 	// The one file write: replaces the file with the bytes and says whether every byte reached the
 	// file system. The data is flushed and the file closed before the answer, so that a full disk
 	// (which most file systems report only then) is seen.
 	bool WriteBytes(const TCHAR* Filename, const char* Bytes, size_t Count);
-	// How every file is replaced: WriteTo writes the new contents to the path it is given,
-	// Filename plus TemporaryFileSuffix, which must then hold ExpectedSize bytes before it is
-	// renamed over the file. On any failure the temporary file is removed and the old file is left
-	// byte for byte. The temporary name is the same for every write of a file, so one left by a
-	// killed write is reused by the next. A link is followed. Only a regular file is replaced: when
-	// a pipe, a device, a socket or a folder is at the path (or at the temporary one) the write
-	// fails at once, without waiting for a reader.
+	// How every file is replaced: WriteTo makes the temporary file at the path it is given (see
+	// TemporaryFileSuffix) and writes the new contents there, which must then hold ExpectedSize
+	// bytes before it is renamed over the file. On any failure the temporary file is removed and
+	// the old file is left byte for byte. A link is written through, whether or not the file it
+	// names exists yet: the link stays, and the temporary file goes beside the file at the end of
+	// its chain. Only a regular file is replaced: when a pipe, a device, a socket or a folder is at
+	// the path (or at the end of its links, or the links loop) the write fails at once, without
+	// waiting for a reader.
 	bool ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 ExpectedSize, TFunctionRef<bool(const FString& Path)> WriteTo);
 	bool IsUnderFault(const TCHAR* Filename, EFileSystemFault Fault) const;
+
+	// This process's name in its temporary files and its record, drawn at its first use in this
+	// process (a forked process draws its own).
+	const FString& GetWriterName();
+	// Notes in this process's record that the write to the temporary file is under way, and that
+	// no write is; best effort, since a write goes ahead whether or not its record could be kept.
+	void NoteWriteInProgress(const FString& Temporary);
+	void NoteNoWriteInProgress();
 
 	// The names of a listed folder, by their spelling ignoring case, and the folder's change time
 	// when they were last known to be its names.
@@ -83,6 +124,12 @@ private:
 	bool IsListingCurrent(const FString& Filename);
 
 	std::unordered_map<std::string, FListedFolder> ListedFolders;
+	FString WriterName;
+	// The process WriterName was drawn in.
+	int32 WriterProcess = 0;
+	FString RecordFolder;
+	// This process's record while open (locked for as long as it is), else -1.
+	int Record = -1;
 	FString FaultFolder;
 	EFileSystemFault FaultKind = EFileSystemFault::None;
 };
