@@ -182,6 +182,7 @@ void PangoText::FLaidOutText::IndexLines()
 		Line.Top = Logical.y;
 		Line.Bottom = (int64)Logical.y + Logical.height;
 		Line.Baseline = pango_layout_iter_get_baseline(Iter);
+		TallestLine = FMath::Max(TallestLine, Line.Bottom - Line.Top);
 		int64 Left = Logical.x;
 		for (GSList* Run = pango_layout_iter_get_line_readonly(Iter)->runs; Run; Run = Run->next)
 		{
@@ -206,17 +207,17 @@ void PangoText::FLaidOutText::DrawInView(cairo_t* Cairo, const FVector2D& At, co
 	const int64 ViewBottom = (int64)std::ceil((ClipMax.Y - At.Y) * PANGO_SCALE);
 	const int64 ViewLeft = (int64)std::floor((ClipMin.X - At.X) * PANGO_SCALE);
 	const int64 ViewRight = (int64)std::ceil((ClipMax.X - At.X) * PANGO_SCALE);
-	// A glyph's ink may reach a little past its line and its advance: lines and glyphs are
-	// drawn from a margin of a line's height around the view, and two lines' heights across.
-	const auto FirstLine = std::partition_point(Lines.begin(), Lines.end(), [ViewTop](const FLine& Line) { return Line.Bottom + (Line.Bottom - Line.Top) <= ViewTop; });
-	for (auto Line = FirstLine; Line != Lines.end() && Line->Top - (Line->Bottom - Line->Top) < ViewBottom; ++Line)
+	// A glyph's ink may reach a little past its line and its advance: lines are drawn from the
+	// tallest line's height around the view, and glyphs from two such heights across.
+	const int64 Margin = TallestLine;
+	const auto FirstLine = std::partition_point(Lines.begin(), Lines.end(), [&](const FLine& Line) { return Line.Bottom + Margin <= ViewTop; });
+	for (auto Line = FirstLine; Line != Lines.end() && Line->Top - Margin < ViewBottom; ++Line)
 	{
-		const int64 Margin = 2 * (Line->Bottom - Line->Top);
-		const auto FirstRun = std::partition_point(Line->Runs.begin(), Line->Runs.end(), [&](const FRun& Run) { return Run.Left + Run.Width <= ViewLeft - Margin; });
-		for (auto Run = FirstRun; Run != Line->Runs.end() && Run->Left < ViewRight + Margin; ++Run)
+		const auto FirstRun = std::partition_point(Line->Runs.begin(), Line->Runs.end(), [&](const FRun& Run) { return Run.Left + Run.Width <= ViewLeft - 2 * Margin; });
+		for (auto Run = FirstRun; Run != Line->Runs.end() && Run->Left < ViewRight + 2 * Margin; ++Run)
 		{
 			cairo_move_to(Cairo, At.X, At.Y);
-			DrawRunInView(Cairo, *Line, *Run, ViewLeft - Margin, ViewRight + Margin);
+			DrawRunInView(Cairo, *Line, *Run, ViewLeft - 2 * Margin, ViewRight + 2 * Margin);
 		}
 	}
 }

@@ -65,6 +65,7 @@ namespace PangoText
 
 		PangoLayout* Layout = nullptr;
 		TArray<FLine> Lines;
+		int64 TallestLine = 0;
 		FVector2D Size;
 		double Baseline = 0.0;
 		bool bWithinRange = false;
