@@ -98,16 +98,23 @@ private:
 		return Paragraph.size() <= SurelyPlacedBytes && 2.0 * Spacing * LineHeight * (double)Lines < Range;
 	}
 
-	FMeasured MeasureBlockPiece(size_t From, size_t To) const
+	// The piece [From, To) of the size and baseline pango gives it, in pixels.
+	FMeasured MeasuredPiece(size_t From, size_t To, const FVector2D& PixelSize, double PixelBaseline) const
 	{
-		double Baseline = 0.0;
-		const FVector2D Size = Measure.Layout().GetPixelSize(FString(Paragraph.substr(From, To - From)), Font, Layout, FontScale, Baseline) / TextPieces::PixelsPerUnit(FontScale);
 		FMeasured Measured;
 		Measured.Piece.Start = (int32)From;
 		Measured.Piece.Length = (int32)(To - From);
-		Measured.Piece.Width = Size.X;
-		Measured.Height = Size.Y;
-		Measured.Baseline = Baseline / TextPieces::PixelsPerUnit(FontScale);
+		Measured.Piece.Width = PixelSize.X / TextPieces::PixelsPerUnit(FontScale);
+		Measured.Height = PixelSize.Y / TextPieces::PixelsPerUnit(FontScale);
+		Measured.Baseline = PixelBaseline / TextPieces::PixelsPerUnit(FontScale);
+		return Measured;
+	}
+
+	FMeasured MeasureBlockPiece(size_t From, size_t To) const
+	{
+		double Baseline = 0.0;
+		const FVector2D Size = Measure.Layout().GetPixelSize(FString(Paragraph.substr(From, To - From)), Font, Layout, FontScale, Baseline);
+		FMeasured Measured = MeasuredPiece(From, To, Size, Baseline);
 		Measured.bBlock = true;
 		return Measured;
 	}
@@ -120,14 +127,8 @@ private:
 		{
 			return {};
 		}
-		const FVector2D Size = Laid->GetPixelSize() / TextPieces::PixelsPerUnit(FontScale);
-		FMeasured Measured;
-		Measured.Piece.Start = (int32)From;
-		Measured.Piece.Length = (int32)(To - From);
-		Measured.Piece.Width = Size.X;
+		FMeasured Measured = MeasuredPiece(From, To, Laid->GetPixelSize(), Laid->GetBaseline());
 		Measured.Piece.bKeepsLayout = true;
-		Measured.Height = Size.Y;
-		Measured.Baseline = Laid->GetBaseline() / TextPieces::PixelsPerUnit(FontScale);
 		return Measured;
 	}
 
