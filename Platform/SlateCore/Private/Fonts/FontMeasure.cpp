@@ -222,31 +222,28 @@ struct FSlateFontMeasure::FMeasureCaches
 	{
 		KeptLayouts.Add(FKeptLayout{ Line, Piece, Bytes });
 		KeptBytes += Bytes;
-		while (KeptBytes > MaxKeptLayoutBytes)
+		if (KeptBytes <= MaxKeptLayoutBytes)
 		{
-			int32 Oldest = INDEX_NONE;
-			uint64 OldestDraw = std::numeric_limits<uint64>::max();
-			for (int32 Index = 0; Index < KeptLayouts.Num(); ++Index)
-			{
-				const TSharedPtr<FLongLine> Holder = KeptLayouts[Index].Line.Pin();
-				const uint64 Drawn = Holder ? Holder->LastDrawn : 0;
-				if (Holder != Line && Drawn < OldestDraw)
-				{
-					Oldest = Index;
-					OldestDraw = Drawn;
-				}
-			}
-			if (Oldest == INDEX_NONE)
-			{
-				return;
-			}
-			if (const TSharedPtr<FLongLine> Holder = KeptLayouts[Oldest].Line.Pin())
-			{
-				Holder->Kept.Remove(KeptLayouts[Oldest].Piece);
-			}
-			KeptBytes -= KeptLayouts[Oldest].Bytes;
-			KeptLayouts.RemoveAt(Oldest);
+			return;
 		}
+		KeptLayouts.RemoveAll([this](const FKeptLayout& Kept)
+		{
+			if (!Kept.Line.expired())
+			{
+				return false;
+			}
+			KeptBytes -= Kept.Bytes;
+			return true;
+		});
+		// Line was drawn last: its layouts sort after every other line's.
+		KeptLayouts.Sort([](const FKeptLayout& A, const FKeptLayout& B) { return A.Line.Pin()->LastDrawn < B.Line.Pin()->LastDrawn; });
+		int32 Given = 0;
+		for (; Given < KeptLayouts.Num() && KeptBytes > MaxKeptLayoutBytes && KeptLayouts[Given].Line.Pin() != Line; ++Given)
+		{
+			KeptLayouts[Given].Line.Pin()->Kept.Remove(KeptLayouts[Given].Piece);
+			KeptBytes -= KeptLayouts[Given].Bytes;
+		}
+		KeptLayouts.RemoveAt(0, Given);
 	}
 };
 
