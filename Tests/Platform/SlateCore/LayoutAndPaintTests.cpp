@@ -197,15 +197,19 @@ namespace
 }
 
 // A long unwrapped line, cut into pieces or not, is as wide and as tall as pango measures it
-// whole, to the bit, whatever the line is made of.
+// whole, to the bit, whatever the line is made of, in every face the renderer draws (both
+// families, every weight, upright and italic, condensed).
 TEST_F(FSlateApplicationTest, ALongLineMeasuredInPiecesIsAsLargeAsTheWholeLine)
 {
 	const FSlateFontMeasure& Measure = *FSlateApplication::Get().GetRenderer()->GetFontMeasureService();
-	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
 	const TUniquePtr<ISlateTextBlockLayout> WholeLine = ISlateDrawingModule::Get().MakeTextBlockLayout();
-	for (const auto& Case : LongLines)
+	for (const TCHAR* Typeface : { TEXT("Regular"), TEXT("Bold"), TEXT("Italic"), TEXT("Light"), TEXT("BlackCondensedItalic"), TEXT("Mono"), TEXT("MonoBoldItalic") })
 	{
-		EXPECT_EQ(Measure.Measure(Case.Line, Font), WholeLine->GetPixelSize(Case.Line, Font, FSlateTextElementLayout(), 1.0f)) << Case.Label;
+		const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(Typeface, 9);
+		for (const auto& Case : LongLines)
+		{
+			EXPECT_EQ(Measure.Measure(Case.Line, Font), WholeLine->GetPixelSize(Case.Line, Font, FSlateTextElementLayout(), 1.0f)) << Case.Label << ", " << Typeface;
+		}
 	}
 }
 
