@@ -24,6 +24,7 @@
 #include "EditorAssetLibrary.h"
 #include "TestProject.h"
 #include "ThreadTime.h"
+#include "LongTexts.h"
 #include "UObject/PackageFile.h"
 #include "Widgets/Views/SListView.h"
 #include "Widgets/Views/STreeView.h"
@@ -325,15 +326,6 @@ namespace
 		return Frame;
 	}
 
-	// A text block of one line of Bytes bytes in a window, drawn once untimed (which measures the
-	// whole line); the work is a later frame of the window, laid out, painted and pictured, with
-	// nothing changed: it costs what is in view.
-	FWork LongLineLaterFrame(int32 Bytes)
-	{
-		if (!FSlateApplication::IsInitialized()) { FSlateApplication::Create(); }
-		return LaterFrameOf(SNew(STextBlock).Text(FText::FromString(LineOfWords(Bytes))), FVector2D(400.0, 20.0));
-	}
-
 	// A window of Count text blocks one under the other, each of its own line of about 20 KB,
 	// drawn once untimed (which measures every line); the work is a later frame, laid out, painted
 	// and pictured, with nothing changed: it costs what is in view, however many long texts the
@@ -348,6 +340,15 @@ namespace
 			Texts->AddSlot().AutoHeight()[SNew(STextBlock).Text(FText::FromString(FString::Printf(TEXT("text %d "), Index) + Line))];
 		}
 		return LaterFrameOf(Texts, FVector2D(400.0, 300.0));
+	}
+
+	// A text block of one line in a window, drawn once untimed (which measures the whole line); the
+	// work is a later frame of the window, laid out, painted and pictured, with nothing changed:
+	// it costs what is in view, whether the line is cut into pieces or laid out whole and kept.
+	FWork LineLaterFrame(const FString& Line)
+	{
+		if (!FSlateApplication::IsInitialized()) { FSlateApplication::Create(); }
+		return LaterFrameOf(SNew(STextBlock).Text(FText::FromString(Line)), FVector2D(400.0, 20.0));
 	}
 
 	// -- Meshes and packages ---------------------------------------------------------------------
@@ -453,7 +454,7 @@ namespace
 		{ "PackageImports", [](int32 N) { return PackageImports(N); }, 10000 },
 		{ "AssetsInOneFolder", [](int32 N) { return AssetsInOneFolder(N); }, 200 },
 		{ "LongLineMeasureAndDraw", [](int32 N) { return LongLine(N); }, 32768 },
-		{ "LongLineLaterFrame", [](int32 N) { return LongLineLaterFrame(N); }, 131072 },
+		{ "LongLineLaterFrame", [](int32 N) { return LineLaterFrame(LineOfWords(N)); }, 131072 },
 	};
 
 	// Work that costs what is in view, whatever n: eight times the size costs about the same.
@@ -462,6 +463,8 @@ namespace
 	const FGrowthCase InViewCases[] = {
 		{ "ManyLongTextsLaterFrame", [](int32 N) { return ManyLongTextsLaterFrame(N); }, 64 },
 		{ "StartUpSweepAmongUnrelatedFiles", [](int32 N) { return StartUpSweepAmongUnrelatedFiles(N); }, 1000 },
+		{ "PrintedListLaterFrame", [](int32 N) { return LineLaterFrame(PrintedList(N)); }, 131072 },
+		{ "RightToLeftLineLaterFrame", [](int32 N) { return LineLaterFrame(HebrewWords(N)); }, 65536 },
 	};
 
 	class Growth : public ::testing::TestWithParam<FGrowthCase>

@@ -1,4 +1,6 @@
 #include "PangoText.h"
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -109,4 +111,158 @@ PangoLayout* PangoText::FLayout::GetLayout()
 		Layout = pango_layout_new(Context);
 	}
 	return Layout;
+}
+
+namespace
+{
+	// How many glyphs of a run lie between two of its marks: finding the first glyph in view
+	// walks at most this many.
+	constexpr int32 GlyphsPerMark = 64;
+	// Pango places glyphs at int positions of 1/1024 pixel.
+	constexpr int64 PangoCoordinateLimit = (int64)MAX_int32;
+}
+
+PangoText::FLaidOutText::FLaidOutText(PangoContext* Context, const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& InLayout, float Scale)
+	: Layout(pango_layout_new(Context))
+{
+	SetUpLayout(Layout, Text, Font, InLayout, Scale);
+	bWithinRange = FitsPangoCoordinates();
+	Size = PangoText::GetPixelSize(Layout);
+	Baseline = (double)pango_layout_get_baseline(Layout) / PANGO_SCALE;
+	if (bWithinRange)
+	{
+		IndexLines();
+	}
+}
+
+PangoText::FLaidOutText::~FLaidOutText()
+{
+	g_object_unref(Layout);
+}
+
+bool PangoText::FLaidOutText::FitsPangoCoordinates() const
+{
+	// Pango adds glyph widths and line heights up in int: the sums are made here without
+	// overflowing, line heights as far apart as the line spacing sets them.
+	const double Spacing = FMath::Max(1.0, (double)pango_layout_get_line_spacing(Layout));
+	int64 Height = 0;
+	for (GSList* Line = pango_layout_get_lines_readonly(Layout); Line; Line = Line->next)
+	{
+		const PangoLayoutLine* LayoutLine = (const PangoLayoutLine*)Line->data;
+		int64 Width = 0;
+		for (GSList* Run = LayoutLine->runs; Run; Run = Run->next)
+		{
+			const PangoGlyphString* Glyphs = ((const PangoLayoutRun*)Run->data)->glyphs;
+			for (int32 Glyph = 0; Glyph < Glyphs->num_glyphs; ++Glyph)
+			{
+				Width += Glyphs->glyphs[Glyph].geometry.width;
+			}
+		}
+		PangoRectangle Logical;
+		pango_layout_line_get_extents((PangoLayoutLine*)LayoutLine, nullptr, &Logical);
+		Height += (int64)std::ceil(Spacing * (double)Logical.height);
+		if (Width > PangoCoordinateLimit || Height > PangoCoordinateLimit)
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+void PangoText::FLaidOutText::IndexLines()
+{
+	// Lines and runs are placed as pango's renderer places them: each line at its logical left
+	// and baseline, its runs one after the other from there.
+	PangoLayoutIter* Iter = pango_layout_get_iter(Layout);
+	do
+	{
+		PangoRectangle Logical;
+		pango_layout_iter_get_line_extents(Iter, nullptr, &Logical);
+		FLine& Line = Lines.AddDefaulted_GetRef();
+		Line.Top = Logical.y;
+		Line.Bottom = (int64)Logical.y + Logical.height;
+		Line.Baseline = pango_layout_iter_get_baseline(Iter);
+		TallestLine = FMath::Max(TallestLine, Line.Bottom - Line.Top);
+		int64 Left = Logical.x;
+		for (GSList* Run = pango_layout_iter_get_line_readonly(Iter)->runs; Run; Run = Run->next)
+		{
+			FRun& Entry = Line.Runs.AddDefaulted_GetRef();
+			Entry.Run = (PangoLayoutRun*)Run->data;
+			Entry.Left = Left;
+			const PangoGlyphString* Glyphs = Entry.Run->glyphs;
+			for (int32 Glyph = 0; Glyph < Glyphs->num_glyphs; ++Glyph)
+			{
+				if (Glyph % GlyphsPerMark == 0) { Entry.Marks.Add(Entry.Width); }
+				Entry.Width += Glyphs->glyphs[Glyph].geometry.width;
+			}
+			Left += Entry.Width;
+		}
+	} while (pango_layout_iter_next_line(Iter));
+	pango_layout_iter_free(Iter);
+}
+
+void PangoText::FLaidOutText::DrawInView(cairo_t* Cairo, const FVector2D& At, const FVector2D& ClipMin, const FVector2D& ClipMax) const
+{
+	const int64 ViewTop = (int64)std::floor((ClipMin.Y - At.Y) * PANGO_SCALE);
+	const int64 ViewBottom = (int64)std::ceil((ClipMax.Y - At.Y) * PANGO_SCALE);
+	const int64 ViewLeft = (int64)std::floor((ClipMin.X - At.X) * PANGO_SCALE);
+	const int64 ViewRight = (int64)std::ceil((ClipMax.X - At.X) * PANGO_SCALE);
+	// A glyph's ink may reach a little past its line and its advance: lines are drawn from the
+	// tallest line's height around the view, and glyphs from two such heights across.
+	const int64 Margin = TallestLine;
+	const auto FirstLine = std::partition_point(Lines.begin(), Lines.end(), [&](const FLine& Line) { return Line.Bottom + Margin <= ViewTop; });
+	for (auto Line = FirstLine; Line != Lines.end() && Line->Top - Margin < ViewBottom; ++Line)
+	{
+		const auto FirstRun = std::partition_point(Line->Runs.begin(), Line->Runs.end(), [&](const FRun& Run) { return Run.Left + Run.Width <= ViewLeft - 2 * Margin; });
+		for (auto Run = FirstRun; Run != Line->Runs.end() && Run->Left < ViewRight + 2 * Margin; ++Run)
+		{
+			cairo_move_to(Cairo, At.X, At.Y);
+			DrawRunInView(Cairo, *Line, *Run, ViewLeft - 2 * Margin, ViewRight + 2 * Margin);
+		}
+	}
+}
+
+void PangoText::FLaidOutText::DrawRunInView(cairo_t* Cairo, const FLine& Line, const FRun& Run, int64 ViewLeft, int64 ViewRight) const
+{
+	// The glyphs from the first that ends right of the view's left to the last that starts left
+	// of its right: found from the last mark at or before the view's left.
+	const PangoGlyphString* Glyphs = Run.Run->glyphs;
+	const int32 Mark = FMath::Max(0, (int32)(std::upper_bound(Run.Marks.begin(), Run.Marks.end(), ViewLeft - Run.Left) - Run.Marks.begin()) - 1);
+	int32 First = Mark * GlyphsPerMark;
+	int64 FirstLeft = Run.Marks.IsEmpty() ? 0 : Run.Marks[Mark];
+	while (First < Glyphs->num_glyphs && Run.Left + FirstLeft + Glyphs->glyphs[First].geometry.width <= ViewLeft)
+	{
+		FirstLeft += Glyphs->glyphs[First++].geometry.width;
+	}
+	int32 End = First;
+	for (int64 Left = FirstLeft; End < Glyphs->num_glyphs && Run.Left + Left < ViewRight; ++End)
+	{
+		Left += Glyphs->glyphs[End].geometry.width;
+	}
+	if (End == First)
+	{
+		return;
+	}
+	// Drawn from the text's top left as pango draws the whole run: an empty glyph as wide as
+	// everything left of the first glyph, and the baseline as every glyph's vertical offset, so
+	// that each glyph lands where pango's renderer computes it, to the bit.
+	TArray<PangoGlyphInfo> Infos;
+	Infos.Reserve(End - First + 1);
+	PangoGlyphInfo Lead = {};
+	Lead.glyph = PANGO_GLYPH_EMPTY;
+	Lead.geometry.width = (int)(Run.Left + FirstLeft);
+	Infos.Add(Lead);
+	for (int32 Glyph = First; Glyph < End; ++Glyph)
+	{
+		PangoGlyphInfo Info = Glyphs->glyphs[Glyph];
+		Info.geometry.y_offset += (int)Line.Baseline;
+		Infos.Add(Info);
+	}
+	TArray<int> Clusters;
+	Clusters.SetNumZeroed(Infos.Num());
+	PangoGlyphString Part = {};
+	Part.num_glyphs = Infos.Num();
+	Part.glyphs = Infos.GetData();
+	Part.log_clusters = Clusters.GetData();
+	pango_cairo_show_glyph_string(Cairo, Run.Run->item->analysis.font, &Part);
 }

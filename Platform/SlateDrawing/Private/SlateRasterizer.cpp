@@ -1,4 +1,5 @@
 #include "SlateRasterizer.h"
+#include "CairoPicture.h"
 #include "Rendering/StandInPictures.h"
 #include "Fonts/FontMeasure.h"
 #include "Rendering/SlateImagePixels.h"
@@ -307,83 +308,51 @@ namespace
 		const double TextWidth = bJustified ? FontMeasure.Measure(Text, Element.GetFont(), TextLayout, Geometry.DrawScale).X * Scale : 0.0;
 		const double TextLeft = bJustified ? FMath::Max(JustifiedOffset(TextLayout.Justification, Geometry.DrawSize.X, TextWidth), 0.0) : 0.0;
 		SetSource(Cairo, EffectiveTint(Element));
+		const std::string_view View = Text.ToString().View();
 		for (const FSlateFontMeasure::FParagraph& Paragraph : FontMeasure.MeasureParagraphsInView(Text, Element.GetFont(), TextLayout,
 			Geometry.DrawScale, (Clip.Y - At.Y) / Scale, (Clip.Y + Clip.H - At.Y) / Scale))
 		{
 			const double Left = At.X + TextLeft + (bJustified ? JustifiedOffset(TextLayout.Justification, TextWidth, Paragraph.Size.X * Scale) : 0.0);
-			const FSlateFontMeasure::FParagraphPart Part = FontMeasure.MeasurePartInView(Text, Paragraph, Element.GetFont(), TextLayout,
-				Geometry.DrawScale, (Clip.X - Left) / Scale, (Clip.X + Clip.W - Left) / Scale);
-			PangoText::SetUpLayout(Layout, Part.Text, Element.GetFont(), TextLayout, Geometry.DrawScale);
-			cairo_move_to(Cairo, Left + Part.Left * Scale, At.Y + Paragraph.Top * Scale);
-			pango_cairo_show_layout(Cairo, Layout);
+			const double Top = At.Y + Paragraph.Top * Scale;
+			const std::string_view ParagraphText = View.substr((size_t)Paragraph.Start, (size_t)Paragraph.Length);
+			for (const FSlateFontMeasure::FParagraphPart& Part : FontMeasure.MeasurePartsInView(Text, Paragraph, Element.GetFont(), TextLayout, Geometry.DrawScale,
+				(Clip.X - Left) / Scale, (Clip.X + Clip.W - Left) / Scale, (Clip.Y - Top) / Scale, (Clip.Y + Clip.H - Top) / Scale))
+			{
+				const FVector2D PartAt(Left + Part.Left * Scale, At.Y + (Paragraph.Top + Part.Top) * Scale);
+				if (Part.Laid)
+				{
+					// Every kept layout is made by this module's text layout.
+					static_cast<const PangoText::FLaidOutText&>(*Part.Laid).DrawInView(Cairo, PartAt, FVector2D(Clip.X, Clip.Y), FVector2D(Clip.X + Clip.W, Clip.Y + Clip.H));
+					continue;
+				}
+				PangoText::SetUpLayout(Layout, FString(ParagraphText.substr((size_t)Part.Start, (size_t)Part.Length)), Element.GetFont(), TextLayout, Geometry.DrawScale);
+				cairo_move_to(Cairo, PartAt.X, PartAt.Y);
+				pango_cairo_show_layout(Cairo, Layout);
+			}
 		}
-	}
-
-	// A straight-alpha colour from one of cairo's premultiplied ARGB pixels. Opaque pixels, most
-	// of a window, keep their channels as they are (dividing by 255 would give them back), and
-	// clear pixels are all zero, so only the pixels in between pay for the divisions.
-	FColor StraightColor(uint32 Pixel)
-	{
-		const uint8 A = (uint8)(Pixel >> 24);
-		if (A == 255)
-		{
-			return FColor((uint8)(Pixel >> 16), (uint8)(Pixel >> 8), (uint8)Pixel, A);
-		}
-		if (A == 0)
-		{
-			return FColor(0, 0, 0, 0);
-		}
-		const auto Unpremultiply = [A](uint32 Channel) { return (uint8)FMath::Min<uint32>(255u, (Channel * 255u + A / 2u) / A); };
-		return FColor(Unpremultiply((Pixel >> 16) & 0xff), Unpremultiply((Pixel >> 8) & 0xff), Unpremultiply(Pixel & 0xff), A);
 	}
 }
 
 bool FSlateRasterizer::Draw(const FSlateWindowElementList& ElementList, const FVector2D& AreaOrigin, const FIntPoint& Size, TArray<FColor>& OutPixels)
 {
-	OutPixels.Empty();
-	if (Size.X <= 0 || Size.Y <= 0)
+	return CairoPicture::Draw(Size, [&](cairo_t* Cairo)
 	{
-		return false;
-	}
-	cairo_surface_t* Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Size.X, Size.Y);
-	if (cairo_surface_status(Surface) != CAIRO_STATUS_SUCCESS)
-	{
-		cairo_surface_destroy(Surface);
-		return false;
-	}
-	cairo_t* Cairo = cairo_create(Surface);
-	PangoLayout* const Layout = TextLayout.GetLayout();
-	pango_cairo_update_context(Cairo, TextLayout.GetContext());
-	pango_layout_context_changed(Layout);
-	for (const FSlateDrawElement& Element : ElementList.GetDrawElements())
-	{
-		const FPixelRect Clip = Snap(Element.GetClipRect(), AreaOrigin);
-		cairo_save(Cairo);
-		cairo_rectangle(Cairo, Clip.X, Clip.Y, Clip.W, Clip.H);
-		cairo_clip(Cairo);
-		switch (Element.GetElementType())
+		PangoLayout* const Layout = TextLayout.GetLayout();
+		pango_cairo_update_context(Cairo, TextLayout.GetContext());
+		pango_layout_context_changed(Layout);
+		for (const FSlateDrawElement& Element : ElementList.GetDrawElements())
 		{
-		case FSlateDrawElement::EElementType::ET_Box: DrawBox(Cairo, Element, AreaOrigin); break;
-		case FSlateDrawElement::EElementType::ET_Text: DrawText(Cairo, Layout, FontMeasure, Element, AreaOrigin, VisibleClip(Clip, Size)); break;
-		case FSlateDrawElement::EElementType::ET_Lines: DrawLines(Cairo, Element, AreaOrigin); break;
+			const FPixelRect Clip = Snap(Element.GetClipRect(), AreaOrigin);
+			cairo_save(Cairo);
+			cairo_rectangle(Cairo, Clip.X, Clip.Y, Clip.W, Clip.H);
+			cairo_clip(Cairo);
+			switch (Element.GetElementType())
+			{
+			case FSlateDrawElement::EElementType::ET_Box: DrawBox(Cairo, Element, AreaOrigin); break;
+			case FSlateDrawElement::EElementType::ET_Text: DrawText(Cairo, Layout, FontMeasure, Element, AreaOrigin, VisibleClip(Clip, Size)); break;
+			case FSlateDrawElement::EElementType::ET_Lines: DrawLines(Cairo, Element, AreaOrigin); break;
+			}
+			cairo_restore(Cairo);
 		}
-		cairo_restore(Cairo);
-	}
-	cairo_destroy(Cairo);
-	cairo_surface_flush(Surface);
-
-	// Cairo keeps premultiplied native-endian ARGB; pictures are straight-alpha colours.
-	const uint8* Data = cairo_image_surface_get_data(Surface);
-	const int32 Stride = cairo_image_surface_get_stride(Surface);
-	OutPixels.SetNumUninitialized(Size.X * Size.Y);
-	for (int32 Y = 0; Y < Size.Y; ++Y)
-	{
-		const uint32* Row = reinterpret_cast<const uint32*>(Data + (size_t)Y * (size_t)Stride);
-		for (int32 X = 0; X < Size.X; ++X)
-		{
-			OutPixels[Y * Size.X + X] = StraightColor(Row[X]);
-		}
-	}
-	cairo_surface_destroy(Surface);
-	return true;
+	}, OutPixels);
 }

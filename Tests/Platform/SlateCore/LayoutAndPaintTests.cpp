@@ -6,6 +6,7 @@
 #include "Rendering/SlateDrawingModule.h"
 #include "Layout/ArrangedChildren.h"
 #include "TestLogCapture.h"
+#include "LongTexts.h"
 
 TEST(WindowGeometry, ABorderAndTitleBarScaledByTheDPIFactorSurroundTheClientArea)
 {
@@ -138,14 +139,6 @@ TEST_F(FSlateApplicationTest, TextsAreLaidOutParagraphByParagraphAndOnlyTheParag
 
 namespace
 {
-	// Repeats Unit until the text holds at least Bytes bytes.
-	FString RepeatedTo(const TCHAR* Unit, int32 Bytes)
-	{
-		FString Text;
-		while (Text.Len() < Bytes) { Text += Unit; }
-		return Text;
-	}
-
 	// Text (a string or a text) drawn alone with its top left at At into a picture of Size pixels
 	// by the renderer's rasterizer.
 	template <typename TextType>
@@ -162,6 +155,14 @@ namespace
 	TArray<FColor> DrawTextAt(const FSlateFontMeasure& Measure, const FString& Text, const FSlateFontInfo& Font, double Left, const FIntPoint& Size)
 	{
 		return DrawTextAt(Measure, Text, Font, FVector2D(Left, 0.0), Size);
+	}
+
+	// Pango's own picture of Text laid out whole, drawn with its top left at At into a picture of Size pixels.
+	TArray<FColor> DrawWhole(const FString& Text, const FSlateFontInfo& Font, const FVector2D& At, const FIntPoint& Size)
+	{
+		TArray<FColor> Pixels;
+		EXPECT_TRUE(ISlateDrawingModule::Get().MakeTextBlockLayout()->Draw(Text, Font, FSlateTextElementLayout(), 1.0f, At, Size, Pixels));
+		return Pixels;
 	}
 
 	int32 InkedPixels(const TArray<FColor>& Pixels)
@@ -186,19 +187,29 @@ namespace
 		{ TEXT("Arabic, no blanks"), RepeatedTo(TEXT("\xD9\x83\xD8\xAA\xD8\xA7\xD8\xA8\xD9\x85\xD8\xAF\xD8\xB1\xD8\xB3\xD8\xA9"), 20000) },
 		{ TEXT("tabs"), RepeatedTo(TEXT("Kestrix\ttabs\t\tstop "), 20000) },
 		{ TEXT("Latin words, then CJK words (another font)"), RepeatedTo(TEXT("kestrix "), 10000) + RepeatedTo(TEXT("\xE6\x97\xA5\xE6\x9C\xAC "), 10000) },
+		{ TEXT("a printed list of numbers"), PrintedList(60000) },
+		{ TEXT("a JSON dump"), RepeatedTo(TEXT("{\"id\": 17, \"tags\": [\"a b\", 'c'], \"ok\": true, \"price\": -3.5e+2, \"path\": \"C:\\\\x/y\"}, "), 60000) },
+		{ TEXT("numbers after a leading tab"), TEXT("\t") + RepeatedTo(TEXT("12345 "), 30000) },
+		{ TEXT("columns of numbers between tabs"), RepeatedTo(TEXT("12\t345.5\t-6789\t(0)\t"), 20000) },
+		{ TEXT("Latin-1, Greek and Cyrillic words"), RepeatedTo(TEXT("caf\xC3\xA9 \xCE\xB1\xCE\xB2\xCE\xB3 \xD0\xB4\xD0\xB0 na\xC3\xAFve: 12, "), 30000) },
+		{ TEXT("Greek words with Latin ones in brackets"), RepeatedTo(TEXT("\xCE\xB1 (x y)-T "), 30000) },
 	};
 }
 
 // A long unwrapped line, cut into pieces or not, is as wide and as tall as pango measures it
-// whole, to the bit, whatever the line is made of.
+// whole, to the bit, whatever the line is made of, in every face the renderer draws (both
+// families, every weight, upright and italic, condensed).
 TEST_F(FSlateApplicationTest, ALongLineMeasuredInPiecesIsAsLargeAsTheWholeLine)
 {
 	const FSlateFontMeasure& Measure = *FSlateApplication::Get().GetRenderer()->GetFontMeasureService();
-	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
 	const TUniquePtr<ISlateTextBlockLayout> WholeLine = ISlateDrawingModule::Get().MakeTextBlockLayout();
-	for (const auto& Case : LongLines)
+	for (const TCHAR* Typeface : { TEXT("Regular"), TEXT("Bold"), TEXT("Italic"), TEXT("Light"), TEXT("BlackCondensedItalic"), TEXT("Mono"), TEXT("MonoBoldItalic") })
 	{
-		EXPECT_EQ(Measure.Measure(Case.Line, Font), WholeLine->GetPixelSize(Case.Line, Font, FSlateTextElementLayout(), 1.0f)) << Case.Label;
+		const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(Typeface, 9);
+		for (const auto& Case : LongLines)
+		{
+			EXPECT_EQ(Measure.Measure(Case.Line, Font), WholeLine->GetPixelSize(Case.Line, Font, FSlateTextElementLayout(), 1.0f)) << Case.Label << ", " << Typeface;
+		}
 	}
 }
 
@@ -236,10 +247,143 @@ TEST_F(FSlateApplicationTest, TheStartOfALongLineIsDrawnAsTheWholeLine)
 	}
 }
 
-// Every line break pango starts a new line at starts a paragraph: lines joined by any of them
-// are measured and drawn as the same lines joined by newlines, and as tall as pango lays the
-// text out whole; the characters it keeps on the line keep one line.
-TEST_F(FSlateApplicationTest, EveryLineBreakPangoHonoursStartsAParagraph)
+// A long unwrapped line, cut into pieces or laid out whole and kept, is pango's picture of the
+// very same line laid out whole, wherever it is in view: its start, its middle, its end, and
+// in a later frame.
+TEST_F(FSlateApplicationTest, ALongLineIsDrawnAsPangoDrawsTheWholeLineWhereverItIsInView)
+{
+	const TSharedRef<FSlateFontMeasure> Measure = FSlateFontMeasure::Create();
+	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
+	const FIntPoint View(300, 20);
+	for (const auto& Case : LongLines)
+	{
+		const FText Text = FText::FromString(Case.Line);
+		const double Width = Measure->Measure(Text, Font, FSlateTextElementLayout()).X;
+		for (const double Left : { 0.0, -std::round(Width / 2.0), View.X - std::round(Width) })
+		{
+			const TArray<FColor> Whole = DrawWhole(Case.Line, Font, FVector2D(Left, 0.0), View);
+			EXPECT_GT(InkedPixels(Whole), 100) << Case.Label << " at " << Left;
+			for (const TCHAR* Frame : { TEXT("first frame"), TEXT("later frame") })
+			{
+				EXPECT_TRUE(DrawTextAt(*Measure, Text, Font, FVector2D(Left, 0.0), View) == Whole) << Case.Label << " at " << Left << ", " << Frame;
+			}
+		}
+	}
+}
+
+// A line wider than pango can lay out (2^31 units of 1/1024 pixel, 2,097,152 pixels) is measured
+// and drawn in pieces, whatever it holds: its width is the sum of its pieces' widths as pango
+// lays each out alone, the pieces cover the line once, and its start is drawn as pango draws the
+// start of the text alone (the text's end, for a right-to-left line).
+TEST_F(FSlateApplicationTest, ALineWiderThanPangoCanLayOutIsMeasuredAndDrawnInPieces)
+{
+	const TSharedRef<FSlateFontMeasure> Measure = FSlateFontMeasure::Create();
+	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
+	const TUniquePtr<ISlateTextBlockLayout> Pango = ISlateDrawingModule::Get().MakeTextBlockLayout();
+	const FString Hebrew = RepeatedTo(TEXT("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D\xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D"), 800000);
+	const struct { const TCHAR* Label; FString Line; bool bRightToLeft; } Cases[] = {
+		{ TEXT("290 KB of numbers"), RepeatedTo(TEXT("12345 "), 290000), false },
+		{ TEXT("a printed list of 1 MB"), PrintedList(1000000), false },
+		{ TEXT("400,000 Hebrew letters"), Hebrew, true },
+		{ TEXT("290 KB of numbers after a leading tab"), TEXT("\t") + RepeatedTo(TEXT("12345 "), 290000), false },
+		{ TEXT("digits without a blank"), RepeatedTo(TEXT("0123456789"), 300000), false },
+		{ TEXT("Greek words with Latin ones in brackets"), RepeatedTo(TEXT("\xCE\xB1 (x y)-T "), 500000), false },
+	};
+	const FIntPoint View(300, 20);
+	for (const auto& Case : Cases)
+	{
+		const FVector2D Size = Measure->Measure(Case.Line, Font);
+		EXPECT_GT(Size.X, 2097152.0) << Case.Label;
+		const TArray<FSlateFontMeasure::FParagraph> Paragraphs = Measure->MeasureParagraphsInView(Case.Line, Font, FSlateTextElementLayout(), 1.0f, 0.0, Size.Y);
+		ASSERT_EQ(Paragraphs.Num(), 1) << Case.Label;
+		TArray<FSlateFontMeasure::FParagraphPart> Parts = Measure->MeasurePartsInView(Case.Line, Paragraphs[0], Font, FSlateTextElementLayout(), 1.0f,
+			std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+		double Width = 0.0;
+		for (const FSlateFontMeasure::FParagraphPart& Part : Parts)
+		{
+			EXPECT_EQ(Part.Left, Width) << Case.Label;
+			Width += Pango->GetPixelSize(FString(Case.Line.View().substr((size_t)Part.Start, (size_t)Part.Length)), Font, FSlateTextElementLayout(), 1.0f).X;
+		}
+		EXPECT_EQ(Width, Size.X) << Case.Label;
+		Parts.Sort([](const FSlateFontMeasure::FParagraphPart& A, const FSlateFontMeasure::FParagraphPart& B) { return A.Start < B.Start; });
+		int32 Covered = 0;
+		for (const FSlateFontMeasure::FParagraphPart& Part : Parts)
+		{
+			EXPECT_EQ(Part.Start, Covered) << Case.Label;
+			Covered = Part.Start + Part.Length;
+		}
+		EXPECT_EQ(Covered, Case.Line.Len()) << Case.Label;
+
+		const FString Start = Case.bRightToLeft ? Case.Line.Right(600) : Case.Line.Left(600);
+		const TArray<FColor> Drawn = DrawTextAt(*Measure, FText::FromString(Case.Line), Font, FVector2D::ZeroVector, View);
+		EXPECT_GT(InkedPixels(Drawn), 100) << Case.Label;
+		EXPECT_TRUE(Drawn == DrawWhole(Start, Font, FVector2D::ZeroVector, View)) << Case.Label;
+	}
+}
+
+// U+2028 breaks a line inside its paragraph, as pango breaks it: a paragraph holding it is
+// measured and drawn as pango lays out the very same text whole (no line after a separator
+// that ends its paragraph, the lines of a right-to-left paragraph aligned together), short or
+// long, as a string or a text; only LF, CR LF, CR and U+2029 end a paragraph. Past pango's range
+// its lines are measured alone and stacked as pango stacks lines.
+TEST_F(FSlateApplicationTest, ALineSeparatorBreaksALineInsideItsParagraph)
+{
+	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
+	const FSlateFontInfo Huge = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 400);
+	const TUniquePtr<ISlateTextBlockLayout> Pango = ISlateDrawingModule::Get().MakeTextBlockLayout();
+	const auto Lines = [](int32 Count, const TCHAR* Line, const TCHAR* Separator)
+	{
+		FString Text;
+		for (int32 Index = 0; Index < Count; ++Index) { Text += FString::Printf(TEXT("%s%s %d"), Index > 0 ? Separator : TEXT(""), Line, Index); }
+		return Text;
+	};
+	const FString BothDirections = TEXT("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D\xE2\x80\xA8Kestrix draws both ways\xE2\x80\xA8\xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D 42");
+	const struct { const TCHAR* Label; FString Text; const FSlateFontInfo& Font; } Cases[] = {
+		{ TEXT("a separator that ends the text"), TEXT("abc\xE2\x80\xA8"), Font },
+		{ TEXT("a separator before LF"), TEXT("abc\xE2\x80\xA8\ndef"), Font },
+		{ TEXT("a separator before CR LF"), TEXT("abc\xE2\x80\xA8\r\ndef"), Font },
+		{ TEXT("a separator before CR"), TEXT("abc\xE2\x80\xA8\rdef"), Font },
+		{ TEXT("a separator before U+2029"), TEXT("abc\xE2\x80\xA8\xE2\x80\xA9" "def"), Font },
+		{ TEXT("lines of both directions"), BothDirections, Font },
+		{ TEXT("2,000 lines ending in a separator and LF"), Lines(2000, TEXT("line"), TEXT("\xE2\x80\xA8\n")) + TEXT("\xE2\x80\xA8\n"), Font },
+		{ TEXT("2,000 lines joined by separators"), Lines(2000, TEXT("line"), TEXT("\xE2\x80\xA8")), Font },
+		{ TEXT("a long paragraph of lines of both directions"), RepeatedTo(*(BothDirections + TEXT("\xE2\x80\xA8")), 30000) + TEXT("end"), Font },
+	};
+	const FIntPoint View(200, 40);
+	for (const auto& Case : Cases)
+	{
+		const TSharedRef<FSlateFontMeasure> Measure = FSlateFontMeasure::Create();
+		const FVector2D Whole = Pango->GetPixelSize(Case.Text, Case.Font, FSlateTextElementLayout(), 1.0f);
+		EXPECT_EQ(Measure->Measure(Case.Text, Case.Font), Whole) << Case.Label;
+		const FText Text = FText::FromString(Case.Text);
+		EXPECT_EQ(Measure->Measure(Text, Case.Font, FSlateTextElementLayout()), Whole) << Case.Label;
+		for (const double Top : { 0.0, View.Y - Whole.Y })
+		{
+			const TArray<FColor> Drawn = DrawTextAt(*Measure, Text, Case.Font, FVector2D(0.0, Top), View);
+			EXPECT_GT(InkedPixels(Drawn), 50) << Case.Label << " at " << Top;
+			EXPECT_TRUE(Drawn == DrawWhole(Case.Text, Case.Font, FVector2D(0.0, Top), View)) << Case.Label << " at " << Top;
+		}
+	}
+
+	const FString PastRange = Lines(4000, TEXT("x"), TEXT("\xE2\x80\xA8"));
+	const TSharedRef<FSlateFontMeasure> Measure = FSlateFontMeasure::Create();
+	const FVector2D Size = Measure->Measure(PastRange, Huge);
+	EXPECT_GT(Size.Y, 2097152.0);
+	FVector2D Stacked;
+	for (int32 Index = 0; Index < 4000; ++Index)
+	{
+		const FVector2D Line = Pango->GetPixelSize(FString::Printf(TEXT("x %d"), Index), Huge, FSlateTextElementLayout(), 1.0f);
+		Stacked = FVector2D(FMath::Max(Stacked.X, Line.X), Stacked.Y + Line.Y);
+	}
+	EXPECT_EQ(Size, Stacked);
+	const FIntPoint Tall(1400, 1500);
+	EXPECT_TRUE(DrawTextAt(*Measure, FText::FromString(PastRange), Huge, FVector2D::ZeroVector, Tall) == DrawWhole(Lines(3, TEXT("x"), TEXT("\xE2\x80\xA8")), Huge, FVector2D::ZeroVector, Tall));
+}
+
+// Every line break pango starts a new line at starts a line: lines joined by any of them are
+// measured and drawn as the same lines joined by newlines, and as tall as pango lays the text
+// out whole; the characters it keeps on the line keep one line.
+TEST_F(FSlateApplicationTest, EveryLineBreakPangoHonoursStartsALine)
 {
 	const TSharedRef<FSlateFontMeasure> Measure = FSlateFontMeasure::Create();
 	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
@@ -294,17 +438,20 @@ TEST_F(FSlateApplicationTest, OnlyThePartOfALongLineInViewIsDrawn)
 	const double Width = Measure.Measure(Line, Font).X;
 	const TArray<FSlateFontMeasure::FParagraph> Paragraphs = Measure.MeasureParagraphsInView(Line, Font, FSlateTextElementLayout(), 1.0f, 0.0, 20.0);
 	ASSERT_EQ(Paragraphs.Num(), 1);
-	const FSlateFontMeasure::FParagraphPart Part = Measure.MeasurePartInView(Line, Paragraphs[0], Font, FSlateTextElementLayout(), 1.0f, Width / 2.0, Width / 2.0 + View.X);
-	EXPECT_LE(Part.Left, Width / 2.0);
-	EXPECT_GE(Part.Left + Measure.Measure(Part.Text, Font).X, Width / 2.0 + View.X);
-	EXPECT_LT(Part.Text.Len(), 20000);
+	const TArray<FSlateFontMeasure::FParagraphPart> Parts = Measure.MeasurePartsInView(Line, Paragraphs[0], Font, FSlateTextElementLayout(), 1.0f, Width / 2.0, Width / 2.0 + View.X);
+	ASSERT_EQ(Parts.Num(), 1);
+	const FString Part(Line.View().substr((size_t)Parts[0].Start, (size_t)Parts[0].Length));
+	EXPECT_LE(Parts[0].Left, Width / 2.0);
+	EXPECT_GE(Parts[0].Left + Measure.Measure(Part, Font).X, Width / 2.0 + View.X);
+	EXPECT_LT(Part.Len(), 20000);
 	EXPECT_GT(InkedPixels(DrawTextAt(Measure, Line, Font, -Width / 2.0, View)), InkedPixels(Start) / 2);
 }
 
 // A long text given as a text is measured once and its paragraphs indexed: its size, the
 // paragraphs in any view and the part of a long line in view are those of its string to the bit,
 // whatever its paragraphs (one long line, many short ones, both, breaks of every kind, a last
-// empty paragraph), its line height or its wrapping; a text made anew from the same string too.
+// empty paragraph, a line laid out whole or past pango's range, lines joined by U+2028), its
+// line height or its wrapping; a text made anew from the same string too.
 TEST_F(FSlateApplicationTest, ALongTextGivenAsATextIsPlacedExactlyAsItsString)
 {
 	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
@@ -322,6 +469,9 @@ TEST_F(FSlateApplicationTest, ALongTextGivenAsATextIsPlacedExactlyAsItsString)
 		{ TEXT("many short lines, spaced"), ManyLines, Spaced },
 		{ TEXT("long lines among short ones"), TEXT("first\n") + Words + TEXT("\n") + ManyLines + Words, FSlateTextElementLayout() },
 		{ TEXT("a long paragraph wrapped"), TEXT("title\n") + Words.Left(20000) + TEXT("\nend"), Wrapped },
+		{ TEXT("a long right-to-left line, laid out whole"), TEXT("first\n") + HebrewWords(40000), FSlateTextElementLayout() },
+		{ TEXT("a line past pango's range among short ones"), TEXT("first\n") + PrintedList(400000) + TEXT("\nlast"), FSlateTextElementLayout() },
+		{ TEXT("a long paragraph of lines joined by U+2028"), TEXT("first\n") + ManyLines.Replace(TEXT("\n"), TEXT("\xE2\x80\xA8")), Spaced },
 	};
 	for (const auto& Case : Cases)
 	{
@@ -341,9 +491,8 @@ TEST_F(FSlateApplicationTest, ALongTextGivenAsATextIsPlacedExactlyAsItsString)
 				{
 					for (const double Left : { 0.0, Paragraph.Size.X / 2.0, Paragraph.Size.X - 100.0 })
 					{
-						const FSlateFontMeasure::FParagraphPart Part = ByText->MeasurePartInView(Given, Paragraph, Font, Case.Layout, 1.0f, Left, Left + 300.0);
-						const FSlateFontMeasure::FParagraphPart ExpectedPart = ByString->MeasurePartInView(Case.Text, Paragraph, Font, Case.Layout, 1.0f, Left, Left + 300.0);
-						EXPECT_TRUE(Part.Text.Equals(ExpectedPart.Text) && Part.Left == ExpectedPart.Left) << Case.Label << " at " << Top << ", " << Left;
+						EXPECT_TRUE(ByText->MeasurePartsInView(Given, Paragraph, Font, Case.Layout, 1.0f, Left, Left + 300.0)
+							== ByString->MeasurePartsInView(Case.Text, Paragraph, Font, Case.Layout, 1.0f, Left, Left + 300.0)) << Case.Label << " at " << Top << ", " << Left;
 					}
 				}
 			}

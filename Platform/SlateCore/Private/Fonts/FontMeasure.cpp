@@ -1,5 +1,6 @@
 #include "Fonts/FontMeasure.h"
 #include "Rendering/SlateDrawingModule.h"
+#include "TextPieces.h"
 #include <cstring>
 #include <algorithm>
 #include <functional>
@@ -12,16 +13,14 @@ namespace
 	constexpr int32 MaxCachedMeasures = 65536;
 	// Long lines whose pieces are kept at most; the cache starts over beyond it.
 	constexpr int32 MaxCachedLongLines = 16;
-	// An unwrapped paragraph longer than this (bytes) is measured and drawn in pieces: pango's
-	// layout of a whole line costs hundreds of bytes per character and all of it on every draw.
-	constexpr size_t LongLineBytes = 16384;
-	// About how long a piece is.
-	constexpr size_t PieceBytes = 4096;
 	// Strings indexed before the first sweep of the indexes of texts no longer alive.
 	constexpr int32 MinIndexedStrings = 64;
 	// Of a long text's paragraphs the index keeps every long one and every this many-th one, so
 	// that finding the view walks a few short paragraphs and the index stays small beside the text.
 	constexpr int32 IndexSpacing = 256;
+	// Layouts kept for pieces laid out whole hold at most this much text (bytes) together, about
+	// forty times as much memory; the layouts of the lines drawn longest ago go first.
+	constexpr int64 MaxKeptLayoutBytes = 2 << 20;
 
 	uint32 FloatBits(float Value)
 	{
@@ -101,9 +100,11 @@ namespace
 		Cache.Add(std::move(Key), Size);
 	}
 
-	// The length of the line break at At, or 0 when there is none. These are every break pango
-	// starts a new line at: "\r\n", "\r", "\n", U+2028 and U+2029 (it keeps vertical tab, form
-	// feed and U+0085 on the line, wrapped or not).
+	// The length of the paragraph break at At, or 0 when there is none. These are the breaks
+	// pango ends a paragraph at: "\r\n", "\r", "\n" and U+2029. U+2028 breaks a line inside its
+	// paragraph (pango lays the paragraph's lines out together: one direction, one alignment,
+	// and no line after a separator that ends the paragraph); vertical tab, form feed and U+0085
+	// stay on the line.
 	size_t LineBreakLength(std::string_view Text, size_t At)
 	{
 		if (Text[At] == '\n')
@@ -114,89 +115,15 @@ namespace
 		{
 			return At + 1 < Text.size() && Text[At + 1] == '\n' ? 2 : 1;
 		}
-		return Text.compare(At, 3, "\xE2\x80\xA8") == 0 || Text.compare(At, 3, "\xE2\x80\xA9") == 0 ? 3 : 0;
+		return Text.compare(At, 3, "\xE2\x80\xA9") == 0 ? 3 : 0;
 	}
 
-	bool IsLongLine(std::string_view Paragraph, const FSlateTextElementLayout& Layout) { return Paragraph.size() > LongLineBytes && Layout.WrapWidth <= 0.0f; }
-
-	// The code point whose UTF-8 sequence starts at Line[At] (lead byte 0xC0 or above), without
-	// checking the bytes that continue it: only its range matters here.
-	uint32 CodePointAt(std::string_view Line, size_t At)
-	{
-		const auto Byte = [Line](size_t Index) { return Index < Line.size() ? (uint32)(unsigned char)Line[Index] & 0x3F : 0u; };
-		const uint32 Lead = (unsigned char)Line[At];
-		if (Lead < 0xE0) { return ((Lead & 0x1F) << 6) | Byte(At + 1); }
-		if (Lead < 0xF0) { return ((Lead & 0x0F) << 12) | (Byte(At + 1) << 6) | Byte(At + 2); }
-		return ((Lead & 0x07) << 18) | (Byte(At + 1) << 12) | (Byte(At + 2) << 6) | Byte(At + 3);
-	}
-
-	// Characters that can put a line's text in another order than the order of its bytes: the
-	// right-to-left scripts' blocks (Hebrew to Arabic Extended-A, their presentation forms, the
-	// historic ones) and the marks and controls of direction.
-	bool ChangesDirection(uint32 CodePoint)
-	{
-		static constexpr uint32 Ranges[][2] = {
-			{ 0x0590, 0x08FF }, { 0x200F, 0x200F }, { 0x202A, 0x202E }, { 0x2066, 0x2069 },
-			{ 0xFB1D, 0xFDFF }, { 0xFE70, 0xFEFF }, { 0x10800, 0x10FFF }, { 0x1E800, 0x1EFFF },
-		};
-		for (const auto& Range : Ranges)
-		{
-			if (CodePoint >= Range[0] && CodePoint <= Range[1]) { return true; }
-		}
-		return false;
-	}
-
-	// Whether pieces of Line laid out one after the other are the line laid out whole, as far as
-	// the characters tell: pango lays the line out left to right in the order of its bytes (a
-	// right-to-left character or a direction control reorders it) and no tab measures its stop
-	// from the line's start. Where the pieces are cut, and that their fonts sit on one baseline,
-	// is for PieceEnd and MeasurePieces.
-	bool MayCutLine(std::string_view Line)
-	{
-		for (size_t At = 0; At < Line.size(); ++At)
-		{
-			const unsigned char Byte = (unsigned char)Line[At];
-			if (Byte == '\t' || (Byte >= 0xC0 && ChangesDirection(CodePointAt(Line, At))))
-			{
-				return false;
-			}
-		}
-		return true;
-	}
-
-	bool IsAsciiLetter(char Byte) { return (Byte >= 'a' && Byte <= 'z') || (Byte >= 'A' && Byte <= 'Z'); }
-
-	// Whether a piece may end before Line[At]: after a space and before an ASCII letter. No
-	// ligature, kerning pair, joined letter or mark reaches across a space, and a letter starts a
-	// Latin run whatever stood before it, so both sides are shaped and given fonts as in the line.
-	bool MayCutBefore(std::string_view Line, size_t At) { return Line[At - 1] == ' ' && IsAsciiLetter(Line[At]); }
-
-	// Where the piece of Line starting at Start ends: at the last place a piece may end within
-	// PieceBytes, else at the first after it, else at the line's end.
-	size_t PieceEnd(std::string_view Line, size_t Start)
-	{
-		const size_t Target = Start + PieceBytes;
-		if (Target >= Line.size())
-		{
-			return Line.size();
-		}
-		for (size_t At = Target; At > Start + 1; --At)
-		{
-			if (MayCutBefore(Line, At)) { return At; }
-		}
-		for (size_t At = Target + 1; At < Line.size(); ++At)
-		{
-			if (MayCutBefore(Line, At)) { return At; }
-		}
-		return Line.size();
-	}
-
-	// Where the paragraph that starts at From ends: at the next line break, else at the text's end.
+	// Where the paragraph that starts at From ends: at the next paragraph break, else at the text's end.
 	size_t ParagraphEnd(std::string_view Text, size_t From)
 	{
 		for (size_t At = From; At < Text.size(); ++At)
 		{
-			// Most bytes start no line break: one comparison each, so that a long line is walked fast.
+			// Most bytes start no paragraph break: one comparison each, so that a long line is walked fast.
 			if (((unsigned char)Text[At] <= '\r' || Text[At] == '\xE2') && LineBreakLength(Text, At) > 0)
 			{
 				return At;
@@ -221,30 +148,7 @@ namespace
 	}
 
 	uint64 Digest(std::string_view Text) { return (uint64)std::hash<std::string_view>()(Text); }
-
-	// Layouts measure in pixels, the measure in slate units.
-	double PixelsPerUnit(float FontScale) { return (double)FMath::Max(FontScale, 1.e-4f); }
 }
-
-// A long line cut into pieces: where each starts (bytes into the line) and how far right of the
-// line's left (slate units), the widths of the pieces before it added up.
-struct FSlateFontMeasure::FLongLine
-{
-	TArray<int32> Starts;
-	TArray<double> Lefts;
-	FVector2D Size;
-
-	// The run of pieces of Line that reaches between VisibleLeft and VisibleRight.
-	FParagraphPart PartInView(std::string_view Line, double VisibleLeft, double VisibleRight) const
-	{
-		// The first piece that ends right of VisibleLeft, up to the last that starts left of VisibleRight.
-		const int32 First = FMath::Max(0, (int32)(std::upper_bound(Lefts.begin(), Lefts.end(), VisibleLeft) - Lefts.begin()) - 1);
-		const int32 End = FMath::Max(First + 1, (int32)(std::lower_bound(Lefts.begin(), Lefts.end(), VisibleRight) - Lefts.begin()));
-		const size_t From = (size_t)Starts[First];
-		const size_t To = End < Starts.Num() ? (size_t)Starts[End] : Line.size();
-		return FParagraphPart{ FString(Line.substr(From, To - From)), Lefts[First] };
-	}
-};
 
 // A long text measured with some settings: its size, and some of its paragraphs as they were
 // placed, each with the pieces of a long line and how far down the paragraphs above it reach.
@@ -273,6 +177,14 @@ struct FSlateFontMeasure::FMeasureCaches
 		TSharedPtr<FTextIndex> Index;
 	};
 
+	// A layout kept for a piece laid out whole, held by the line it belongs to.
+	struct FKeptLayout
+	{
+		TWeakPtr<FLongLine> Line;
+		int32 Piece = 0;
+		int64 Bytes = 0;
+	};
+
 	TMap<FBlockKey, FVector2D> Blocks;
 	TMap<FTextKey, FVector2D> Texts;
 	TMap<FTextKey, TSharedPtr<FLongLine>> LongLines;
@@ -286,6 +198,10 @@ struct FSlateFontMeasure::FMeasureCaches
 	int32 StringCapacity = MinIndexedStrings;
 	uint64 Finds = 0;
 	uint64 LastSweep = 0;
+	// The layouts lines keep, and the text they hold together (bytes); draws of lines so far.
+	TArray<FKeptLayout> KeptLayouts;
+	int64 KeptBytes = 0;
+	uint64 Draws = 0;
 
 	// Forgets the strings no longer alive, and the indexes that no string alive holds and that
 	// nothing asked for since the last sweep (a text made anew every frame keeps its index).
@@ -297,6 +213,37 @@ struct FSlateFontMeasure::FMeasureCaches
 		IndexesByDigest.RemoveAll([&](const auto& Pair) { return !Held.Contains(Pair.Value.Get()) && Pair.Value->LastFind < LastSweep; });
 		LastSweep = Finds;
 		StringCapacity = FMath::Max(MinIndexedStrings, 2 * IndexesByString.Num());
+	}
+
+	// Counts a layout that Line keeps for a piece of Bytes bytes. Past MaxKeptLayoutBytes the
+	// other lines give up their layouts, those drawn longest ago first (a line no longer alive
+	// has given its up already).
+	void CountKeptLayout(const TSharedPtr<FLongLine>& Line, int32 Piece, int64 Bytes)
+	{
+		KeptLayouts.Add(FKeptLayout{ Line, Piece, Bytes });
+		KeptBytes += Bytes;
+		if (KeptBytes <= MaxKeptLayoutBytes)
+		{
+			return;
+		}
+		KeptLayouts.RemoveAll([this](const FKeptLayout& Kept)
+		{
+			if (!Kept.Line.expired())
+			{
+				return false;
+			}
+			KeptBytes -= Kept.Bytes;
+			return true;
+		});
+		// Line was drawn last: its layouts sort after every other line's.
+		KeptLayouts.Sort([](const FKeptLayout& A, const FKeptLayout& B) { return A.Line.Pin()->LastDrawn < B.Line.Pin()->LastDrawn; });
+		int32 Given = 0;
+		for (; Given < KeptLayouts.Num() && KeptBytes > MaxKeptLayoutBytes && KeptLayouts[Given].Line.Pin() != Line; ++Given)
+		{
+			KeptLayouts[Given].Line.Pin()->Kept.Remove(KeptLayouts[Given].Piece);
+			KeptBytes -= KeptLayouts[Given].Bytes;
+		}
+		KeptLayouts.RemoveAt(0, Given);
 	}
 };
 
@@ -353,15 +300,17 @@ TArray<FSlateFontMeasure::FParagraph> FSlateFontMeasure::MeasureParagraphsInView
 	return Paragraphs;
 }
 
-FSlateFontMeasure::FParagraphPart FSlateFontMeasure::MeasurePartInView(const FString& Text, const FParagraph& Paragraph, const FSlateFontInfo& InFontInfo,
-	const FSlateTextElementLayout& InLayout, float FontScale, double VisibleLeft, double VisibleRight) const
+TArray<FSlateFontMeasure::FParagraphPart> FSlateFontMeasure::MeasurePartsInView(const FString& Text, const FParagraph& Paragraph, const FSlateFontInfo& InFontInfo,
+	const FSlateTextElementLayout& InLayout, float FontScale, double VisibleLeft, double VisibleRight, double VisibleTop, double VisibleBottom) const
 {
 	const std::string_view Line = Text.View().substr((size_t)Paragraph.Start, (size_t)Paragraph.Length);
-	if (!IsLongLine(Line, InLayout))
+	if (Line.size() <= MaxBlockBytes(InFontInfo, InLayout, FontScale))
 	{
-		return FParagraphPart{ FString(Line), 0.0 };
+		FParagraphPart Whole;
+		Whole.Length = (int32)Line.size();
+		return { Whole };
 	}
-	return MeasureLongLine(Line, InFontInfo, InLayout, FontScale)->PartInView(Line, VisibleLeft, VisibleRight);
+	return PartsInView(MeasureLongLine(Line, InFontInfo, InLayout, FontScale), Line, InFontInfo, InLayout, FontScale, VisibleLeft, VisibleRight, VisibleTop, VisibleBottom);
 }
 
 FVector2D FSlateFontMeasure::Measure(const FText& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const
@@ -418,11 +367,11 @@ TArray<FSlateFontMeasure::FParagraph> FSlateFontMeasure::MeasureParagraphsInView
 	return Paragraphs;
 }
 
-FSlateFontMeasure::FParagraphPart FSlateFontMeasure::MeasurePartInView(const FText& Text, const FParagraph& Paragraph, const FSlateFontInfo& InFontInfo,
-	const FSlateTextElementLayout& InLayout, float FontScale, double VisibleLeft, double VisibleRight) const
+TArray<FSlateFontMeasure::FParagraphPart> FSlateFontMeasure::MeasurePartsInView(const FText& Text, const FParagraph& Paragraph, const FSlateFontInfo& InFontInfo,
+	const FSlateTextElementLayout& InLayout, float FontScale, double VisibleLeft, double VisibleRight, double VisibleTop, double VisibleBottom) const
 {
 	const std::string_view Line = Text.ToString().View().substr((size_t)Paragraph.Start, (size_t)Paragraph.Length);
-	const TSharedPtr<FTextIndex> Index = IsLongLine(Line, InLayout) ? FindOrIndexText(Text, InFontInfo, InLayout, FontScale) : nullptr;
+	const TSharedPtr<FTextIndex> Index = Line.size() > MaxBlockBytes(InFontInfo, InLayout, FontScale) ? FindOrIndexText(Text, InFontInfo, InLayout, FontScale) : nullptr;
 	if (Index)
 	{
 		const TArray<FTextIndex::FMark>& Marks = Index->Marks;
@@ -430,17 +379,50 @@ FSlateFontMeasure::FParagraphPart FSlateFontMeasure::MeasurePartInView(const FTe
 			[](const FTextIndex::FMark& Candidate, int32 Start) { return Candidate.Paragraph.Start < Start; });
 		if (Mark != Marks.end() && Mark->Paragraph.Start == Paragraph.Start && Mark->Paragraph.Length == Paragraph.Length && Mark->Pieces)
 		{
-			return Mark->Pieces->PartInView(Line, VisibleLeft, VisibleRight);
+			return PartsInView(Mark->Pieces, Line, InFontInfo, InLayout, FontScale, VisibleLeft, VisibleRight, VisibleTop, VisibleBottom);
 		}
 	}
-	return MeasurePartInView(Text.ToString(), Paragraph, InFontInfo, InLayout, FontScale, VisibleLeft, VisibleRight);
+	return MeasurePartsInView(Text.ToString(), Paragraph, InFontInfo, InLayout, FontScale, VisibleLeft, VisibleRight, VisibleTop, VisibleBottom);
+}
+
+TArray<FSlateFontMeasure::FParagraphPart> FSlateFontMeasure::PartsInView(const TSharedPtr<FLongLine>& Line, std::string_view Paragraph, const FSlateFontInfo& InFontInfo,
+	const FSlateTextElementLayout& InLayout, float FontScale, double VisibleLeft, double VisibleRight, double VisibleTop, double VisibleBottom) const
+{
+	Line->LastDrawn = ++Caches->Draws;
+	TArray<FParagraphPart> Parts;
+	Line->ForEachRunInView(VisibleLeft, VisibleRight, VisibleTop, VisibleBottom, [&](int32 First, int32 End)
+	{
+		const FLongLine::FPiece& Piece = Line->Pieces[First];
+		const FLongLine::FPiece& Last = Line->Pieces[End - 1];
+		FParagraphPart Part;
+		Part.Start = Piece.Start;
+		Part.Length = Last.Start + Last.Length - Piece.Start;
+		Part.Left = Piece.Left;
+		Part.Top = Piece.Top;
+		if (Piece.bKeepsLayout)
+		{
+			TSharedPtr<ISlateLaidOutText>& Laid = Line->Kept.FindOrAdd(First);
+			const bool bLaidOutNow = !Laid;
+			if (bLaidOutNow)
+			{
+				Laid = Layout().LayOut(FString(Paragraph.substr((size_t)Part.Start, (size_t)Part.Length)), InFontInfo, InLayout, FontScale);
+			}
+			Part.Laid = Laid;
+			if (bLaidOutNow)
+			{
+				Caches->CountKeptLayout(Line, First, Part.Length);
+			}
+		}
+		Parts.Add(Part);
+	});
+	return Parts;
 }
 
 TSharedPtr<FSlateFontMeasure::FTextIndex> FSlateFontMeasure::FindOrIndexText(const FText& Text, const FSlateFontInfo& InFontInfo,
 	const FSlateTextElementLayout& InLayout, float FontScale) const
 {
 	const std::string_view View = Text.ToString().View();
-	if (View.size() <= LongLineBytes)
+	if (View.size() <= TextPieces::LongLineBytes)
 	{
 		return nullptr;
 	}
@@ -484,15 +466,16 @@ TSharedPtr<FSlateFontMeasure::FTextIndex> FSlateFontMeasure::IndexText(std::stri
 {
 	TSharedPtr<FTextIndex> Index = MakeShared<FTextIndex>();
 	Index->ParagraphGap = MeasureParagraphGap(InFontInfo, InLayout, FontScale);
+	const size_t BlockBytes = MaxBlockBytes(InFontInfo, InLayout, FontScale);
 	// Measured and placed as WalkParagraphs places them, so that sizes and places are the same to the bit.
 	double Top = 0.0;
 	double Bottom = std::numeric_limits<double>::lowest();
 	int32 Count = 0;
 	ForEachParagraph(View, [&](std::string_view Paragraph)
 	{
-		const TSharedPtr<FLongLine> Pieces = IsLongLine(Paragraph, InLayout) ? MeasurePieces(Paragraph, InFontInfo, InLayout, FontScale) : nullptr;
+		const TSharedPtr<FLongLine> Pieces = Paragraph.size() > BlockBytes ? MeasurePieces(Paragraph, InFontInfo, InLayout, FontScale) : nullptr;
 		const FVector2D Size = Pieces ? Pieces->Size : MeasureBlock(FString(Paragraph), InFontInfo, InLayout, FontScale);
-		if (Count++ % IndexSpacing == 0 || Paragraph.size() > LongLineBytes)
+		if (Count++ % IndexSpacing == 0 || Pieces)
 		{
 			Index->Marks.Add(FTextIndex::FMark{ FParagraph{ (int32)(Paragraph.data() - View.data()), (int32)Paragraph.size(), Size, Top }, Pieces, Bottom });
 		}
@@ -508,10 +491,11 @@ template <typename FVisit>
 void FSlateFontMeasure::WalkParagraphs(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale, FVisit Visit) const
 {
 	const double ParagraphGap = MeasureParagraphGap(InFontInfo, InLayout, FontScale);
+	const size_t BlockBytes = MaxBlockBytes(InFontInfo, InLayout, FontScale);
 	double Top = 0.0;
 	ForEachParagraph(Text.View(), [&](std::string_view Paragraph)
 	{
-		const FVector2D Size = MeasureParagraph(Paragraph, InFontInfo, InLayout, FontScale);
+		const FVector2D Size = MeasureParagraph(Paragraph, BlockBytes, InFontInfo, InLayout, FontScale);
 		if (!Visit(Paragraph, Size, Top))
 		{
 			return false;
@@ -532,9 +516,20 @@ double FSlateFontMeasure::MeasureParagraphGap(const FSlateFontInfo& InFontInfo, 
 	return 0.0;
 }
 
-FVector2D FSlateFontMeasure::MeasureParagraph(std::string_view Paragraph, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const
+size_t FSlateFontMeasure::MaxBlockBytes(const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const
 {
-	return IsLongLine(Paragraph, InLayout) ? MeasureLongLine(Paragraph, InFontInfo, InLayout, FontScale)->Size : MeasureBlock(FString(Paragraph), InFontInfo, InLayout, FontScale);
+	if (InLayout.WrapWidth > 0.0f)
+	{
+		return std::numeric_limits<size_t>::max();
+	}
+	const double LineHeight = MeasureBlock(FString(), InFontInfo, FSlateTextElementLayout(), FontScale).Y;
+	return FMath::Min(TextPieces::LongLineBytes, TextPieces::SurelyPlacedBytes(LineHeight, FontScale));
+}
+
+FVector2D FSlateFontMeasure::MeasureParagraph(std::string_view Paragraph, size_t BlockBytes, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,
+	float FontScale) const
+{
+	return Paragraph.size() > BlockBytes ? MeasureLongLine(Paragraph, InFontInfo, InLayout, FontScale)->Size : MeasureBlock(FString(Paragraph), InFontInfo, InLayout, FontScale);
 }
 
 TSharedPtr<FSlateFontMeasure::FLongLine> FSlateFontMeasure::MeasureLongLine(std::string_view Line, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,
@@ -554,65 +549,21 @@ TSharedPtr<FSlateFontMeasure::FLongLine> FSlateFontMeasure::MeasureLongLine(std:
 	return Pieces;
 }
 
-TSharedPtr<FSlateFontMeasure::FLongLine> FSlateFontMeasure::MeasurePieces(std::string_view Line, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,
-	float FontScale) const
-{
-	// The line's width is its pieces' widths added up, its height the tallest piece's (pango's
-	// line is as tall as its tallest run) while every piece has its baseline where the line has
-	// it. A line that cannot be cut so, or whose pieces' fonts sit on different baselines, is one
-	// piece: laid out whole.
-	TSharedPtr<FLongLine> Pieces = MakeShared<FLongLine>();
-	const auto AsOnePiece = [&]()
-	{
-		Pieces->Starts = { 0 };
-		Pieces->Lefts = { 0.0 };
-		Pieces->Size = MeasureBlock(FString(Line), InFontInfo, InLayout, FontScale, false);
-		return Pieces;
-	};
-	if (!MayCutLine(Line))
-	{
-		return AsOnePiece();
-	}
-	double Width = 0.0, Height = 0.0;
-	TOptional<double> LineBaseline;
-	for (size_t Start = 0; Start < Line.size();)
-	{
-		const size_t End = PieceEnd(Line, Start);
-		double Baseline = 0.0;
-		const FVector2D Size = Layout().GetPixelSize(FString(Line.substr(Start, End - Start)), InFontInfo, InLayout, FontScale, Baseline) / PixelsPerUnit(FontScale);
-		if (LineBaseline.IsSet() && LineBaseline.GetValue() != Baseline)
-		{
-			return AsOnePiece();
-		}
-		LineBaseline = Baseline;
-		Pieces->Starts.Add((int32)Start);
-		Pieces->Lefts.Add(Width);
-		Width += Size.X;
-		Height = FMath::Max(Height, Size.Y);
-		Start = End;
-	}
-	Pieces->Size = FVector2D(Width, Height);
-	return Pieces;
-}
-
 ISlateTextBlockLayout& FSlateFontMeasure::Layout() const
 {
 	if (!TextLayout) { TextLayout = ISlateDrawingModule::Get().MakeTextBlockLayout(); }
 	return *TextLayout;
 }
 
-FVector2D FSlateFontMeasure::MeasureBlock(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale, bool bKeep) const
+FVector2D FSlateFontMeasure::MeasureBlock(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const
 {
-	FBlockKey Key{ FMeasureSettings(InFontInfo, InLayout, FontScale), bKeep ? Text.ToStd() : std::string() };
-	if (const FVector2D* Cached = bKeep ? Caches->Blocks.Find(Key) : nullptr)
+	FBlockKey Key{ FMeasureSettings(InFontInfo, InLayout, FontScale), Text.ToStd() };
+	if (const FVector2D* Cached = Caches->Blocks.Find(Key))
 	{
 		return *Cached;
 	}
-	const FVector2D Size = Layout().GetPixelSize(Text, InFontInfo, InLayout, FontScale) / PixelsPerUnit(FontScale);
-	if (bKeep)
-	{
-		AddBounded(Caches->Blocks, std::move(Key), Size);
-	}
+	const FVector2D Size = Layout().GetPixelSize(Text, InFontInfo, InLayout, FontScale) / TextPieces::PixelsPerUnit(FontScale);
+	AddBounded(Caches->Blocks, std::move(Key), Size);
 	return Size;
 }
 

@@ -3,19 +3,26 @@
 #include "Fonts/SlateFontInfo.h"
 #include "Framework/Text/TextLayout.h"
 #include "Templates/UniquePtr.h"
+#include <limits>
 #include <string_view>
 
 class ISlateTextBlockLayout;
+class ISlateLaidOutText;
 
 // Measures texts as the renderer draws them (pango, with the fonts the system offers for the
 // font's typeface), in slate units. A text is laid out paragraph by paragraph (the parts between
-// line breaks, as pango breaks them), stacked one under the other as pango stacks lines, so that
-// a text of any length costs its length and the renderer lays out only the paragraphs it shows.
-// Measures are kept by paragraph and font: a layout pass measures the same labels again and again.
-// A long unwrapped paragraph is measured in pieces where they are the same pixels as the whole
-// line (left-to-right text without tabs, cut after a space before a letter, on one baseline),
-// whose widths add up to its width and are kept per text, so that drawing lays out only the
-// pieces in view; any other long line is laid out whole.
+// the line breaks pango ends paragraphs at: LF, CR LF, CR and U+2029), stacked one under the
+// other as pango stacks lines, so that a text of any length costs its length and the renderer
+// lays out only the paragraphs it shows. Measures are kept by paragraph and font: a layout pass
+// measures the same labels again and again.
+// A long unwrapped paragraph, or one wider than pango can lay out, is measured in pieces. Where
+// the pieces are the same pixels as pango's layout of the whole paragraph (cut after a blank
+// before a character that nothing before the blank reaches, tab stops and script runs kept, on
+// one baseline), their widths add up to its width and drawing lays out only the pieces in view.
+// A long paragraph that cannot be cut so is laid out whole, and the layout is kept once it is
+// drawn, so that a later frame draws the part in view without laying it out again. Past pango's
+// range (2^31 units of 1/1024 pixel across or down) a paragraph is cut wherever it must be: its
+// size is the sum of its pieces, its lines (at U+2028) stacked one under the other.
 // A long text handed over as an FText is known by the string its copies share: it is measured
 // once, with an index of where its paragraphs lie, kept for as long as the text lives, and a
 // later frame that draws it unchanged costs what is in view, neither a pass over its characters
@@ -36,11 +43,22 @@ public:
 		bool operator==(const FParagraph& Other) const { return Start == Other.Start && Length == Other.Length && Size == Other.Size && Top == Other.Top; }
 	};
 
-	// The part of a paragraph to draw: its text and how far right of the paragraph's left it starts.
+	// A part of a paragraph to draw alone: where it lies in the paragraph (bytes) and how far
+	// right of and below the paragraph's top left it is drawn. A part laid out whole from a kept
+	// layout comes with that layout, to draw the glyphs in view from without laying it out again.
 	struct FParagraphPart
 	{
-		FString Text;
+		int32 Start = 0;
+		int32 Length = 0;
 		double Left = 0.0;
+		double Top = 0.0;
+		TSharedPtr<const ISlateLaidOutText> Laid;
+
+		// The same part of the same paragraph, placed the same to the bit, drawn from a kept layout or not alike.
+		bool operator==(const FParagraphPart& Other) const
+		{
+			return Start == Other.Start && Length == Other.Length && Left == Other.Left && Top == Other.Top && !Laid == !Other.Laid;
+		}
 	};
 
 	static TSharedRef<FSlateFontMeasure> Create();
@@ -61,31 +79,42 @@ public:
 		double VisibleTop, double VisibleBottom) const;
 	TArray<FParagraph> MeasureParagraphsInView(const FText& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale,
 		double VisibleTop, double VisibleBottom) const;
-	// The part of a paragraph of Text (as MeasureParagraphsInView gives it) that reaches between
-	// VisibleLeft and VisibleRight (right of the paragraph's left): the whole paragraph unless it is
-	// a long unwrapped one, then the run of its pieces in view.
-	FParagraphPart MeasurePartInView(const FString& Text, const FParagraph& Paragraph, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,
-		float FontScale, double VisibleLeft, double VisibleRight) const;
-	FParagraphPart MeasurePartInView(const FText& Text, const FParagraph& Paragraph, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,
-		float FontScale, double VisibleLeft, double VisibleRight) const;
+	// The parts of a paragraph of Text (as MeasureParagraphsInView gives it) that reach into the
+	// view from VisibleLeft to VisibleRight and from VisibleTop to VisibleBottom (right of and below
+	// the paragraph's top left), left to right and line by line: the whole paragraph unless it is
+	// measured in pieces, then the runs of its pieces in view, each run drawn alone.
+	TArray<FParagraphPart> MeasurePartsInView(const FString& Text, const FParagraph& Paragraph, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,
+		float FontScale, double VisibleLeft, double VisibleRight, double VisibleTop = std::numeric_limits<double>::lowest(),
+		double VisibleBottom = std::numeric_limits<double>::max()) const;
+	TArray<FParagraphPart> MeasurePartsInView(const FText& Text, const FParagraph& Paragraph, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,
+		float FontScale, double VisibleLeft, double VisibleRight, double VisibleTop = std::numeric_limits<double>::lowest(),
+		double VisibleBottom = std::numeric_limits<double>::max()) const;
 
 private:
 	FSlateFontMeasure();
 
 	struct FLongLine;
 	struct FTextIndex;
+	struct FPieceMeasurer;
 
 	// Calls Visit(paragraph, size, top) for each paragraph (a view into Text) in order while it answers true.
 	template <typename FVisit>
 	void WalkParagraphs(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale, FVisit Visit) const;
-	// The size of a paragraph: one pango block, or the pieces of a long unwrapped line.
-	FVector2D MeasureParagraph(std::string_view Paragraph, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
-	// The size of a text laid out by pango as one block, kept by its text when bKeep.
-	FVector2D MeasureBlock(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale, bool bKeep = true) const;
-	// The pieces of a long unwrapped line, measured once per text and kept.
-	TSharedPtr<FLongLine> MeasureLongLine(std::string_view Line, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
-	// The pieces of a long unwrapped line, measured.
-	TSharedPtr<FLongLine> MeasurePieces(std::string_view Line, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
+	// The longest paragraph (bytes) measured as one block with these settings: any wrapped one;
+	// unwrapped, one short enough to be laid out cheaply and surely within pango's range.
+	size_t MaxBlockBytes(const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
+	// The size of a paragraph: one pango block, or its pieces.
+	FVector2D MeasureParagraph(std::string_view Paragraph, size_t BlockBytes, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
+	// The size of a text laid out by pango as one block, kept by its text.
+	FVector2D MeasureBlock(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
+	// The pieces of a paragraph, measured once per text and kept.
+	TSharedPtr<FLongLine> MeasureLongLine(std::string_view Paragraph, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
+	// The pieces of a paragraph, measured.
+	TSharedPtr<FLongLine> MeasurePieces(std::string_view Paragraph, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
+	// The parts of a paragraph measured in pieces that reach into the view, with the layouts of
+	// the pieces laid out whole, made and kept when first drawn.
+	TArray<FParagraphPart> PartsInView(const TSharedPtr<FLongLine>& Line, std::string_view Paragraph, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,
+		float FontScale, double VisibleLeft, double VisibleRight, double VisibleTop, double VisibleBottom) const;
 	// How much further apart two lines stand than two paragraphs measured alone.
 	double MeasureParagraphGap(const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
 	// The index of a long text with these settings, made at its first measure; null for a short text.
@@ -95,8 +124,8 @@ private:
 	// The text layout, made when the first text is measured.
 	ISlateTextBlockLayout& Layout() const;
 	mutable TUniquePtr<ISlateTextBlockLayout> TextLayout;
-	// Sizes of paragraphs by settings and text, of whole texts by settings and digest, and the
-	// pieces of long lines by settings and digest.
+	// Sizes of paragraphs by settings and text, of whole texts by settings and digest, the pieces
+	// of long lines by settings and digest, and the layouts kept for drawing.
 	struct FMeasureCaches;
 	TUniquePtr<FMeasureCaches> Caches;
 };

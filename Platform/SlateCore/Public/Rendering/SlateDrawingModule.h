@@ -9,6 +9,22 @@
 class FSlateFontMeasure;
 class FSlateWindowElementList;
 
+// A text laid out as one block and kept, so that the part of it in view is drawn again and
+// again without laying the text out anew.
+class ISlateLaidOutText
+{
+public:
+	virtual ~ISlateLaidOutText() = default;
+	// Its size in pixels, as ISlateTextBlockLayout::GetPixelSize gives it.
+	virtual FVector2D GetPixelSize() const = 0;
+	// How far below the top of its first line the baseline of that line lies, in pixels.
+	virtual double GetBaseline() const = 0;
+	// Whether pango can place all of it: no line wider and the text no taller than pango's
+	// coordinates reach (2^31 units of 1/1024 pixel, 2,097,152 pixels). Past them pango's size
+	// and picture of the text are wrong.
+	virtual bool IsWithinPangoRange() const = 0;
+};
+
 // Lays one block of text out as the renderer draws it.
 class ISlateTextBlockLayout
 {
@@ -19,6 +35,13 @@ public:
 	virtual FVector2D GetPixelSize(const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& InLayout, float Scale) = 0;
 	// The same size, and how far below the top of its first line the baseline of that line lies.
 	virtual FVector2D GetPixelSize(const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& InLayout, float Scale, double& OutBaseline) = 0;
+	// Text laid out as GetPixelSize lays it out, and kept for the renderer to draw.
+	virtual TSharedRef<ISlateLaidOutText> LayOut(const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& InLayout, float Scale) = 0;
+	// Text laid out as GetPixelSize lays it out, drawn in white with its top left at At into a
+	// picture of Size pixels (as ISlateWindowRasterizer gives pictures): pango's own picture of
+	// the text, which the renderer's picture of a text element holding it must be.
+	virtual bool Draw(const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& InLayout, float Scale, const FVector2D& At, const FIntPoint& Size,
+		TArray<FColor>& OutPixels) = 0;
 };
 
 // Draws the elements of a window into pixels.
