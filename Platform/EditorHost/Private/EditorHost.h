@@ -89,10 +89,12 @@ public:
 // Gives the module `editor_host`, through which scripts drive the headless editor, the log it reads.
 void ConnectEditorHostLog(FMemoryOutputDevice& LogMemory);
 
-// Makes the file system under Folder fail as Kind says ("none", "full" or "read_only"); false for
-// another kind. Scripts reach it as editor_host.set_file_fault; the environment variable
+// Makes the file system under Folder fail as Kind says (one of GetEditorHostFileFaultKinds); false
+// for another kind. Scripts reach it as editor_host.set_file_fault; the environment variable
 // KESTRIX_FILE_FAULT="<kind>:<folder>" sets it before any module starts, for faults met at start-up.
 bool SetEditorHostFileFault(const FString& Folder, const FString& Kind);
+// The kinds SetEditorHostFileFault takes, joined by Separator ("none|full|...").
+FString GetEditorHostFileFaultKinds(const TCHAR* Separator);
 
 // Opens the tool file as a tool window and writes its picture through the plug-in's scripting
 // API, as a script would; prints the picture's path. Returns the exit code.

@@ -32,7 +32,10 @@ namespace
 
 	void SetFileFault(const std::string& Folder, const std::string& Kind)
 	{
-		if (!SetEditorHostFileFault(FString(Folder), FString(Kind))) { throw py::value_error("unknown file-system fault '" + Kind + "': none, full, read_only, unreadable or hung"); }
+		if (!SetEditorHostFileFault(FString(Folder), FString(Kind)))
+		{
+			throw py::value_error("unknown file-system fault '" + Kind + "': one of " + GetEditorHostFileFaultKinds(TEXT(", ")).ToStd());
+		}
 	}
 
 	py::list LogLines()
@@ -156,6 +159,13 @@ PYBIND11_EMBEDDED_MODULE(editor_host, Module)
 }
 
 void ConnectEditorHostLog(FMemoryOutputDevice& InLogMemory) { LogMemory = &InLogMemory; }
+
+FString GetEditorHostFileFaultKinds(const TCHAR* Separator)
+{
+	TArray<FString> Kinds;
+	FileFaults.GetKeys(Kinds);
+	return FString::Join(Kinds, Separator);
+}
 
 bool SetEditorHostFileFault(const FString& Folder, const FString& Kind)
 {

@@ -37,7 +37,7 @@ namespace
 		FString Folder;
 		if (!FString(FromEnvironment).Split(TEXT(":"), &Kind, &Folder) || !SetEditorHostFileFault(Folder, Kind))
 		{
-			OutError = FString::Printf(TEXT("KESTRIX_FILE_FAULT is not \"<none|full|read_only|unreadable|hung>:<folder>\": %s"), FromEnvironment);
+			OutError = FString::Printf(TEXT("KESTRIX_FILE_FAULT is not \"<%s>:<folder>\": %s"), *GetEditorHostFileFaultKinds(TEXT("|")), FromEnvironment);
 			return false;
 		}
 		return true;

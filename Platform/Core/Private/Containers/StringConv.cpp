@@ -5,44 +5,6 @@ namespace
 {
 	constexpr uint32 ReplacementCharacter = 0xFFFD;
 
-	// The code point that starts at Bytes[Index] and the index after it; a malformed sequence
-	// (bad lead byte, missing continuation, overlong form, surrogate or beyond U+10FFFF) gives
-	// the replacement character and skips one byte.
-	uint32 DecodeUtf8(const uint8* Bytes, int32 Length, int32& Index)
-	{
-		const uint8 Lead = Bytes[Index];
-		const int32 Extra = Lead < 0x80 ? 0 : (Lead >> 5) == 0x6 ? 1 : (Lead >> 4) == 0xE ? 2 : (Lead >> 3) == 0x1E ? 3 : -1;
-		if (Extra == 0)
-		{
-			++Index;
-			return Lead;
-		}
-		if (Extra < 0 || Index + Extra >= Length)
-		{
-			++Index;
-			return ReplacementCharacter;
-		}
-		uint32 CodePoint = Lead & (0x3F >> Extra);
-		for (int32 Step = 1; Step <= Extra; ++Step)
-		{
-			const uint8 Next = Bytes[Index + Step];
-			if ((Next & 0xC0) != 0x80)
-			{
-				++Index;
-				return ReplacementCharacter;
-			}
-			CodePoint = (CodePoint << 6) | (Next & 0x3F);
-		}
-		static const uint32 Smallest[] = { 0, 0x80, 0x800, 0x10000 };
-		if (CodePoint < Smallest[Extra] || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
-		{
-			++Index;
-			return ReplacementCharacter;
-		}
-		Index += Extra + 1;
-		return CodePoint;
-	}
-
 	// The code point that starts at Units[Index] and the index after it; an unpaired surrogate
 	// gives the replacement character and skips one unit.
 	uint32 DecodeUtf16(const UTF16CHAR* Units, int32 Length, int32& Index)
@@ -84,7 +46,8 @@ FTCHARToUTF16::FTCHARToUTF16(const TCHAR* Source, int32 SourceLength)
 	const uint8* Bytes = reinterpret_cast<const uint8*>(Source);
 	for (int32 Index = 0; Index < SourceLength;)
 	{
-		const uint32 CodePoint = DecodeUtf8(Bytes, SourceLength, Index);
+		uint32 CodePoint = 0;
+		StringConv::DecodeUtf8(Bytes, SourceLength, Index, CodePoint);
 		if (CodePoint < 0x10000)
 		{
 			Units.Add((UTF16CHAR)CodePoint);
@@ -94,4 +57,44 @@ FTCHARToUTF16::FTCHARToUTF16(const TCHAR* Source, int32 SourceLength)
 		Units.Add((UTF16CHAR)(0xDC00 + ((CodePoint - 0x10000) & 0x3FF)));
 	}
 	Units.Add(0);
+}
+
+bool StringConv::DecodeUtf8(const uint8* Bytes, int32 Length, int32& Index, uint32& OutCodePoint)
+{
+	const auto Malformed = [&Index, &OutCodePoint]()
+	{
+		++Index;
+		OutCodePoint = ReplacementCharacter;
+		return false;
+	};
+	const uint8 Lead = Bytes[Index];
+	const int32 Extra = Lead < 0x80 ? 0 : (Lead >> 5) == 0x6 ? 1 : (Lead >> 4) == 0xE ? 2 : (Lead >> 3) == 0x1E ? 3 : -1;
+	if (Extra == 0)
+	{
+		++Index;
+		OutCodePoint = Lead;
+		return true;
+	}
+	if (Extra < 0 || Index + Extra >= Length)
+	{
+		return Malformed();
+	}
+	uint32 CodePoint = Lead & (0x3F >> Extra);
+	for (int32 Step = 1; Step <= Extra; ++Step)
+	{
+		const uint8 Next = Bytes[Index + Step];
+		if ((Next & 0xC0) != 0x80)
+		{
+			return Malformed();
+		}
+		CodePoint = (CodePoint << 6) | (Next & 0x3F);
+	}
+	static const uint32 Smallest[] = { 0, 0x80, 0x800, 0x10000 };
+	if (CodePoint < Smallest[Extra] || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
+	{
+		return Malformed();
+	}
+	Index += Extra + 1;
+	OutCodePoint = CodePoint;
+	return true;
 }

@@ -4,6 +4,15 @@
 
 typedef char16_t UTF16CHAR;
 
+namespace StringConv
+{
+	// Stand-in: the code point of the UTF-8 sequence that starts at Bytes[Index], Index moved past
+	// it. A malformed sequence (a bad lead byte, a missing continuation byte, an overlong form, a
+	// surrogate or a code point past U+10FFFF) answers false with U+FFFD, the character that stands
+	// for it, and moves Index one byte on.
+	CORE_API bool DecodeUtf8(const uint8* Bytes, int32 Length, int32& Index, uint32& OutCodePoint);
+}
+
 // The UTF-16 code units of a text (TCHAR text is UTF-8), zero-terminated: what the engine's
 // wide strings hold. A byte sequence that is not UTF-8 becomes U+FFFD.
 class CORE_API FTCHARToUTF16

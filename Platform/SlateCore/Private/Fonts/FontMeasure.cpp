@@ -402,16 +402,13 @@ TArray<FSlateFontMeasure::FParagraphPart> FSlateFontMeasure::PartsInView(const T
 		if (Piece.bKeepsLayout)
 		{
 			TSharedPtr<ISlateLaidOutText>& Laid = Line->Kept.FindOrAdd(First);
-			const bool bLaidOutNow = !Laid;
-			if (bLaidOutNow)
+			if (!Laid)
 			{
 				Laid = Layout().LayOut(FString(Paragraph.substr((size_t)Part.Start, (size_t)Part.Length)), InFontInfo, InLayout, FontScale);
-			}
-			Part.Laid = Laid;
-			if (bLaidOutNow)
-			{
+				// Gives up other lines' layouts only, so Laid stays this line's.
 				Caches->CountKeptLayout(Line, First, Part.Length);
 			}
+			Part.Laid = Laid;
 		}
 		Parts.Add(Part);
 	});
@@ -522,8 +519,12 @@ size_t FSlateFontMeasure::MaxBlockBytes(const FSlateFontInfo& InFontInfo, const 
 	{
 		return std::numeric_limits<size_t>::max();
 	}
-	const double LineHeight = MeasureBlock(FString(), InFontInfo, FSlateTextElementLayout(), FontScale).Y;
-	return FMath::Min(TextPieces::LongLineBytes, TextPieces::SurelyPlacedBytes(LineHeight, FontScale));
+	return FMath::Min(TextPieces::LongLineBytes, TextPieces::SurelyPlacedBytes(MeasureLineHeight(InFontInfo, FontScale), FontScale));
+}
+
+double FSlateFontMeasure::MeasureLineHeight(const FSlateFontInfo& InFontInfo, float FontScale) const
+{
+	return MeasureBlock(FString(), InFontInfo, FSlateTextElementLayout(), FontScale).Y;
 }
 
 FVector2D FSlateFontMeasure::MeasureParagraph(std::string_view Paragraph, size_t BlockBytes, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout,

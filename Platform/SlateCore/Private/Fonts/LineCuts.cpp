@@ -1,4 +1,5 @@
 #include "LineCuts.h"
+#include "Containers/StringConv.h"
 #include <initializer_list>
 #include <utility>
 
@@ -15,32 +16,11 @@ namespace
 
 	FCharacter CharacterAt(std::string_view Text, size_t At)
 	{
-		const uint32 Lead = (unsigned char)Text[At];
-		if (Lead < 0x80)
-		{
-			return FCharacter{ Lead, 1, true };
-		}
-		const uint32 Length = Lead >= 0xF0 ? 4 : (Lead >= 0xE0 ? 3 : (Lead >= 0xC2 ? 2 : 0));
-		if (Length == 0 || Lead > 0xF4 || At + Length > Text.size())
-		{
-			return FCharacter();
-		}
-		uint32 CodePoint = Lead & (0x7Fu >> Length);
-		for (uint32 Index = 1; Index < Length; ++Index)
-		{
-			const uint32 Byte = (unsigned char)Text[At + Index];
-			if ((Byte & 0xC0) != 0x80)
-			{
-				return FCharacter();
-			}
-			CodePoint = (CodePoint << 6) | (Byte & 0x3F);
-		}
-		static constexpr uint32 Least[] = { 0, 0, 0x80, 0x800, 0x10000 };
-		if (CodePoint < Least[Length] || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
-		{
-			return FCharacter();
-		}
-		return FCharacter{ CodePoint, Length, true };
+		FCharacter Character;
+		int32 Index = (int32)At;
+		Character.bValid = StringConv::DecodeUtf8(reinterpret_cast<const uint8*>(Text.data()), (int32)Text.size(), Index, Character.CodePoint);
+		Character.Length = (uint32)(Index - (int32)At);
+		return Character;
 	}
 
 	bool InRanges(uint32 CodePoint, std::initializer_list<std::pair<uint32, uint32>> Ranges)
@@ -111,8 +91,6 @@ namespace
 
 	// Whether Line[At] follows a zero width joiner, which joins it to the character before.
 	bool FollowsJoiner(std::string_view Line, size_t At) { return At >= 3 && Line.substr(At - 3, 3) == "\xE2\x80\x8D"; }
-
-
 
 	// What the cuts of a line depend on, found in one pass over it.
 	struct FLineFacts

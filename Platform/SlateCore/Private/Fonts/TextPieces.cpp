@@ -35,12 +35,12 @@ struct FSlateFontMeasure::FPieceMeasurer
 
 	FPieceMeasurer(const FSlateFontMeasure& InMeasure, std::string_view InParagraph, const FSlateFontInfo& InFont, const FSlateTextElementLayout& InLayout, float InFontScale)
 		: Measure(InMeasure), Paragraph(InParagraph), Font(InFont), Layout(InLayout), FontScale(InFontScale),
-		  LineHeight(InMeasure.MeasureBlock(FString(), InFont, FSlateTextElementLayout(), InFontScale).Y),
+		  LineHeight(InMeasure.MeasureLineHeight(InFont, InFontScale)),
 		  Range(TextPieces::PangoRangePixels / TextPieces::PixelsPerUnit(InFontScale)), ParagraphGap(InMeasure.MeasureParagraphGap(InFont, InLayout, InFontScale))
 	{
 		SurelyPlacedBytes = TextPieces::SurelyPlacedBytes(LineHeight, InFontScale);
 		TargetBytes = FMath::Min(TextPieces::PieceBytes, SurelyPlacedBytes);
-		BlockBytes = FMath::Min(TextPieces::LongLineBytes, SurelyPlacedBytes);
+		BlockBytes = InMeasure.MaxBlockBytes(InFont, InLayout, InFontScale);
 	}
 
 	TSharedPtr<FLongLine> MeasureParagraph() const

@@ -103,6 +103,8 @@ private:
 	// The longest paragraph (bytes) measured as one block with these settings: any wrapped one;
 	// unwrapped, one short enough to be laid out cheaply and surely within pango's range.
 	size_t MaxBlockBytes(const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
+	// The height of one line of the font, unspaced (slate units).
+	double MeasureLineHeight(const FSlateFontInfo& InFontInfo, float FontScale) const;
 	// The size of a paragraph: one pango block, or its pieces.
 	FVector2D MeasureParagraph(std::string_view Paragraph, size_t BlockBytes, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const;
 	// The size of a text laid out by pango as one block, kept by its text.

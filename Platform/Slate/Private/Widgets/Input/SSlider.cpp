@@ -81,7 +81,7 @@ void SSlider::CommitValue(float NewValue)
 
 void SSlider::SimulateValueChange(float NewValue)
 {
-	if (IsLocked() || !IsEnabled())
+	if (!IsInteractable())
 	{
 		return;
 	}
