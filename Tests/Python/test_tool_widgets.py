@@ -50,6 +50,7 @@ WIDGETS = {"SVerticalBox": {"Slots": [
                 "OnMouseLeave": record("('leave', '%uv', %mouse_flags)")}},
     {"SDropTarget": {"Aka": "Drop", "OnDrop": record("dict(%**kwargs)"), "Content": {"STextBlock": {"Text": "drop here"}}}},
     {"SDropTarget": {"Aka": "NamedDrop", "OnDrop": record("(%assets, %assets_folders, %folders, %actors)")}},
+    {"SCheckBox": {"Aka": "Check", "OnCheckStateChanged": record("('check', %)")}},
 ]}}
 
 
@@ -248,10 +249,117 @@ def test_drops_of_every_kind_reach_the_command_as_python_literals(data, seen):
     assert seen == [(['/Game/Q"uote'], [], [], []), ([], [], [], [])]
 
 
-def test_drivers_answer_none_for_a_widget_that_is_not_there(data):
-    assert editor_host.drop_assets(TOOL, "NoSuchWidget", ["/Game/A"]) is None
-    assert editor_host.click_row(TOOL, "Combo", 0) is None
-    assert editor_host.right_click(TOOL, "Picture") is None
+def driver_warning(driver, act, widget, tool, why):
+    return ("LogEditorHost", "Warning", f"{driver}: can't {act} '{widget}' of {tool}: {why}")
+
+
+@pytest.mark.parametrize("driver, act, widget, why", [
+    ("drop_assets", "drop onto", "NoSuchWidget", "no widget has that name"),
+    ("type_text", "type into", "Edt", "no widget has that name"),
+    ("pointer_event", "send a pointer event to", "Picture", "'click' is not a pointer event kind (down, up, double_click, move, enter, leave)"),
+    ("type_text", "type into", "Check", "it does not act on widgets of type SCheckBox"),
+    ("click_row", "click a row of", "Combo", "it does not act on widgets of type SComboBox<TSharedPtr<FString>>"),
+    ("right_click", "right-click", "Picture", "it does not act on widgets of type SImage"),
+    ("open_combo_button", "open", "List", "it does not act on widgets of type SListView<TSharedPtr<FString>>"),
+    ("pick_combo_option", "pick an option of", "ComboButton", "it does not act on widgets of type SComboButton"),
+    ("image_pixels", "read the pixels of", "Edit", "it does not act on widgets of type SEditableText"),
+])
+def test_drivers_answer_none_and_say_why_for_a_name_a_kind_or_a_widget_they_do_not_act_on(data, seen, log, driver, act, widget, why):
+    calls = {
+        "drop_assets": lambda: editor_host.drop_assets(TOOL, widget, ["/Game/A"]),
+        "type_text": lambda: editor_host.type_text(TOOL, widget, "x", True),
+        "pointer_event": lambda: editor_host.pointer_event(TOOL, widget, "click", 1, 1, ["left"]),
+        "click_row": lambda: editor_host.click_row(TOOL, widget, 0),
+        "right_click": lambda: editor_host.right_click(TOOL, widget),
+        "open_combo_button": lambda: editor_host.open_combo_button(TOOL, widget),
+        "pick_combo_option": lambda: editor_host.pick_combo_option(TOOL, widget, 0),
+        "image_pixels": lambda: editor_host.image_pixels(TOOL, widget),
+    }
+    assert calls[driver]() is None
+    assert log.all() == [driver_warning(driver, act, widget, TOOL, why)]
+    assert seen == []
+
+
+UNSEEN = "E2E/Unseen.json"
+UNSEEN_WIDGETS = {"InitTabSize": [320, 640], "Root": {"SVerticalBox": {"Slots": [
+    {"SExpandableArea": {"Aka": "Area", "HeaderContent": {"STextBlock": {"Text": "Area"}}, "BodyContent": {"SVerticalBox": {"Aka": "Group", "Slots": [
+        {"AutoHeight": True, "SButton": {"Aka": "Button", "Text": "Go", "OnClick": record("('button',)")}},
+        {"AutoHeight": True, "SCheckBox": {"Aka": "Check", "OnCheckStateChanged": record("('check', %)")}},
+        {"AutoHeight": True, "SEditableText": {"Aka": "Edit", "OnTextChanged": record("('typed', %)"), "OnContextMenuOpening": MENU}},
+        {"AutoHeight": True, "SSlider": {"Aka": "Slider", "OnValueChanged": record("('slider', %)")}},
+        {"AutoHeight": True, "SSpinBox": {"Aka": "Spin", "Type": "int", "OnValueChanged": record("('spin', %)")}},
+        {"AutoHeight": True, "SListView": {"Aka": "List", "ListItemsSource": ["one", "two"], "OnSelectionChanged": record("('list', %Index)"),
+                                           "OnContextMenuOpening": MENU}},
+        {"AutoHeight": True, "STreeView": {"Aka": "Tree", "TreeItemSource": ["root", "kid"], "TreeItemParentIndices": [-1, 0],
+                                           "OnSelectionChanged": record("('tree', %Index)")}},
+        {"AutoHeight": True, "SComboBox": {"Aka": "Combo", "OptionsSource": ["a", "b"], "OnSelectionChanged": record("('combo', %)")}},
+        {"AutoHeight": True, "SComboButton": {"Aka": "ComboButton", "ButtonContent": {"STextBlock": {"Text": "Pick"}}, "OnGetMenuContent": MENU}},
+        {"AutoHeight": True, "SImage": {"Aka": "Picture", "OnMouseButtonDown": record("('image',)")}},
+        {"AutoHeight": True, "SDropTarget": {"Aka": "Drop", "OnDrop": record("('drop',)"), "Content": {"STextBlock": {"Text": "drop"}}}},
+    ]}}}},
+]}}}
+
+# Each driver as a call on one widget of the tool above: (driver, what it does in its Warning, widget, call).
+UNSEEN_DRIVERS = [
+    ("pointer_event", "send a pointer event to", "Button", lambda: editor_host.pointer_event(UNSEEN, "Button", "up", 3, 3, ["left"])),
+    ("pointer_event", "send a pointer event to", "Check", lambda: editor_host.pointer_event(UNSEEN, "Check", "up", 3, 3, ["left"])),
+    ("pointer_event", "send a pointer event to", "Picture", lambda: editor_host.pointer_event(UNSEEN, "Picture", "down", 3, 3, ["left"])),
+    ("type_text", "type into", "Edit", lambda: editor_host.type_text(UNSEEN, "Edit", "typed", True)),
+    ("type_text", "type into", "Spin", lambda: editor_host.type_text(UNSEEN, "Spin", "42", True)),
+    ("press_key", "press a key on", "Slider", lambda: editor_host.press_key(UNSEEN, "Slider", "Enter")),
+    ("click_row", "click a row of", "List", lambda: editor_host.click_row(UNSEEN, "List", 1)),
+    ("expand_row", "expand a row of", "Tree", lambda: editor_host.expand_row(UNSEEN, "Tree", 0)),
+    ("row_texts", "read the rows of", "Tree", lambda: editor_host.row_texts(UNSEEN, "Tree")),
+    ("scroll_rows", "scroll", "List", lambda: editor_host.scroll_rows(UNSEEN, "List", 1.0)),
+    ("pick_combo_option", "pick an option of", "Combo", lambda: editor_host.pick_combo_option(UNSEEN, "Combo", 1)),
+    ("right_click", "right-click", "Edit", lambda: editor_host.right_click(UNSEEN, "Edit")),
+    ("open_combo_button", "open", "ComboButton", lambda: editor_host.open_combo_button(UNSEEN, "ComboButton")),
+    ("drop_assets", "drop onto", "Drop", lambda: editor_host.drop_assets(UNSEEN, "Drop", ["/Game/A"])),
+    ("widget_size", "measure", "Check", lambda: editor_host.widget_size(UNSEEN, "Check")),
+    ("image_pixels", "read the pixels of", "Picture", lambda: editor_host.image_pixels(UNSEEN, "Picture")),
+]
+
+# Each way a widget is out of a user's reach: (name, what puts the widget there, why the Warning gives).
+UNSEEN_CONDITIONS = [
+    ("collapsed", lambda data, widget: data.set_visibility(widget, "Collapsed"), "it is Collapsed"),
+    ("hidden", lambda data, widget: data.set_visibility(widget, "Hidden"), "it is Hidden"),
+    ("in a collapsed box", lambda data, widget: data.set_visibility("Group", "Collapsed"), "it is inside an SVerticalBox that is Collapsed"),
+    ("in a hidden box", lambda data, widget: data.set_visibility("Group", "Hidden"), "it is inside an SVerticalBox that is Hidden"),
+    ("in a collapsed area", lambda data, widget: data.set_is_expanded("Area", False), "it is in the body of a collapsed expandable area"),
+    ("window closed", lambda data, widget: MimicData.request_close(UNSEEN), "its tool window is not open"),
+]
+
+
+@pytest.fixture
+def unseen_tool():
+    write_tool(UNSEEN, UNSEEN_WIDGETS)
+    assert MimicData.launch_mimic_tool(UNSEEN) is True
+    yield mimic_data(UNSEEN)
+    MimicData.request_close(UNSEEN)
+
+
+@pytest.mark.parametrize("condition, hide, why", UNSEEN_CONDITIONS, ids=[row[0] for row in UNSEEN_CONDITIONS])
+@pytest.mark.parametrize("driver, act, widget, call", UNSEEN_DRIVERS, ids=[f"{row[0]}-{row[2]}" for row in UNSEEN_DRIVERS])
+def test_drivers_reach_no_widget_a_user_cannot_see_and_say_why(unseen_tool, seen, log, condition, hide, why, driver, act, widget, call):
+    hide(unseen_tool, widget)
+    editor_host.clear_log()
+    commands = len(editor_host.command_history())
+    assert call() is None
+    assert log.all() == [driver_warning(driver, act, widget, UNSEEN, why)]
+    assert editor_host.command_history()[commands:] == []
+    assert seen == []
+
+
+@pytest.mark.parametrize("condition, hide, why", UNSEEN_CONDITIONS, ids=[row[0] for row in UNSEEN_CONDITIONS])
+def test_a_menu_whose_widget_went_out_of_reach_runs_no_entry(unseen_tool, seen, log, condition, hide, why):
+    assert editor_host.right_click(UNSEEN, "List") == ["Run", "More", "Broken"]
+    hide(unseen_tool, "List")
+    editor_host.clear_log()
+    commands = len(editor_host.command_history())
+    assert editor_host.choose_menu_entry(["Run"]) is False
+    assert log.all() == [driver_warning("choose_menu_entry", "choose from the menu of", "List", UNSEEN, why)]
+    assert editor_host.command_history()[commands:] == []
+    assert seen == []
 
 
 def test_long_lists_and_deep_trees_show_the_rows_in_view_and_keep_every_item(tmp_path):

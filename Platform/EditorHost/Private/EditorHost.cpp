@@ -10,6 +10,8 @@
 
 namespace fs = std::filesystem;
 
+DEFINE_LOG_CATEGORY(LogEditorHost)
+
 namespace
 {
 	// Where the editor keeps the record of its writes in progress, by which the next start finds

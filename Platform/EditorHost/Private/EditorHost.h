@@ -1,6 +1,9 @@
 #pragma once
 #include "CoreMinimal.h"
 
+// The editor host's own messages: what a script asked of the headless editor that it cannot do.
+DECLARE_LOG_CATEGORY_EXTERN(LogEditorHost, Log, All)
+
 // What the command line asked of the editor.
 struct FEditorHostOptions
 {

@@ -1,4 +1,5 @@
 #include "EditorHostDrivers.h"
+#include "EditorHost.h"
 #include "Debugging/WidgetTreeDump.h"
 #include "IToolTreeDumper.h"
 #include "AssetRegistry/AssetData.h"
@@ -19,6 +20,8 @@
 #include "Widgets/Input/SEditableText.h"
 #include "Widgets/Input/SEditableTextBox.h"
 #include "Widgets/Input/SMultiLineEditableTextBox.h"
+#include "Widgets/Docking/SDockTab.h"
+#include "Widgets/Layout/SExpandableArea.h"
 #include "Widgets/Text/SMultiLineEditableText.h"
 #include "Widgets/Views/ITableRow.h"
 #include "Widgets/Views/SHeaderRow.h"
@@ -27,22 +30,120 @@
 // The drivers through which scripts act on an open tool window as a user would: drop things onto
 // a widget, move and press the mouse over it, type into it, click and expand the rows of a list or
 // tree, open a combo box or a context menu and pick from it. A widget is named by the tool's path
-// and the widget's Aka name (or registered WidgetPath). A widget that cannot be found, or that is
-// not of a kind the driver acts on, makes the driver return None.
+// and the widget's Aka name (or registered WidgetPath). A driver acts only where a user could: on a
+// widget of an open tool window that is drawn, it and every widget around it up to the window
+// visible. Otherwise, and for a name that is not there, a pointer event kind that does not exist
+// or a widget of a type the driver does not act on, it does nothing, logs one Warning saying why
+// and returns None.
 
 namespace
 {
 	// Where the drivers put a widget on the screen: its desired size at this offset.
 	const FVector2D WidgetScreenOffset(100.0, 50.0);
 
-	// The menu that the last right click or combo opening showed, for choose_menu_entry.
-	TSharedPtr<SWidget> OpenMenu;
+	// One driver's call on a named widget, as its Warning names it.
+	struct FDriverCall
+	{
+		// The driver's name in `editor_host`.
+		const TCHAR* Driver = nullptr;
+		// What it does to the widget, in the words "can't <Act> '<widget>'".
+		const TCHAR* Act = nullptr;
+		FString Tool;
+		FString WidgetName;
+	};
 
-	TSharedPtr<SWidget> FindToolWidget(const std::string& Tool, const std::string& WidgetName)
+	FDriverCall MakeCall(const TCHAR* Driver, const TCHAR* Act, const std::string& Tool, const std::string& WidgetName)
+	{
+		return FDriverCall{ Driver, Act, FString(Tool.c_str()), FString(WidgetName.c_str()) };
+	}
+
+	// The one form of every refusal of the drivers.
+	void WarnRefused(const FDriverCall& Call, const FString& Why)
+	{
+		UE_LOG(LogEditorHost, Warning, TEXT("%s: can't %s '%s' of %s: %s"), Call.Driver, Call.Act, *Call.WidgetName, *Call.Tool, *Why);
+	}
+
+	py::object RefuseWidgetType(const FDriverCall& Call, const SWidget& Widget)
+	{
+		WarnRefused(Call, FString::Printf(TEXT("it does not act on widgets of type %s"), *Widget.GetTypeAsString()));
+		return py::none();
+	}
+
+	// Why a user could not reach the widget; empty when it is drawn in an open window.
+	FString WhyOutOfReach(const SWidget& Widget)
+	{
+		using EKind = FWidgetUndrawnCause::EKind;
+		const FWidgetUndrawnCause Cause = FSlateApplication::Get().FindWhyWidgetIsNotDrawn(Widget);
+		switch (Cause.Kind)
+		{
+		case EKind::None:
+			return FString();
+		case EKind::NotVisible:
+			return Cause.Widget.Get() == &Widget ? FString::Printf(TEXT("it is %s"), *Widget.GetVisibility().ToString())
+				: FString::Printf(TEXT("it is inside an %s that is %s"), *Cause.Widget->GetTypeAsString(), *Cause.Widget->GetVisibility().ToString());
+		case EKind::NotDrawnByParent:
+			if (dynamic_cast<const SExpandableArea*>(Cause.Parent.Get()))
+			{
+				return TEXT("it is in the body of a collapsed expandable area");
+			}
+			if (dynamic_cast<const SDockTab*>(Cause.Widget.Get()))
+			{
+				return TEXT("its tab is behind another tab of its window");
+			}
+			return FString::Printf(TEXT("the %s around it does not draw it"), *Cause.Parent->GetTypeAsString());
+		case EKind::NoLiveWindow:
+			break;
+		}
+		return TEXT("its tool window is not open");
+	}
+
+	TSharedPtr<SWidget> FindToolWidget(const FString& Tool, const FString& WidgetName)
 	{
 		IToolTreeDumper* Finder = FModuleManager::LoadModulePtr<IToolTreeDumper>(TEXT("KestrixToolDump"));
-		return Finder ? Finder->FindToolWidget(FString(Tool.c_str()), FString(WidgetName.c_str())) : TSharedPtr<SWidget>();
+		return Finder ? Finder->FindToolWidget(Tool, WidgetName) : TSharedPtr<SWidget>();
 	}
+
+	// The named widget when a user could reach it; otherwise null, after the Warning saying why.
+	TSharedPtr<SWidget> FindReachableWidget(const FDriverCall& Call)
+	{
+		const TSharedPtr<SWidget> Widget = FindToolWidget(Call.Tool, Call.WidgetName);
+		const FString Why = Widget ? WhyOutOfReach(*Widget) : FString(TEXT("no widget has that name"));
+		if (!Why.IsEmpty())
+		{
+			WarnRefused(Call, Why);
+			return TSharedPtr<SWidget>();
+		}
+		return Widget;
+	}
+
+	// Runs Action on the named widget when a user could reach it, else gives None.
+	template <typename ActionType>
+	py::object DriveWidget(const FDriverCall& Call, ActionType Action)
+	{
+		const TSharedPtr<SWidget> Widget = FindReachableWidget(Call);
+		return Widget ? Action(*Widget) : py::none();
+	}
+
+	// Runs Action on the named list or tree view; refuses any other widget.
+	template <typename ActionType>
+	py::object DriveTableView(const FDriverCall& Call, ActionType Action)
+	{
+		return DriveWidget(Call, [&Call, &Action](SWidget& Target)
+		{
+			STableViewBase* View = dynamic_cast<STableViewBase*>(&Target);
+			return View ? Action(*View) : RefuseWidgetType(Call, Target);
+		});
+	}
+
+	// The menu that the last right click or combo opening showed, for choose_menu_entry, and the
+	// widget it was opened from, which must stay within reach for an entry to be chosen.
+	struct FOpenMenu
+	{
+		TSharedPtr<SWidget> Menu;
+		TWeakPtr<SWidget> Opener;
+		FDriverCall OpenedBy;
+	};
+	FOpenMenu OpenMenu;
 
 	bool IsOfType(const SWidget& Widget, const TCHAR* TypeName)
 	{
@@ -75,17 +176,15 @@ namespace
 	}
 
 	// Carries the operation onto the widget and lets it go there.
-	py::object Drop(const std::string& Tool, const std::string& WidgetName, const TSharedRef<FDragDropOperation>& Operation)
+	py::object Drop(const TCHAR* Driver, const std::string& Tool, const std::string& WidgetName, const TSharedRef<FDragDropOperation>& Operation)
 	{
-		const TSharedPtr<SWidget> Widget = FindToolWidget(Tool, WidgetName);
-		if (!Widget)
+		return DriveWidget(MakeCall(Driver, TEXT("drop onto"), Tool, WidgetName), [&Operation](SWidget& Widget)
 		{
-			return py::none();
-		}
-		const FGeometry Geometry = ScreenGeometry(*Widget);
-		const FVector2D Center = Geometry.LocalToAbsolute(Geometry.GetLocalSize() * 0.5);
-		const FDragDropEvent Event(LeftButtonEventAt(Center), Operation);
-		return Handled(FSlateApplication::Get().RouteDragAndDrop(Widget.ToSharedRef(), Geometry, Event));
+			const FGeometry Geometry = ScreenGeometry(Widget);
+			const FVector2D Center = Geometry.LocalToAbsolute(Geometry.GetLocalSize() * 0.5);
+			const FDragDropEvent Event(LeftButtonEventAt(Center), Operation);
+			return Handled(FSlateApplication::Get().RouteDragAndDrop(Widget.AsShared(), Geometry, Event));
+		});
 	}
 
 	TSharedRef<FAssetDragDropOp> MakeAssetDrag(const std::vector<std::string>& PackageNames, const std::vector<std::string>& Folders)
@@ -153,9 +252,11 @@ namespace
 		return Labels;
 	}
 
-	py::object OpenMenuLabels(const TSharedPtr<SWidget>& Menu)
+	// Keeps the menu that Opener showed as the open one; the labels of its entries, or None when
+	// it shows none.
+	py::object OpenMenuLabels(const TSharedPtr<SWidget>& Menu, SWidget& Opener, const FDriverCall& Call)
 	{
-		OpenMenu = Menu;
+		OpenMenu = FOpenMenu{ Menu, Opener.AsShared(), Call };
 		if (!Menu || !IsOfType(*Menu, TEXT("SMultiBoxWidget")))
 		{
 			return py::none();
@@ -163,40 +264,59 @@ namespace
 		return MenuLabels(static_cast<SMultiBoxWidget&>(*Menu).GetMenu());
 	}
 
-	// The menu that a right click on the widget opens: a list's or tree's, an editable text's.
-	TSharedPtr<SWidget> RightClick(SWidget& Widget)
+	// Right-clicks the widget: OutMenu is the menu it opens, a list's or tree's, an editable text's
+	// (null when it has none). False for a widget of another type, which opens no menu.
+	bool RightClick(SWidget& Widget, TSharedPtr<SWidget>& OutMenu)
 	{
 		if (STableViewBase* View = dynamic_cast<STableViewBase*>(&Widget))
 		{
-			return View->SimulateRightClick();
+			OutMenu = View->SimulateRightClick();
 		}
-		if (IsOfType(Widget, TEXT("SEditableText")))
+		else if (IsOfType(Widget, TEXT("SEditableText")))
 		{
-			return static_cast<SEditableText&>(Widget).SimulateRightClick();
+			OutMenu = static_cast<SEditableText&>(Widget).SimulateRightClick();
 		}
-		if (IsOfType(Widget, TEXT("SEditableTextBox")))
+		else if (IsOfType(Widget, TEXT("SEditableTextBox")))
 		{
-			return static_cast<SEditableTextBox&>(Widget).SimulateRightClick();
+			OutMenu = static_cast<SEditableTextBox&>(Widget).SimulateRightClick();
 		}
-		if (IsOfType(Widget, TEXT("SMultiLineEditableText")))
+		else if (IsOfType(Widget, TEXT("SMultiLineEditableText")))
 		{
-			return static_cast<SMultiLineEditableText&>(Widget).SimulateRightClick();
+			OutMenu = static_cast<SMultiLineEditableText&>(Widget).SimulateRightClick();
 		}
-		if (IsOfType(Widget, TEXT("SMultiLineEditableTextBox")))
+		else if (IsOfType(Widget, TEXT("SMultiLineEditableTextBox")))
 		{
-			return static_cast<SMultiLineEditableTextBox&>(Widget).SimulateRightClick();
+			OutMenu = static_cast<SMultiLineEditableTextBox&>(Widget).SimulateRightClick();
 		}
-		return TSharedPtr<SWidget>();
+		else
+		{
+			return false;
+		}
+		return true;
+	}
+
+	// A menu can be chosen from only while the widget that opened it is within reach.
+	bool IsOpenMenuWithinReach()
+	{
+		const TSharedPtr<SWidget> Opener = OpenMenu.Opener.Pin();
+		const FString Why = Opener ? WhyOutOfReach(*Opener) : FString(TEXT("its tool window is not open"));
+		if (Why.IsEmpty())
+		{
+			return true;
+		}
+		const FDriverCall& OpenedBy = OpenMenu.OpenedBy;
+		WarnRefused(FDriverCall{ TEXT("choose_menu_entry"), TEXT("choose from the menu of"), OpenedBy.Tool, OpenedBy.WidgetName }, Why);
+		return false;
 	}
 
 	// Picks the entry at the end of the label path, opening the sub-menus before it.
 	bool ChooseMenuEntry(const std::vector<std::string>& LabelPath)
 	{
-		if (!OpenMenu || !IsOfType(*OpenMenu, TEXT("SMultiBoxWidget")) || LabelPath.empty())
+		if (!OpenMenu.Menu || !IsOfType(*OpenMenu.Menu, TEXT("SMultiBoxWidget")) || LabelPath.empty() || !IsOpenMenuWithinReach())
 		{
 			return false;
 		}
-		FMenuBuilder Menu = static_cast<SMultiBoxWidget&>(*OpenMenu).GetMenu();
+		FMenuBuilder Menu = static_cast<SMultiBoxWidget&>(*OpenMenu.Menu).GetMenu();
 		for (size_t Level = 0; Level < LabelPath.size(); ++Level)
 		{
 			const int32 Index = Menu.GetEntries().IndexOfByPredicate([&](const FMenuBuilder::FEntry& Entry) { return Entry.Label.ToString() == FString(LabelPath[Level].c_str()); });
@@ -279,7 +399,7 @@ namespace
 		return py::bool_(bTaken);
 	}
 
-	py::object TypeText(SWidget& Widget, const FString& Text, bool bCommit)
+	py::object TypeText(const FDriverCall& Call, SWidget& Widget, const FString& Text, bool bCommit)
 	{
 		auto Drive = [&Text, bCommit](auto& TextWidget)
 		{
@@ -295,7 +415,7 @@ namespace
 		if (IsOfType(Widget, TEXT("SMultiLineEditableText"))) { return Drive(static_cast<SMultiLineEditableText&>(Widget)); }
 		if (IsOfType(Widget, TEXT("SMultiLineEditableTextBox"))) { return Drive(static_cast<SMultiLineEditableTextBox&>(Widget)); }
 		if (IsSpinBox(Widget)) { return TypeIntoSpinBox(Widget, Text, bCommit); }
-		return py::none();
+		return RefuseWidgetType(Call, Widget);
 	}
 
 	FKey KnownKey(const std::string& Name)
@@ -323,7 +443,34 @@ namespace
 		return Handled(Application.RouteKeyDown(FKeyEvent(Key)));
 	}
 
-	py::object PointerEvent(SWidget& Widget, const std::string& Kind, double X, double Y, const std::vector<std::string>& Buttons, py::object FromX, py::object FromY)
+	// The kinds of pointer_event, each delivering its event to the widget. Entering and leaving
+	// are told to the widget alone and count as unhandled.
+	struct FPointerEventKind
+	{
+		const char* Name;
+		FReply (*Deliver)(const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event);
+	};
+	const FPointerEventKind PointerEventKinds[] = {
+		{ "down", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { return FSlateApplication::Get().RouteMouseButtonDown(Target, Geometry, Event); } },
+		{ "up", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { return FSlateApplication::Get().RouteMouseButtonUp(Target, Geometry, Event); } },
+		{ "double_click", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { return FSlateApplication::Get().RouteMouseButtonDoubleClick(Target, Geometry, Event); } },
+		{ "move", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { return FSlateApplication::Get().RouteMouseMove(Target, Geometry, Event); } },
+		{ "enter", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { Target->OnMouseEnter(Geometry, Event); return FReply::Unhandled(); } },
+		{ "leave", [](const TSharedRef<SWidget>& Target, const FGeometry&, const FPointerEvent& Event) { Target->OnMouseLeave(Event); return FReply::Unhandled(); } },
+	};
+
+	FString PointerEventKindNames()
+	{
+		FString Names;
+		for (const FPointerEventKind& Kind : PointerEventKinds)
+		{
+			Names += Names.IsEmpty() ? TEXT("") : TEXT(", ");
+			Names += Kind.Name;
+		}
+		return Names;
+	}
+
+	py::object PointerEvent(const FDriverCall& Call, SWidget& Widget, const std::string& Kind, double X, double Y, const std::vector<std::string>& Buttons, py::object FromX, py::object FromY)
 	{
 		const FGeometry Geometry = ScreenGeometry(Widget);
 		const FVector2D Position = Geometry.LocalToAbsolute(FVector2D(X, Y));
@@ -331,22 +478,26 @@ namespace
 		const TSet<FKey> Pressed = PressedButtons(Buttons);
 		const FKey Effecting = Buttons.empty() ? EKeys::LeftMouseButton : PressedButtons({ Buttons.front() }).Array()[0];
 		const FPointerEvent Event(0, Position, From, Pressed, Effecting, 0.0f);
-		FSlateApplication& Application = FSlateApplication::Get();
-		const TSharedRef<SWidget> Target = Widget.AsShared();
-		if (Kind == "down") { return Handled(Application.RouteMouseButtonDown(Target, Geometry, Event)); }
-		if (Kind == "up") { return Handled(Application.RouteMouseButtonUp(Target, Geometry, Event)); }
-		if (Kind == "double_click") { return Handled(Application.RouteMouseButtonDoubleClick(Target, Geometry, Event)); }
-		if (Kind == "move") { return Handled(Application.RouteMouseMove(Target, Geometry, Event)); }
-		if (Kind == "enter") { Widget.OnMouseEnter(Geometry, Event); return py::bool_(false); }
-		if (Kind == "leave") { Widget.OnMouseLeave(Event); return py::bool_(false); }
+		for (const FPointerEventKind& Known : PointerEventKinds)
+		{
+			if (Kind == Known.Name)
+			{
+				return Handled(Known.Deliver(Widget.AsShared(), Geometry, Event));
+			}
+		}
+		WarnRefused(Call, FString::Printf(TEXT("'%s' is not a pointer event kind (%s)"), Kind.c_str(), *PointerEventKindNames()));
 		return py::none();
 	}
 
 	// (width, height, bytes) of the pixels that an image shows now, 4 bytes per pixel in the order
-	// blue, green, red, alpha, rows from the top; None when it is no image or shows no pixels.
-	py::object ImagePixels(SWidget& Widget)
+	// blue, green, red, alpha, rows from the top; None when it shows no pixels.
+	py::object ImagePixels(const FDriverCall& Call, SWidget& Widget)
 	{
-		const FSlateBrush* Brush = IsOfType(Widget, TEXT("SImage")) ? static_cast<SImage&>(Widget).GetImage() : nullptr;
+		if (!IsOfType(Widget, TEXT("SImage")))
+		{
+			return RefuseWidgetType(Call, Widget);
+		}
+		const FSlateBrush* Brush = static_cast<SImage&>(Widget).GetImage();
 		const TSharedPtr<const FSlateImagePixels> Pixels = Brush ? Brush->GetImagePixels() : nullptr;
 		if (!Pixels)
 		{
@@ -354,34 +505,26 @@ namespace
 		}
 		return py::make_tuple(Pixels->Width, Pixels->Height, py::bytes((const char*)Pixels->Bytes.GetData(), (size_t)Pixels->Bytes.Num()));
 	}
-
-	// Runs Action on the named widget, or gives None when it is not found.
-	template <typename ActionType>
-	py::object WithWidget(const std::string& Tool, const std::string& WidgetName, ActionType Action)
-	{
-		const TSharedPtr<SWidget> Widget = FindToolWidget(Tool, WidgetName);
-		return Widget ? Action(*Widget) : py::none();
-	}
 }
 
 void RegisterEditorHostDrivers(py::module_& Module)
 {
 	Module.def("drop_assets", [](const std::string& Tool, const std::string& Widget, const std::vector<std::string>& Packages, const std::vector<std::string>& AssetFolders)
-		{ return Drop(Tool, Widget, MakeAssetDrag(Packages, AssetFolders)); },
+		{ return Drop(TEXT("drop_assets"), Tool, Widget, MakeAssetDrag(Packages, AssetFolders)); },
 		py::arg("tool"), py::arg("widget"), py::arg("packages"), py::arg("asset_folders") = std::vector<std::string>(),
 		"Drops assets (package names) and content folders dragged from the content browser; True when handled.");
 	Module.def("drop_outliner_folders", [](const std::string& Tool, const std::string& Widget, const std::vector<std::string>& Folders)
-		{ return Drop(Tool, Widget, MakeFolderDrag(Folders)); },
+		{ return Drop(TEXT("drop_outliner_folders"), Tool, Widget, MakeFolderDrag(Folders)); },
 		py::arg("tool"), py::arg("widget"), py::arg("folders"), "Drops folders dragged from the world outliner.");
 	Module.def("drop_actors", [](const std::string& Tool, const std::string& Widget, const std::vector<std::string>& Actors)
-		{ return Drop(Tool, Widget, MakeActorDrag(Actors)); },
+		{ return Drop(TEXT("drop_actors"), Tool, Widget, MakeActorDrag(Actors)); },
 		py::arg("tool"), py::arg("widget"), py::arg("actors"), "Drops the actors of the given object names.");
 	Module.def("drop_outliner_selection", [](const std::string& Tool, const std::string& Widget, const std::vector<std::string>& Actors, const std::vector<std::string>& Folders)
 		{
 			TSharedRef<FCompositeDragDropOp> Operation = MakeShared<FCompositeDragDropOp>();
 			Operation->AddSubOp(MakeActorDrag(Actors));
 			Operation->AddSubOp(MakeFolderDrag(Folders));
-			return Drop(Tool, Widget, Operation);
+			return Drop(TEXT("drop_outliner_selection"), Tool, Widget, Operation);
 		},
 		py::arg("tool"), py::arg("widget"), py::arg("actors"), py::arg("folders"), "Drops actors and outliner folders dragged together as one operation.");
 	Module.def("drop_external", [](const std::string& Tool, const std::string& Widget, py::object Text, py::object Files)
@@ -394,79 +537,103 @@ void RegisterEditorHostDrivers(py::module_& Module)
 				for (const std::string& File : Files.cast<std::vector<std::string>>()) { FileNames.Add(FString(File.c_str())); }
 				Operation->SetFiles(FileNames);
 			}
-			return Drop(Tool, Widget, Operation);
+			return Drop(TEXT("drop_external"), Tool, Widget, Operation);
 		},
 		py::arg("tool"), py::arg("widget"), py::arg("text") = py::none(), py::arg("files") = py::none(), "Drops text and/or files dragged from outside the editor.");
 	Module.def("pointer_event", [](const std::string& Tool, const std::string& Widget, const std::string& Kind, double X, double Y,
 			const std::vector<std::string>& Buttons, py::object FromX, py::object FromY)
-		{ return WithWidget(Tool, Widget, [&](SWidget& Target) { return PointerEvent(Target, Kind, X, Y, Buttons, FromX, FromY); }); },
+		{
+			const FDriverCall Call = MakeCall(TEXT("pointer_event"), TEXT("send a pointer event to"), Tool, Widget);
+			return DriveWidget(Call, [&](SWidget& Target) { return PointerEvent(Call, Target, Kind, X, Y, Buttons, FromX, FromY); });
+		},
 		py::arg("tool"), py::arg("widget"), py::arg("kind"), py::arg("x"), py::arg("y"), py::arg("buttons") = std::vector<std::string>(),
 		py::arg("from_x") = py::none(), py::arg("from_y") = py::none(),
 		"A mouse event ('down', 'up', 'double_click', 'move', 'enter', 'leave') at (x, y) in the widget, which sits at its desired size; "
 		"buttons held from 'left', 'middle', 'right'; a move comes from (from_x, from_y), by default one unit up and left.");
 	Module.def("widget_size", [](const std::string& Tool, const std::string& Widget)
-		{ return WithWidget(Tool, Widget, [](SWidget& Target) { const FVector2D Size = Target.GetDesiredSize(); return py::object(py::make_tuple(Size.X, Size.Y)); }); },
+		{
+			return DriveWidget(MakeCall(TEXT("widget_size"), TEXT("measure"), Tool, Widget),
+				[](SWidget& Target) { const FVector2D Size = Target.GetDesiredSize(); return py::object(py::make_tuple(Size.X, Size.Y)); });
+		},
 		py::arg("tool"), py::arg("widget"), "The size the widget asks for, as the drivers lay it out.");
-	Module.def("image_pixels", [](const std::string& Tool, const std::string& Widget) { return WithWidget(Tool, Widget, &ImagePixels); },
+	Module.def("image_pixels", [](const std::string& Tool, const std::string& Widget)
+		{
+			const FDriverCall Call = MakeCall(TEXT("image_pixels"), TEXT("read the pixels of"), Tool, Widget);
+			return DriveWidget(Call, [&Call](SWidget& Target) { return ImagePixels(Call, Target); });
+		},
 		py::arg("tool"), py::arg("widget"), "(width, height, bytes) that an image shows now, 4 bytes per pixel as B, G, R, A; None when it shows none.");
 	Module.def("type_text", [](const std::string& Tool, const std::string& Widget, const std::string& Text, bool bCommit)
-		{ return WithWidget(Tool, Widget, [&](SWidget& Target) { return TypeText(Target, FString(Text.c_str()), bCommit); }); },
+		{
+			const FDriverCall Call = MakeCall(TEXT("type_text"), TEXT("type into"), Tool, Widget);
+			return DriveWidget(Call, [&](SWidget& Target) { return TypeText(Call, Target, FString(Text.c_str()), bCommit); });
+		},
 		py::arg("tool"), py::arg("widget"), py::arg("text"), py::arg("commit") = false,
 		"Types text into an editable text or a spin box (clicked first, which types over its value), then presses Enter when asked.");
 	Module.def("press_key", [](const std::string& Tool, const std::string& Widget, const std::string& Key)
 		{
 			const FKey Pressed = KnownKey(Key);
-			return WithWidget(Tool, Widget, [&](SWidget& Target) { return PressKey(Target, Pressed); });
+			return DriveWidget(MakeCall(TEXT("press_key"), TEXT("press a key on"), Tool, Widget), [&](SWidget& Target) { return PressKey(Target, Pressed); });
 		},
 		py::arg("tool"), py::arg("widget"), py::arg("key"),
 		"Presses a key ('Enter', 'Escape', 'BackSpace', 'Left', 'Up' ...) on the widget, which takes keyboard focus first; whether it was handled.");
 	Module.def("right_click", [](const std::string& Tool, const std::string& Widget)
-		{ return WithWidget(Tool, Widget, [](SWidget& Target) { return OpenMenuLabels(RightClick(Target)); }); },
+		{
+			const FDriverCall Call = MakeCall(TEXT("right_click"), TEXT("right-click"), Tool, Widget);
+			return DriveWidget(Call, [&Call](SWidget& Target)
+			{
+				TSharedPtr<SWidget> Menu;
+				if (!RightClick(Target, Menu))
+				{
+					// The click lands all the same, and closes the menu that was open.
+					OpenMenu = FOpenMenu();
+					return RefuseWidgetType(Call, Target);
+				}
+				return OpenMenuLabels(Menu, Target, Call);
+			});
+		},
 		py::arg("tool"), py::arg("widget"), "Opens the widget's context menu; the labels of its entries, or None when it opens none.");
 	Module.def("open_combo_button", [](const std::string& Tool, const std::string& Widget)
 		{
-			return WithWidget(Tool, Widget, [](SWidget& Target)
+			const FDriverCall Call = MakeCall(TEXT("open_combo_button"), TEXT("open"), Tool, Widget);
+			return DriveWidget(Call, [&Call](SWidget& Target)
 			{
-				if (!IsOfType(Target, TEXT("SComboButton"))) { return py::object(py::none()); }
+				if (!IsOfType(Target, TEXT("SComboButton"))) { return RefuseWidgetType(Call, Target); }
 				SComboButton& Button = static_cast<SComboButton&>(Target);
 				Button.SetIsOpen(false);
 				Button.SetIsOpen(true);
-				return OpenMenuLabels(Button.GetMenuContent());
+				return OpenMenuLabels(Button.GetMenuContent(), Target, Call);
 			});
 		},
 		py::arg("tool"), py::arg("widget"), "Opens a combo button's drop-down; the labels of its menu entries, or None.");
 	Module.def("choose_menu_entry", [](const std::vector<std::string>& LabelPath) { return ChooseMenuEntry(LabelPath); },
 		py::arg("labels"), "Picks the entry of the open menu at the end of the labels, opening the sub-menus named before it.");
 	Module.def("click_row", [](const std::string& Tool, const std::string& Widget, int Index, bool bDouble)
-		{ return WithWidget(Tool, Widget, [&](SWidget& Target) { return dynamic_cast<STableViewBase*>(&Target) ? ClickRow(Target, Index, bDouble) : py::none(); }); },
+		{ return DriveTableView(MakeCall(TEXT("click_row"), TEXT("click a row of"), Tool, Widget), [&](STableViewBase& View) { return ClickRow(View, Index, bDouble); }); },
 		py::arg("tool"), py::arg("widget"), py::arg("index"), py::arg("double") = false, "Clicks (or double-clicks) the text of a row of a list or tree view.");
 	Module.def("row_texts", [](const std::string& Tool, const std::string& Widget)
 		{
-			return WithWidget(Tool, Widget, [](SWidget& Target)
+			return DriveTableView(MakeCall(TEXT("row_texts"), TEXT("read the rows of"), Tool, Widget), [](STableViewBase& View)
 			{
-				if (!dynamic_cast<STableViewBase*>(&Target)) { return py::object(py::none()); }
 				py::list Texts;
-				for (const TSharedRef<SWidget>& Row : RowsOf(Target)) { Texts.append(FWidgetTreeDump::Dump(Row).ToStd()); }
+				for (const TSharedRef<SWidget>& Row : RowsOf(View)) { Texts.append(FWidgetTreeDump::Dump(Row).ToStd()); }
 				return py::object(Texts);
 			});
 		},
 		py::arg("tool"), py::arg("widget"), "The shown rows of a list or tree view, each as its widget tree dump.");
 	Module.def("scroll_rows", [](const std::string& Tool, const std::string& Widget, float Offset)
 		{
-			return WithWidget(Tool, Widget, [Offset](SWidget& Target)
+			return DriveTableView(MakeCall(TEXT("scroll_rows"), TEXT("scroll"), Tool, Widget), [Offset](STableViewBase& View)
 			{
-				STableViewBase* View = dynamic_cast<STableViewBase*>(&Target);
-				if (!View) { return py::object(py::none()); }
-				View->SetScrollOffset(Offset);
+				View.SetScrollOffset(Offset);
 				return py::object(py::bool_(true));
 			});
 		},
 		py::arg("tool"), py::arg("widget"), py::arg("offset"), "Scrolls a list or tree view to the item at the offset (fractions scroll into an item).");
 	Module.def("expand_row", [](const std::string& Tool, const std::string& Widget, int Index)
 		{
-			return WithWidget(Tool, Widget, [Index](SWidget& Target)
+			return DriveTableView(MakeCall(TEXT("expand_row"), TEXT("expand a row of"), Tool, Widget), [Index](STableViewBase& View)
 			{
-				const TArray<TSharedRef<SWidget>> Rows = dynamic_cast<STableViewBase*>(&Target) ? RowsOf(Target) : TArray<TSharedRef<SWidget>>();
+				const TArray<TSharedRef<SWidget>> Rows = RowsOf(View);
 				if (!Rows.IsValidIndex(Index)) { return py::object(py::none()); }
 				ITableRow* Row = dynamic_cast<ITableRow*>(&*Rows[Index]);
 				Row->ToggleExpansion();
@@ -476,9 +643,10 @@ void RegisterEditorHostDrivers(py::module_& Module)
 		py::arg("tool"), py::arg("widget"), py::arg("index"), "Expands or collapses a row of a tree view; whether it is expanded now.");
 	Module.def("pick_combo_option", [](const std::string& Tool, const std::string& Widget, int Index)
 		{
-			return WithWidget(Tool, Widget, [Index](SWidget& Target)
+			const FDriverCall Call = MakeCall(TEXT("pick_combo_option"), TEXT("pick an option of"), Tool, Widget);
+			return DriveWidget(Call, [&Call, Index](SWidget& Target)
 			{
-				if (!IsOfType(Target, TEXT("SComboBox<TSharedPtr<FString>>"))) { return py::object(py::none()); }
+				if (!IsOfType(Target, TEXT("SComboBox<TSharedPtr<FString>>"))) { return RefuseWidgetType(Call, Target); }
 				SComboButton& Combo = static_cast<SComboButton&>(Target);
 				Combo.SetIsOpen(true);
 				const TSharedPtr<SWidget> OptionList = Combo.GetMenuContent();

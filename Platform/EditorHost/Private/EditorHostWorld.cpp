@@ -17,8 +17,6 @@
 #include "IncludePython.h"
 #include <array>
 
-DEFINE_LOG_CATEGORY_STATIC(LogEditorHost, Log, All)
-
 // Scripts that set up scenes for the editor call these. A call that cannot be done logs an Error
 // and returns an empty result (an empty path, False).
 namespace

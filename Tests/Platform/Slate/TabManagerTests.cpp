@@ -1,6 +1,8 @@
 #include "Framework/Docking/TabManager.h"
 #include "Widgets/Docking/SDockTab.h"
 #include "Widgets/Text/STextBlock.h"
+#include "Widgets/Layout/SBox.h"
+#include "Widgets/Layout/SExpandableArea.h"
 #include "Styling/SlateStyle.h"
 #include "Styling/SlateStyleRegistry.h"
 #include "Brushes/SlateColorBrush.h"
@@ -217,4 +219,60 @@ TEST_F(TabManagerTest, RestoringAWindowAreaOpensItsTabsInAWindowOfTheAreasSizeAn
 		->AddArea(FTabManager::NewArea(10, 10)->SetWindow(FVector2D::ZeroVector, false)->Split(FTabManager::NewStack()->AddTab(FName(TEXT("NoSpawner")), ETabState::OpenedTab))),
 		nullptr, true, EOutputCanBeNullptr::IfNoTabValid);
 	EXPECT_EQ(FGlobalTabmanager::Get()->GetTabWindows().Num(), WindowsBefore);
+}
+
+// Each row puts a text out of sight in one way (or none); the cause names the first thing met on
+// the way from the text up to its window.
+TEST_F(TabManagerTest, WhyAWidgetIsNotDrawnIsTheFirstCauseFromItUpToItsWindow)
+{
+	using EKind = FWidgetUndrawnCause::EKind;
+	Register(TEXT("BackTab"));
+	Register(TEXT("FrontTab"));
+	FGlobalTabmanager::Get()->RestoreFrom(FTabManager::NewLayout(TEXT("TwoTabs"))
+		->AddArea(FTabManager::NewArea(300, 200)->SetWindow(FVector2D::ZeroVector, false)
+			->Split(FTabManager::NewStack()->AddTab(FName(TEXT("BackTab")), ETabState::OpenedTab)->AddTab(FName(TEXT("FrontTab")), ETabState::OpenedTab))),
+		nullptr, true, EOutputCanBeNullptr::IfNoTabValid);
+	const TSharedPtr<SDockTab> BackTab = FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(TEXT("BackTab")));
+	ASSERT_TRUE(BackTab.IsValid());
+	const FWidgetUndrawnCause Behind = FSlateApplication::Get().FindWhyWidgetIsNotDrawn(*BackTab->GetContent());
+	EXPECT_EQ(Behind.Kind, EKind::NotDrawnByParent);
+	EXPECT_EQ(Behind.Widget.Get(), BackTab.Get());
+	EXPECT_EQ(Behind.Parent.Get(), BackTab->GetParentWidget().Get());
+
+	struct FCase
+	{
+		const char* Name;
+		// Puts the text out of sight; Box holds it inside Area's body, in Window.
+		void (*Hide)(STextBlock& Text, SBox& Box, SExpandableArea& Area, SWindow& Window);
+		EKind Kind;
+		// Which widgets the cause names: 0 none, 1 the text, 2 the box, 3 the box with the area around it.
+		int32 Named;
+	};
+	const FCase Cases[] = {
+		{ "drawn", [](STextBlock&, SBox&, SExpandableArea&, SWindow&) {}, EKind::None, 0 },
+		{ "hit-test invisible", [](STextBlock& Text, SBox& Box, SExpandableArea&, SWindow&)
+			{ Text.SetVisibility(EVisibility::HitTestInvisible); Box.SetVisibility(EVisibility::SelfHitTestInvisible); }, EKind::None, 0 },
+		{ "collapsed", [](STextBlock& Text, SBox&, SExpandableArea&, SWindow&) { Text.SetVisibility(EVisibility::Collapsed); }, EKind::NotVisible, 1 },
+		{ "inside a hidden box", [](STextBlock&, SBox& Box, SExpandableArea&, SWindow&) { Box.SetVisibility(EVisibility::Hidden); }, EKind::NotVisible, 2 },
+		{ "hidden inside a collapsed body", [](STextBlock& Text, SBox&, SExpandableArea& Area, SWindow&)
+			{ Text.SetVisibility(EVisibility::Hidden); Area.SetExpanded(false); }, EKind::NotVisible, 1 },
+		{ "in a collapsed body", [](STextBlock&, SBox&, SExpandableArea& Area, SWindow&) { Area.SetExpanded(false); }, EKind::NotDrawnByParent, 3 },
+		{ "window hidden", [](STextBlock&, SBox&, SExpandableArea&, SWindow& Window) { Window.HideWindow(); }, EKind::NoLiveWindow, 0 },
+		{ "window closing", [](STextBlock&, SBox&, SExpandableArea&, SWindow& Window) { Window.RequestDestroyWindow(); }, EKind::NoLiveWindow, 0 },
+		{ "taken out of its window", [](STextBlock&, SBox&, SExpandableArea&, SWindow& Window) { Window.SetContent(SNullWidget::NullWidget); }, EKind::NoLiveWindow, 0 },
+	};
+	for (const FCase& Case : Cases)
+	{
+		const TSharedRef<STextBlock> Text = SNew(STextBlock).Text(FText::FromString(TEXT("seen?")));
+		const TSharedRef<SBox> Box = SNew(SBox)[Text];
+		const TSharedRef<SExpandableArea> Area = SNew(SExpandableArea).BodyContent()[Box];
+		const TSharedRef<SWindow> Window = AddWindow(Area);
+		Case.Hide(*Text, *Box, *Area, *Window);
+		const FWidgetUndrawnCause Cause = FSlateApplication::Get().FindWhyWidgetIsNotDrawn(*Text);
+		EXPECT_EQ(Cause.Kind, Case.Kind) << Case.Name;
+		EXPECT_EQ(FSlateApplication::Get().IsWidgetDrawnInLiveWindow(*Text), Case.Kind == EKind::None) << Case.Name;
+		const SWidget* const Named[] = { nullptr, &*Text, &*Box, &*Box };
+		EXPECT_EQ(Cause.Widget.Get(), Named[Case.Named]) << Case.Name;
+		EXPECT_EQ(Cause.Parent.Get(), Case.Named == 3 ? static_cast<const SWidget*>(&*Area) : nullptr) << Case.Name;
+	}
 }

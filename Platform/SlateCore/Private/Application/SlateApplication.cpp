@@ -185,29 +185,30 @@ const void* FSlateApplication::FindBestParentWindowHandleForDialogs(const TShare
 	return FindBestParentWindowForDialogs(InWidget).Get();
 }
 
-bool FSlateApplication::IsWidgetDrawnInLiveWindow(const SWidget& Widget) const
+FWidgetUndrawnCause FSlateApplication::FindWhyWidgetIsNotDrawn(const SWidget& Widget) const
 {
-	TSharedPtr<const SWidget> Pinned;
-	const SWidget* Current = &Widget;
-	while (Current)
+	using EKind = FWidgetUndrawnCause::EKind;
+	for (TSharedRef<const SWidget> Current = Widget.AsShared();;)
 	{
 		if (!Current->GetVisibility().IsVisible())
 		{
-			return false;
+			return { EKind::NotVisible, Current, nullptr };
 		}
-		if (const SWindow* Window = dynamic_cast<const SWindow*>(Current))
+		if (const SWindow* Window = dynamic_cast<const SWindow*>(&*Current))
 		{
-			return IsWindowLive(*Window);
+			return { IsWindowLive(*Window) ? EKind::None : EKind::NoLiveWindow, nullptr, nullptr };
 		}
-		TSharedPtr<SWidget> Parent = Current->GetParentWidget();
-		if (!Parent.IsValid() || !Parent->IsChildPainted(*Current))
+		const TSharedPtr<const SWidget> Parent = Current->GetParentWidget();
+		if (!Parent.IsValid())
 		{
-			return false;
+			return { EKind::NoLiveWindow, nullptr, nullptr };
 		}
-		Pinned = Parent;
-		Current = Parent.Get();
+		if (!Parent->IsChildPainted(*Current))
+		{
+			return { EKind::NotDrawnByParent, Current, Parent };
+		}
+		Current = Parent.ToSharedRef();
 	}
-	return false;
 }
 
 void FSlateApplication::Tick()

@@ -13,6 +13,27 @@ class SWindow;
 class FSlateWindowElementList;
 class FWidgetPath;
 
+// What keeps a widget off the screen: the first cause met on the way from the widget up to its
+// window (stand-in reader, for drivers that reach a widget only where a user sees it).
+struct SLATECORE_API FWidgetUndrawnCause
+{
+	enum class EKind : uint8
+	{
+		// Nothing: the widget is drawn in a live window.
+		None,
+		// Widget, the one asked about or a parent of it, is collapsed or hidden.
+		NotVisible,
+		// Parent does not draw its child Widget: the collapsed body of an expandable area, a tab
+		// behind another tab of its window.
+		NotDrawnByParent,
+		// No window holds the widget, or its window is closed, hidden or about to be destroyed.
+		NoLiveWindow,
+	};
+	EKind Kind = EKind::None;
+	TSharedPtr<const SWidget> Widget;
+	TSharedPtr<const SWidget> Parent;
+};
+
 // The application: the windows it holds, the frame tick that runs active timers and lays out
 // the windows, and the painting of windows into pictures.
 // Create subscribes it to the frame driver, so every FFrameDriver::AdvanceFrame ticks it:
@@ -46,8 +67,11 @@ public:
 	bool FindPathToWidget(TSharedRef<const SWidget> InWidget, FWidgetPath& OutWidgetPath, EVisibility VisibilityFilter = EVisibility::Visible) const;
 	// Whether the application holds the window, shown and not waiting to be destroyed.
 	bool IsWindowLive(const SWindow& Window) const;
-	// Whether the widget is drawn: it and every parent up to a live window are visible.
-	bool IsWidgetDrawnInLiveWindow(const SWidget& Widget) const;
+	// Whether the widget is drawn: it and every parent up to a live window are visible, and each
+	// parent draws the child on the way.
+	bool IsWidgetDrawnInLiveWindow(const SWidget& Widget) const { return FindWhyWidgetIsNotDrawn(Widget).Kind == FWidgetUndrawnCause::EKind::None; }
+	// Why the widget is not drawn; the kind None when it is.
+	FWidgetUndrawnCause FindWhyWidgetIsNotDrawn(const SWidget& Widget) const;
 
 	// The window a dialog opens in front of: the live window that holds InWidget when one is
 	// given, else the first live top-level window; null when there is none.
