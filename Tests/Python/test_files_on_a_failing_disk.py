@@ -33,6 +33,11 @@ def warnings_of(run_editor, project, env=None, script="", timeout=300):
     return json.loads(line[len("LogPython: REPORT "):])
 
 
+def among(warned, expected):
+    """The Warnings that are expected, in the order warned, a doubled slash in a path read as one."""
+    return [text for text in (text.replace("//", "/") for text in warned) if text in expected]
+
+
 def temporary_files(folder):
     return sorted(path.name for path in folder.rglob("*.saving"))
 
@@ -265,18 +270,18 @@ def test_a_dangling_link_in_place_of_a_file_is_written_through(run_editor, tmp_p
     assert temporary_files_below(tmp_path) == []
 
 
-# Each settings file: its path in the project, a script that changes it, and the Warnings of the
-# failed write that follow the one of the failed read.
-UNREADABLE_SETTINGS = {
+# Each settings file: its path in the project, a script that changes it, and the Warnings of a
+# failed write of it.
+SETTINGS_FILES = {
     "folder colours": ("Saved/Config/WindowsEditor/EditorPerProjectUserSettings.ini", FOLDER_COLOUR.format(index=9), ["Can't write config file {path}"]),
     "settings at start-up": ("KX/Kestrix/Config/Config.ini", "", ["Can't write config file {path}", "Can't save settings to {path}, they are kept in memory for this session."]),
 }
 
 
-@pytest.mark.parametrize("settings", UNREADABLE_SETTINGS)
+@pytest.mark.parametrize("settings", SETTINGS_FILES)
 def test_a_settings_file_that_could_not_be_read_is_never_written_over(run_editor, tmp_path, settings):
     project = tmp_path / "Project"
-    relative, script, failed_write = UNREADABLE_SETTINGS[settings]
+    relative, script, failed_write = SETTINGS_FILES[settings]
     path = project / relative
     warnings_of(run_editor, project, script="import unreal\n" + "".join(FOLDER_COLOUR.format(index=index) for index in range(1, 6)))
     config = project / "KX" / "Kestrix" / "Config" / "Config.ini"
@@ -286,9 +291,8 @@ def test_a_settings_file_that_could_not_be_read_is_never_written_over(run_editor
 
     warned = warnings_of(run_editor, project, {"KESTRIX_FILE_FAULT": f"unreadable:{path}"}, "import unreal\n" + script)
     assert path.read_bytes() == before
-    normalised = [text.replace("//", "/") for text in warned]
     expected = [f"Can't read config file {path}"] + [text.format(path=path) for text in failed_write]
-    assert [text for text in normalised if text in expected] == expected
+    assert among(warned, expected) == expected
 
     # The next editor reads every setting and writes them back with its own.
     warnings_of(run_editor, project, script="import unreal\n" + FOLDER_COLOUR.format(index=7))
@@ -301,16 +305,10 @@ def test_a_settings_file_that_could_not_be_read_is_never_written_over(run_editor
 # Settings files whose link backs out of a folder that is not there ("gone/../Kept.ini"): opening
 # the link finds nothing and can make nothing, so each start reads no settings and its write fails
 # with the Warnings of a failed write, leaving the file of the user's that the text spells alone.
-LINKS_OPENING_NOTHING = {
-    "settings at start-up": ("KX/Kestrix/Config/Config.ini", "", ["Can't write config file {path}", "Can't save settings to {path}, they are kept in memory for this session."]),
-    "folder colours": ("Saved/Config/WindowsEditor/EditorPerProjectUserSettings.ini", FOLDER_COLOUR.format(index=9), ["Can't write config file {path}"]),
-}
-
-
-@pytest.mark.parametrize("settings", LINKS_OPENING_NOTHING)
+@pytest.mark.parametrize("settings", SETTINGS_FILES)
 def test_a_link_through_a_folder_not_there_is_never_written_through(run_editor, tmp_path, settings):
     project = tmp_path / "Project"
-    relative, script, failed_write = LINKS_OPENING_NOTHING[settings]
+    relative, script, failed_write = SETTINGS_FILES[settings]
     path = project / relative
     warnings_of(run_editor, project, script="import unreal\n" + "".join(FOLDER_COLOUR.format(index=index) for index in range(1, 6)))
     # The user's own settings, a hand-set one among them, beside the link that only seems to name them.
@@ -322,9 +320,8 @@ def test_a_link_through_a_folder_not_there_is_never_written_through(run_editor, 
 
     for start in ("first", "second"):
         warned = warnings_of(run_editor, project, script="import unreal\n" + script)
-        normalised = [text.replace("//", "/") for text in warned]
         expected = [text.format(path=path) for text in failed_write]
-        assert [text for text in normalised if text in expected] == expected, (start, warned)
+        assert among(warned, expected) == expected, (start, warned)
         assert kept.read_bytes() == before, start
         assert os.readlink(path) == "gone/../Kept.ini", start
         assert not (path.parent / "gone").exists(), start
