@@ -204,7 +204,8 @@ namespace
 	// when its own name is longer than its folder holds (writing it fails anyway).
 	std::string LeavingRoomInItsName(const std::string& Path, size_t Count)
 	{
-		const size_t NameStart = Path.rfind('/') + 1;
+		const size_t LastSlash = Path.rfind('/');
+		const size_t NameStart = LastSlash == std::string::npos ? 0 : LastSlash + 1;
 		const size_t NameLength = Path.size() - NameStart;
 		const size_t Longest = LongestNameIn(Path.substr(0, NameStart));
 		if (NameLength + Count <= Longest || NameLength > Longest || Count >= Longest) { return Path; }
@@ -280,15 +281,21 @@ namespace
 			if (Records < 0 && errno == ENOENT) { continue; }
 			if (Records < 0) { return -1; }
 			const int Descriptor = openat(Records, Writer.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-			const bool bFolderGone = Descriptor < 0 && errno == ENOENT;
+			if (Descriptor < 0)
+			{
+				// A folder removed since it was opened takes no file: it is made again.
+				const bool bFolderGone = errno == ENOENT;
+				close(Records);
+				if (bFolderGone) { continue; }
+				return -1;
+			}
 			struct stat Locked;
 			struct stat Named;
-			const bool bLocked = Descriptor >= 0 && flock(Descriptor, LOCK_EX) == 0 && fstat(Descriptor, &Locked) == 0
+			const bool bLocked = flock(Descriptor, LOCK_EX) == 0 && fstat(Descriptor, &Locked) == 0
 				&& fstatat(Records, Writer.c_str(), &Named, AT_SYMLINK_NOFOLLOW) == 0 && Locked.st_ino == Named.st_ino && Locked.st_dev == Named.st_dev;
 			close(Records);
 			if (bLocked) { return Descriptor; }
-			if (Descriptor >= 0) { close(Descriptor); }
-			else if (!bFolderGone) { return -1; }
+			close(Descriptor);
 		}
 		return -1;
 	}
