@@ -33,6 +33,11 @@ def warnings_of(run_editor, project, env=None, script="", timeout=300):
     return json.loads(line[len("LogPython: REPORT "):])
 
 
+def among(warned, expected):
+    """The Warnings that are expected, in the order warned, a doubled slash in a path read as one."""
+    return [text for text in (text.replace("//", "/") for text in warned) if text in expected]
+
+
 def temporary_files(folder):
     return sorted(path.name for path in folder.rglob("*.saving"))
 
@@ -229,8 +234,8 @@ def test_a_pipe_in_place_of_a_file_fails_the_write_at_once(run_editor, tmp_path,
     assert temporary_files(pipe.parent) == []
 
 
-# Writers whose file is a link naming a file not there yet: the path in the project, the script,
-# and what the file made through the link starts with.
+# Writers whose file is a link naming a file not there yet, in a folder that is: the path in the
+# project, the script, and what the file made through the link starts with.
 DANGLING_LINK_WRITERS = {
     "settings at start-up": ("KX/Kestrix/Config/Config.ini", "", b"["),
     "folder colours": ("Saved/Config/WindowsEditor/EditorPerProjectUserSettings.ini", FOLDER_COLOUR.format(index=1), b"[PathColor]"),
@@ -248,6 +253,7 @@ def test_a_dangling_link_in_place_of_a_file_is_written_through(run_editor, tmp_p
     elsewhere = tmp_path / "Elsewhere"
     for relative, _, _ in DANGLING_LINK_WRITERS.values():
         (project / relative).parent.mkdir(parents=True, exist_ok=True)
+        (elsewhere / relative).parent.mkdir(parents=True, exist_ok=True)
         (project / relative).symlink_to(elsewhere / relative)
     script = "import json, unreal\n" + "".join(script.replace(repr("{path}"), repr(str(project / relative)))
                                               for relative, script, _ in DANGLING_LINK_WRITERS.values())
@@ -264,18 +270,18 @@ def test_a_dangling_link_in_place_of_a_file_is_written_through(run_editor, tmp_p
     assert temporary_files_below(tmp_path) == []
 
 
-# Each settings file: its path in the project, a script that changes it, and the Warnings of the
-# failed write that follow the one of the failed read.
-UNREADABLE_SETTINGS = {
+# Each settings file: its path in the project, a script that changes it, and the Warnings of a
+# failed write of it.
+SETTINGS_FILES = {
     "folder colours": ("Saved/Config/WindowsEditor/EditorPerProjectUserSettings.ini", FOLDER_COLOUR.format(index=9), ["Can't write config file {path}"]),
     "settings at start-up": ("KX/Kestrix/Config/Config.ini", "", ["Can't write config file {path}", "Can't save settings to {path}, they are kept in memory for this session."]),
 }
 
 
-@pytest.mark.parametrize("settings", UNREADABLE_SETTINGS)
+@pytest.mark.parametrize("settings", SETTINGS_FILES)
 def test_a_settings_file_that_could_not_be_read_is_never_written_over(run_editor, tmp_path, settings):
     project = tmp_path / "Project"
-    relative, script, failed_write = UNREADABLE_SETTINGS[settings]
+    relative, script, failed_write = SETTINGS_FILES[settings]
     path = project / relative
     warnings_of(run_editor, project, script="import unreal\n" + "".join(FOLDER_COLOUR.format(index=index) for index in range(1, 6)))
     config = project / "KX" / "Kestrix" / "Config" / "Config.ini"
@@ -285,9 +291,8 @@ def test_a_settings_file_that_could_not_be_read_is_never_written_over(run_editor
 
     warned = warnings_of(run_editor, project, {"KESTRIX_FILE_FAULT": f"unreadable:{path}"}, "import unreal\n" + script)
     assert path.read_bytes() == before
-    normalised = [text.replace("//", "/") for text in warned]
     expected = [f"Can't read config file {path}"] + [text.format(path=path) for text in failed_write]
-    assert [text for text in normalised if text in expected] == expected
+    assert among(warned, expected) == expected
 
     # The next editor reads every setting and writes them back with its own.
     warnings_of(run_editor, project, script="import unreal\n" + FOLDER_COLOUR.format(index=7))
@@ -295,3 +300,109 @@ def test_a_settings_file_that_could_not_be_read_is_never_written_over(run_editor
     assert sorted(colours) == [f"/Game/Folder{index}" for index in (1, 2, 3, 4, 5, 7)]
     advanced = ini_sections(config.read_text())["Advanced"]
     assert advanced["LogNumberLimit"] == "77" and advanced["SketchToolsEnabled"] == "True"
+
+
+# Settings files whose link backs out of a folder that is not there ("gone/../Kept.ini"): opening
+# the link finds nothing and can make nothing, so each start reads no settings and its write fails
+# with the Warnings of a failed write, leaving the file of the user's that the text spells alone.
+@pytest.mark.parametrize("settings", SETTINGS_FILES)
+def test_a_link_through_a_folder_not_there_is_never_written_through(run_editor, tmp_path, settings):
+    project = tmp_path / "Project"
+    relative, script, failed_write = SETTINGS_FILES[settings]
+    path = project / relative
+    warnings_of(run_editor, project, script="import unreal\n" + "".join(FOLDER_COLOUR.format(index=index) for index in range(1, 6)))
+    # The user's own settings, a hand-set one among them, beside the link that only seems to name them.
+    kept = path.parent / "Kept.ini"
+    kept.write_text(path.read_text().replace("LogNumberLimit=10240", "LogNumberLimit=77"))
+    before = kept.read_bytes()
+    path.unlink()
+    path.symlink_to("gone/../Kept.ini")
+
+    for start in ("first", "second"):
+        warned = warnings_of(run_editor, project, script="import unreal\n" + script)
+        expected = [text.format(path=path) for text in failed_write]
+        assert among(warned, expected) == expected, (start, warned)
+        assert kept.read_bytes() == before, start
+        assert os.readlink(path) == "gone/../Kept.ini", start
+        assert not (path.parent / "gone").exists(), start
+        assert temporary_files(path.parent) == [], start
+
+
+def long_name(length, character, extension):
+    """A file name of exactly length bytes: as many of the character as fit before the extension,
+    ASCII letters to make up the rest."""
+    room = length - len(extension)
+    count = room // len(character.encode())
+    return character * count + "a" * (room - count * len(character.encode())) + extension
+
+
+LONG_NAMES = [(length, character) for length in (233, 234, 248, 255) for character in ("a", "é", "日", "😀")]
+SAVE_LONG_NAMES = (
+    "import json, unreal\n"
+    "cube = '/Engine/BasicShapes/Cube.Cube'\n"
+    "saved = {}\n"
+    "for thumbnail in THUMBNAILS:\n"
+    "    unreal.PythonBPLib.save_thumbnail(cube, thumbnail)\n"
+    "for name in PACKAGES:\n"
+    "    material = unreal.new_object(unreal.Material, unreal.new_object(unreal.Package, name='/Game/Long/' + name), name)\n"
+    "    saved[name] = unreal.EditorAssetLibrary.save_loaded_asset(material)\n"
+    "print('REPORT ' + json.dumps(saved))\n"
+)
+
+
+def test_a_file_name_as_long_as_the_file_system_holds_is_saved(editor_report, run_editor, tmp_path):
+    project = tmp_path / "Project"
+    thumbnails = project / "Saved" / "Thumbnails"
+    thumbnail_names = [long_name(length, character, ".png") for length, character in LONG_NAMES]
+    packages = [long_name(length, character, ".uasset")[:-len(".uasset")] for length, character in LONG_NAMES]
+    too_long_thumbnail = thumbnails / long_name(256, "a", ".png")
+    too_long_package = long_name(256, "a", ".uasset")[:-len(".uasset")]
+    script = SAVE_LONG_NAMES.replace("THUMBNAILS", repr([str(thumbnails / name) for name in thumbnail_names] + [str(too_long_thumbnail)]))
+    saved, out = editor_report(project, script.replace("PACKAGES", repr(packages + [too_long_package])), with_output=True)
+
+    assert saved == {**{name: True for name in packages}, too_long_package: False}
+    assert all((thumbnails / name).read_bytes().startswith(b"\x89PNG") for name in thumbnail_names)
+    assert sorted(path.name for path in thumbnails.iterdir()) == sorted(thumbnail_names)
+    lines = out.splitlines()
+    assert f"VadadiDO: Warning: Thumbnail not saved: {too_long_thumbnail}" in lines
+    too_long_file = project / "Content" / "Long" / (too_long_package + ".uasset")
+    assert f'LogPackageStore: Warning: Cannot save package /Game/Long/{too_long_package}: the file "{too_long_file}" cannot be written' in lines
+    assert temporary_files_below(project) == []
+
+    # The next start finds every package.
+    loads = "import json, unreal\nprint('REPORT ' + json.dumps([unreal.EditorAssetLibrary.load_asset('/Game/Long/' + name) is not None for name in NAMES]))\n"
+    assert editor_report(project, loads.replace("NAMES", repr(packages))) == [True] * len(packages)
+
+
+def test_a_record_folder_linked_in_from_another_project_is_never_read(run_editor, start_hung_write, tmp_path):
+    # Another project's editor killed in mid-write, its record and temporary file left for its next start.
+    other = tmp_path / "Other"
+    other_thumbnails = other / "Saved" / "Thumbnails"
+    other_thumbnails.mkdir(parents=True)
+    killed = start_hung_write(other, other_thumbnails, THUMBNAIL.format(path=str(other_thumbnails / "Cube.png")))
+    killed.kill()
+    killed.wait()
+    records = other / "Saved" / "WritesInProgress"
+    left = temporary_files_below(other)
+    recorded = sorted(path.name for path in records.iterdir())
+    assert len(left) == 1 and len(recorded) == 1
+
+    # This project's record folder is a link to the other's: its start sweeps nothing there, and
+    # its write in progress keeps no record there.
+    project = tmp_path / "Project"
+    thumbnails = project / "Saved" / "Thumbnails"
+    thumbnails.mkdir(parents=True)
+    (project / "Saved" / "WritesInProgress").symlink_to(records, target_is_directory=True)
+    writing = start_hung_write(project, thumbnails, THUMBNAIL.format(path=str(thumbnails / "Cube.png")))
+    assert temporary_files_below(other) == left
+    assert sorted(path.name for path in records.iterdir()) == recorded
+    writing.send_signal(signal.SIGCONT)
+    assert writing.wait(timeout=240) == 0
+    assert (thumbnails / "Cube.png").read_bytes().startswith(b"\x89PNG")
+    assert (project / "Saved" / "WritesInProgress").is_symlink()
+
+    # The other project's own next start removes what its killed editor left.
+    code, out, _ = run_editor("-ExecutePythonScript=import unreal\n", project=other)
+    assert code == 0, out
+    assert [line for line in out.splitlines() if line.startswith("LogInit: Removed ")] == [f"LogInit: Removed {left[0]}, left by a save that did not finish"]
+    assert temporary_files_below(other) == []

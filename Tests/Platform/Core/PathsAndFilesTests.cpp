@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -296,31 +297,91 @@ TEST(FileManagerTest, WritesReplaceTheFileThroughItsTemporaryFile)
 	EXPECT_EQ(TemporaryFilesIn(Temp.Dir()), std::vector<std::string>{ UsersOwn.ToStd() });
 }
 
-// A link is written through whether or not the file it names is there yet, as through a link to
-// an existing file: the file at the end of its chain is made (with the folders it needs), every
-// link stays a link, and no temporary file stays.
-TEST(FileHelperTest, AWriteThroughADanglingLinkMakesTheFileItNames)
+namespace
+{
+	// Everything below Root, in order, one line each: a folder, a link and its text, or a file and
+	// its bytes. Root's own path in a link's text reads "{root}".
+	std::vector<std::string> TreeBelow(const std::filesystem::path& Root)
+	{
+		std::vector<std::string> Lines;
+		for (const std::filesystem::directory_entry& Entry : std::filesystem::recursive_directory_iterator(Root))
+		{
+			const std::string Relative = Entry.path().lexically_relative(Root).string();
+			if (Entry.is_symlink())
+			{
+				const FString Text(std::filesystem::read_symlink(Entry.path()).string());
+				Lines.push_back(Relative + " -> " + Text.Replace(*FString(Root.string()), TEXT("{root}")).ToStd());
+			}
+			else if (Entry.is_directory()) { Lines.push_back(Relative + "/"); }
+			else { Lines.push_back(Relative + ": " + ReadRawFile(FString(Entry.path().string()))); }
+		}
+		std::sort(Lines.begin(), Lines.end());
+		return Lines;
+	}
+
+	// A link, Links/Written.ini, reaching Text through Relays more links in Links (Relay1 ...) in a
+	// tree of a file, Targets/Kept.ini, a folder reached through a link, Links/InnerLink, and a
+	// link naming nothing, Links/Dangling. "{root}" in Text is Root's own path.
+	FString MakeLinkTree(const std::filesystem::path& Root, const std::string& Text, int32 Relays)
+	{
+		namespace fs = std::filesystem;
+		fs::create_directories(Root / "Links");
+		fs::create_directories(Root / "Targets/Inner");
+		WriteRawFile(FString((Root / "Targets/Kept.ini").string()), "old");
+		fs::create_symlink("../Targets/Inner", Root / "Links/InnerLink");
+		fs::create_symlink("../Targets/Nowhere", Root / "Links/Dangling");
+		std::string Next = FString(Text).Replace(TEXT("{root}"), *FString(Root.string())).ToStd();
+		for (int32 Relay = Relays; Relay >= 1; --Relay)
+		{
+			const std::string Name = "Relay" + std::to_string(Relay);
+			fs::create_symlink(Next, Root / "Links" / Name);
+			Next = Name;
+		}
+		fs::create_symlink(Next, Root / "Links/Written.ini");
+		return FString((Root / "Links/Written.ini").string());
+	}
+}
+
+// A write through a link makes or replaces the file exactly where opening the link to write
+// would, and fails wherever that opening fails, making no folder: each case is written once by
+// the editor and once by open(O_CREAT) in a tree of its own, and both trees must end the same.
+// The folder part of a link's text is walked as the system walks it: "gone/.." fails while "gone"
+// is not there, and ".." after a linked folder is the parent of the folder it links to.
+TEST(FileHelperTest, AWriteThroughALinkGoesWhereOpeningTheLinkWouldMakeTheFile)
 {
 	FTestTempFolder Temp;
-	struct FCase { const char* What; const char* Link; std::string Names; const char* Made; };
+	struct FCase { const char* What; const char* Text; int32 Relays; bool bWritten; };
 	const FCase Cases[] = {
-		{ "a full path", "Links/Full.ini", (Temp / TEXT("Targets/Full.ini")).ToStd(), "Targets/Full.ini" },
-		{ "a path from the link's folder", "Links/Relative.ini", "../Targets/Relative.ini", "Targets/Relative.ini" },
-		{ "a path into a folder not made yet", "Links/Deep.ini", "../Targets/New/Deeper/Deep.ini", "Targets/New/Deeper/Deep.ini" },
-		{ "a second link naming no file", "Links/Chain.ini", "Relay.ini", "Targets/Chain.ini" },
+		{ "a name in the link's folder", "Made.ini", 0, true },
+		{ "a path from the link's folder", "../Targets/Made.ini", 0, true },
+		{ "a full path", "{root}/Targets/Made.ini", 0, true },
+		{ "a file that is there", "../Targets/Kept.ini", 0, true },
+		{ "back out of a folder that is there", "../Targets/Inner/../Made.ini", 0, true },
+		{ "back out of a linked folder", "InnerLink/../Made.ini", 0, true },
+		{ "a second link naming no file", "../Targets/Made.ini", 1, true },
+		{ "a chain of 40 links", "../Targets/Made.ini", 39, true },
+		{ "a chain of 41 links", "../Targets/Made.ini", 40, false },
+		{ "links that loop", "Written.ini", 1, false },
+		{ "back out of a folder not there", "gone/../Made.ini", 0, false },
+		{ "into a folder not there", "nodir/sub/Made.ini", 0, false },
+		{ "through a link naming nothing", "Dangling/Made.ini", 0, false },
+		{ "through a file", "../Targets/Kept.ini/Made.ini", 0, false },
+		{ "a text ending in a slash", "NewFolder/", 0, false },
+		{ "a text ending in ..", "../Targets/Inner/..", 0, false },
 	};
-	std::filesystem::create_directories(*(Temp / TEXT("Links")));
-	std::filesystem::create_directories(*(Temp / TEXT("Targets")));
-	std::filesystem::create_symlink("../Targets/Chain.ini", *(Temp / TEXT("Links/Relay.ini")));
 	for (const FCase& Case : Cases)
 	{
-		const FString Link = Temp / Case.Link;
-		std::filesystem::create_symlink(Case.Names, *Link);
-		EXPECT_TRUE(FFileHelper::SaveStringToFile(TEXT("written through"), *Link)) << Case.What;
-		EXPECT_TRUE(std::filesystem::is_symlink(*Link)) << Case.What;
-		EXPECT_EQ(ReadRawFile(Temp / Case.Made), "written through") << Case.What;
+		const std::filesystem::path Opened = Temp.Path() / Case.What / "opened";
+		const int Descriptor = open(*MakeLinkTree(Opened, Case.Text, Case.Relays), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+		const bool bOpened = Descriptor >= 0 && write(Descriptor, "written", 7) == 7;
+		if (Descriptor >= 0) { close(Descriptor); }
+
+		const std::filesystem::path Saved = Temp.Path() / Case.What / "saved";
+		const bool bSaved = FFileHelper::SaveStringToFile(TEXT("written"), *MakeLinkTree(Saved, Case.Text, Case.Relays));
+		EXPECT_EQ(bOpened, Case.bWritten) << Case.What;
+		EXPECT_EQ(bSaved, bOpened) << Case.What;
+		EXPECT_EQ(TreeBelow(Saved), TreeBelow(Opened)) << Case.What;
 	}
-	EXPECT_TRUE(std::filesystem::is_symlink(*(Temp / TEXT("Links/Relay.ini"))));
 	EXPECT_TRUE(TemporaryFilesIn(Temp.Dir()).empty());
 }
 
@@ -375,11 +436,12 @@ TEST(FileManagerTest, ATemporaryFileGoesOnceItsWriterWasKilled)
 	EXPECT_EQ(ReadRawFile(Running), "new");
 	EXPECT_TRUE(TemporaryFilesIn(FPaths::GetPath(Running)).empty());
 
-	struct FCase { const char* What; std::function<void(const FString& Folder, const FString& Temporary)> Afterwards; bool bRemoved; };
+	struct FCase { const char* What; std::string Name; std::function<void(const FString& Folder, const FString& Temporary)> Afterwards; bool bRemoved; };
 	const FCase Cases[] = {
-		{ "left as it was", [](const FString&, const FString&) {}, true },
-		{ "a pipe in its place", [](const FString&, const FString& Temporary) { unlink(*Temporary); mkfifo(*Temporary, 0600); }, false },
-		{ "its folder moved and linked", [](const FString& Folder, const FString&)
+		{ "left as it was", "Cube.png", [](const FString&, const FString&) {}, true },
+		{ "its name cut short", std::string(251, 'C') + ".png", [](const FString&, const FString&) {}, true },
+		{ "a pipe in its place", "Cube.png", [](const FString&, const FString& Temporary) { unlink(*Temporary); mkfifo(*Temporary, 0600); }, false },
+		{ "its folder moved and linked", "Cube.png", [](const FString& Folder, const FString&)
 			{
 				std::filesystem::rename(*Folder, *(Folder + TEXT("Moved")));
 				std::filesystem::create_directory_symlink(*(Folder + TEXT("Moved")), *Folder);
@@ -388,8 +450,9 @@ TEST(FileManagerTest, ATemporaryFileGoesOnceItsWriterWasKilled)
 	for (const FCase& Case : Cases)
 	{
 		const FString Folder = Temp / Case.What;
-		WriteRawFile(Folder / TEXT("Cube.png"), "old");
-		const pid_t Killed = StartHungWrite(Records, Folder / TEXT("Cube.png"), TEXT("new"));
+		const FString File = Folder / FString(Case.Name);
+		WriteRawFile(File, "old");
+		const pid_t Killed = StartHungWrite(Records, File, TEXT("new"));
 		ASSERT_GT(Killed, 0) << Case.What;
 		const std::vector<std::string> Left = TemporaryFilesIn(Folder);
 		ASSERT_EQ(Left.size(), 1u) << Case.What;
@@ -400,7 +463,7 @@ TEST(FileManagerTest, ATemporaryFileGoesOnceItsWriterWasKilled)
 		EXPECT_EQ(ToStdStrings(Removed), Case.bRemoved ? Left : std::vector<std::string>()) << Case.What;
 		struct stat Info;
 		EXPECT_EQ(lstat(Left[0].c_str(), &Info) == 0, !Case.bRemoved) << Case.What;
-		EXPECT_EQ(ReadRawFile(Folder / TEXT("Cube.png")), "old") << Case.What;
+		EXPECT_EQ(ReadRawFile(File), "old") << Case.What;
 		EXPECT_FALSE(std::filesystem::exists(*Records)) << Case.What;
 	}
 
@@ -412,6 +475,116 @@ TEST(FileManagerTest, ATemporaryFileGoesOnceItsWriterWasKilled)
 	EXPECT_EQ(ToStdStrings(Files.RemoveWhatKilledWritesLeft(Records)), std::vector<std::string>{ Orphan.ToStd() });
 	EXPECT_FALSE(Files.FileExists(*Orphan));
 	EXPECT_FALSE(std::filesystem::exists(*Records));
+}
+
+namespace
+{
+	// The names in a folder, in order.
+	std::vector<std::string> NamesIn(const FString& Folder)
+	{
+		std::vector<std::string> Names;
+		for (const std::filesystem::directory_entry& Entry : std::filesystem::directory_iterator(*Folder)) { Names.push_back(Entry.path().filename().string()); }
+		std::sort(Names.begin(), Names.end());
+		return Names;
+	}
+}
+
+// A record folder that is a link (it may be another project's) or no folder is never read, swept
+// or written in: the sweep there removes nothing, and a writer told to keep its record there
+// writes its file all the same and leaves no record there. A record folder reached through a
+// linked folder above it (a Saved folder on another disk) is swept as any.
+TEST(FileManagerTest, ARecordFolderThatIsALinkOrNoFolderIsNeverUsed)
+{
+	FTestTempFolder Temp;
+	IFileManager& Files = IFileManager::Get();
+	// Another project's records, one of a writer killed in mid-write.
+	const FString Others = Temp / TEXT("Other/Records");
+	const FString OthersFile = Temp / TEXT("Other/Cube.png");
+	WriteRawFile(OthersFile, "old");
+	const pid_t Killed = StartHungWrite(Others, OthersFile, TEXT("new"));
+	ASSERT_GT(Killed, 0);
+	EndWriter(Killed, SIGKILL);
+	const std::vector<std::string> OthersLeft = TemporaryFilesIn(FPaths::GetPath(OthersFile));
+	const std::vector<std::string> OthersRecords = NamesIn(Others);
+	ASSERT_EQ(OthersLeft.size(), 1u);
+	ASSERT_EQ(OthersRecords.size(), 1u);
+
+	struct FCase { const char* What; std::function<void(const FString& Records)> Make; };
+	const FCase Cases[] = {
+		{ "a link to another project's records", [&Others](const FString& Records) { std::filesystem::create_directory_symlink(*Others, *Records); } },
+		{ "a link naming nothing", [](const FString& Records) { std::filesystem::create_symlink("Nowhere", *Records); } },
+		{ "a file", [](const FString& Records) { WriteRawFile(Records, "the user's"); } },
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FString Saved = Temp / Case.What;
+		const FString Records = Saved / TEXT("WritesInProgress");
+		std::filesystem::create_directories(*Saved);
+		Case.Make(Records);
+		EXPECT_TRUE(Files.RemoveWhatKilledWritesLeft(Records).IsEmpty()) << Case.What;
+		EXPECT_EQ(TemporaryFilesIn(FPaths::GetPath(OthersFile)), OthersLeft) << Case.What;
+
+		const FString Mine = Saved / TEXT("Thumbnails/Cube.png");
+		WriteRawFile(Mine, "old");
+		const pid_t Writer = StartHungWrite(Records, Mine, TEXT("new"));
+		ASSERT_GT(Writer, 0) << Case.What;
+		EXPECT_EQ(NamesIn(Others), OthersRecords) << Case.What;
+		EXPECT_EQ(EndWriter(Writer, SIGCONT), 0) << Case.What;
+		EXPECT_EQ(ReadRawFile(Mine), "new") << Case.What;
+		EXPECT_EQ(NamesIn(Saved), (std::vector<std::string>{ "Thumbnails", "WritesInProgress" })) << Case.What;
+	}
+	EXPECT_TRUE(std::filesystem::is_regular_file(*(Temp / TEXT("a file/WritesInProgress"))));
+	EXPECT_EQ(ReadRawFile(Temp / TEXT("a file/WritesInProgress")), "the user's");
+
+	// Through a linked Saved folder, the other project's records are this one's own.
+	std::filesystem::create_directory_symlink(*(Temp / TEXT("Other")), *(Temp / TEXT("Saved")));
+	EXPECT_EQ(ToStdStrings(Files.RemoveWhatKilledWritesLeft(Temp / TEXT("Saved/Records"))), OthersLeft);
+	EXPECT_FALSE(std::filesystem::exists(*Others));
+}
+
+// A file whose name the file system holds is written, however little room the name leaves: the
+// temporary file's name then takes less of the file's name, cut after a whole character, and keeps
+// the writer's part whole for the start-up sweep; a name with room to spare keeps its temporary
+// name as it was. A name longer than the file system holds fails and leaves nothing.
+TEST(FileHelperTest, ANameAsLongAsTheFileSystemHoldsIsWritten)
+{
+	FTestTempFolder Temp;
+	IFileManager& Files = IFileManager::Get();
+	const std::string WritersPart = Files.GetTemporaryFilename(TEXT("x")).ToStd().substr(1);
+	const size_t Longest = (size_t)pathconf(Temp.Path().c_str(), _PC_NAME_MAX);
+	ASSERT_EQ(Longest, 255u);
+	// A name of Length bytes: as many of Character as fit, a few ASCII letters to make up the rest.
+	const auto NameOf = [](size_t Length, const std::string& Character)
+	{
+		const size_t Count = (Length - 4) / Character.size();
+		return [&] { std::string Name; for (size_t Index = 0; Index < Count; ++Index) { Name += Character; } return Name; }()
+			+ std::string(Length - 4 - Count * Character.size(), 'a') + ".ini";
+	};
+	for (const std::string Character : { "a", "\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x98\x80" })
+	{
+		for (const size_t Length : { 200u, 233u, 234u, 248u, 255u })
+		{
+			const std::string Name = NameOf(Length, Character);
+			const std::string Case = std::to_string(Length) + " bytes of " + Character;
+			const FString File = Temp / Name;
+			EXPECT_TRUE(FFileHelper::SaveStringToFile(TEXT("written"), *File)) << Case;
+			EXPECT_EQ(ReadRawFile(File), "written") << Case;
+
+			const std::string Temporary = FPaths::GetCleanFilename(Files.GetTemporaryFilename(File)).ToStd();
+			const std::string Kept = Temporary.substr(0, Temporary.size() - WritersPart.size());
+			EXPECT_EQ(Temporary.substr(Kept.size()), WritersPart) << Case;
+			EXPECT_LE(Temporary.size(), Longest) << Case;
+			if (Name.size() + WritersPart.size() <= Longest) { EXPECT_EQ(Kept, Name) << Case; continue; }
+			// Cut after a whole character, and no more than the last character short of the room.
+			EXPECT_EQ(Name.compare(0, Kept.size(), Kept), 0) << Case;
+			EXPECT_NE((uint8)Name[Kept.size()] & 0xC0, 0x80) << Case;
+			EXPECT_GT(Kept.size() + Character.size(), Longest - WritersPart.size()) << Case;
+		}
+	}
+	const FString TooLong = Temp / NameOf(Longest + 1, "a");
+	EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("written"), *TooLong));
+	EXPECT_FALSE(Files.FileExists(*TooLong));
+	EXPECT_TRUE(TemporaryFilesIn(Temp.Dir()).empty());
 }
 
 // CopyDirectoryTree makes the target, copies every file below the source and replaces

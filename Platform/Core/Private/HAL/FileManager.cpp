@@ -149,28 +149,6 @@ namespace
 		return lstat(*Path, &Info) == 0;
 	}
 
-	// As many links in a row as the system follows before it gives up (Linux's MAXSYMLINKS).
-	constexpr int32 MaximumLinksFollowed = 40;
-
-	// The file a write to Path replaces: Path itself, or for a link the path at the end of its
-	// chain of links, whether or not a file is there yet, as opening the link to write would
-	// reach it. False when the links loop or the chain runs past the system's limit.
-	bool FindFileToReplace(const fs::path& Path, fs::path& OutFile)
-	{
-		fs::path Current = Path;
-		std::error_code Error;
-		for (int32 Followed = 0; fs::is_symlink(Current, Error); ++Followed)
-		{
-			const fs::path Named = fs::read_symlink(Current, Error);
-			if (Error || Followed == MaximumLinksFollowed) { return false; }
-			// A relative link names a path from its own folder.
-			Current = fs::weakly_canonical(Current.parent_path() / Named, Error);
-			if (Error) { return false; }
-		}
-		OutFile = Current;
-		return true;
-	}
-
 	// The path with its folder as the file system reaches it, through no link; empty when the
 	// folder cannot be resolved.
 	std::string WithRealFolder(const fs::path& Path)
@@ -178,6 +156,68 @@ namespace
 		std::error_code Error;
 		const fs::path Folder = fs::canonical(Path.has_parent_path() ? Path.parent_path() : fs::path("."), Error);
 		return Error ? std::string() : (Folder / Path.filename()).string();
+	}
+
+	// As many links in a row as the system follows before it gives up (Linux's MAXSYMLINKS).
+	constexpr int32 MaximumLinksFollowed = 40;
+
+	// The file a write to Path replaces: Path itself, or for a link the file at the end of its
+	// chain of links, whether or not a file is there yet, exactly where opening the link to write
+	// would make it. The folder part of each link's text is walked from the link's folder as the
+	// system walks it, every link on the way followed and ".." taken from the folder reached so
+	// far, so "gone/../x" reaches nothing while "gone" is not there. False where that opening
+	// fails: the links loop or run past the system's limit, a link's text names a folder (it ends
+	// in "/", "." or ".."), or the folder it names is not there.
+	bool FindFileToReplace(const fs::path& Path, fs::path& OutFile)
+	{
+		fs::path Current = Path;
+		for (int32 Followed = 0;; ++Followed)
+		{
+			struct stat Info;
+			const bool bPresent = lstat(Current.c_str(), &Info) == 0;
+			if (!bPresent || !S_ISLNK(Info.st_mode))
+			{
+				OutFile = Current;
+				// Past a link, what is not there can only be made as a name in a folder that is.
+				return Followed == 0 || bPresent || errno == ENOENT;
+			}
+			std::error_code Error;
+			const fs::path Named = fs::read_symlink(Current, Error);
+			const fs::path Name = Named.filename();
+			if (Error || Followed == MaximumLinksFollowed || Name.empty() || Name == "." || Name == "..") { return false; }
+			// A relative link names a path from its own folder.
+			const std::string Reached = WithRealFolder(Current.parent_path() / Named);
+			if (Reached.empty()) { return false; }
+			Current = Reached;
+		}
+	}
+
+	// The longest name the file system holds in Folder (the working folder when empty).
+	size_t LongestNameIn(const std::string& Folder)
+	{
+		const long Longest = pathconf(Folder.empty() ? "." : Folder.c_str(), _PC_NAME_MAX);
+		return Longest > 0 ? (size_t)Longest : (size_t)NAME_MAX;
+	}
+
+	// Path with its file name cut, after a whole UTF-8 character, short enough that Count more
+	// bytes still make a name its folder holds. Path as it is when it leaves that room already, or
+	// when its own name is longer than its folder holds (writing it fails anyway).
+	std::string LeavingRoomInItsName(const std::string& Path, size_t Count)
+	{
+		const size_t LastSlash = Path.rfind('/');
+		const size_t NameStart = LastSlash == std::string::npos ? 0 : LastSlash + 1;
+		const size_t NameLength = Path.size() - NameStart;
+		const size_t Longest = LongestNameIn(Path.substr(0, NameStart));
+		if (NameLength + Count <= Longest || NameLength > Longest || Count >= Longest) { return Path; }
+		const uint8* Name = reinterpret_cast<const uint8*>(Path.data() + NameStart);
+		int32 Kept = 0;
+		for (int32 Next = 0;; Kept = Next)
+		{
+			uint32 CodePoint = 0;
+			StringConv::DecodeUtf8(Name, (int32)NameLength, Next, CodePoint);
+			if ((size_t)Next > Longest - Count) { break; }
+		}
+		return Path.substr(0, NameStart + (size_t)Kept);
 	}
 
 	// Makes the file at Path, which must not be there yet, and writes the bytes; false unless
@@ -219,26 +259,42 @@ namespace
 		return std::all_of(Name.begin(), Name.begin() + (ptrdiff_t)Dash, IsDigit) && std::all_of(Name.begin() + (ptrdiff_t)Dash + 1, Name.end(), IsHexDigit);
 	}
 
+	// The record folder, opened only when Folder is a folder itself and no link (the folders
+	// above it may be links: a Saved folder kept on another disk is this project's, a record
+	// folder linked in is another project's); -1 otherwise. Records are read, made and removed
+	// only through it, so that nothing put in its place later is followed either.
+	int OpenRecordFolder(const std::string& Folder)
+	{
+		return open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+	}
+
 	// Makes and locks the record named Writer in Folder, making the folder too. A start-up sweeping
 	// the folder may take a record away between its making and its locking, and an editor ending
 	// removes the folder when it is empty, so the lock must be on a file still there.
 	int OpenRecord(const std::string& Folder, const std::string& Writer)
 	{
-		const std::string Path = Folder + "/" + Writer;
 		for (int32 Attempt = 0; Attempt < 3; ++Attempt)
 		{
 			std::error_code Error;
 			fs::create_directories(Folder, Error);
-			const int Descriptor = open(Path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-			if (Descriptor < 0 && errno == ENOENT) { continue; }
-			if (Descriptor < 0) { return -1; }
+			const int Records = OpenRecordFolder(Folder);
+			if (Records < 0 && errno == ENOENT) { continue; }
+			if (Records < 0) { return -1; }
+			const int Descriptor = openat(Records, Writer.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+			if (Descriptor < 0)
+			{
+				// A folder removed since it was opened takes no file: it is made again.
+				const bool bFolderGone = errno == ENOENT;
+				close(Records);
+				if (bFolderGone) { continue; }
+				return -1;
+			}
 			struct stat Locked;
 			struct stat Named;
-			if (flock(Descriptor, LOCK_EX) == 0 && fstat(Descriptor, &Locked) == 0 && stat(Path.c_str(), &Named) == 0
-				&& Locked.st_ino == Named.st_ino && Locked.st_dev == Named.st_dev)
-			{
-				return Descriptor;
-			}
+			const bool bLocked = flock(Descriptor, LOCK_EX) == 0 && fstat(Descriptor, &Locked) == 0
+				&& fstatat(Records, Writer.c_str(), &Named, AT_SYMLINK_NOFOLLOW) == 0 && Locked.st_ino == Named.st_ino && Locked.st_dev == Named.st_dev;
+			close(Records);
+			if (bLocked) { return Descriptor; }
 			close(Descriptor);
 		}
 		return -1;
@@ -256,11 +312,12 @@ namespace
 		return WithRealFolder(fs::path(Path)) == Path;
 	}
 
-	// Removes what the writer of the record at Path left when it no longer runs: the temporary
-	// file the record names (only a regular file) and the record itself. Adds the removed file.
-	void RemoveWhatAKilledWriteLeft(const std::string& Path, const std::string& Writer, TArray<FString>& OutRemoved)
+	// Removes what the writer of the record named Writer in the open record folder Records left
+	// when it no longer runs: the temporary file the record names (only a regular file) and the
+	// record itself. Adds the removed file.
+	void RemoveWhatAKilledWriteLeft(int Records, const char* Writer, TArray<FString>& OutRemoved)
 	{
-		const int Descriptor = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+		const int Descriptor = openat(Records, Writer, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
 		if (Descriptor < 0) { return; }
 		struct stat Info;
 		// A running writer holds the lock, whoever else has the process id it had.
@@ -277,7 +334,7 @@ namespace
 		{
 			OutRemoved.Add(FString(Temporary));
 		}
-		unlink(Path.c_str());
+		unlinkat(Records, Writer, 0);
 		close(Descriptor);
 	}
 }
@@ -305,15 +362,16 @@ bool IFileManager::ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 Expe
 	std::error_code Error;
 	fs::path Path;
 	// A link is written through, as a write in place would: the link stays and its file changes,
-	// or is made when the link names none yet.
+	// or is made when the link names none yet in a folder that is there.
 	if (!FindFileToReplace(ToPath(Filename), Path)) { return false; }
 	const FString Target(Path.string());
+	// The folder is there before the temporary file's name is chosen, for its name limit.
+	if (Path.has_parent_path()) { fs::create_directories(Path.parent_path(), Error); }
 	const FString Temporary = GetTemporaryFilename(Target);
 	// Only a file is replaced: a pipe would hold the write up until something reads it, and a
 	// device, a socket or a folder is not the editor's to replace. Whatever stands at the
 	// temporary file's place is not this write's either, and stays.
 	if (IsPresentButNotAFile(Target) || IsTaken(Temporary)) { return false; }
-	if (Path.has_parent_path()) { fs::create_directories(Path.parent_path(), Error); }
 	// The temporary file changes the folder too; the listing stays current if it was before.
 	const bool bListed = IsListingCurrent(Target);
 	NoteWriteInProgress(Temporary);
@@ -328,7 +386,13 @@ bool IFileManager::ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 Expe
 	return bReplaced;
 }
 
-FString IFileManager::GetTemporaryFilename(const FString& Filename) { return Filename + TEXT(".") + GetWriterName() + TemporaryFileSuffix; }
+FString IFileManager::GetTemporaryFilename(const FString& Filename)
+{
+	// The writer's part stays whole, for the start-up sweep reads it; a name too long to take it
+	// gives up the end of its own part.
+	const FString WritersPart = TEXT(".") + GetWriterName() + TemporaryFileSuffix;
+	return FString(LeavingRoomInItsName(Filename.ToStd(), (size_t)WritersPart.Len())) + WritersPart;
+}
 
 const FString& IFileManager::GetWriterName()
 {
@@ -352,7 +416,12 @@ void IFileManager::RecordWritesInProgressIn(const FString& Folder)
 	const FString& Writer = GetWriterName();
 	if (Record >= 0)
 	{
-		unlink(*(RecordFolder / Writer));
+		const int Records = OpenRecordFolder(RecordFolder.ToStd());
+		if (Records >= 0)
+		{
+			unlinkat(Records, *Writer, 0);
+			close(Records);
+		}
 		close(Record);
 		Record = -1;
 		// The folder goes once no editor keeps a record there.
@@ -384,12 +453,16 @@ void IFileManager::NoteNoWriteInProgress()
 TArray<FString> IFileManager::RemoveWhatKilledWritesLeft(const FString& Folder)
 {
 	TArray<FString> Removed;
-	DIR* Handle = opendir(*Folder);
-	if (!Handle) { return Removed; }
-	const std::string Records = Folder.ToStd();
+	const int Records = OpenRecordFolder(Folder.ToStd());
+	DIR* Handle = Records >= 0 ? fdopendir(Records) : nullptr;
+	if (!Handle)
+	{
+		if (Records >= 0) { close(Records); }
+		return Removed;
+	}
 	while (const dirent* Entry = readdir(Handle))
 	{
-		if (IsWriterName(Entry->d_name)) { RemoveWhatAKilledWriteLeft(Records + "/" + Entry->d_name, Entry->d_name, Removed); }
+		if (IsWriterName(Entry->d_name)) { RemoveWhatAKilledWriteLeft(Records, Entry->d_name, Removed); }
 	}
 	closedir(Handle);
 	rmdir(*Folder);

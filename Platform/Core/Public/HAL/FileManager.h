@@ -49,7 +49,9 @@ public:
 	// temporary file is "<file>.<writer>.saving", <writer> naming the process that writes it
 	// ("4711-9f86d081": its process id and a number drawn when it first wrote), so that two
 	// editors never share one and a file of the user's that only ends the same way is never taken
-	// for one.
+	// for one. Where that name would pass the longest name the folder's file system holds, the
+	// part taken from the file's name is cut short (after a whole UTF-8 character) and the
+	// writer's part stays whole.
 	static constexpr const TCHAR* TemporaryFileSuffix = TEXT(".saving");
 	// Stand-in: the temporary file this process writes the new contents of the file at Filename to
 	// (for a link, Filename is the file at the end of its chain).
@@ -65,13 +67,15 @@ public:
 	//         /home/me/Project/Saved/Thumbnails/Cube.png.4711-9f86d081.saving
 	//
 	// From now on this process keeps its record in Folder, made at its first write; an empty
-	// Folder ends that and removes the record, and the folder when no other record is there.
+	// Folder ends that and removes the record, and the folder when no other record is there. A
+	// Folder that is a link or no folder is never written in: the writes go ahead without a record.
 	void RecordWritesInProgressIn(const FString& Folder);
 	// Stand-in: for each record in Folder whose process no longer runs (its lock is free, whoever
 	// has its process id now), removes the temporary file it names, when that is a regular file
 	// still reached through no link, and then the record (and the folder once it is empty). The
 	// records of running processes, their files and anything else stay. Gives the temporary files
-	// removed; lists no other folder.
+	// removed; lists no other folder, and reads nothing when Folder is a link (it may be another
+	// project's record folder) or no folder.
 	TArray<FString> RemoveWhatKilledWritesLeft(const FString& Folder);
 
 	// Stand-in: the path of the file in Filename's folder whose name equals Filename's ignoring
@@ -97,7 +101,9 @@ private:
 	// bytes before it is renamed over the file. On any failure the temporary file is removed and
 	// the old file is left byte for byte. A link is written through, whether or not the file it
 	// names exists yet: the link stays, and the temporary file goes beside the file at the end of
-	// its chain. Only a regular file is replaced: when a pipe, a device, a socket or a folder is at
+	// its chain, where opening the link to write would make it; where that opening would fail
+	// (the folder a link names is not there, its text ends in "/") the write fails and makes no
+	// folder. Only a regular file is replaced: when a pipe, a device, a socket or a folder is at
 	// the path (or at the end of its links, or the links loop) the write fails at once, without
 	// waiting for a reader.
 	bool ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 ExpectedSize, TFunctionRef<bool(const FString& Path)> WriteTo);
