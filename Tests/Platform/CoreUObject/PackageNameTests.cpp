@@ -146,6 +146,8 @@ TEST(PackageName, ObjectsAreFoundAndLoadedByTheirReferences)
 		{ TEXT("/Script/Engine.Blueprint'/Game/Tests/BP_Referenced.BP_Referenced'"), Blueprint },
 		{ TEXT("Blueprint'/Game/Tests/BP_Referenced.It's'"), Quoted },
 		{ TEXT("'/Game/Tests/BP_Referenced.It's'"), Quoted },
+		// The path inside a reference is looked up as it stands, never read as a reference again.
+		{ TEXT("'/Script/Engine.Blueprint'/Game/Tests/BP_Referenced.BP_Referenced''"), nullptr },
 	};
 	for (const auto& Case : Cases)
 	{
