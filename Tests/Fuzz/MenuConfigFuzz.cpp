@@ -63,8 +63,8 @@ namespace
 
 	// A record's id is made of its own fields only: the same record read again has it, and so has
 	// the record away from its menu (no parent, no children, the enabled flag turned). Distinct
-	// records may share an id (equal records do, and a 32-bit hash lets others meet), which no
-	// entry notices: a query clears the id's answer, asks Python and reads the answer at once.
+	// records may share an id (equal records do, and a 32-bit hash lets others meet), which is
+	// harmless: a query clears the id's answer, asks Python and reads the answer back at once.
 	void CheckIdentities(const TSharedPtr<FMenuItem>& Root, const TSharedPtr<FMenuItem>& ReadAgain)
 	{
 		TArray<FMenuItem*> Items;
