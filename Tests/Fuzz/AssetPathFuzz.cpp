@@ -1,12 +1,12 @@
 // Feeds arbitrary text, as scripts pass asset paths, to what reads it: the reference reader, the
 // object system's lookup and load by path, and the editor asset library's reading calls, with one
-// asset of the project in memory ("/Game/Fuzz/Kept.Kept", holding the subobject "Inner").
+// package of the project in memory ("/Game/Fuzz/Kept", holding the asset "Kept" with its
+// subobject "Inner", and the assets "It's" and "Odd'Name'", whose names hold quotes).
 //
 // What must hold: the reference reader gives the text back, or the path between the text's first
-// quote and its last character when that path holds no quote; what the lookup finds bears the
-// path it was given (the text, or the path inside the reference); the library finds an asset
-// exactly when it loads one (in a package in memory), and only at the path it was given, or at
-// its package's name.
+// quote and its last character, quotes included; what the lookup finds bears the path it was given
+// (the text, or the path inside the reference); the library finds an asset exactly when it loads
+// one (in a package in memory), and only at the path it was given, or at its package's name.
 #include "CoreMinimal.h"
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "EditorAssetLibrary.h"
@@ -42,7 +42,6 @@ namespace
 		int32 Quote = INDEX_NONE;
 		Check(Text.FindChar('\'', Quote) && Text.EndsWith(TEXT("'")), "a reference without its quotes", Text);
 		Check(Text.Mid(Quote + 1, Text.Len() - Quote - 2).Equals(Path, ESearchCase::CaseSensitive), "a reference gave another path than the one in its quotes", Text);
-		Check(!Path.Contains(TEXT("'")), "a reference whose path holds a quote", Text);
 	}
 
 	// A path with its delimiters alike: the lookup takes "." and ":" for one another.
@@ -73,6 +72,10 @@ extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv)
 	UBlueprint* Kept = NewObject<UBlueprint>(Package, TEXT("Kept"), RF_Public | RF_Standalone);
 	NewObject<UBlueprint>(Kept, TEXT("Inner"), RF_Public);
 	Registry.AssetCreated(Kept);
+	for (const TCHAR* Name : { TEXT("It's"), TEXT("Odd'Name'") })
+	{
+		Registry.AssetCreated(NewObject<UBlueprint>(Package, Name, RF_Public | RF_Standalone));
+	}
 	return 0;
 }
 

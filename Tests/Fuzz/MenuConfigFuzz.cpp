@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the menu configuration file's reader as the file, and builds every
 // section it yields as the editor's menus do. Also fills each entry's command with a path taken
-// from the input and checks that the path cannot leave the string literal it was put into, and
-// that a can-execute expression reaches exec as exactly one literal.
+// from the input and checks that the path cannot leave the string literal it was put into, that
+// a can-execute expression reaches exec as exactly one literal, and that each record keeps its id
+// (the key of its can-execute answers) when the file is read again, as every opening of a menu
+// reads it.
 #include "ContextMenu.h"
 #include "Mimic/MimicData.h"
 #include "PythonLiteralCheck.h"
@@ -59,13 +61,34 @@ namespace
 		Check(End == Command.Len() - 2 && Command.EndsWith(TEXT("')")), "text follows the exec literal");
 	}
 
+	// A record's id is made of its own fields only: the same record read again has it, and so has
+	// the record away from its menu (no parent, no children, the enabled flag turned). Distinct
+	// records may share an id (equal records do, and a 32-bit hash lets others meet), which is
+	// harmless: a query clears the id's answer, asks Python and reads the answer back at once.
+	void CheckIdentities(const TSharedPtr<FMenuItem>& Root, const TSharedPtr<FMenuItem>& ReadAgain)
+	{
+		TArray<FMenuItem*> Items;
+		TArray<FMenuItem*> ItemsReadAgain;
+		Root->GetSelfAndDescendants(Items);
+		ReadAgain->GetSelfAndDescendants(ItemsReadAgain);
+		Check(Items.Num() == ItemsReadAgain.Num(), "the file read again gave other records");
+		for (int32 Index = 0; Index < Items.Num(); ++Index)
+		{
+			Check(Items[Index]->GetHash() == ItemsReadAgain[Index]->GetHash(), "a record read again got another id");
+			FMenuItem Alone = *Items[Index];
+			Alone.Parent.Reset();
+			Alone.Children.Reset();
+			Alone.bEnabled = !Alone.bEnabled;
+			Check(Alone.GetHash() == Items[Index]->GetHash(), "a record's id depends on where it stands");
+		}
+	}
+
 	void CheckRecords(const TSharedPtr<FMenuItem>& Root, const FString& Path)
 	{
 		TArray<FMenuItem*> Items;
 		Root->GetSelfAndDescendants(Items);
 		for (const FMenuItem* Item : Items)
 		{
-			Check(Item->GetHash() == Item->GetHash(), "the identity is not stable");
 			Check(Item->HasChildren() || Item == Root.Get() || Item->GetDepth() > 0, "an entry lost its parent");
 			CheckCanExecuteCommand(*Item);
 			CheckPathStaysQuoted(*Item, Path);
@@ -115,6 +138,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 		Check(bLoaded == Root.IsValid(), "the result disagrees with the root");
 		if (bLoaded)
 		{
+			TSharedPtr<FMenuItem> ReadAgain;
+			Check(LoadMenuItems(FString(MenuFile.string()), SectionKey, ReadAgain), "the file read again gave no records");
+			CheckIdentities(Root, ReadAgain);
 			CheckRecords(Root, Path);
 			BuildMenu(Root);
 		}

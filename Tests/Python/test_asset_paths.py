@@ -1,5 +1,6 @@
 """Asset and folder paths as the libraries read them: a reference only as a whole text, names that
-hold quotes, object paths looked up whole, and folders that must exist to be moved."""
+hold quotes (by their paths and by references to them), object paths looked up whole, and folders
+that must exist to be moved."""
 import os
 
 import pytest
@@ -43,6 +44,35 @@ def test_names_holding_quotes_are_found_by_their_paths():
     assert ASSETS.load_asset("/Game/Odd/Pack.Odd'Name'") == odd
 
 
+# References to saved assets whose names hold quotes, and the path each stands for: everything
+# between the first quote and the last character, quotes included.
+QUOTED_REFERENCES = [
+    ("Material'/Game/Q/Pk.It's'", "/Game/Q/Pk.It's"),
+    ("'/Game/Q/Pk.It's'", "/Game/Q/Pk.It's"),
+    ("Material'/Game/Q/Pk.Odd'Name''", "/Game/Q/Pk.Odd'Name'"),
+    ("/Script/Engine.Blueprint'/Game/Q/Pk.Odd'Name''", "/Game/Q/Pk.Odd'Name'"),
+]
+
+
+@pytest.mark.parametrize("reference, path", QUOTED_REFERENCES)
+def test_a_reference_to_a_name_holding_quotes_acts_on_that_asset(log, reference, path):
+    make_saved("Kept", "/Game/Q")
+    package = unreal.new_object(unreal.Package, None, "/Game/Q/Pk")
+    named = unreal.new_object(unreal.Blueprint, package, path.split(".")[1])
+    assert ASSETS.save_loaded_asset(named, False) is True
+    assert named.get_path_name() == path
+    editor_host.clear_log()
+    assert unreal.find_object(None, reference) == named
+    assert unreal.load_object(None, reference) == named
+    assert ASSETS.does_asset_exist(reference) is True
+    assert ASSETS.load_asset(reference) == named
+    assert ASSETS.delete_asset(reference) is True
+    assert [line for line in log.all() if line[1] in ("Warning", "Error")] == []
+    assert ASSETS.does_asset_exist(path) is False
+    assert not os.path.exists(asset_file("/Game/Q/Pk"))
+    assert ASSETS.list_assets("/Game/Q") == ["/Game/Q/Kept.Kept"]
+
+
 # Paths to the saved asset /Game/A/Kept that name something else: an object its package does not
 # hold, and texts that look like a reference but are none as a whole.
 NAMING_NOTHING = [
@@ -51,10 +81,13 @@ NAMING_NOTHING = [
     "/Game/A/Kept.C.D.E",
     "Blueprint'/Game/A/Kept.Kept'junk'",
     "Blueprint'/Game/A/Kept.Kept''",
+    "Blueprint'/Game/A/Kept'junk'",
     "Blue print'/Game/A/Kept.Kept'",
 ]
 
 CALLS = {
+    "find_object": lambda path: unreal.find_object(None, path),
+    "load_object": lambda path: unreal.load_object(None, path),
     "load_asset": ASSETS.load_asset,
     "does_asset_exist": ASSETS.does_asset_exist,
     "delete_asset": ASSETS.delete_asset,

@@ -174,6 +174,25 @@ def test_engine_properties_shown_to_scripts_are_attributes(kind, name, first, se
     assert getattr(expression, name) == second
 
 
+def test_a_material_instances_parent_is_read_as_an_attribute_and_set_as_an_editor_property():
+    material = unreal.new_object(unreal.Material)
+    instance = unreal.new_object(unreal.MaterialInstanceConstant)
+    assert instance.parent is None
+    instance.set_editor_property("parent", material)
+    assert instance.parent == material == instance.get_editor_property("parent")
+    with pytest.raises(AttributeError) as raised:
+        instance.parent = None
+    assert str(raised.value) == f"Property 'Parent' for attribute 'parent' on '{instance.get_name()}' is read-only and cannot be set"
+    assert instance.parent == material
+
+
+def test_the_system_library_has_no_script_functions_and_its_documentation_says_so():
+    assert [name for name in vars(unreal.SystemLibrary) if not name.startswith("_")] == []
+    assert unreal.SystemLibrary.__doc__ == (
+        "The engine's system library, here without functions for scripts: its line trace is called from\n"
+        "C++ only. Scripts trace with unreal.PythonBPLib.multi_line_trace_at_once_by_profile.")
+
+
 @pytest.mark.parametrize("action, error, message", [
     (lambda o: setattr(o, "script_count", 4), AttributeError,
      "Property 'ScriptCount' for attribute 'script_count' on 'PyFixtureObject_"),

@@ -88,8 +88,9 @@ TEST(PackageName, LoadingByPackageNameFindsTheMainAssetOfTheSameShortName)
 
 // A reference ("Class'path'") stands for the path inside its quotes, whether the class is named by
 // its short name or its path and the path is a package name or an object path. A text is a
-// reference only as a whole: any other text, a name holding quotes or text after the closing
-// quote among them, is a path as it stands.
+// reference only as a whole: a class name before the first quote and the closing quote last, the
+// path everything between, quotes included. Any other text, a path ending in a name holding
+// quotes among them, is a path as it stands.
 TEST(PackageName, AReferenceStandsForThePathInsideItsQuotes)
 {
 	const struct
@@ -112,8 +113,13 @@ TEST(PackageName, AReferenceStandsForThePathInsideItsQuotes)
 		{ TEXT("C'x'"), TEXT("x") },
 		{ TEXT("/Game/Odd/Pack.Odd'Name'"), TEXT("/Game/Odd/Pack.Odd'Name'") },
 		{ TEXT("/Temp/Map.Map:PersistentLevel.Crate.C'x'"), TEXT("/Temp/Map.Map:PersistentLevel.Crate.C'x'") },
-		{ TEXT("Blueprint'/Game/A/D3.D3'junk'"), TEXT("Blueprint'/Game/A/D3.D3'junk'") },
-		{ TEXT("Blueprint'/Game/A/D3.D3''"), TEXT("Blueprint'/Game/A/D3.D3''") },
+		{ TEXT("Material'/Game/Q/Pk.It's'"), TEXT("/Game/Q/Pk.It's") },
+		{ TEXT("'/Game/Q/Pk.It's'"), TEXT("/Game/Q/Pk.It's") },
+		{ TEXT("Material'/Game/Q/Pk.Odd'Name''"), TEXT("/Game/Q/Pk.Odd'Name'") },
+		{ TEXT("/Script/Engine.Material'/Game/Q/Pk.Odd'Name''"), TEXT("/Game/Q/Pk.Odd'Name'") },
+		{ TEXT("''''"), TEXT("''") },
+		{ TEXT("Blueprint'/Game/A/D3.D3'junk'"), TEXT("/Game/A/D3.D3'junk") },
+		{ TEXT("Blueprint'/Game/A/D3.D3''"), TEXT("/Game/A/D3.D3'") },
 		{ TEXT("Blue print'/Game/A/D3.D3'"), TEXT("Blue print'/Game/A/D3.D3'") },
 		{ TEXT("/Script/Engine'/Game/A/D3.D3'"), TEXT("/Script/Engine'/Game/A/D3.D3'") },
 		{ TEXT("/Script/Engine.Static.Mesh'/Game/A/D3.D3'"), TEXT("/Script/Engine.Static.Mesh'/Game/A/D3.D3'") },
@@ -130,10 +136,23 @@ TEST(PackageName, ObjectsAreFoundAndLoadedByTheirReferences)
 	UPackage* Package = CreatePackage(TEXT("/Game/Tests/BP_Referenced"));
 	Package->AddToRoot();
 	UBlueprint* Blueprint = NewObject<UBlueprint>(Package, TEXT("BP_Referenced"), RF_Public | RF_Standalone);
-	for (const TCHAR* Reference : { TEXT("Blueprint'/Game/Tests/BP_Referenced.BP_Referenced'"), TEXT("/Script/Engine.Blueprint'/Game/Tests/BP_Referenced.BP_Referenced'") })
+	UBlueprint* Quoted = NewObject<UBlueprint>(Package, TEXT("It's"), RF_Public | RF_Standalone);
+	const struct
 	{
-		EXPECT_EQ(StaticFindObject(UBlueprint::StaticClass(), nullptr, Reference), Blueprint) << Reference;
-		EXPECT_EQ(StaticLoadObject(UBlueprint::StaticClass(), nullptr, Reference), Blueprint) << Reference;
+		const TCHAR* Reference;
+		UBlueprint* Object;
+	} Cases[] = {
+		{ TEXT("Blueprint'/Game/Tests/BP_Referenced.BP_Referenced'"), Blueprint },
+		{ TEXT("/Script/Engine.Blueprint'/Game/Tests/BP_Referenced.BP_Referenced'"), Blueprint },
+		{ TEXT("Blueprint'/Game/Tests/BP_Referenced.It's'"), Quoted },
+		{ TEXT("'/Game/Tests/BP_Referenced.It's'"), Quoted },
+		// The path inside a reference is looked up as it stands, never read as a reference again.
+		{ TEXT("'/Script/Engine.Blueprint'/Game/Tests/BP_Referenced.BP_Referenced''"), nullptr },
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(StaticFindObject(UBlueprint::StaticClass(), nullptr, Case.Reference), Case.Object) << Case.Reference;
+		EXPECT_EQ(StaticLoadObject(UBlueprint::StaticClass(), nullptr, Case.Reference), Case.Object) << Case.Reference;
 	}
 	EXPECT_EQ(StaticLoadObject(UBlueprint::StaticClass(), nullptr, TEXT("Blueprint'/Game/Tests/BP_Referenced'")), Blueprint);
 }

@@ -140,9 +140,10 @@ FString FPackageName::ObjectPathToPackageName(const FString& InObjectPath)
 
 FString FPackageName::ExportTextPathToObjectPath(const FString& InExportTextPath)
 {
-	// A reference is the whole text: the class, a quote, a path without quotes, the closing quote
-	// last. Any other text holding quotes (a name such as "C'x'" at the end of a path, text after
-	// the closing quote) is a path as it stands.
+	// A reference is the whole text: a class name before the first quote, the closing quote last,
+	// and the path everything between, quotes included ("Material'/Game/A/B.It's'"), so that it is
+	// looked up whole. Any other text holding quotes (a path ending in a name such as "C'x'") is a
+	// path as it stands.
 	int32 Quote = INDEX_NONE;
 	const int32 Closing = InExportTextPath.Len() - 1;
 	if (!InExportTextPath.FindChar('\'', Quote) || Quote == Closing || InExportTextPath[Closing] != '\''
@@ -150,8 +151,7 @@ FString FPackageName::ExportTextPathToObjectPath(const FString& InExportTextPath
 	{
 		return InExportTextPath;
 	}
-	const FString Path = InExportTextPath.Mid(Quote + 1, Closing - Quote - 1);
-	return Path.Contains(TEXT("'")) ? InExportTextPath : Path;
+	return InExportTextPath.Mid(Quote + 1, Closing - Quote - 1);
 }
 
 bool FPackageName::IsValidLongPackageName(const FString& InLongPackageName, bool bIncludeReadOnlyRoots, FText* OutReason)

@@ -584,13 +584,14 @@ UObject* StaticLoadObject(UClass* Class, UObject* InOuter, const TCHAR* Name, co
 	if (UObject* Found = StaticFindObject(Class, InOuter, Name)) { return Found; }
 	const FString Path = FPackageName::ExportTextPathToObjectPath(Name ? Name : TEXT(""));
 	// A bare package name means the package's main asset, which bears the package's short name.
+	// The path is looked up whole: a reference's path is not read as a reference again.
 	const FString ObjectPath = Path.Contains(TEXT(".")) ? Path : Path + TEXT(".") + FPackageName::GetShortName(Path);
 	if (!InOuter && Path.StartsWith(TEXT("/")))
 	{
-		if (UObject* Found = StaticFindObject(Class, nullptr, *ObjectPath)) { return Found; }
+		if (UObject* Found = FindAlongPath(Class, nullptr, ObjectPath, false)) { return Found; }
 		if (LoadPackage(nullptr, *FPackageName::ObjectPathToPackageName(Path), LoadFlags))
 		{
-			if (UObject* Found = StaticFindObject(Class, nullptr, *ObjectPath)) { return Found; }
+			if (UObject* Found = FindAlongPath(Class, nullptr, ObjectPath, false)) { return Found; }
 		}
 	}
 	UE_LOG(LogUObjectGlobals, Warning, TEXT("Failed to find object '%s %s'"), Class ? *Class->GetName() : TEXT("Object"), *Path);

@@ -18,10 +18,11 @@ public:
 	static FString GetLongPackagePath(const FString& InLongPackageName);
 	// The path inside a reference ("/Game/A/B.B" for "StaticMesh'/Game/A/B.B'", the class named by
 	// its short name or its path, "/Script/Engine.StaticMesh"); any other text unchanged. A text is
-	// a reference only as a whole: the class name before the first quote, a path holding no quote,
-	// the closing quote last ("/Game/A/B.C'x'" and "Blueprint'/Game/A/B.B'junk'" are no
-	// references). Whatever takes an asset path takes a reference to it too, as the editor's "Copy
-	// Reference" writes it.
+	// a reference only as a whole: the class name before the first quote, the closing quote last,
+	// and the path everything between, quotes included ("/Game/A/B.It's" for
+	// "Material'/Game/A/B.It's'", "/Game/A/B.B'junk" for "Blueprint'/Game/A/B.B'junk'");
+	// "/Game/A/B.C'x'" is no reference. Whatever takes an asset path takes a reference to it too,
+	// as the editor's "Copy Reference" writes it.
 	static FString ExportTextPathToObjectPath(const FString& InExportTextPath);
 	// The package part of an object path: "/Game/A/B" for "/Game/A/B.B" or "/Game/A/B.B:Sub".
 	static FString ObjectPathToPackageName(const FString& InObjectPath);

@@ -18,7 +18,8 @@ namespace EDrawDebugTrace
 	};
 }
 
-/** Engine functions for scripts: traces among them. */
+/** The engine's system library, here without functions for scripts: its line trace is called from
+ * C++ only. Scripts trace with unreal.PythonBPLib.multi_line_trace_at_once_by_profile. */
 UCLASS(meta = (ScriptName = "SystemLibrary"))
 class ENGINE_API UKismetSystemLibrary : public UBlueprintFunctionLibrary
 {

@@ -16,7 +16,7 @@ public:
 	virtual ~UMaterialInstance() override;
 
 	/** The material or instance whose graph this one renders with. */
-	UPROPERTY(EditAnywhere, Category = "MaterialInstance")
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "MaterialInstance")
 	UMaterialInterface* Parent = nullptr;
 
 	virtual UMaterial* GetMaterial() override;
