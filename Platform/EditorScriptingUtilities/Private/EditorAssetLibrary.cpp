@@ -105,12 +105,18 @@ namespace
 	}
 
 	// Saves the asset's package; a package never saved yet counts as changed, so that a new asset is
-	// written even when nothing marked it dirty.
+	// written even when nothing marked it dirty. A destroyed object (the world of a map closed since,
+	// a deleted asset) is no longer what its package's file holds, and is never written over it.
 	bool SavePackageOf(UObject* Asset, bool bOnlyIfIsDirty)
 	{
 		if (!Asset)
 		{
 			UE_LOG(LogEditorScripting, Error, TEXT("SaveLoadedAsset failed: the asset is None."));
+			return false;
+		}
+		if (!IsValid(Asset))
+		{
+			UE_LOG(LogEditorScripting, Error, TEXT("The asset '%s' has been destroyed and cannot be saved."), *Asset->GetPathName());
 			return false;
 		}
 		UPackage* Package = Asset->GetOutermost();
