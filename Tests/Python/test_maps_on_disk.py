@@ -204,23 +204,6 @@ assert levels.new_level("/Game/Maps/Other")
 MAPS = ("/Game/Maps/A", "/Game/Maps/B")
 
 
-def saved_objects(text):
-    """The lines of a package file outside its objects and each object's lines as one block, in no
-    order: a package saved again writes the same objects and values, in the order it holds them."""
-    outside, blocks, block = [], [], None
-    for line in text.splitlines():
-        if line.startswith("Begin Object "):
-            block = [line]
-        elif block is not None:
-            block.append(line)
-            if line == "End Object":
-                blocks.append("\n".join(block))
-                block = None
-        else:
-            outside.append(line)
-    return sorted(outside), sorted(blocks)
-
-
 def saved_by_path(only_if_is_dirty):
     return f"results = [assets.save_asset(path, {only_if_is_dirty}) for path in {MAPS}]\n"
 
@@ -271,10 +254,7 @@ def test_a_closed_map_saved_by_its_path_keeps_its_actors_across_a_restart(editor
     built = editor_report(project, report)
     assert built["results"] == results
     for name in ("A", "B"):
-        umap, saved = (project / "Content" / "Maps" / f"{name}.umap").read_text(), built["saved"][name]["file"]
-        if only_if_is_dirty:
-            assert umap == saved, f"{name}: the file of a map not changed since it was written is not written again"
-        assert saved_objects(umap) == saved_objects(saved), name
+        assert (project / "Content" / "Maps" / f"{name}.umap").read_text() == built["saved"][name]["file"], name
     labels = [sorted(row["label"] for row in built["saved"][name]["actors"]) for name in ("A", "B")]
     assert labels == [["Crate", "Lamp", "WorldSettings"]] * 2
     reopened = editor_report(project, REOPEN_CLOSED_MAPS)
