@@ -143,3 +143,68 @@ def test_moving_a_folder_that_does_not_exist_is_refused_and_moves_nothing(log):
     assert ASSETS.list_assets("/Game/Elsewhere") == []
     assert ASSETS.load_asset("/Game/Saved/Loose").get_path_name() == "/Game/Saved/Loose.Loose"
     assert os.path.isfile(asset_file("/Game/Props/Kept"))
+
+
+def content_tree():
+    """Every folder (ending in "/") and file under the project's Content folder."""
+    content = os.path.join(editor_host.project_dir(), "Content")
+    found = []
+    for root, folders, files in os.walk(content):
+        found += [os.path.relpath(os.path.join(root, name), content) + "/" for name in folders]
+        found += [os.path.relpath(os.path.join(root, name), content) for name in files]
+    return sorted(found)
+
+
+def make_on_disk(*paths):
+    """Folders (ending in "/") and files of other kinds than assets, under Content."""
+    for path in paths:
+        full = os.path.join(editor_host.project_dir(), "Content", path)
+        os.makedirs(full if path.endswith("/") else os.path.dirname(full), exist_ok=True)
+        if not path.endswith("/"):
+            with open(full, "w") as file:
+                file.write(path)
+
+
+def moved(tree, source, destination):
+    """The tree with the folder moved: what it held under the destination, whose folders are made."""
+    source, destination = source.strip("/")[len("Game/"):] + "/", destination.strip("/")[len("Game/"):] + "/"
+    after = {destination + entry[len(source):] if entry.startswith(source) else entry for entry in tree}
+    parts = destination.split("/")[:-1]
+    after |= {"/".join(parts[:count]) + "/" for count in range(1, len(parts) + 1)}
+    return sorted(after)
+
+
+# Moves of folders that hold no asset, one after the other, in the content folder or on a
+# read-only disk: the destination, and the Warning's reason or None when the folder moves.
+FOLDERS_OF_NO_ASSETS = [
+    ("/Game/Empty", "/Game/Moved/Empty", None),
+    ("/Game/Loose/", "/Game/Notes", None),
+    ("/Game/Emptied", "/Game/Kept/Emptied", None),
+    ("/Game/Spare", "/Game/Vacant", None),
+    ("/Game/Notes", "/Game/Kept", "something is there already"),
+    ("/Game/Spare2", "/Game/Kept/README", "something is there already"),
+    ("/Game/Spare2", "/Game/Bad.Name", "Path may not contain '.'"),
+    ("/Game/Spare2", "/Game/ReadOnly/Spare2", "it cannot be moved on disk"),
+]
+
+
+def test_a_folder_of_no_assets_moves_on_disk_with_what_it_holds(log):
+    make_saved("Asset", "/Game/Kept")
+    make_saved("Gone", "/Game/Emptied")
+    assert ASSETS.delete_asset("/Game/Emptied/Gone") is True
+    make_on_disk("Empty/", "Loose/readme.txt", "Loose/Sub/picture.png", "Loose/Sub/Deeper/", "Kept/README",
+                 "Spare/Inner/", "Vacant/", "Spare2/", "ReadOnly/")
+    folders = ASSETS.list_assets("/Game", True, True)
+    for source, destination, refusal in FOLDERS_OF_NO_ASSETS:
+        read_only = os.path.join(editor_host.project_dir(), "Content", "ReadOnly")
+        editor_host.set_file_fault(read_only, "read_only" if "ReadOnly" in destination else "none")
+        editor_host.clear_log()
+        before = content_tree()
+        assert ASSETS.rename_directory(source, destination) is (refusal is None), (source, destination)
+        warnings = [] if refusal is None else [f"Cannot move the folder {source.rstrip('/')} to {destination}: {refusal}"]
+        assert [(category, text) for category, verbosity, text in log.all() if verbosity in ("Warning", "Error")] == \
+            [("LogEditorScripting", text) for text in warnings], (source, destination)
+        assert content_tree() == (before if refusal else moved(before, source, destination)), (source, destination)
+        assert ASSETS.list_assets("/Game", True, True) == folders, "the registry lists the folders of assets only"
+    editor_host.set_file_fault(read_only, "none")
+    assert ASSETS.list_assets("/Game/Kept") == ["/Game/Kept/Asset.Asset"]

@@ -149,3 +149,113 @@ def test_a_map_without_the_objects_a_map_needs_is_refused_and_the_world_kept(run
     assert report == {"loaded": False, "kept": True}
     refused = [line for line in out.splitlines() if line.startswith("LogFileHelpers: Warning: Cannot open the map /Game/Maps/Yard from ")]
     assert [line.endswith(f"/Content/Maps/Yard.umap: {problem}") for line in refused] == [True], out
+
+
+# What a map holds as a script sees it opened: every actor with its class, name, label, folder,
+# transform and components, and the values set on the crate and the lamp.
+ACTORS_OF = r'''
+import json, unreal
+lib = unreal.PythonBPLib
+
+def actors_of(world):
+    rows = []
+    for actor in lib.get_objects_by_class(world, unreal.Actor):
+        location, rotation = actor.get_actor_location(), actor.get_actor_rotation()
+        root = actor.get_root_component()
+        row = {"class": actor.get_class().get_name(), "name": actor.get_name(), "label": str(actor.get_actor_label()),
+               "folder": str(actor.get_folder_path()), "location": [location.x, location.y, location.z],
+               "rotation": [rotation.pitch, rotation.yaw, rotation.roll],
+               "scale": [root.get_editor_property("relative_scale3d").x] if root else [],
+               "components": sorted(c.get_name() for c in actor.get_components_by_class(unreal.ActorComponent))}
+        if isinstance(actor, unreal.StaticMeshActor):
+            row["mesh"] = root.get_editor_property("static_mesh").get_path_name()
+        if isinstance(actor, unreal.PointLight):
+            row["intensity"] = actor.get_editor_property("light_component").get_editor_property("intensity")
+        rows.append(row)
+    return sorted(rows, key=lambda row: row["name"])
+'''
+
+# Saves two maps with their actors, changes each without saving it again, then opens a third map;
+# reports what each map held and its file when it was saved.
+BUILD_CLOSED_MAPS = ACTORS_OF + r'''
+import editor_host, os
+levels = unreal.EditorLevelLibrary
+assets = unreal.EditorAssetLibrary
+cube = unreal.load_object(None, "/Engine/BasicShapes/Cube.Cube")
+saved = {}
+held = {}
+for name, x in (("A", 100.0), ("B", 200.0)):
+    assert levels.new_level("/Game/Maps/" + name)
+    crate = lib.spawn_actor_from_object(cube, unreal.Vector(x, 0, 50), unreal.Rotator(yaw=30))
+    crate.set_actor_label("Crate")
+    crate.set_folder_path("Props")
+    lamp = lib.spawn_actor_from_class(unreal.PointLight, unreal.Vector(0, x, 300))
+    lamp.set_actor_label("Lamp")
+    lamp.get_editor_property("light_component").set_editor_property("intensity", x)
+    assert levels.save_current_level()
+    world = lib.get_all_worlds()[0]
+    with open(os.path.join(editor_host.project_dir(), "Content", "Maps", name + ".umap")) as umap:
+        saved[name] = {"actors": actors_of(world), "file": umap.read()}
+    lib.spawn_actor_from_class(unreal.PointLight, unreal.Vector()).set_actor_label("Unsaved")
+    held[name] = world
+assert levels.new_level("/Game/Maps/Other")
+'''
+
+MAPS = ("/Game/Maps/A", "/Game/Maps/B")
+
+
+def saved_by_path(only_if_is_dirty):
+    return f"results = [assets.save_asset(path, {only_if_is_dirty}) for path in {MAPS}]\n"
+
+
+def saved_after_loading(only_if_is_dirty):
+    return f"results = [assets.load_asset(path) is not None and assets.save_asset(path, {only_if_is_dirty}) for path in {MAPS}]\n"
+
+
+def saved_as_listed(only_if_is_dirty):
+    return (f"listed = sorted(assets.list_assets('/Game/Maps'))\n"
+            f"assert listed == ['/Game/Maps/A.A', '/Game/Maps/B.B', '/Game/Maps/Other.Other'], listed\n"
+            f"results = [assets.save_asset(path, {only_if_is_dirty}) for path in listed]\n")
+
+
+def saved_from_held_worlds(only_if_is_dirty):
+    return ("results = []\n"
+            "for name in ('A', 'B'):\n"
+            "    try:\n"
+            f"        results.append(assets.save_loaded_asset(held[name], {only_if_is_dirty}))\n"
+            "    except RuntimeError as error:\n"
+            "        results.append(str(error))\n")
+
+
+def destroyed(name):
+    return f"save_loaded_asset: argument 'asset_to_save' refers to the object '/Game/Maps/{name}.{name}', which has been destroyed"
+
+
+# Opens each map in a new editor and reports what it holds.
+REOPEN_CLOSED_MAPS = ACTORS_OF + r'''
+reopened = {}
+for name in ("A", "B"):
+    assert unreal.EditorLevelLibrary.load_level("/Game/Maps/" + name)
+    reopened[name] = actors_of(lib.get_all_worlds()[0])
+print("REPORT " + json.dumps(reopened))
+'''
+
+
+@pytest.mark.parametrize("only_if_is_dirty", [True, False])
+@pytest.mark.parametrize("save, results", [
+    (saved_by_path, [True, True]),
+    (saved_after_loading, [True, True]),
+    (saved_as_listed, [True, True, True]),
+    (saved_from_held_worlds, [destroyed("A"), destroyed("B")]),
+])
+def test_a_closed_map_saved_by_its_path_keeps_its_actors_across_a_restart(editor_report, tmp_path, save, results, only_if_is_dirty):
+    project = tmp_path / "Project"
+    report = BUILD_CLOSED_MAPS + save(only_if_is_dirty) + "print('REPORT ' + json.dumps({'saved': saved, 'results': results}))\n"
+    built = editor_report(project, report)
+    assert built["results"] == results
+    for name in ("A", "B"):
+        assert (project / "Content" / "Maps" / f"{name}.umap").read_text() == built["saved"][name]["file"], name
+    labels = [sorted(row["label"] for row in built["saved"][name]["actors"]) for name in ("A", "B")]
+    assert labels == [["Crate", "Lamp", "WorldSettings"]] * 2
+    reopened = editor_report(project, REOPEN_CLOSED_MAPS)
+    assert reopened == {name: built["saved"][name]["actors"] for name in ("A", "B")}

@@ -105,12 +105,18 @@ namespace
 	}
 
 	// Saves the asset's package; a package never saved yet counts as changed, so that a new asset is
-	// written even when nothing marked it dirty.
+	// written even when nothing marked it dirty. A destroyed object (the world of a map closed since,
+	// a deleted asset) is no longer what its package's file holds, and is never written over it.
 	bool SavePackageOf(UObject* Asset, bool bOnlyIfIsDirty)
 	{
 		if (!Asset)
 		{
 			UE_LOG(LogEditorScripting, Error, TEXT("SaveLoadedAsset failed: the asset is None."));
+			return false;
+		}
+		if (!IsValid(Asset))
+		{
+			UE_LOG(LogEditorScripting, Error, TEXT("The asset '%s' has been destroyed and cannot be saved."), *Asset->GetPathName());
 			return false;
 		}
 		UPackage* Package = Asset->GetOutermost();
@@ -142,6 +148,43 @@ namespace
 	bool IsSameOrInside(const FString& Folder, const FString& Parent)
 	{
 		return Folder.Equals(Parent, ESearchCase::IgnoreCase) || Folder.StartsWith(Parent + TEXT("/"), ESearchCase::IgnoreCase);
+	}
+
+	bool IsEmptyDirectory(const FString& Directory)
+	{
+		TArray<FString> Entries;
+		IFileManager::Get().FindFilesRecursive(Entries, *Directory, TEXT("*"), true, true);
+		return IFileManager::Get().DirectoryExists(*Directory) && Entries.Num() == 0;
+	}
+
+	// Moves a content folder that holds no asset (an empty one, or one of other files only) on
+	// disk, with everything in it, making the destination's parent folders as needed. Where the
+	// destination is already something other than an empty folder nothing moves, as when the move
+	// itself fails; a Warning then says so. Whether the folder moved.
+	bool MoveFolderOfNoAssets(const FString& Source, const FString& Destination)
+	{
+		FText Reason;
+		FString SourceDirectory, DestinationDirectory;
+		if (!FPackageName::IsValidLongPackageName(Destination, false, &Reason))
+		{
+			UE_LOG(LogEditorScripting, Warning, TEXT("Cannot move the folder %s to %s: %s"), *Source, *Destination, *Reason.ToString());
+			return false;
+		}
+		FPackageName::TryConvertLongPackageNameToFilename(Source, SourceDirectory);
+		FPackageName::TryConvertLongPackageNameToFilename(Destination, DestinationDirectory);
+		const bool bDestinationTaken = IFileManager::Get().FileExists(*DestinationDirectory)
+			|| (IFileManager::Get().DirectoryExists(*DestinationDirectory) && !IsEmptyDirectory(DestinationDirectory));
+		if (bDestinationTaken)
+		{
+			UE_LOG(LogEditorScripting, Warning, TEXT("Cannot move the folder %s to %s: something is there already"), *Source, *Destination);
+			return false;
+		}
+		if (!IFileManager::Get().Move(*DestinationDirectory, *SourceDirectory))
+		{
+			UE_LOG(LogEditorScripting, Warning, TEXT("Cannot move the folder %s to %s: it cannot be moved on disk"), *Source, *Destination);
+			return false;
+		}
+		return true;
 	}
 }
 
@@ -206,6 +249,7 @@ bool UEditorAssetLibrary::RenameDirectory(const FString& SourceDirectoryPath, co
 		UE_LOG(LogEditorScripting, Warning, TEXT("Cannot move the folder %s: it does not exist"), *Source);
 		return false;
 	}
+	if (Assets.Num() == 0) { return MoveFolderOfNoAssets(Source, Destination); }
 	TArray<FAssetRenameData> Moves;
 	for (const FAssetData& Asset : Assets)
 	{

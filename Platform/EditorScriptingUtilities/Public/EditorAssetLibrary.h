@@ -41,8 +41,9 @@ public:
 	static bool RenameAsset(const FString& SourceAssetPath, const FString& DestinationAssetPath);
 
 	/** Moves every asset of the folder (and its sub-folders) under the destination folder; a folder
-	 * that does not exist, or that would move into itself, is refused with a Warning. Whether every
-	 * asset moved. */
+	 * of no assets that is on disk (empty, or holding other files only) moves there on disk with
+	 * all it holds. A folder that does not exist, or that would move into itself, is refused with a
+	 * Warning. Whether every asset moved (the folder, for one of no assets). */
 	UFUNCTION(BlueprintCallable, Category = "Editor Scripting | Asset")
 	static bool RenameDirectory(const FString& SourceDirectoryPath, const FString& DestinationDirectoryPath);
 

@@ -40,8 +40,8 @@ namespace
 		return true;
 	}
 
-	// A map package still in memory whose world was closed is collected first, so that the map is
-	// read again from its file.
+	// A map package still in memory whose world is no longer valid (one refused when it was
+	// opened) is collected first, so that the map is read again from its file.
 	void ForgetClosedMap(const FString& PackageName)
 	{
 		UPackage* InMemory = FindPackage(nullptr, *PackageName);

@@ -304,6 +304,28 @@ TEST_F(PackageStore, SavingWritesTheVersionedFileWholeAndClearsTheDirtyFlag)
 	EXPECT_EQ(Lines[4], TEXT("Begin Object Class=\"/Script/ReflectionFixture.ReflectionFixture\" Name=\"Lamp\" Outer=\"/Game/Props/Lamp\""));
 }
 
+// Objects of one depth are written in the order they were made, wherever garbage collection let
+// them take the table's slots, so a package saved, loaded and saved again gives the same file.
+TEST_F(PackageStore, ObjectsAreWrittenInTheOrderTheyWereMade)
+{
+	UObject* Throwaway = NewObject<UReflectionFixture>(GetTransientPackage());
+	UReflectionFixture* First = MakeAsset(TEXT("/Game/Props/Order"));
+	Throwaway->MarkAsGarbage();
+	CollectGarbage(RF_Standalone);
+	UReflectionFixture* Second = NewObject<UReflectionFixture>(First->GetOutermost(), TEXT("Second"), RF_Public | RF_Standalone);
+	ASSERT_LT(Second->GetUniqueID(), First->GetUniqueID()) << "the later object took the slot freed before it";
+	ASSERT_TRUE(Save(First));
+	const FString Saved = TestProject::ReadFile("Content/Props/Order.uasset");
+	const int32 FirstAt = Saved.Find(TEXT("Name=\"Order\""));
+	const int32 SecondAt = Saved.Find(TEXT("Name=\"Second\""));
+	ASSERT_NE(FirstAt, INDEX_NONE);
+	EXPECT_LT(FirstAt, SecondAt);
+
+	Unload({ TEXT("/Game/Props/Order") });
+	ASSERT_NE(LoadPackage(nullptr, TEXT("/Game/Props/Order"), 0), nullptr);
+	EXPECT_EQ(SavedText(TEXT("/Game/Props/Order")), Saved);
+}
+
 // A save that cannot write its temporary file whole (a folder in its way, a full disk that
 // refuses the data only when the file is closed, a read-only folder) fails with a Warning and
 // leaves the former file byte for byte, and no temporary file behind.

@@ -77,6 +77,27 @@ TEST_F(EditorAssetLibrary, MissingAssetsBadPathsAndTransientObjectsAreErrors)
 	EXPECT_FALSE(UEditorAssetLibrary::DoesAssetExist(TEXT("/Game/Nowhere/DT_None")));
 }
 
+// A destroyed asset (a deleted one, or the world of a map closed since) no longer stands for its
+// package: saving it is refused, and its file keeps what it holds.
+TEST_F(EditorAssetLibrary, ADestroyedAssetIsNeverSavedOverItsFile)
+{
+	UDataTable* Asset = MakeAsset(TEXT("/Game/Data/DT_Gone"), TEXT("DT_Gone"));
+	ASSERT_TRUE(UEditorAssetLibrary::SaveLoadedAsset(Asset));
+	const FString Saved = TestProject::ReadFile("Content/Data/DT_Gone.uasset");
+	Asset->MarkAsGarbage();
+	Asset->GetOutermost()->SetDirtyFlag(true);
+	for (const bool bOnlyIfIsDirty : { true, false })
+	{
+		FTestLogCapture Log;
+		EXPECT_FALSE(UEditorAssetLibrary::SaveLoadedAsset(Asset, bOnlyIfIsDirty));
+		EXPECT_FALSE(UEditorAssetLibrary::SaveAsset(TEXT("/Game/Data/DT_Gone"), bOnlyIfIsDirty));
+		const FString Refusal = TEXT("The asset '/Game/Data/DT_Gone.DT_Gone' has been destroyed and cannot be saved.");
+		EXPECT_TRUE(Log.Contains(TEXT("LogEditorScripting"), ELogVerbosity::Error, Refusal)) << bOnlyIfIsDirty;
+		EXPECT_EQ(Log.CountInCategory(TEXT("LogEditorScripting")), 2) << bOnlyIfIsDirty;
+	}
+	EXPECT_EQ(TestProject::ReadFile("Content/Data/DT_Gone.uasset"), Saved);
+}
+
 TEST_F(EditorAssetLibrary, EngineContentIsReadButNeverChanged)
 {
 	UDataTable* Asset = MakeAsset(TEXT("/Engine/Tests/DT_Engine"), TEXT("DT_Engine"));

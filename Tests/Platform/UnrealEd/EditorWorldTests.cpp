@@ -54,12 +54,12 @@ TEST_F(EditorMapTest, EditorWorldAndBasicShapes)
 		EXPECT_TRUE(Mesh->GetBounds().Origin.IsNearlyZero()) << Case.Path;
 		EXPECT_EQ(Mesh->IsClosed(), Case.bClosed) << Case.Path;
 	}
-	UWorld* Old = World;
+	const FWeakObjectPtr Old(World);
 	AActor* Actor = World->SpawnActor(AActor::StaticClass(), (const FTransform*)nullptr);
 	GEditor->SelectActor(Actor, true, true);
 	UWorld* Fresh = GEditor->NewMap();
-	EXPECT_NE(Fresh, Old);
-	EXPECT_TRUE(Old->IsPendingKill());
+	EXPECT_EQ(GEditor->GetEditorWorldContext().World(), Fresh);
+	EXPECT_EQ(Old.Get(true), nullptr) << "the old world is destroyed and collected";
 	EXPECT_EQ(GEditor->GetSelectedActorCount(), 0);
 }
 

@@ -111,3 +111,29 @@ TEST_F(MapFiles, WhatIsNoSavedMapIsRefusedWithAWarning)
 	EXPECT_EQ(Warnings, 5);
 	EXPECT_TRUE(GEditor->GetEditorWorldContext().World()->GetOutermost()->GetName().StartsWith(TEXT("/Temp/Untitled")));
 }
+
+// A map change lets the closed map's package go with its world, so that the map is read from its
+// file when it is asked for again; a map loaded as an asset and not open stays loaded.
+TEST_F(MapFiles, AClosedMapLeavesMemoryAndLoadsAgainFromItsFile)
+{
+	for (const TCHAR* PackageName : { TEXT("/Game/Maps/Yard"), TEXT("/Game/Maps/Shed") })
+	{
+		UWorld* World = OpenNewMap(PackageName);
+		World->SpawnActor<APointLight>()->SetActorLabel(TEXT("Lamp"));
+		ASSERT_TRUE(FEditorFileUtils::SaveCurrentLevel());
+	}
+	TestEditor::NewMap();
+	EXPECT_EQ(FindPackage(nullptr, TEXT("/Game/Maps/Yard")), nullptr) << "closed when the shed opened";
+	EXPECT_EQ(FindPackage(nullptr, TEXT("/Game/Maps/Shed")), nullptr) << "closed when a new map opened";
+	UPackage* Shed = LoadPackage(nullptr, TEXT("/Game/Maps/Shed"), 0);
+	ASSERT_NE(Shed, nullptr);
+	TestEditor::NewMap();
+	EXPECT_EQ(FindPackage(nullptr, TEXT("/Game/Maps/Shed")), Shed) << "a map loaded as an asset, never opened, stays loaded";
+
+	UPackage* Yard = LoadPackage(nullptr, TEXT("/Game/Maps/Yard"), 0);
+	ASSERT_NE(Yard, nullptr);
+	UWorld* Loaded = FindObject<UWorld>(Yard, TEXT("Yard"));
+	ASSERT_TRUE(IsValid(Loaded));
+	EXPECT_NE(FindByLabel(Loaded, TEXT("Lamp")), nullptr);
+	EXPECT_FALSE(Yard->IsDirty());
+}

@@ -3,6 +3,7 @@
 #include "UObject/Package.h"
 #include "UObject/SoftObjectPath.h"
 #include "UObject/SoftObjectPtr.h"
+#include "UObject/UObjectArray.h"
 #include "UObject/UObjectHash.h"
 #include "UObject/UnrealType.h"
 #include <cstring>
@@ -21,6 +22,13 @@ namespace
 		int32 Depth = 0;
 		for (const UObject* Outer = Object->GetOuter(); Outer; Outer = Outer->GetOuter()) { ++Depth; }
 		return Depth;
+	}
+
+	// Numbers the objects in the order they were made: each slot of the object table draws a new
+	// serial number when an object takes it.
+	int32 CreationSerial(const UObject* Object)
+	{
+		return GUObjectArray.ObjectToObjectItem(Object)->SerialNumber;
 	}
 
 	// Packages of assets other than this one ("/Game/...", a plug-in's content): native packages
@@ -283,8 +291,14 @@ namespace PackageFile
 		TArray<UObject*> Objects;
 		GetObjectsWithOuter(Package, Objects, true);
 		Objects.RemoveAll([](const UObject* Object) { return !IsSavedObject(Object); });
-		// Outers first, so that a reader can make each object inside one it already made.
-		Objects.StableSort([](const UObject* A, const UObject* B) { return OuterDepth(A) < OuterDepth(B); });
+		// Outers first, so that a reader can make each object inside one it already made; then in
+		// the order they were made, which slots of the object table freed by garbage collection
+		// and taken again do not change.
+		Objects.Sort([](const UObject* A, const UObject* B)
+		{
+			const int32 DepthA = OuterDepth(A), DepthB = OuterDepth(B);
+			return DepthA != DepthB ? DepthA < DepthB : CreationSerial(A) < CreationSerial(B);
+		});
 		return Objects;
 	}
 

@@ -94,7 +94,13 @@ void UEditorEngine::ReplaceEditorWorld(UWorld* World)
 	if (OldWorld && OldWorld != World) { FEditorDelegates::MapChanged.Broadcast(OldWorld, EMapChangeType::TearDownWorld); }
 	Context.SetCurrentWorld(World);
 	GWorld = World;
-	if (OldWorld && OldWorld != World) { OldWorld->DestroyWorld(false); }
+	if (OldWorld && OldWorld != World)
+	{
+		OldWorld->DestroyWorld(false);
+		// The closed map's package goes with its world, as garbage collected after a map change,
+		// so that the map is read from its file again when it is next asked for.
+		CollectGarbage(GARBAGE_COLLECTION_KEEPFLAGS);
+	}
 	RedrawLevelEditingViewports();
 }
 

@@ -50,7 +50,8 @@ public:
 	UWorld* NewMap(bool bIsPartitionedWorld = false);
 	// Makes a ready world (a new or a loaded one) the world the editor edits: the selection is
 	// dropped, the old editor world goes away (raising the editor's map change TearDownWorld with it
-	// first) and the viewports draw the new one.
+	// first) and the viewports draw the new one. Garbage is collected then, so that the old map's
+	// package leaves memory with its world unless something still holds it.
 	void ReplaceEditorWorld(UWorld* World);
 
 	// The world of the running play-in-editor session; null while none runs.
