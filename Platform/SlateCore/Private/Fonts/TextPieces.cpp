@@ -216,9 +216,9 @@ private:
 			}
 			Best = Cut;
 		};
-		// Pieces laid out one after the other are a line's pixels left to right: a paragraph that
-		// reads from right to left has no such cut (its lines' characters in their order are
-		// placed otherwise, even those of no strong direction).
+		// Pieces laid out one after the other are the line's pixels only in a line that reads from
+		// left to right: a paragraph that reads from right to left (by a character of its own, or
+		// by the text around it) is not cut where they would be.
 		if (!bRightToLeft)
 		{
 			LineCuts::ForEachCut(Line, Offer);
