@@ -6,7 +6,7 @@ PACKAGES=(
   python3 python3-dev python3-pytest pybind11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsimdjson-dev libpcre2-dev libpng-dev libjpeg62-turbo-dev zlib1g-dev libembree-dev
-  libcairo2-dev libpango1.0-dev fonts-dejavu-core
+  libcairo2-dev libpango1.0-dev libfribidi-dev fonts-dejavu-core
   libassimp-dev libmeshoptimizer-dev libssl-dev
   hyperfine
 )

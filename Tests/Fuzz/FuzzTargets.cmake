@@ -12,6 +12,11 @@ set(KestrixFuzzExtraSeeds_ToolBuildFuzz ${KestrixFuzzRepo}/Tests/Fixtures/Builde
 # The asset path target reads paths through the editor asset library as well.
 set(KestrixFuzzExtraLibraries_AssetPathFuzz EditorScriptingUtilities)
 
+# The text target reads characters' Unicode types as pango does, with GLib.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(KestrixFuzzGLib REQUIRED IMPORTED_TARGET glib-2.0)
+set(KestrixFuzzExtraLibraries_TextParagraphsFuzz PkgConfig::KestrixFuzzGLib)
+
 # The JSON reader's target checks its verdicts against nlohmann-json's own validator.
 find_package(nlohmann_json 3 REQUIRED)
 set(KestrixFuzzExtraLibraries_ToolJsonFuzz nlohmann_json::nlohmann_json)

@@ -1,4 +1,5 @@
 #include "PangoText.h"
+#include <fribidi.h>
 #include <algorithm>
 #include <cmath>
 
@@ -65,8 +66,14 @@ void PangoText::SetUpLayout(PangoLayout* Layout, const FString& Text, const FSla
 	pango_layout_set_font_description(Layout, Description);
 	pango_font_description_free(Description);
 
+	// A text with no character of a strong direction takes the context's base direction (weak
+	// left to right unless set; setting the same again changes nothing). Pango aligns a line
+	// from the other side when it reads against the context's direction: on a right-to-left
+	// context left and right swap, so that every line stands where it stands on the usual one.
+	pango_context_set_base_dir(pango_layout_get_context(Layout), InLayout.bRightToLeftWhenNeutral ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_WEAK_LTR);
 	static const PangoAlignment Alignments[] = { PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT };
-	pango_layout_set_alignment(Layout, Alignments[FMath::Clamp<int32>((int32)InLayout.Justification, 0, 2)]);
+	const int32 Justification = FMath::Clamp<int32>((int32)InLayout.Justification, 0, 2);
+	pango_layout_set_alignment(Layout, Alignments[InLayout.bRightToLeftWhenNeutral ? 2 - Justification : Justification]);
 	pango_layout_set_line_spacing(Layout, InLayout.LineHeightPercentage > 0.0f && InLayout.LineHeightPercentage != 1.0f ? InLayout.LineHeightPercentage : 0.0f);
 	const double WrapPixels = (double)InLayout.WrapWidth * (double)Scale;
 	if (WrapPixels > 0.0)
@@ -78,6 +85,40 @@ void PangoText::SetUpLayout(PangoLayout* Layout, const FString& Text, const FSla
 	{
 		pango_layout_set_width(Layout, -1);
 	}
+}
+
+ESlateTextDirection PangoText::FindDirection(std::string_view Text)
+{
+	// As pango reads a paragraph's direction: from FriBidi's type of each character. Pango reads
+	// the layout's text, whose bytes that are no UTF-8 are each a replacement character, of no
+	// direction: here each is skipped alone.
+	for (size_t At = 0; At < Text.size();)
+	{
+		const unsigned char Byte = (unsigned char)Text[At];
+		if (Byte < 0x80)
+		{
+			// Of ASCII only the letters have a direction.
+			if ((Byte >= 'a' && Byte <= 'z') || (Byte >= 'A' && Byte <= 'Z'))
+			{
+				return ESlateTextDirection::LeftToRight;
+			}
+			++At;
+			continue;
+		}
+		const gunichar Character = g_utf8_get_char_validated(Text.data() + At, (gssize)(Text.size() - At));
+		if (Character == (gunichar)-1 || Character == (gunichar)-2)
+		{
+			++At;
+			continue;
+		}
+		const FriBidiCharType Type = fribidi_get_bidi_type(Character);
+		if (FRIBIDI_IS_STRONG(Type))
+		{
+			return FRIBIDI_IS_RTL(Type) ? ESlateTextDirection::RightToLeft : ESlateTextDirection::LeftToRight;
+		}
+		At += (size_t)(g_utf8_next_char(Text.data() + At) - (Text.data() + At));
+	}
+	return ESlateTextDirection::Neutral;
 }
 
 FVector2D PangoText::GetPixelSize(PangoLayout* Layout)
@@ -122,9 +163,11 @@ namespace
 	constexpr int64 PangoCoordinateLimit = (int64)MAX_int32;
 }
 
-PangoText::FLaidOutText::FLaidOutText(PangoContext* Context, const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& InLayout, float Scale)
-	: Layout(pango_layout_new(Context))
+PangoText::FLaidOutText::FLaidOutText(PangoContext* InContext, const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& InLayout, float Scale)
+	: Context(pango_font_map_create_context(pango_context_get_font_map(InContext)))
 {
+	ConfigureContext(Context);
+	Layout = pango_layout_new(Context);
 	SetUpLayout(Layout, Text, Font, InLayout, Scale);
 	bWithinRange = FitsPangoCoordinates();
 	Size = PangoText::GetPixelSize(Layout);
@@ -138,6 +181,7 @@ PangoText::FLaidOutText::FLaidOutText(PangoContext* Context, const FString& Text
 PangoText::FLaidOutText::~FLaidOutText()
 {
 	g_object_unref(Layout);
+	g_object_unref(Context);
 }
 
 bool PangoText::FLaidOutText::FitsPangoCoordinates() const

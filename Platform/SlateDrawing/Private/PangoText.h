@@ -15,14 +15,18 @@ namespace PangoText
 	// Glyph positions not snapped to the pixel grid, grey antialiasing: measures do not depend on
 	// where a text is drawn.
 	void ConfigureContext(PangoContext* Context);
-	// Lays Text out in the font at Scale (pixels per slate unit) as InLayout asks.
+	// Lays Text out in the font at Scale (pixels per slate unit) as InLayout asks. The base
+	// direction of a text with no character of a strong direction is set on the layout's context.
 	void SetUpLayout(PangoLayout* Layout, const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& InLayout, float Scale);
+	// The direction of Text's first character of a strong direction, as pango reads a paragraph's.
+	ESlateTextDirection FindDirection(std::string_view Text);
 	// The laid-out size in pixels; an empty text has the height of one line.
 	FVector2D GetPixelSize(PangoLayout* Layout);
 
 	// A text laid out whole and kept, with an index of where its lines, runs and glyphs lie, so
 	// that drawing the part of it in view costs what is in view. Only a text within pango's
-	// range is indexed and drawn.
+	// range is indexed and drawn. Its layout has a context of its own (configured as every
+	// context here), which laying other texts out in another base direction leaves as it is.
 	class FLaidOutText final : public ISlateLaidOutText
 	{
 	public:
@@ -63,6 +67,7 @@ namespace PangoText
 		void IndexLines();
 		void DrawRunInView(cairo_t* Cairo, const FLine& Line, const FRun& Run, int64 ViewLeft, int64 ViewRight) const;
 
+		PangoContext* Context = nullptr;
 		PangoLayout* Layout = nullptr;
 		TArray<FLine> Lines;
 		int64 TallestLine = 0;

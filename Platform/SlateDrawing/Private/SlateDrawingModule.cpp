@@ -43,6 +43,11 @@ namespace
 			}, OutPixels);
 		}
 
+		virtual ESlateTextDirection FindDirection(std::string_view Text) override
+		{
+			return PangoText::FindDirection(Text);
+		}
+
 	private:
 		PangoText::FLayout TextLayout;
 	};

@@ -285,13 +285,6 @@ FSlateRasterizer::FSlateRasterizer(const FSlateFontMeasure& InFontMeasure) : Fon
 
 namespace
 {
-	// Where a line of LineWidth starts inside Width as the justification puts it.
-	double JustifiedOffset(ETextJustify::Type Justification, double Width, double LineWidth)
-	{
-		const double Spare = Width - LineWidth;
-		return Justification == ETextJustify::Center ? Spare / 2.0 : (Justification == ETextJustify::Right ? Spare : 0.0);
-	}
-
 	// Draws the paragraphs of a text element that lie inside the clip (pixels of the picture).
 	void DrawText(cairo_t* Cairo, PangoLayout* Layout, const FSlateFontMeasure& FontMeasure, const FSlateDrawElement& Element, const FVector2D& Origin,
 		const FPixelRect& Clip)
@@ -301,20 +294,32 @@ namespace
 		const double Scale = FMath::Max((double)Geometry.DrawScale, 1.e-4);
 		const FVector2D At = Geometry.DrawPosition - Origin;
 		// Unwrapped text is justified as a whole inside its box and each paragraph within the
-		// widest one; wrapped lines align within the wrap width.
+		// widest one, as pango aligns the paragraphs of a text laid out whole (a paragraph that
+		// reads from right to left from the other side); wrapped lines align within the wrap width.
 		const bool bWrapped = TextLayout.WrapWidth > 0.0f;
 		const bool bJustified = !bWrapped && TextLayout.Justification != ETextJustify::Left;
 		const FText& Text = Element.GetDisplayText();
-		const double TextWidth = bJustified ? FontMeasure.Measure(Text, Element.GetFont(), TextLayout, Geometry.DrawScale).X * Scale : 0.0;
-		const double TextLeft = bJustified ? FMath::Max(JustifiedOffset(TextLayout.Justification, Geometry.DrawSize.X, TextWidth), 0.0) : 0.0;
+		TOptional<double> TextWidth;
+		const auto GetTextWidth = [&]()
+		{
+			if (!TextWidth.IsSet())
+			{
+				TextWidth = FontMeasure.Measure(Text, Element.GetFont(), TextLayout, Geometry.DrawScale).X * Scale;
+			}
+			return TextWidth.GetValue();
+		};
+		const double TextLeft = bJustified ? FMath::Max(FSlateFontMeasure::JustifiedOffset(TextLayout.Justification, false, Geometry.DrawSize.X, GetTextWidth()), 0.0) : 0.0;
 		SetSource(Cairo, EffectiveTint(Element));
 		const std::string_view View = Text.ToString().View();
 		for (const FSlateFontMeasure::FParagraph& Paragraph : FontMeasure.MeasureParagraphsInView(Text, Element.GetFont(), TextLayout,
 			Geometry.DrawScale, (Clip.Y - At.Y) / Scale, (Clip.Y + Clip.H - At.Y) / Scale))
 		{
-			const double Left = At.X + TextLeft + (bJustified ? JustifiedOffset(TextLayout.Justification, TextWidth, Paragraph.Size.X * Scale) : 0.0);
+			const bool bAligned = !bWrapped && (bJustified || Paragraph.bRightToLeft);
+			const double Left = At.X + TextLeft
+				+ (bAligned ? FSlateFontMeasure::JustifiedOffset(TextLayout.Justification, Paragraph.bRightToLeft, GetTextWidth(), Paragraph.Size.X * Scale) : 0.0);
 			const double Top = At.Y + Paragraph.Top * Scale;
 			const std::string_view ParagraphText = View.substr((size_t)Paragraph.Start, (size_t)Paragraph.Length);
+			const FSlateTextElementLayout ParagraphLayout = FSlateFontMeasure::ParagraphLayout(TextLayout, Paragraph);
 			for (const FSlateFontMeasure::FParagraphPart& Part : FontMeasure.MeasurePartsInView(Text, Paragraph, Element.GetFont(), TextLayout, Geometry.DrawScale,
 				(Clip.X - Left) / Scale, (Clip.X + Clip.W - Left) / Scale, (Clip.Y - Top) / Scale, (Clip.Y + Clip.H - Top) / Scale))
 			{
@@ -325,7 +330,7 @@ namespace
 					static_cast<const PangoText::FLaidOutText&>(*Part.Laid).DrawInView(Cairo, PartAt, FVector2D(Clip.X, Clip.Y), FVector2D(Clip.X + Clip.W, Clip.Y + Clip.H));
 					continue;
 				}
-				PangoText::SetUpLayout(Layout, FString(ParagraphText.substr((size_t)Part.Start, (size_t)Part.Length)), Element.GetFont(), TextLayout, Geometry.DrawScale);
+				PangoText::SetUpLayout(Layout, FString(ParagraphText.substr((size_t)Part.Start, (size_t)Part.Length)), Element.GetFont(), ParagraphLayout, Geometry.DrawScale);
 				cairo_move_to(Cairo, PartAt.X, PartAt.Y);
 				pango_cairo_show_layout(Cairo, Layout);
 			}

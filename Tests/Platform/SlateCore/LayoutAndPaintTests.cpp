@@ -139,14 +139,15 @@ TEST_F(FSlateApplicationTest, TextsAreLaidOutParagraphByParagraphAndOnlyTheParag
 
 namespace
 {
-	// Text (a string or a text) drawn alone with its top left at At into a picture of Size pixels
-	// by the renderer's rasterizer.
+	// Text (a string or a text) drawn alone, laid out as Layout asks, with its top left at At into
+	// a picture of Size pixels by the renderer's rasterizer, in a box as large as the text.
 	template <typename TextType>
-	TArray<FColor> DrawTextAt(const FSlateFontMeasure& Measure, const TextType& Text, const FSlateFontInfo& Font, const FVector2D& At, const FIntPoint& Size)
+	TArray<FColor> DrawTextAt(const FSlateFontMeasure& Measure, const TextType& Text, const FSlateFontInfo& Font, const FVector2D& At, const FIntPoint& Size,
+		const FSlateTextElementLayout& Layout = FSlateTextElementLayout())
 	{
 		FSlateWindowElementList Elements(nullptr, FSlateRect(0.0f, 0.0f, (float)Size.X, (float)Size.Y));
-		const FVector2D TextSize = Measure.Measure(Text, Font, FSlateTextElementLayout());
-		FSlateDrawElement::MakeText(Elements, 0, FPaintGeometry(At, TextSize, 1.0f), Text, Font, ESlateDrawEffect::None, FLinearColor::White);
+		const FVector2D TextSize = Measure.Measure(Text, Font, Layout);
+		FSlateDrawElement::MakeTextLayout(Elements, 0, FPaintGeometry(At, TextSize, 1.0f), Text, Font, Layout, ESlateDrawEffect::None, FLinearColor::White);
 		TArray<FColor> Pixels;
 		EXPECT_TRUE(ISlateDrawingModule::Get().MakeRasterizer(Measure)->Draw(Elements, FVector2D::ZeroVector, Size, Pixels));
 		return Pixels;
@@ -157,11 +158,12 @@ namespace
 		return DrawTextAt(Measure, Text, Font, FVector2D(Left, 0.0), Size);
 	}
 
-	// Pango's own picture of Text laid out whole, drawn with its top left at At into a picture of Size pixels.
-	TArray<FColor> DrawWhole(const FString& Text, const FSlateFontInfo& Font, const FVector2D& At, const FIntPoint& Size)
+	// Pango's own picture of Text laid out whole as Layout asks, drawn with its top left at At into a picture of Size pixels.
+	TArray<FColor> DrawWhole(const FString& Text, const FSlateFontInfo& Font, const FVector2D& At, const FIntPoint& Size,
+		const FSlateTextElementLayout& Layout = FSlateTextElementLayout())
 	{
 		TArray<FColor> Pixels;
-		EXPECT_TRUE(ISlateDrawingModule::Get().MakeTextBlockLayout()->Draw(Text, Font, FSlateTextElementLayout(), 1.0f, At, Size, Pixels));
+		EXPECT_TRUE(ISlateDrawingModule::Get().MakeTextBlockLayout()->Draw(Text, Font, Layout, 1.0f, At, Size, Pixels));
 		return Pixels;
 	}
 
@@ -325,7 +327,7 @@ TEST_F(FSlateApplicationTest, ALineWiderThanPangoCanLayOutIsMeasuredAndDrawnInPi
 // measured and drawn as pango lays out the very same text whole (no line after a separator
 // that ends its paragraph, the lines of a right-to-left paragraph aligned together), short or
 // long, as a string or a text; only LF, CR LF, CR and U+2029 end a paragraph. Past pango's range
-// its lines are measured alone and stacked as pango stacks lines.
+// its lines are measured alone and stacked as pango stacks lines, aligned as pango aligns them.
 TEST_F(FSlateApplicationTest, ALineSeparatorBreaksALineInsideItsParagraph)
 {
 	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
@@ -378,6 +380,82 @@ TEST_F(FSlateApplicationTest, ALineSeparatorBreaksALineInsideItsParagraph)
 	EXPECT_EQ(Size, Stacked);
 	const FIntPoint Tall(1400, 1500);
 	EXPECT_TRUE(DrawTextAt(*Measure, FText::FromString(PastRange), Huge, FVector2D::ZeroVector, Tall) == DrawWhole(Lines(3, TEXT("x"), TEXT("\xE2\x80\xA8")), Huge, FVector2D::ZeroVector, Tall));
+
+	// The lines of a right-to-left paragraph past pango's range end at its right, as pango aligns them.
+	const FString RightToLeft = Lines(4000, TEXT("\xD7\xA9"), TEXT("\xE2\x80\xA8"));
+	const FVector2D RightToLeftSize = Measure->Measure(RightToLeft, Huge);
+	EXPECT_GT(RightToLeftSize.Y, 2097152.0);
+	const TArray<FSlateFontMeasure::FParagraph> Paragraphs = Measure->MeasureParagraphsInView(RightToLeft, Huge, FSlateTextElementLayout(), 1.0f, 0.0, RightToLeftSize.Y);
+	ASSERT_EQ(Paragraphs.Num(), 1);
+	const TArray<FSlateFontMeasure::FParagraphPart> Parts = Measure->MeasurePartsInView(RightToLeft, Paragraphs[0], Huge, FSlateTextElementLayout(), 1.0f,
+		std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+	EXPECT_EQ(Parts.Num(), 4000);
+	for (const FSlateFontMeasure::FParagraphPart& Part : Parts)
+	{
+		const FString Line(RightToLeft.View().substr((size_t)Part.Start, (size_t)Part.Length));
+		EXPECT_EQ(Part.Left + Pango->GetPixelSize(Line, Huge, FSlateTextElementLayout(), 1.0f).X, RightToLeftSize.X) << *Line;
+	}
+}
+
+// A paragraph that reads from right to left stands where pango's layout of the whole text puts
+// it: at the right of the widest line when the text is left-justified, at its left when it is
+// right-justified, at the right of the wrap width when wrapped. Each paragraph reads as its first
+// character of a strong direction does, one with none as the paragraph before it (above the
+// first with one, as the text's first such character), and is laid out so. Whatever ends the
+// paragraphs, with lines broken by U+2028 inside them, a long line among them, a long text given
+// as a text: the picture is pango's own picture of the whole text, at the text's top left and
+// at its bottom right. Centred paragraphs are centred whatever their direction.
+TEST_F(FSlateApplicationTest, ParagraphsThatReadFromRightToLeftStandWherePangoAlignsThem)
+{
+	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 9);
+	const FString Hebrew = TEXT("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D");
+	const FString Arabic = TEXT("\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA7\xD9\x84\xD9\x85");
+	const auto Lines = [](const FString& Words, const TCHAR* Break)
+	{
+		return Words + Break + Words + TEXT(" ") + Words + TEXT(" 42") + Break + Words + TEXT(" ") + Words;
+	};
+	const FString Mixed = TEXT("Kestrix draws both ways\n") + Lines(Hebrew, TEXT("\n")) + TEXT("\n12 34 (5)\n\nKestrix\n- 6 -");
+	FSlateTextElementLayout RightJustified;
+	RightJustified.Justification = ETextJustify::Right;
+	FSlateTextElementLayout Centred;
+	Centred.Justification = ETextJustify::Center;
+	FSlateTextElementLayout Wrapped;
+	Wrapped.WrapWidth = 150.0f;
+	// Hebrew lines of every length, lines of numbers only, and now and then a Latin one.
+	FString ManyLines;
+	for (int32 Line = 0; Line < 1500; ++Line)
+	{
+		ManyLines += Line % 3 == 1 ? FString::Printf(TEXT("%d %d\n"), Line, Line * 7) : (Line % 4 == 0 ? Hebrew : Hebrew.Left(2 * (Line % 4))) + FString::Printf(TEXT(" %d\n"), Line);
+		ManyLines += Line % 5 == 0 ? TEXT("Kestrix\n") : TEXT("");
+	}
+	const struct { const TCHAR* Label; FString Text; FSlateTextElementLayout Layout; } Cases[] = {
+		{ TEXT("Hebrew lines of different lengths, LF"), Lines(Hebrew, TEXT("\n")), FSlateTextElementLayout() },
+		{ TEXT("Arabic lines of different lengths, CR"), Lines(Arabic, TEXT("\r")), FSlateTextElementLayout() },
+		{ TEXT("CR LF"), Lines(Hebrew, TEXT("\r\n")), FSlateTextElementLayout() },
+		{ TEXT("U+2029"), Lines(Arabic, TEXT("\xE2\x80\xA9")), FSlateTextElementLayout() },
+		{ TEXT("paragraphs of both directions and of none"), Mixed, FSlateTextElementLayout() },
+		{ TEXT("paragraphs of no direction above the first with one"), TEXT("1 2 3\n\n(4)\n") + Lines(Arabic, TEXT("\n")) + TEXT("\nKestrix draws"), FSlateTextElementLayout() },
+		{ TEXT("a right-to-left embedding and mark"), TEXT("\xE2\x80\xAB" "Kestrix\xE2\x80\xAC\n\xE2\x80\x8F" "12 34\nKestrix draws both ways"), FSlateTextElementLayout() },
+		{ TEXT("U+2028 inside a right-to-left paragraph"), TEXT("Kestrix draws both ways\n") + Lines(Hebrew, TEXT("\xE2\x80\xA8")) + TEXT("\n") + Hebrew, FSlateTextElementLayout() },
+		{ TEXT("right-justified"), Mixed, RightJustified },
+		{ TEXT("centred"), Mixed, Centred },
+		{ TEXT("wrapped"), Lines(Hebrew + TEXT(" ") + Hebrew, TEXT("\n")) + TEXT("\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\nKestrix draws both ways"), Wrapped },
+		{ TEXT("a long right-to-left line among short ones"), Lines(Hebrew, TEXT("\n")) + TEXT("\n") + HebrewWords(40000) + TEXT("\n12 34\n") + Hebrew, FSlateTextElementLayout() },
+		{ TEXT("a long text of many paragraphs"), ManyLines, FSlateTextElementLayout() },
+	};
+	const FIntPoint View(300, 90);
+	for (const auto& Case : Cases)
+	{
+		const TSharedRef<FSlateFontMeasure> Measure = FSlateFontMeasure::Create();
+		const FVector2D Size = Measure->Measure(Case.Text, Font, Case.Layout);
+		for (const FVector2D& At : { FVector2D::ZeroVector, FVector2D(View.X - Size.X, View.Y - Size.Y) })
+		{
+			const TArray<FColor> Whole = DrawWhole(Case.Text, Font, At, View, Case.Layout);
+			EXPECT_GT(InkedPixels(Whole), 100) << Case.Label << " at " << At.X << ", " << At.Y;
+			EXPECT_TRUE(DrawTextAt(*Measure, FText::FromString(Case.Text), Font, At, View, Case.Layout) == Whole) << Case.Label << " at " << At.X << ", " << At.Y;
+			EXPECT_TRUE(DrawTextAt(*Measure, Case.Text, Font, At, View, Case.Layout) == Whole) << Case.Label << " at " << At.X << ", " << At.Y;
+		}
+	}
 }
 
 // Every line break pango starts a new line at starts a line: lines joined by any of them are

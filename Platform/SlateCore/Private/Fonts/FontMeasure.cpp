@@ -39,10 +39,12 @@ namespace
 		int32 WrappingPolicy = 0;
 		int32 Justification = 0;
 		uint32 LineHeightBits = 0;
+		bool bRightToLeftWhenNeutral = false;
 
 		FMeasureSettings(const FSlateFontInfo& Font, const FSlateTextElementLayout& Layout, float FontScale)
 			: Size(Font.Size), Typeface(Font.TypefaceFontName), FontScaleBits(FloatBits(FontScale)), WrapWidthBits(FloatBits(Layout.WrapWidth)),
-			  WrappingPolicy((int32)Layout.WrappingPolicy), Justification((int32)Layout.Justification), LineHeightBits(FloatBits(Layout.LineHeightPercentage))
+			  WrappingPolicy((int32)Layout.WrappingPolicy), Justification((int32)Layout.Justification), LineHeightBits(FloatBits(Layout.LineHeightPercentage)),
+			  bRightToLeftWhenNeutral(Layout.bRightToLeftWhenNeutral)
 		{
 		}
 		bool operator==(const FMeasureSettings& Other) const = default;
@@ -51,7 +53,8 @@ namespace
 	uint32 GetTypeHash(const FMeasureSettings& Settings)
 	{
 		uint32 Hash = HashCombine((uint32)Settings.Size, GetTypeHash(Settings.Typeface));
-		for (uint32 Part : { Settings.FontScaleBits, Settings.WrapWidthBits, (uint32)Settings.WrappingPolicy, (uint32)Settings.Justification, Settings.LineHeightBits })
+		for (uint32 Part : { Settings.FontScaleBits, Settings.WrapWidthBits, (uint32)Settings.WrappingPolicy, (uint32)Settings.Justification, Settings.LineHeightBits,
+			(uint32)Settings.bRightToLeftWhenNeutral })
 		{
 			Hash = HashCombine(Hash, Part);
 		}
@@ -148,6 +151,54 @@ namespace
 	}
 
 	uint64 Digest(std::string_view Text) { return (uint64)std::hash<std::string_view>()(Text); }
+
+	// InLayout for a paragraph that reads from right to left or not: laid out alone, a paragraph
+	// with no character of a strong direction then reads as the text around it makes it read.
+	FSlateTextElementLayout ReadingLayout(const FSlateTextElementLayout& InLayout, bool bRightToLeft)
+	{
+		FSlateTextElementLayout Layout = InLayout;
+		Layout.bRightToLeftWhenNeutral = bRightToLeft;
+		return Layout;
+	}
+
+	// Reads the paragraphs of a text from its top in the directions pango's layout of the whole
+	// text reads them: a paragraph's own (that of its first character of a strong direction); for
+	// one with none, that of the paragraph before it, and above the first paragraph with one, that
+	// of the text's first such character (in a text with none, the direction the layout gives it).
+	class FParagraphDirections
+	{
+	public:
+		FParagraphDirections(ISlateTextBlockLayout& InLayout, std::string_view InText, const FSlateTextElementLayout& InTextLayout)
+			: Layout(InLayout), Text(InText), bRightToLeftWhenNeutral(InTextLayout.bRightToLeftWhenNeutral)
+		{
+		}
+
+		// Whether Paragraph (a view into the text), the one after the paragraph last read, reads from right to left.
+		bool IsRightToLeft(std::string_view Paragraph)
+		{
+			const ESlateTextDirection Own = Layout.FindDirection(Paragraph);
+			if (Own != ESlateTextDirection::Neutral)
+			{
+				Last = Own;
+			}
+			else if (Last == ESlateTextDirection::Neutral)
+			{
+				const ESlateTextDirection After = Layout.FindDirection(Text.substr((size_t)(Paragraph.data() - Text.data()) + Paragraph.size()));
+				Last = After != ESlateTextDirection::Neutral ? After : (bRightToLeftWhenNeutral ? ESlateTextDirection::RightToLeft : ESlateTextDirection::LeftToRight);
+			}
+			return Last == ESlateTextDirection::RightToLeft;
+		}
+
+		// Goes on after a paragraph whose direction is known.
+		void Follow(bool bRightToLeft) { Last = bRightToLeft ? ESlateTextDirection::RightToLeft : ESlateTextDirection::LeftToRight; }
+
+	private:
+		ISlateTextBlockLayout& Layout;
+		std::string_view Text;
+		bool bRightToLeftWhenNeutral = false;
+		// The direction of the paragraph last read; Neutral before the first.
+		ESlateTextDirection Last = ESlateTextDirection::Neutral;
+	};
 }
 
 // A long text measured with some settings: its size, and some of its paragraphs as they were
@@ -252,6 +303,21 @@ TSharedRef<FSlateFontMeasure> FSlateFontMeasure::Create()
 	return MakeShareable(new FSlateFontMeasure());
 }
 
+FSlateTextElementLayout FSlateFontMeasure::ParagraphLayout(const FSlateTextElementLayout& InLayout, const FParagraph& Paragraph)
+{
+	return ReadingLayout(InLayout, Paragraph.bRightToLeft);
+}
+
+double FSlateFontMeasure::JustifiedOffset(ETextJustify::Type Justification, bool bRightToLeft, double Width, double LineWidth)
+{
+	const double Spare = Width - LineWidth;
+	if (Justification == ETextJustify::Center)
+	{
+		return Spare / 2.0;
+	}
+	return (Justification == ETextJustify::Right) != bRightToLeft ? Spare : 0.0;
+}
+
 FSlateFontMeasure::FSlateFontMeasure() : Caches(MakeUnique<FMeasureCaches>()) {}
 
 FSlateFontMeasure::~FSlateFontMeasure() = default;
@@ -271,7 +337,7 @@ FVector2D FSlateFontMeasure::Measure(const FString& Text, const FSlateFontInfo& 
 		return *Cached;
 	}
 	FVector2D Size;
-	WalkParagraphs(Text, InFontInfo, InLayout, FontScale, [&Size](const FString&, const FVector2D& ParagraphSize, double Top)
+	WalkParagraphs(Text, InFontInfo, InLayout, FontScale, [&Size](std::string_view, const FVector2D& ParagraphSize, double Top, bool)
 	{
 		Size = FVector2D(FMath::Max(Size.X, ParagraphSize.X), Top + ParagraphSize.Y);
 		return true;
@@ -285,7 +351,8 @@ TArray<FSlateFontMeasure::FParagraph> FSlateFontMeasure::MeasureParagraphsInView
 {
 	TArray<FParagraph> Paragraphs;
 	const char* const TextStart = Text.View().data();
-	WalkParagraphs(Text, InFontInfo, InLayout, FontScale, [&Paragraphs, TextStart, VisibleTop, VisibleBottom](std::string_view Paragraph, const FVector2D& Size, double Top)
+	WalkParagraphs(Text, InFontInfo, InLayout, FontScale, [&Paragraphs, TextStart, VisibleTop, VisibleBottom](std::string_view Paragraph, const FVector2D& Size, double Top,
+		bool bRightToLeft)
 	{
 		if (Top >= VisibleBottom)
 		{
@@ -293,7 +360,7 @@ TArray<FSlateFontMeasure::FParagraph> FSlateFontMeasure::MeasureParagraphsInView
 		}
 		if (Top + Size.Y > VisibleTop)
 		{
-			Paragraphs.Add(FParagraph{ (int32)(Paragraph.data() - TextStart), (int32)Paragraph.size(), Size, Top });
+			Paragraphs.Add(FParagraph{ (int32)(Paragraph.data() - TextStart), (int32)Paragraph.size(), Size, Top, bRightToLeft });
 		}
 		return true;
 	});
@@ -310,7 +377,8 @@ TArray<FSlateFontMeasure::FParagraphPart> FSlateFontMeasure::MeasurePartsInView(
 		Whole.Length = (int32)Line.size();
 		return { Whole };
 	}
-	return PartsInView(MeasureLongLine(Line, InFontInfo, InLayout, FontScale), Line, InFontInfo, InLayout, FontScale, VisibleLeft, VisibleRight, VisibleTop, VisibleBottom);
+	const FSlateTextElementLayout LineLayout = ParagraphLayout(InLayout, Paragraph);
+	return PartsInView(MeasureLongLine(Line, InFontInfo, LineLayout, FontScale), Line, InFontInfo, LineLayout, FontScale, VisibleLeft, VisibleRight, VisibleTop, VisibleBottom);
 }
 
 FVector2D FSlateFontMeasure::Measure(const FText& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale) const
@@ -333,6 +401,7 @@ TArray<FSlateFontMeasure::FParagraph> FSlateFontMeasure::MeasureParagraphsInView
 	int32 NextMark = FMath::Max(0, (int32)(std::upper_bound(Marks.begin(), Marks.end(), VisibleTop,
 		[](double Value, const FTextIndex::FMark& Mark) { return Value < Mark.BottomBefore; }) - Marks.begin()) - 1);
 	const std::string_view View = Text.ToString().View();
+	FParagraphDirections Directions(Layout(), View, InLayout);
 	TArray<FParagraph> Paragraphs;
 	size_t Start = (size_t)Marks[NextMark].Paragraph.Start;
 	double Top = Marks[NextMark].Paragraph.Top;
@@ -342,11 +411,13 @@ TArray<FSlateFontMeasure::FParagraph> FSlateFontMeasure::MeasureParagraphsInView
 		if (NextMark < Marks.Num() && (size_t)Marks[NextMark].Paragraph.Start == Start)
 		{
 			Paragraph = Marks[NextMark++].Paragraph;
+			Directions.Follow(Paragraph.bRightToLeft);
 		}
 		else
 		{
-			const size_t End = ParagraphEnd(View, Start);
-			Paragraph = FParagraph{ (int32)Start, (int32)(End - Start), MeasureBlock(FString(View.substr(Start, End - Start)), InFontInfo, InLayout, FontScale), Top };
+			const std::string_view Line = View.substr(Start, ParagraphEnd(View, Start) - Start);
+			const bool bRightToLeft = Directions.IsRightToLeft(Line);
+			Paragraph = FParagraph{ (int32)Start, (int32)Line.size(), MeasureBlock(FString(Line), InFontInfo, ReadingLayout(InLayout, bRightToLeft), FontScale), Top, bRightToLeft };
 		}
 		if (Paragraph.Top >= VisibleBottom)
 		{
@@ -379,7 +450,7 @@ TArray<FSlateFontMeasure::FParagraphPart> FSlateFontMeasure::MeasurePartsInView(
 			[](const FTextIndex::FMark& Candidate, int32 Start) { return Candidate.Paragraph.Start < Start; });
 		if (Mark != Marks.end() && Mark->Paragraph.Start == Paragraph.Start && Mark->Paragraph.Length == Paragraph.Length && Mark->Pieces)
 		{
-			return PartsInView(Mark->Pieces, Line, InFontInfo, InLayout, FontScale, VisibleLeft, VisibleRight, VisibleTop, VisibleBottom);
+			return PartsInView(Mark->Pieces, Line, InFontInfo, ParagraphLayout(InLayout, Paragraph), FontScale, VisibleLeft, VisibleRight, VisibleTop, VisibleBottom);
 		}
 	}
 	return MeasurePartsInView(Text.ToString(), Paragraph, InFontInfo, InLayout, FontScale, VisibleLeft, VisibleRight, VisibleTop, VisibleBottom);
@@ -465,16 +536,19 @@ TSharedPtr<FSlateFontMeasure::FTextIndex> FSlateFontMeasure::IndexText(std::stri
 	Index->ParagraphGap = MeasureParagraphGap(InFontInfo, InLayout, FontScale);
 	const size_t BlockBytes = MaxBlockBytes(InFontInfo, InLayout, FontScale);
 	// Measured and placed as WalkParagraphs places them, so that sizes and places are the same to the bit.
+	FParagraphDirections Directions(Layout(), View, InLayout);
 	double Top = 0.0;
 	double Bottom = std::numeric_limits<double>::lowest();
 	int32 Count = 0;
 	ForEachParagraph(View, [&](std::string_view Paragraph)
 	{
-		const TSharedPtr<FLongLine> Pieces = Paragraph.size() > BlockBytes ? MeasurePieces(Paragraph, InFontInfo, InLayout, FontScale) : nullptr;
-		const FVector2D Size = Pieces ? Pieces->Size : MeasureBlock(FString(Paragraph), InFontInfo, InLayout, FontScale);
+		const bool bRightToLeft = Directions.IsRightToLeft(Paragraph);
+		const FSlateTextElementLayout LineLayout = ReadingLayout(InLayout, bRightToLeft);
+		const TSharedPtr<FLongLine> Pieces = Paragraph.size() > BlockBytes ? MeasurePieces(Paragraph, InFontInfo, LineLayout, FontScale) : nullptr;
+		const FVector2D Size = Pieces ? Pieces->Size : MeasureBlock(FString(Paragraph), InFontInfo, LineLayout, FontScale);
 		if (Count++ % IndexSpacing == 0 || Pieces)
 		{
-			Index->Marks.Add(FTextIndex::FMark{ FParagraph{ (int32)(Paragraph.data() - View.data()), (int32)Paragraph.size(), Size, Top }, Pieces, Bottom });
+			Index->Marks.Add(FTextIndex::FMark{ FParagraph{ (int32)(Paragraph.data() - View.data()), (int32)Paragraph.size(), Size, Top, bRightToLeft }, Pieces, Bottom });
 		}
 		Index->Size = FVector2D(FMath::Max(Index->Size.X, Size.X), Top + Size.Y);
 		Bottom = FMath::Max(Bottom, Top + Size.Y);
@@ -489,11 +563,13 @@ void FSlateFontMeasure::WalkParagraphs(const FString& Text, const FSlateFontInfo
 {
 	const double ParagraphGap = MeasureParagraphGap(InFontInfo, InLayout, FontScale);
 	const size_t BlockBytes = MaxBlockBytes(InFontInfo, InLayout, FontScale);
+	FParagraphDirections Directions(Layout(), Text.View(), InLayout);
 	double Top = 0.0;
 	ForEachParagraph(Text.View(), [&](std::string_view Paragraph)
 	{
-		const FVector2D Size = MeasureParagraph(Paragraph, BlockBytes, InFontInfo, InLayout, FontScale);
-		if (!Visit(Paragraph, Size, Top))
+		const bool bRightToLeft = Directions.IsRightToLeft(Paragraph);
+		const FVector2D Size = MeasureParagraph(Paragraph, BlockBytes, InFontInfo, ReadingLayout(InLayout, bRightToLeft), FontScale);
+		if (!Visit(Paragraph, Size, Top, bRightToLeft))
 		{
 			return false;
 		}

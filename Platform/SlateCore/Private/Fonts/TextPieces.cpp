@@ -12,7 +12,8 @@ size_t TextPieces::SurelyPlacedBytes(double LineHeight, float FontScale)
 // Measures a paragraph in pieces. Each row (the paragraph, or past pango's range each of its
 // lines) is cut where the pixels stay the same, into pieces of about PieceBytes; a run of it with
 // no such cut, longer than a block, is laid out whole where pango can place it, else cut wherever
-// it must be, those pieces placed in the run's direction. A row's pieces stand on one baseline.
+// it must be, those pieces placed in the run's direction. A row's pieces stand on one baseline,
+// and the rows are aligned as pango aligns the lines of a paragraph read in its direction.
 struct FSlateFontMeasure::FPieceMeasurer
 {
 	// A piece measured alone, and how far below its top its baseline lies.
@@ -41,6 +42,9 @@ struct FSlateFontMeasure::FPieceMeasurer
 		SurelyPlacedBytes = TextPieces::SurelyPlacedBytes(LineHeight, InFontScale);
 		TargetBytes = FMath::Min(TextPieces::PieceBytes, SurelyPlacedBytes);
 		BlockBytes = InMeasure.MaxBlockBytes(InFont, InLayout, InFontScale);
+		const ESlateTextDirection Direction = InMeasure.Layout().FindDirection(InParagraph);
+		bReadAsRightToLeft = Direction == ESlateTextDirection::Neutral && InLayout.bRightToLeftWhenNeutral;
+		bRightToLeft = Direction == ESlateTextDirection::RightToLeft || bReadAsRightToLeft;
 	}
 
 	TSharedPtr<FLongLine> MeasureParagraph() const
@@ -85,6 +89,10 @@ private:
 	size_t SurelyPlacedBytes = 0;
 	size_t TargetBytes = 0;
 	size_t BlockBytes = 0;
+	// The paragraph reads from right to left: by a character of its own, or, holding no character
+	// of a strong direction, as the text around it reads (then its pieces stand right to left).
+	bool bRightToLeft = false;
+	bool bReadAsRightToLeft = false;
 
 	bool IsPastRange(const FVector2D& Size) const { return FMath::Max(Size.X, Size.Y) > Range * (1.0 + TextPieces::PieceMeasureSlack); }
 
@@ -145,7 +153,7 @@ private:
 			Piece.bCutAnywhere = true;
 			Start = End;
 		}
-		if (LineCuts::StartsRightToLeft(Run))
+		if (bReadAsRightToLeft || LineCuts::StartsRightToLeft(Run))
 		{
 			std::reverse(Pieces.begin(), Pieces.end());
 		}
@@ -208,7 +216,13 @@ private:
 			}
 			Best = Cut;
 		};
-		LineCuts::ForEachCut(Line, Offer);
+		// Pieces laid out one after the other are the line's pixels only in a line that reads from
+		// left to right: a paragraph that reads from right to left (by a character of its own, or
+		// by the text around it) is not cut where they would be.
+		if (!bRightToLeft)
+		{
+			LineCuts::ForEachCut(Line, Offer);
+		}
 		Offer(Line.size());
 		if (Start < Line.size() || Pieces.IsEmpty())
 		{
@@ -269,7 +283,8 @@ private:
 		return Row;
 	}
 
-	// Rows stacked as pango stacks lines, each aligned in the widest as the justification asks.
+	// Rows stacked as pango stacks lines, each aligned in the widest as the justification asks of
+	// a paragraph read in its direction.
 	TSharedPtr<FLongLine> Stack(const TArray<FRow>& Rows) const
 	{
 		TSharedPtr<FLongLine> Line = MakeShared<FLongLine>();
@@ -279,8 +294,7 @@ private:
 		double Top = 0.0;
 		for (const FRow& Row : Rows)
 		{
-			const double Spare = Width - Row.Size.X;
-			const double Offset = Layout.Justification == ETextJustify::Center ? Spare / 2.0 : (Layout.Justification == ETextJustify::Right ? Spare : 0.0);
+			const double Offset = FSlateFontMeasure::JustifiedOffset(Layout.Justification, bRightToLeft, Width, Row.Size.X);
 			Line->Rows.Add(FLongLine::FRow{ Top, Top + Row.Size.Y, Line->Pieces.Num(), Line->Pieces.Num() + Row.Pieces.Num() });
 			for (FLongLine::FPiece Piece : Row.Pieces)
 			{

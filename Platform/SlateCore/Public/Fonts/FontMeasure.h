@@ -30,17 +30,24 @@ class ISlateLaidOutText;
 class SLATECORE_API FSlateFontMeasure
 {
 public:
-	// A paragraph of a text: where it lies in the text (bytes), its size and how far below the
-	// text's top it starts.
+	// A paragraph of a text: where it lies in the text (bytes), its size, how far below the
+	// text's top it starts, and whether it reads from right to left as pango's layout of the
+	// whole text reads it: as its first character of a strong direction does, or, when it holds
+	// none, as the paragraph before it (the text's first such character, for the paragraphs
+	// above it). Pango aligns a paragraph that reads from right to left from the other side.
 	struct FParagraph
 	{
 		int32 Start = 0;
 		int32 Length = 0;
 		FVector2D Size;
 		double Top = 0.0;
+		bool bRightToLeft = false;
 
-		// Placed the same to the bit.
-		bool operator==(const FParagraph& Other) const { return Start == Other.Start && Length == Other.Length && Size == Other.Size && Top == Other.Top; }
+		// Placed the same to the bit, in the same direction.
+		bool operator==(const FParagraph& Other) const
+		{
+			return Start == Other.Start && Length == Other.Length && Size == Other.Size && Top == Other.Top && bRightToLeft == Other.bRightToLeft;
+		}
 	};
 
 	// A part of a paragraph to draw alone: where it lies in the paragraph (bytes) and how far
@@ -62,6 +69,13 @@ public:
 	};
 
 	static TSharedRef<FSlateFontMeasure> Create();
+	// The layout a paragraph of a text laid out as InLayout asks is laid out with alone, so that
+	// it reads in the direction the whole text gives it.
+	static FSlateTextElementLayout ParagraphLayout(const FSlateTextElementLayout& InLayout, const FParagraph& Paragraph);
+	// How far right of the left of Width a line LineWidth wide starts, aligned as pango aligns it
+	// with the justification: centred; else at the right for Right, and for Left in a line that
+	// reads from right to left; else at the left.
+	static double JustifiedOffset(ETextJustify::Type Justification, bool bRightToLeft, double Width, double LineWidth);
 	~FSlateFontMeasure();
 	FSlateFontMeasure(const FSlateFontMeasure&) = delete;
 	FSlateFontMeasure& operator=(const FSlateFontMeasure&) = delete;
@@ -97,7 +111,7 @@ private:
 	struct FTextIndex;
 	struct FPieceMeasurer;
 
-	// Calls Visit(paragraph, size, top) for each paragraph (a view into Text) in order while it answers true.
+	// Calls Visit(paragraph, size, top, right to left) for each paragraph (a view into Text) in order while it answers true.
 	template <typename FVisit>
 	void WalkParagraphs(const FString& Text, const FSlateFontInfo& InFontInfo, const FSlateTextElementLayout& InLayout, float FontScale, FVisit Visit) const;
 	// The longest paragraph (bytes) measured as one block with these settings: any wrapped one;

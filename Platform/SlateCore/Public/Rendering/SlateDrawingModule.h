@@ -5,6 +5,7 @@
 #include "Modules/ModuleInterface.h"
 #include "Modules/ModuleManager.h"
 #include "Templates/UniquePtr.h"
+#include <string_view>
 
 class FSlateFontMeasure;
 class FSlateWindowElementList;
@@ -25,6 +26,15 @@ public:
 	virtual bool IsWithinPangoRange() const = 0;
 };
 
+// The direction of a text's first character that has a strong one (letters, and the marks,
+// embeddings and overrides of direction); Neutral when none has one.
+enum class ESlateTextDirection : uint8
+{
+	Neutral,
+	LeftToRight,
+	RightToLeft,
+};
+
 // Lays one block of text out as the renderer draws it.
 class ISlateTextBlockLayout
 {
@@ -42,6 +52,9 @@ public:
 	// the text, which the renderer's picture of a text element holding it must be.
 	virtual bool Draw(const FString& Text, const FSlateFontInfo& Font, const FSlateTextElementLayout& InLayout, float Scale, const FVector2D& At, const FIntPoint& Size,
 		TArray<FColor>& OutPixels) = 0;
+	// The direction of Text read as pango reads the base direction of a paragraph (bytes that are
+	// no UTF-8 have none).
+	virtual ESlateTextDirection FindDirection(std::string_view Text) = 0;
 };
 
 // Draws the elements of a window into pixels.

@@ -32,6 +32,10 @@ struct FSlateTextElementLayout
 	ETextWrappingPolicy WrappingPolicy = ETextWrappingPolicy::DefaultWrapping;
 	ETextJustify::Type Justification = ETextJustify::Left;
 	float LineHeightPercentage = 1.0f;
+	// Whether a text none of whose characters has a strong direction reads from right to left.
+	// Pango's layout of a whole text gives such a paragraph the direction of the paragraph before
+	// it: the font measure sets this for the paragraphs it lays out alone.
+	bool bRightToLeftWhenNeutral = false;
 };
 
 // A position in a text: a line and a character offset within it.
