@@ -470,6 +470,14 @@ namespace
 		return Names;
 	}
 
+	// The docstring of pointer_event, naming the kinds from the table.
+	const std::string& PointerEventDoc()
+	{
+		static const std::string Doc = "A mouse event (" + PointerEventKindNames().ToStd() + ") at (x, y) in the widget, which sits at its desired size; "
+			"buttons held from 'left', 'middle', 'right'; a move comes from (from_x, from_y), by default one unit up and left.";
+		return Doc;
+	}
+
 	py::object PointerEvent(const FDriverCall& Call, SWidget& Widget, const std::string& Kind, double X, double Y, const std::vector<std::string>& Buttons, py::object FromX, py::object FromY)
 	{
 		const FGeometry Geometry = ScreenGeometry(Widget);
@@ -548,8 +556,7 @@ void RegisterEditorHostDrivers(py::module_& Module)
 		},
 		py::arg("tool"), py::arg("widget"), py::arg("kind"), py::arg("x"), py::arg("y"), py::arg("buttons") = std::vector<std::string>(),
 		py::arg("from_x") = py::none(), py::arg("from_y") = py::none(),
-		"A mouse event ('down', 'up', 'double_click', 'move', 'enter', 'leave') at (x, y) in the widget, which sits at its desired size; "
-		"buttons held from 'left', 'middle', 'right'; a move comes from (from_x, from_y), by default one unit up and left.");
+		PointerEventDoc().c_str());
 	Module.def("widget_size", [](const std::string& Tool, const std::string& Widget)
 		{
 			return DriveWidget(MakeCall(TEXT("widget_size"), TEXT("measure"), Tool, Widget),

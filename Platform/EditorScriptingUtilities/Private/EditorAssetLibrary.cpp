@@ -150,11 +150,12 @@ namespace
 		return Folder.Equals(Parent, ESearchCase::IgnoreCase) || Folder.StartsWith(Parent + TEXT("/"), ESearchCase::IgnoreCase);
 	}
 
-	bool IsEmptyDirectory(const FString& Directory)
+	// Whether a folder on disk holds any file or folder.
+	bool HoldsAnything(const FString& Directory)
 	{
 		TArray<FString> Entries;
 		IFileManager::Get().FindFilesRecursive(Entries, *Directory, TEXT("*"), true, true);
-		return IFileManager::Get().DirectoryExists(*Directory) && Entries.Num() == 0;
+		return Entries.Num() > 0;
 	}
 
 	// Moves a content folder that holds no asset (an empty one, or one of other files only) on
@@ -173,7 +174,7 @@ namespace
 		FPackageName::TryConvertLongPackageNameToFilename(Source, SourceDirectory);
 		FPackageName::TryConvertLongPackageNameToFilename(Destination, DestinationDirectory);
 		const bool bDestinationTaken = IFileManager::Get().FileExists(*DestinationDirectory)
-			|| (IFileManager::Get().DirectoryExists(*DestinationDirectory) && !IsEmptyDirectory(DestinationDirectory));
+			|| (IFileManager::Get().DirectoryExists(*DestinationDirectory) && HoldsAnything(DestinationDirectory));
 		if (bDestinationTaken)
 		{
 			UE_LOG(LogEditorScripting, Warning, TEXT("Cannot move the folder %s to %s: something is there already"), *Source, *Destination);

@@ -194,21 +194,3 @@ size_t LineCuts::ForcedPieceEnd(std::string_view Line, size_t Start, size_t Targ
 	while (At < Line.size() && ((unsigned char)Line[At] & 0xC0) == 0x80) { ++At; }
 	return At;
 }
-
-bool LineCuts::StartsRightToLeft(std::string_view Text)
-{
-	for (size_t At = 0; At < Text.size();)
-	{
-		const FCharacter Character = CharacterAt(Text, At);
-		if (Character.bValid && (IsRightToLeftLetter(Character.CodePoint) || Character.CodePoint == 0x200F))
-		{
-			return true;
-		}
-		if (Character.bValid && (IsScriptLetter(Character.CodePoint) || Character.CodePoint == 0x200E))
-		{
-			return false;
-		}
-		At += Character.Length;
-	}
-	return false;
-}

@@ -14,7 +14,4 @@ namespace LineCuts
 	// bytes after Start, after a blank near there, else before a character that starts a cluster,
 	// else at the first character after there.
 	size_t ForcedPieceEnd(std::string_view Line, size_t Start, size_t Target);
-	// Whether a text reads from right to left as pango lays it out: its first letter is a
-	// right-to-left one.
-	bool StartsRightToLeft(std::string_view Text);
 }

@@ -153,7 +153,7 @@ private:
 			Piece.bCutAnywhere = true;
 			Start = End;
 		}
-		if (bReadAsRightToLeft || LineCuts::StartsRightToLeft(Run))
+		if (bReadAsRightToLeft || Measure.Layout().FindDirection(Run) == ESlateTextDirection::RightToLeft)
 		{
 			std::reverse(Pieces.begin(), Pieces.end());
 		}
