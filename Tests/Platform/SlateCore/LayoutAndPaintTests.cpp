@@ -289,6 +289,9 @@ TEST_F(FSlateApplicationTest, ALineWiderThanPangoCanLayOutIsMeasuredAndDrawnInPi
 		{ TEXT("400,000 Hebrew letters"), Hebrew, true },
 		{ TEXT("290 KB of numbers after a leading tab"), TEXT("\t") + RepeatedTo(TEXT("12345 "), 290000), false },
 		{ TEXT("digits without a blank"), RepeatedTo(TEXT("0123456789"), 300000), false },
+		// A Hebrew point has no direction of its own: the Latin letters after it make the line read
+		// from left to right.
+		{ TEXT("a Hebrew point before Latin letters without a blank"), TEXT("\xD6\xB0") + RepeatedTo(TEXT("abcdefghij"), 400000), false },
 		{ TEXT("Greek words with Latin ones in brackets"), RepeatedTo(TEXT("\xCE\xB1 (x y)-T "), 500000), false },
 	};
 	const FIntPoint View(300, 20);
