@@ -180,17 +180,27 @@ namespace
 		return Widget;
 	}
 
+	// What a driver reaches, in the words of its docstring.
+	const char* ReachWords(EReach Reach)
+	{
+		switch (Reach)
+		{
+		case EReach::PointerOnWidget:
+			return "a widget that a user sees in an open tool window and the pointer lands on (not one that is HitTestInvisible or "
+				"SelfHitTestInvisible, nor one inside a HitTestInvisible widget)";
+		case EReach::PointerOnChild:
+			return "the rows of a view that a user sees in an open tool window and the pointer lands in (not a view that is HitTestInvisible, "
+				"nor one inside a HitTestInvisible widget)";
+		case EReach::Sight:
+			break;
+		}
+		return "a widget that a user sees in an open tool window";
+	}
+
 	// A driver's docstring: what it does, then what it reaches and what it does elsewhere.
 	std::string DriverDoc(EReach Reach, const char* What)
 	{
-		static const char* const Reaches[] = {
-			"a widget that a user sees in an open tool window",
-			"a widget that a user sees in an open tool window and the pointer lands on (not one that is HitTestInvisible or "
-				"SelfHitTestInvisible, nor one inside a HitTestInvisible widget)",
-			"the rows of a view that a user sees in an open tool window and the pointer lands in (not a view that is HitTestInvisible, "
-				"nor one inside a HitTestInvisible widget)",
-		};
-		return std::string(What) + " It reaches only " + Reaches[(uint8)Reach] + ", as a user does; elsewhere it does nothing, "
+		return std::string(What) + " It reaches only " + ReachWords(Reach) + ", as a user does; elsewhere it does nothing, "
 			"logs a Warning saying why and returns None.";
 	}
 
