@@ -258,9 +258,9 @@ def driver_warning(driver, act, widget, tool, why):
     ("type_text", "type into", "Edt", "no widget has that name"),
     ("pointer_event", "send a pointer event to", "Picture", "'click' is not a pointer event kind (down, up, double_click, move, enter, leave)"),
     ("type_text", "type into", "Check", "it does not act on widgets of type SCheckBox"),
-    ("click_row", "click a row of", "Combo", "it does not act on widgets of type SComboBox<TSharedPtr<FString>>"),
+    ("click_row", "click a row of", "Combo", "it does not act on widgets of type SComboBox"),
     ("right_click", "right-click", "Picture", "it does not act on widgets of type SImage"),
-    ("open_combo_button", "open", "List", "it does not act on widgets of type SListView<TSharedPtr<FString>>"),
+    ("open_combo_button", "open", "List", "it does not act on widgets of type SListView"),
     ("pick_combo_option", "pick an option of", "ComboButton", "it does not act on widgets of type SComboButton"),
     ("image_pixels", "read the pixels of", "Edit", "it does not act on widgets of type SEditableText"),
 ])
@@ -296,6 +296,8 @@ UNSEEN_WIDGETS = {"InitTabSize": [320, 640], "Root": {"SVerticalBox": {"Slots": 
         {"AutoHeight": True, "SComboButton": {"Aka": "ComboButton", "ButtonContent": {"STextBlock": {"Text": "Pick"}}, "OnGetMenuContent": MENU}},
         {"AutoHeight": True, "SImage": {"Aka": "Picture", "OnMouseButtonDown": record("('image',)")}},
         {"AutoHeight": True, "SDropTarget": {"Aka": "Drop", "OnDrop": record("('drop',)"), "Content": {"STextBlock": {"Text": "drop"}}}},
+        {"AutoHeight": True, "SBreadcrumbTrail": {"Aka": "Crumbs", "Type": "string", "OnCrumbClick": record("('crumb', %)")}},
+        {"AutoHeight": True, "SListView<MultiColumn>": {"Aka": "Table", "ListItemsSource": [["a1", "a2"]], "OnSelectionChanged": record("('table', %Index)")}},
     ]}}}},
 ]}}}
 
@@ -342,12 +344,115 @@ def unseen_tool():
 @pytest.mark.parametrize("driver, act, widget, call", UNSEEN_DRIVERS, ids=[f"{row[0]}-{row[2]}" for row in UNSEEN_DRIVERS])
 def test_drivers_reach_no_widget_a_user_cannot_see_and_say_why(unseen_tool, seen, log, condition, hide, why, driver, act, widget, call):
     hide(unseen_tool, widget)
+    assert_refused(call, None, [driver_warning(driver, act, widget, UNSEEN, why)], log, seen)
+
+
+def assert_refused(call, answer, lines, log, seen):
+    """The call answers as a refusal does, logs exactly those lines and runs no command."""
     editor_host.clear_log()
     commands = len(editor_host.command_history())
-    assert call() is None
-    assert log.all() == [driver_warning(driver, act, widget, UNSEEN, why)]
+    assert call() is answer
+    assert log.all() == lines
     assert editor_host.command_history()[commands:] == []
     assert seen == []
+
+
+def pointer(widget, kind="down", buttons=("left",), tool=UNSEEN):
+    return lambda: editor_host.pointer_event(tool, widget, kind, 3, 3, list(buttons))
+
+
+def reopen_after_right_click(data, widget):
+    assert editor_host.right_click(UNSEEN, widget) == ["Run", "More", "Broken"]
+    assert MimicData.request_close(UNSEEN) is True
+    assert MimicData.launch_mimic_tool(UNSEEN) is True
+
+
+def visibility(widget, value):
+    return lambda data: data.set_visibility(widget, value)
+
+
+def untouched(data):
+    pass
+
+
+PASSES_THROUGH = "the pointer passes through it: it is {}"
+IN_HIT_TEST_INVISIBLE_GROUP = "the pointer passes through the SVerticalBox around it, which is HitTestInvisible"
+
+# Each refusal a user would meet: (case, set-up on the open tool's data object, driver, what it does in
+# its Warning, widget, call, its answer, why the Warning says it did nothing).
+REFUSALS = [
+    ("button HitTestInvisible", visibility("Button", "HitTestInvisible"), "pointer_event", "send a pointer event to", "Button",
+     pointer("Button"), None, PASSES_THROUGH.format("HitTestInvisible")),
+    ("button SelfHitTestInvisible", visibility("Button", "SelfHitTestInvisible"), "pointer_event", "send a pointer event to", "Button",
+     pointer("Button", "up"), None, PASSES_THROUGH.format("SelfHitTestInvisible")),
+    ("button in a HitTestInvisible box", visibility("Group", "HitTestInvisible"), "pointer_event", "send a pointer event to", "Button",
+     pointer("Button"), None, IN_HIT_TEST_INVISIBLE_GROUP),
+    ("slider HitTestInvisible", visibility("Slider", "HitTestInvisible"), "pointer_event", "send a pointer event to", "Slider",
+     pointer("Slider"), None, PASSES_THROUGH.format("HitTestInvisible")),
+    ("image entered SelfHitTestInvisible", visibility("Picture", "SelfHitTestInvisible"), "pointer_event", "send a pointer event to", "Picture",
+     pointer("Picture", "enter"), None, PASSES_THROUGH.format("SelfHitTestInvisible")),
+    ("list HitTestInvisible", visibility("List", "HitTestInvisible"), "click_row", "click a row of", "List",
+     lambda: editor_host.click_row(UNSEEN, "List", 1), None, PASSES_THROUGH.format("HitTestInvisible")),
+    ("tree in a HitTestInvisible box", visibility("Group", "HitTestInvisible"), "click_row", "click a row of", "Tree",
+     lambda: editor_host.click_row(UNSEEN, "Tree", 0, double=True), None, IN_HIT_TEST_INVISIBLE_GROUP),
+    ("text right-clicked HitTestInvisible", visibility("Edit", "HitTestInvisible"), "right_click", "right-click", "Edit",
+     lambda: editor_host.right_click(UNSEEN, "Edit"), None, PASSES_THROUGH.format("HitTestInvisible")),
+    ("combo button SelfHitTestInvisible", visibility("ComboButton", "SelfHitTestInvisible"), "open_combo_button", "open", "ComboButton",
+     lambda: editor_host.open_combo_button(UNSEEN, "ComboButton"), None, PASSES_THROUGH.format("SelfHitTestInvisible")),
+    ("combo box in a HitTestInvisible box", visibility("Group", "HitTestInvisible"), "pick_combo_option", "pick an option of", "Combo",
+     lambda: editor_host.pick_combo_option(UNSEEN, "Combo", 1), None, IN_HIT_TEST_INVISIBLE_GROUP),
+    ("drop target HitTestInvisible", visibility("Drop", "HitTestInvisible"), "drop_assets", "drop onto", "Drop",
+     lambda: editor_host.drop_assets(UNSEEN, "Drop", ["/Game/A"]), None, PASSES_THROUGH.format("HitTestInvisible")),
+    ("external drop in a HitTestInvisible box", visibility("Group", "HitTestInvisible"), "drop_external", "drop onto", "Drop",
+     lambda: editor_host.drop_external(UNSEEN, "Drop", text="x"), None, IN_HIT_TEST_INVISIBLE_GROUP),
+    ("spin box", untouched, "click_row", "click a row of", "Spin",
+     lambda: editor_host.click_row(UNSEEN, "Spin", 0), None, "it does not act on widgets of type SSpinBox"),
+    ("combo box", untouched, "type_text", "type into", "Combo",
+     lambda: editor_host.type_text(UNSEEN, "Combo", "a"), None, "it does not act on widgets of type SComboBox"),
+    ("breadcrumb trail", untouched, "click_row", "click a row of", "Crumbs",
+     lambda: editor_host.click_row(UNSEEN, "Crumbs", 0), None, "it does not act on widgets of type SBreadcrumbTrail"),
+    ("multi-column list", untouched, "open_combo_button", "open", "Table",
+     lambda: editor_host.open_combo_button(UNSEEN, "Table"), None, "it does not act on widgets of type SListView<MultiColumn>"),
+    ("tree", untouched, "type_text", "type into", "Tree",
+     lambda: editor_host.type_text(UNSEEN, "Tree", "a"), None, "it does not act on widgets of type STreeView"),
+    ("button name in capitals", untouched, "pointer_event", "send a pointer event to", "Button",
+     pointer("Button", buttons=["Left"]), None, "'Left' is not a mouse button (left, middle, right)"),
+    ("second button unknown", untouched, "pointer_event", "send a pointer event to", "Slider",
+     pointer("Slider", "move", ["left", "back"]), None, "'back' is not a mouse button (left, middle, right)"),
+    ("menu of a reopened tool", lambda data: reopen_after_right_click(data, "List"), "choose_menu_entry", "choose from the menu of", "List",
+     lambda: editor_host.choose_menu_entry(["Run"]), False, "the widget that opened the menu is gone"),
+]
+
+
+@pytest.mark.parametrize("case, set_up, driver, act, widget, call, answer, why", REFUSALS, ids=[row[0] for row in REFUSALS])
+def test_drivers_refuse_what_a_user_could_not_do_and_say_why_in_a_tool_authors_words(unseen_tool, seen, log, case, set_up, driver, act, widget, call, answer, why):
+    set_up(unseen_tool)
+    assert_refused(call, answer, [driver_warning(driver, act, widget, UNSEEN, why)], log, seen)
+
+
+def test_a_misspelt_tool_path_is_a_tool_that_is_not_open(unseen_tool, seen, log):
+    misspelt = "E2E/Unsen.json"
+    assert_refused(pointer("Button", tool=misspelt), None, [
+        ("VadadiDO", "Warning", f"Can't find Tools Data Instance by Name: {misspelt}"),
+        driver_warning("pointer_event", "send a pointer event to", "Button", misspelt, "its tool window is not open"),
+    ], log, seen)
+
+
+def test_the_pointer_lands_on_a_visible_widget_inside_a_self_hit_test_invisible_one_and_keys_reach_any(unseen_tool, seen, log):
+    unseen_tool.set_visibility("Group", "SelfHitTestInvisible")
+    assert click(UNSEEN, "Button", 3, 3) == (True, True)
+    unseen_tool.set_visibility("List", "SelfHitTestInvisible")
+    assert editor_host.click_row(UNSEEN, "List", 1) is True
+    assert seen == [("button",), ("list", 1)]
+
+    seen.clear()
+    unseen_tool.set_visibility("Group", "HitTestInvisible")
+    assert click(UNSEEN, "Button", 3, 3) == (None, None)
+    assert editor_host.type_text(UNSEEN, "Edit", "typed") is True
+    assert editor_host.press_key(UNSEEN, "Slider", "Enter") is True
+    assert seen[-1] == ("typed", "typed")
+    assert [line for line in log.all() if line[1] == "Warning"] == [
+        driver_warning("pointer_event", "send a pointer event to", "Button", UNSEEN, IN_HIT_TEST_INVISIBLE_GROUP)] * 2
 
 
 @pytest.mark.parametrize("condition, hide, why", UNSEEN_CONDITIONS, ids=[row[0] for row in UNSEEN_CONDITIONS])

@@ -22,6 +22,7 @@
 #include "Widgets/Input/SMultiLineEditableTextBox.h"
 #include "Widgets/Docking/SDockTab.h"
 #include "Widgets/Layout/SExpandableArea.h"
+#include "Widgets/SWindow.h"
 #include "Widgets/Text/SMultiLineEditableText.h"
 #include "Widgets/Views/ITableRow.h"
 #include "Widgets/Views/SHeaderRow.h"
@@ -32,9 +33,11 @@
 // tree, open a combo box or a context menu and pick from it. A widget is named by the tool's path
 // and the widget's Aka name (or registered WidgetPath). A driver acts only where a user could: on a
 // widget of an open tool window that is drawn, it and every widget around it up to the window
-// visible. Otherwise, and for a name that is not there, a pointer event kind that does not exist
-// or a widget of a type the driver does not act on, it does nothing, logs one Warning saying why
-// and returns None.
+// visible; a driver that acts by the pointer also only where the pointer lands, not on a widget
+// that the pointer passes through (HitTestInvisible or SelfHitTestInvisible) nor inside a
+// HitTestInvisible one. Otherwise, and for a name that is not there, a pointer event kind or mouse
+// button that does not exist or a widget of a type the driver does not act on, it does nothing,
+// logs one Warning saying why and returns None. The Warnings name widget types as tool files do.
 
 namespace
 {
@@ -63,14 +66,30 @@ namespace
 		UE_LOG(LogEditorHost, Warning, TEXT("%s: can't %s '%s' of %s: %s"), Call.Driver, Call.Act, *Call.WidgetName, *Call.Tool, *Why);
 	}
 
+	IToolTreeDumper* FindToolDumper()
+	{
+		return FModuleManager::LoadModulePtr<IToolTreeDumper>(TEXT("KestrixToolDump"));
+	}
+
+	// The widget's type as a tool file writes it ("SSpinBox", "SListView<MultiColumn>"); the widget's
+	// own type name for a widget that no tool file writes (a tab, a row).
+	FString ToolTypeName(const SWidget& Widget)
+	{
+		IToolTreeDumper* Dumper = FindToolDumper();
+		const FString Name = Dumper ? Dumper->GetToolFileTypeName(Widget) : FString();
+		return Name.IsEmpty() ? Widget.GetTypeAsString() : Name;
+	}
+
 	py::object RefuseWidgetType(const FDriverCall& Call, const SWidget& Widget)
 	{
-		WarnRefused(Call, FString::Printf(TEXT("it does not act on widgets of type %s"), *Widget.GetTypeAsString()));
+		WarnRefused(Call, FString::Printf(TEXT("it does not act on widgets of type %s"), *ToolTypeName(Widget)));
 		return py::none();
 	}
 
-	// Why a user could not reach the widget; empty when it is drawn in an open window.
-	FString WhyOutOfReach(const SWidget& Widget)
+	const TCHAR* const ToolNotOpen = TEXT("its tool window is not open");
+
+	// Why a user could not see the widget; empty when it is drawn in an open window.
+	FString WhyOutOfSight(const SWidget& Widget)
 	{
 		using EKind = FWidgetUndrawnCause::EKind;
 		const FWidgetUndrawnCause Cause = FSlateApplication::Get().FindWhyWidgetIsNotDrawn(Widget);
@@ -80,7 +99,7 @@ namespace
 			return FString();
 		case EKind::NotVisible:
 			return Cause.Widget.Get() == &Widget ? FString::Printf(TEXT("it is %s"), *Widget.GetVisibility().ToString())
-				: FString::Printf(TEXT("it is inside an %s that is %s"), *Cause.Widget->GetTypeAsString(), *Cause.Widget->GetVisibility().ToString());
+				: FString::Printf(TEXT("it is inside an %s that is %s"), *ToolTypeName(*Cause.Widget), *Cause.Widget->GetVisibility().ToString());
 		case EKind::NotDrawnByParent:
 			if (dynamic_cast<const SExpandableArea*>(Cause.Parent.Get()))
 			{
@@ -90,24 +109,69 @@ namespace
 			{
 				return TEXT("its tab is behind another tab of its window");
 			}
-			return FString::Printf(TEXT("the %s around it does not draw it"), *Cause.Parent->GetTypeAsString());
+			return FString::Printf(TEXT("the %s around it does not draw it"), *ToolTypeName(*Cause.Parent));
 		case EKind::NoLiveWindow:
 			break;
 		}
-		return TEXT("its tool window is not open");
+		return ToolNotOpen;
 	}
 
-	TSharedPtr<SWidget> FindToolWidget(const FString& Tool, const FString& WidgetName)
+	// How a driver reaches a widget: as a user sees it (to read it or type into it), or with the
+	// pointer, which lands on the widget itself or on a child of it (a row of a view).
+	enum class EReach : uint8
 	{
-		IToolTreeDumper* Finder = FModuleManager::LoadModulePtr<IToolTreeDumper>(TEXT("KestrixToolDump"));
-		return Finder ? Finder->FindToolWidget(Tool, WidgetName) : TSharedPtr<SWidget>();
+		Sight,
+		PointerOnWidget,
+		PointerOnChild,
+	};
+
+	// Why the pointer would pass through where the driver acts, to whatever lies behind; empty when
+	// it lands there. As in the engine, a HitTestInvisible widget hides itself and everything inside
+	// it from the pointer, a SelfHitTestInvisible one itself only.
+	FString WhyPointerPassesThrough(const SWidget& Widget, EReach Reach)
+	{
+		const EVisibility Visibility = Widget.GetVisibility();
+		if (Reach == EReach::PointerOnWidget ? !Visibility.IsHitTestVisible() : !Visibility.AreChildrenHitTestVisible())
+		{
+			return FString::Printf(TEXT("the pointer passes through it: it is %s"), *Visibility.ToString());
+		}
+		for (TSharedPtr<const SWidget> Parent = Widget.GetParentWidget(); Parent; Parent = Parent->GetParentWidget())
+		{
+			if (!Parent->GetVisibility().AreChildrenHitTestVisible())
+			{
+				return FString::Printf(TEXT("the pointer passes through the %s around it, which is %s"), *ToolTypeName(*Parent), *Parent->GetVisibility().ToString());
+			}
+		}
+		return FString();
 	}
 
-	// The named widget when a user could reach it; otherwise null, after the Warning saying why.
-	TSharedPtr<SWidget> FindReachableWidget(const FDriverCall& Call)
+	// Why a user could not reach the widget as the driver does; empty when it can.
+	FString WhyOutOfReach(const SWidget& Widget, EReach Reach)
 	{
-		const TSharedPtr<SWidget> Widget = FindToolWidget(Call.Tool, Call.WidgetName);
-		const FString Why = Widget ? WhyOutOfReach(*Widget) : FString(TEXT("no widget has that name"));
+		const FString Why = WhyOutOfSight(Widget);
+		return Why.IsEmpty() && Reach != EReach::Sight ? WhyPointerPassesThrough(Widget, Reach) : Why;
+	}
+
+	// The named widget of the tool; null when none, with OutWhy saying whether the tool or the name is missing.
+	TSharedPtr<SWidget> FindToolWidget(const FString& Tool, const FString& WidgetName, FString& OutWhy)
+	{
+		IToolTreeDumper* Finder = FindToolDumper();
+		bool bToolFound = false;
+		const TSharedPtr<SWidget> Widget = Finder ? Finder->FindToolWidget(Tool, WidgetName, bToolFound) : TSharedPtr<SWidget>();
+		OutWhy = Widget ? FString() : bToolFound ? FString(TEXT("no widget has that name")) : FString(ToolNotOpen);
+		return Widget;
+	}
+
+	// The named widget when a user could reach it as the driver does; otherwise null, after the
+	// Warning saying why.
+	TSharedPtr<SWidget> FindReachableWidget(const FDriverCall& Call, EReach Reach)
+	{
+		FString Why;
+		const TSharedPtr<SWidget> Widget = FindToolWidget(Call.Tool, Call.WidgetName, Why);
+		if (Widget)
+		{
+			Why = WhyOutOfReach(*Widget, Reach);
+		}
 		if (!Why.IsEmpty())
 		{
 			WarnRefused(Call, Why);
@@ -116,19 +180,43 @@ namespace
 		return Widget;
 	}
 
-	// Runs Action on the named widget when a user could reach it, else gives None.
-	template <typename ActionType>
-	py::object DriveWidget(const FDriverCall& Call, ActionType Action)
+	// What a driver reaches, in the words of its docstring.
+	const char* ReachWords(EReach Reach)
 	{
-		const TSharedPtr<SWidget> Widget = FindReachableWidget(Call);
+		switch (Reach)
+		{
+		case EReach::PointerOnWidget:
+			return "a widget that a user sees in an open tool window and the pointer lands on (not one that is HitTestInvisible or "
+				"SelfHitTestInvisible, nor one inside a HitTestInvisible widget)";
+		case EReach::PointerOnChild:
+			return "the rows of a view that a user sees in an open tool window and the pointer lands in (not a view that is HitTestInvisible, "
+				"nor one inside a HitTestInvisible widget)";
+		case EReach::Sight:
+			break;
+		}
+		return "a widget that a user sees in an open tool window";
+	}
+
+	// A driver's docstring: what it does, then what it reaches and what it does elsewhere.
+	std::string DriverDoc(EReach Reach, const char* What)
+	{
+		return std::string(What) + " It reaches only " + ReachWords(Reach) + ", as a user does; elsewhere it does nothing, "
+			"logs a Warning saying why and returns None.";
+	}
+
+	// Runs Action on the named widget when a user could reach it as the driver does, else gives None.
+	template <typename ActionType>
+	py::object DriveWidget(const FDriverCall& Call, EReach Reach, ActionType Action)
+	{
+		const TSharedPtr<SWidget> Widget = FindReachableWidget(Call, Reach);
 		return Widget ? Action(*Widget) : py::none();
 	}
 
 	// Runs Action on the named list or tree view; refuses any other widget.
 	template <typename ActionType>
-	py::object DriveTableView(const FDriverCall& Call, ActionType Action)
+	py::object DriveTableView(const FDriverCall& Call, EReach Reach, ActionType Action)
 	{
-		return DriveWidget(Call, [&Call, &Action](SWidget& Target)
+		return DriveWidget(Call, Reach, [&Call, &Action](SWidget& Target)
 		{
 			STableViewBase* View = dynamic_cast<STableViewBase*>(&Target);
 			return View ? Action(*View) : RefuseWidgetType(Call, Target);
@@ -155,16 +243,6 @@ namespace
 		return FGeometry::MakeRoot(Widget.GetDesiredSize(), FSlateLayoutTransform(WidgetScreenOffset));
 	}
 
-	TSet<FKey> PressedButtons(const std::vector<std::string>& Buttons)
-	{
-		TSet<FKey> Keys;
-		for (const std::string& Button : Buttons)
-		{
-			Keys.Add(Button == "left" ? EKeys::LeftMouseButton : Button == "middle" ? EKeys::MiddleMouseButton : EKeys::RightMouseButton);
-		}
-		return Keys;
-	}
-
 	py::object Handled(const FReply& Reply)
 	{
 		return py::bool_(Reply.IsEventHandled());
@@ -178,7 +256,7 @@ namespace
 	// Carries the operation onto the widget and lets it go there.
 	py::object Drop(const TCHAR* Driver, const std::string& Tool, const std::string& WidgetName, const TSharedRef<FDragDropOperation>& Operation)
 	{
-		return DriveWidget(MakeCall(Driver, TEXT("drop onto"), Tool, WidgetName), [&Operation](SWidget& Widget)
+		return DriveWidget(MakeCall(Driver, TEXT("drop onto"), Tool, WidgetName), EReach::PointerOnWidget, [&Operation](SWidget& Widget)
 		{
 			const FGeometry Geometry = ScreenGeometry(Widget);
 			const FVector2D Center = Geometry.LocalToAbsolute(Geometry.GetLocalSize() * 0.5);
@@ -295,11 +373,35 @@ namespace
 		return true;
 	}
 
+	bool IsInLiveWindow(const SWidget& Widget)
+	{
+		FSlateApplication& Application = FSlateApplication::Get();
+		const TSharedPtr<SWindow> Window = Application.FindWidgetWindow(Widget.AsShared());
+		return Window && Application.IsWindowLive(*Window);
+	}
+
+	// Why the open menu can no longer be chosen from; empty while the widget that opened it is in
+	// sight. A widget that left its window while its tool shows another in its place (the tool
+	// closed and opened again) is gone for good.
+	FString WhyOpenMenuOutOfReach()
+	{
+		const TSharedPtr<SWidget> Opener = OpenMenu.Opener.Pin();
+		if (!Opener || !IsInLiveWindow(*Opener))
+		{
+			FString NotFound;
+			const TSharedPtr<SWidget> Shown = FindToolWidget(OpenMenu.OpenedBy.Tool, OpenMenu.OpenedBy.WidgetName, NotFound);
+			if (Shown && Shown != Opener && IsInLiveWindow(*Shown))
+			{
+				return TEXT("the widget that opened the menu is gone");
+			}
+		}
+		return Opener ? WhyOutOfSight(*Opener) : FString(ToolNotOpen);
+	}
+
 	// A menu can be chosen from only while the widget that opened it is within reach.
 	bool IsOpenMenuWithinReach()
 	{
-		const TSharedPtr<SWidget> Opener = OpenMenu.Opener.Pin();
-		const FString Why = Opener ? WhyOutOfReach(*Opener) : FString(TEXT("its tool window is not open"));
+		const FString Why = WhyOpenMenuOutOfReach();
 		if (Why.IsEmpty())
 		{
 			return true;
@@ -459,42 +561,90 @@ namespace
 		{ "leave", [](const TSharedRef<SWidget>& Target, const FGeometry&, const FPointerEvent& Event) { Target->OnMouseLeave(Event); return FReply::Unhandled(); } },
 	};
 
-	FString PointerEventKindNames()
+	// The mouse buttons of pointer_event by the names scripts hold them under.
+	struct FMouseButtonName
+	{
+		const char* Name;
+		const FKey* Key;
+	};
+	const FMouseButtonName MouseButtons[] = {
+		{ "left", &EKeys::LeftMouseButton },
+		{ "middle", &EKeys::MiddleMouseButton },
+		{ "right", &EKeys::RightMouseButton },
+	};
+
+	// The names of a table's rows, as "a, b, c".
+	template <typename RowType, size_t Count>
+	FString RowNames(const RowType (&Rows)[Count])
 	{
 		FString Names;
-		for (const FPointerEventKind& Kind : PointerEventKinds)
+		for (const RowType& Row : Rows)
 		{
 			Names += Names.IsEmpty() ? TEXT("") : TEXT(", ");
-			Names += Kind.Name;
+			Names += Row.Name;
 		}
 		return Names;
 	}
 
-	// The docstring of pointer_event, naming the kinds from the table.
+	// The row of that name; null when none has it.
+	template <typename RowType, size_t Count>
+	const RowType* FindRow(const RowType (&Rows)[Count], const std::string& Name)
+	{
+		for (const RowType& Row : Rows)
+		{
+			if (Name == Row.Name)
+			{
+				return &Row;
+			}
+		}
+		return nullptr;
+	}
+
+	// The docstring of pointer_event, naming the kinds and buttons from their tables.
 	const std::string& PointerEventDoc()
 	{
-		static const std::string Doc = "A mouse event (" + PointerEventKindNames().ToStd() + ") at (x, y) in the widget, which sits at its desired size; "
-			"buttons held from 'left', 'middle', 'right'; a move comes from (from_x, from_y), by default one unit up and left.";
+		static const std::string Doc = "A mouse event (" + RowNames(PointerEventKinds).ToStd() + ") at (x, y) in the widget, which sits at its desired size; "
+			"buttons held from '" + RowNames(MouseButtons).Replace(TEXT(", "), TEXT("', '")).ToStd() + "'; a move comes from (from_x, from_y), by default one unit up and left.";
 		return Doc;
+	}
+
+	// The keys of the named buttons; false, with OutUnknown the first name that is no button, when one is not.
+	bool FindPressedButtons(const std::vector<std::string>& Buttons, TSet<FKey>& OutPressed, std::string& OutUnknown)
+	{
+		for (const std::string& Button : Buttons)
+		{
+			const FMouseButtonName* Known = FindRow(MouseButtons, Button);
+			if (!Known)
+			{
+				OutUnknown = Button;
+				return false;
+			}
+			OutPressed.Add(*Known->Key);
+		}
+		return true;
 	}
 
 	py::object PointerEvent(const FDriverCall& Call, SWidget& Widget, const std::string& Kind, double X, double Y, const std::vector<std::string>& Buttons, py::object FromX, py::object FromY)
 	{
+		const FPointerEventKind* Known = FindRow(PointerEventKinds, Kind);
+		if (!Known)
+		{
+			WarnRefused(Call, FString::Printf(TEXT("'%s' is not a pointer event kind (%s)"), Kind.c_str(), *RowNames(PointerEventKinds)));
+			return py::none();
+		}
+		TSet<FKey> Pressed;
+		std::string UnknownButton;
+		if (!FindPressedButtons(Buttons, Pressed, UnknownButton))
+		{
+			WarnRefused(Call, FString::Printf(TEXT("'%s' is not a mouse button (%s)"), UnknownButton.c_str(), *RowNames(MouseButtons)));
+			return py::none();
+		}
 		const FGeometry Geometry = ScreenGeometry(Widget);
 		const FVector2D Position = Geometry.LocalToAbsolute(FVector2D(X, Y));
 		const FVector2D From = FromX.is_none() ? Position - FVector2D(1.0, 1.0) : Geometry.LocalToAbsolute(FVector2D(FromX.cast<double>(), FromY.cast<double>()));
-		const TSet<FKey> Pressed = PressedButtons(Buttons);
-		const FKey Effecting = Buttons.empty() ? EKeys::LeftMouseButton : PressedButtons({ Buttons.front() }).Array()[0];
+		const FKey Effecting = Buttons.empty() ? EKeys::LeftMouseButton : *FindRow(MouseButtons, Buttons.front())->Key;
 		const FPointerEvent Event(0, Position, From, Pressed, Effecting, 0.0f);
-		for (const FPointerEventKind& Known : PointerEventKinds)
-		{
-			if (Kind == Known.Name)
-			{
-				return Handled(Known.Deliver(Widget.AsShared(), Geometry, Event));
-			}
-		}
-		WarnRefused(Call, FString::Printf(TEXT("'%s' is not a pointer event kind (%s)"), Kind.c_str(), *PointerEventKindNames()));
-		return py::none();
+		return Handled(Known->Deliver(Widget.AsShared(), Geometry, Event));
 	}
 
 	// (width, height, bytes) of the pixels that an image shows now, 4 bytes per pixel in the order
@@ -520,13 +670,13 @@ void RegisterEditorHostDrivers(py::module_& Module)
 	Module.def("drop_assets", [](const std::string& Tool, const std::string& Widget, const std::vector<std::string>& Packages, const std::vector<std::string>& AssetFolders)
 		{ return Drop(TEXT("drop_assets"), Tool, Widget, MakeAssetDrag(Packages, AssetFolders)); },
 		py::arg("tool"), py::arg("widget"), py::arg("packages"), py::arg("asset_folders") = std::vector<std::string>(),
-		"Drops assets (package names) and content folders dragged from the content browser; True when handled.");
+		DriverDoc(EReach::PointerOnWidget, "Drops assets (package names) and content folders dragged from the content browser; True when handled.").c_str());
 	Module.def("drop_outliner_folders", [](const std::string& Tool, const std::string& Widget, const std::vector<std::string>& Folders)
 		{ return Drop(TEXT("drop_outliner_folders"), Tool, Widget, MakeFolderDrag(Folders)); },
-		py::arg("tool"), py::arg("widget"), py::arg("folders"), "Drops folders dragged from the world outliner.");
+		py::arg("tool"), py::arg("widget"), py::arg("folders"), DriverDoc(EReach::PointerOnWidget, "Drops folders dragged from the world outliner.").c_str());
 	Module.def("drop_actors", [](const std::string& Tool, const std::string& Widget, const std::vector<std::string>& Actors)
 		{ return Drop(TEXT("drop_actors"), Tool, Widget, MakeActorDrag(Actors)); },
-		py::arg("tool"), py::arg("widget"), py::arg("actors"), "Drops the actors of the given object names.");
+		py::arg("tool"), py::arg("widget"), py::arg("actors"), DriverDoc(EReach::PointerOnWidget, "Drops the actors of the given object names.").c_str());
 	Module.def("drop_outliner_selection", [](const std::string& Tool, const std::string& Widget, const std::vector<std::string>& Actors, const std::vector<std::string>& Folders)
 		{
 			TSharedRef<FCompositeDragDropOp> Operation = MakeShared<FCompositeDragDropOp>();
@@ -534,7 +684,7 @@ void RegisterEditorHostDrivers(py::module_& Module)
 			Operation->AddSubOp(MakeFolderDrag(Folders));
 			return Drop(TEXT("drop_outliner_selection"), Tool, Widget, Operation);
 		},
-		py::arg("tool"), py::arg("widget"), py::arg("actors"), py::arg("folders"), "Drops actors and outliner folders dragged together as one operation.");
+		py::arg("tool"), py::arg("widget"), py::arg("actors"), py::arg("folders"), DriverDoc(EReach::PointerOnWidget, "Drops actors and outliner folders dragged together as one operation.").c_str());
 	Module.def("drop_external", [](const std::string& Tool, const std::string& Widget, py::object Text, py::object Files)
 		{
 			TSharedRef<FExternalDragOperation> Operation = MakeShared<FExternalDragOperation>();
@@ -547,46 +697,46 @@ void RegisterEditorHostDrivers(py::module_& Module)
 			}
 			return Drop(TEXT("drop_external"), Tool, Widget, Operation);
 		},
-		py::arg("tool"), py::arg("widget"), py::arg("text") = py::none(), py::arg("files") = py::none(), "Drops text and/or files dragged from outside the editor.");
+		py::arg("tool"), py::arg("widget"), py::arg("text") = py::none(), py::arg("files") = py::none(), DriverDoc(EReach::PointerOnWidget, "Drops text and/or files dragged from outside the editor.").c_str());
 	Module.def("pointer_event", [](const std::string& Tool, const std::string& Widget, const std::string& Kind, double X, double Y,
 			const std::vector<std::string>& Buttons, py::object FromX, py::object FromY)
 		{
 			const FDriverCall Call = MakeCall(TEXT("pointer_event"), TEXT("send a pointer event to"), Tool, Widget);
-			return DriveWidget(Call, [&](SWidget& Target) { return PointerEvent(Call, Target, Kind, X, Y, Buttons, FromX, FromY); });
+			return DriveWidget(Call, EReach::PointerOnWidget, [&](SWidget& Target) { return PointerEvent(Call, Target, Kind, X, Y, Buttons, FromX, FromY); });
 		},
 		py::arg("tool"), py::arg("widget"), py::arg("kind"), py::arg("x"), py::arg("y"), py::arg("buttons") = std::vector<std::string>(),
 		py::arg("from_x") = py::none(), py::arg("from_y") = py::none(),
-		PointerEventDoc().c_str());
+		DriverDoc(EReach::PointerOnWidget, PointerEventDoc().c_str()).c_str());
 	Module.def("widget_size", [](const std::string& Tool, const std::string& Widget)
 		{
-			return DriveWidget(MakeCall(TEXT("widget_size"), TEXT("measure"), Tool, Widget),
+			return DriveWidget(MakeCall(TEXT("widget_size"), TEXT("measure"), Tool, Widget), EReach::Sight,
 				[](SWidget& Target) { const FVector2D Size = Target.GetDesiredSize(); return py::object(py::make_tuple(Size.X, Size.Y)); });
 		},
-		py::arg("tool"), py::arg("widget"), "The size the widget asks for, as the drivers lay it out.");
+		py::arg("tool"), py::arg("widget"), DriverDoc(EReach::Sight, "The size the widget asks for, as the drivers lay it out.").c_str());
 	Module.def("image_pixels", [](const std::string& Tool, const std::string& Widget)
 		{
 			const FDriverCall Call = MakeCall(TEXT("image_pixels"), TEXT("read the pixels of"), Tool, Widget);
-			return DriveWidget(Call, [&Call](SWidget& Target) { return ImagePixels(Call, Target); });
+			return DriveWidget(Call, EReach::Sight, [&Call](SWidget& Target) { return ImagePixels(Call, Target); });
 		},
-		py::arg("tool"), py::arg("widget"), "(width, height, bytes) that an image shows now, 4 bytes per pixel as B, G, R, A; None when it shows none.");
+		py::arg("tool"), py::arg("widget"), DriverDoc(EReach::Sight, "(width, height, bytes) that an image shows now, 4 bytes per pixel as B, G, R, A; None when it shows none.").c_str());
 	Module.def("type_text", [](const std::string& Tool, const std::string& Widget, const std::string& Text, bool bCommit)
 		{
 			const FDriverCall Call = MakeCall(TEXT("type_text"), TEXT("type into"), Tool, Widget);
-			return DriveWidget(Call, [&](SWidget& Target) { return TypeText(Call, Target, FString(Text.c_str()), bCommit); });
+			return DriveWidget(Call, EReach::Sight, [&](SWidget& Target) { return TypeText(Call, Target, FString(Text.c_str()), bCommit); });
 		},
 		py::arg("tool"), py::arg("widget"), py::arg("text"), py::arg("commit") = false,
-		"Types text into an editable text or a spin box (clicked first, which types over its value), then presses Enter when asked.");
+		DriverDoc(EReach::Sight, "Types text into an editable text or a spin box (clicked first, which types over its value), then presses Enter when asked.").c_str());
 	Module.def("press_key", [](const std::string& Tool, const std::string& Widget, const std::string& Key)
 		{
 			const FKey Pressed = KnownKey(Key);
-			return DriveWidget(MakeCall(TEXT("press_key"), TEXT("press a key on"), Tool, Widget), [&](SWidget& Target) { return PressKey(Target, Pressed); });
+			return DriveWidget(MakeCall(TEXT("press_key"), TEXT("press a key on"), Tool, Widget), EReach::Sight, [&](SWidget& Target) { return PressKey(Target, Pressed); });
 		},
 		py::arg("tool"), py::arg("widget"), py::arg("key"),
-		"Presses a key ('Enter', 'Escape', 'BackSpace', 'Left', 'Up' ...) on the widget, which takes keyboard focus first; whether it was handled.");
+		DriverDoc(EReach::Sight, "Presses a key ('Enter', 'Escape', 'BackSpace', 'Left', 'Up' ...) on the widget, which takes keyboard focus first; whether it was handled.").c_str());
 	Module.def("right_click", [](const std::string& Tool, const std::string& Widget)
 		{
 			const FDriverCall Call = MakeCall(TEXT("right_click"), TEXT("right-click"), Tool, Widget);
-			return DriveWidget(Call, [&Call](SWidget& Target)
+			return DriveWidget(Call, EReach::PointerOnWidget, [&Call](SWidget& Target)
 			{
 				TSharedPtr<SWidget> Menu;
 				if (!RightClick(Target, Menu))
@@ -598,11 +748,11 @@ void RegisterEditorHostDrivers(py::module_& Module)
 				return OpenMenuLabels(Menu, Target, Call);
 			});
 		},
-		py::arg("tool"), py::arg("widget"), "Opens the widget's context menu; the labels of its entries, or None when it opens none.");
+		py::arg("tool"), py::arg("widget"), DriverDoc(EReach::PointerOnWidget, "Opens the widget's context menu; the labels of its entries, or None when it opens none.").c_str());
 	Module.def("open_combo_button", [](const std::string& Tool, const std::string& Widget)
 		{
 			const FDriverCall Call = MakeCall(TEXT("open_combo_button"), TEXT("open"), Tool, Widget);
-			return DriveWidget(Call, [&Call](SWidget& Target)
+			return DriveWidget(Call, EReach::PointerOnWidget, [&Call](SWidget& Target)
 			{
 				if (!IsOfType(Target, TEXT("SComboButton"))) { return RefuseWidgetType(Call, Target); }
 				SComboButton& Button = static_cast<SComboButton&>(Target);
@@ -611,34 +761,35 @@ void RegisterEditorHostDrivers(py::module_& Module)
 				return OpenMenuLabels(Button.GetMenuContent(), Target, Call);
 			});
 		},
-		py::arg("tool"), py::arg("widget"), "Opens a combo button's drop-down; the labels of its menu entries, or None.");
+		py::arg("tool"), py::arg("widget"), DriverDoc(EReach::PointerOnWidget, "Opens a combo button's drop-down; the labels of its menu entries, or None.").c_str());
 	Module.def("choose_menu_entry", [](const std::vector<std::string>& LabelPath) { return ChooseMenuEntry(LabelPath); },
-		py::arg("labels"), "Picks the entry of the open menu at the end of the labels, opening the sub-menus named before it.");
+		py::arg("labels"), "Picks the entry of the open menu at the end of the labels, opening the sub-menus named before it. "
+		"Picks nothing and answers False once the widget that opened the menu is out of a user's sight, with a Warning saying why.");
 	Module.def("click_row", [](const std::string& Tool, const std::string& Widget, int Index, bool bDouble)
-		{ return DriveTableView(MakeCall(TEXT("click_row"), TEXT("click a row of"), Tool, Widget), [&](STableViewBase& View) { return ClickRow(View, Index, bDouble); }); },
-		py::arg("tool"), py::arg("widget"), py::arg("index"), py::arg("double") = false, "Clicks (or double-clicks) the text of a row of a list or tree view.");
+		{ return DriveTableView(MakeCall(TEXT("click_row"), TEXT("click a row of"), Tool, Widget), EReach::PointerOnChild, [&](STableViewBase& View) { return ClickRow(View, Index, bDouble); }); },
+		py::arg("tool"), py::arg("widget"), py::arg("index"), py::arg("double") = false, DriverDoc(EReach::PointerOnChild, "Clicks (or double-clicks) the text of a row of a list or tree view.").c_str());
 	Module.def("row_texts", [](const std::string& Tool, const std::string& Widget)
 		{
-			return DriveTableView(MakeCall(TEXT("row_texts"), TEXT("read the rows of"), Tool, Widget), [](STableViewBase& View)
+			return DriveTableView(MakeCall(TEXT("row_texts"), TEXT("read the rows of"), Tool, Widget), EReach::Sight, [](STableViewBase& View)
 			{
 				py::list Texts;
 				for (const TSharedRef<SWidget>& Row : RowsOf(View)) { Texts.append(FWidgetTreeDump::Dump(Row).ToStd()); }
 				return py::object(Texts);
 			});
 		},
-		py::arg("tool"), py::arg("widget"), "The shown rows of a list or tree view, each as its widget tree dump.");
+		py::arg("tool"), py::arg("widget"), DriverDoc(EReach::Sight, "The shown rows of a list or tree view, each as its widget tree dump.").c_str());
 	Module.def("scroll_rows", [](const std::string& Tool, const std::string& Widget, float Offset)
 		{
-			return DriveTableView(MakeCall(TEXT("scroll_rows"), TEXT("scroll"), Tool, Widget), [Offset](STableViewBase& View)
+			return DriveTableView(MakeCall(TEXT("scroll_rows"), TEXT("scroll"), Tool, Widget), EReach::Sight, [Offset](STableViewBase& View)
 			{
 				View.SetScrollOffset(Offset);
 				return py::object(py::bool_(true));
 			});
 		},
-		py::arg("tool"), py::arg("widget"), py::arg("offset"), "Scrolls a list or tree view to the item at the offset (fractions scroll into an item).");
+		py::arg("tool"), py::arg("widget"), py::arg("offset"), DriverDoc(EReach::Sight, "Scrolls a list or tree view to the item at the offset (fractions scroll into an item).").c_str());
 	Module.def("expand_row", [](const std::string& Tool, const std::string& Widget, int Index)
 		{
-			return DriveTableView(MakeCall(TEXT("expand_row"), TEXT("expand a row of"), Tool, Widget), [Index](STableViewBase& View)
+			return DriveTableView(MakeCall(TEXT("expand_row"), TEXT("expand a row of"), Tool, Widget), EReach::Sight, [Index](STableViewBase& View)
 			{
 				const TArray<TSharedRef<SWidget>> Rows = RowsOf(View);
 				if (!Rows.IsValidIndex(Index)) { return py::object(py::none()); }
@@ -647,11 +798,11 @@ void RegisterEditorHostDrivers(py::module_& Module)
 				return py::object(py::bool_(Row->IsItemExpanded()));
 			});
 		},
-		py::arg("tool"), py::arg("widget"), py::arg("index"), "Expands or collapses a row of a tree view; whether it is expanded now.");
+		py::arg("tool"), py::arg("widget"), py::arg("index"), DriverDoc(EReach::Sight, "Expands or collapses a row of a tree view; whether it is expanded now.").c_str());
 	Module.def("pick_combo_option", [](const std::string& Tool, const std::string& Widget, int Index)
 		{
 			const FDriverCall Call = MakeCall(TEXT("pick_combo_option"), TEXT("pick an option of"), Tool, Widget);
-			return DriveWidget(Call, [&Call, Index](SWidget& Target)
+			return DriveWidget(Call, EReach::PointerOnWidget, [&Call, Index](SWidget& Target)
 			{
 				if (!IsOfType(Target, TEXT("SComboBox<TSharedPtr<FString>>"))) { return RefuseWidgetType(Call, Target); }
 				SComboButton& Combo = static_cast<SComboButton&>(Target);
@@ -660,5 +811,5 @@ void RegisterEditorHostDrivers(py::module_& Module)
 				return OptionList ? ClickRow(*OptionList, Index, false) : py::object(py::none());
 			});
 		},
-		py::arg("tool"), py::arg("widget"), py::arg("index"), "Opens a combo box and clicks the option at the index.");
+		py::arg("tool"), py::arg("widget"), py::arg("index"), DriverDoc(EReach::PointerOnWidget, "Opens a combo box and clicks the option at the index.").c_str());
 }

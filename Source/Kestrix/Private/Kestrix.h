@@ -118,6 +118,7 @@ public:
 	virtual FString FindToolReaderProblem(const FString& ToolPath) const override;
 	virtual FString GetToolFullPath(const FString& ToolPath) const override;
 	virtual TArray<FKestrixNamedWidget> GetToolWindowWidgets(const FString& ToolPath) const override;
+	virtual FString GetToolFileTypeName(const SWidget& Widget) const override;
 
 	// The state of one run of the module, made at start-up and destroyed at shut-down; null outside
 	// a run (the log capture also while capturing is switched off).

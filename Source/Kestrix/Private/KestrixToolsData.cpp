@@ -3,6 +3,7 @@
 #include "Kestrix.h"
 #include "Mimic/MimicData.h"
 #include "Mimic/MimicJsonLoader.h"
+#include "Mimic/MimicWidgetTypes.h"
 #include "Mimic/SMimicWidget.h"
 #include "ToolsSettings.h"
 #include "Engine/Blueprint.h"
@@ -155,4 +156,10 @@ TArray<FKestrixNamedWidget> FKestrixModule::GetToolWindowWidgets(const FString& 
 {
 	const UMimicData* Data = FindToolsDataInstance(ResolveToolDataPath(GetAllToolDataPaths(), ToolPath));
 	return Data ? Data->GetNamedWidgets() : TArray<FKestrixNamedWidget>();
+}
+
+FString FKestrixModule::GetToolFileTypeName(const SWidget& Widget) const
+{
+	const FMimicWidgetType* Type = FindWidgetType(Widget);
+	return Type ? Type->Key : FString();
 }

@@ -37,4 +37,7 @@ public:
 	// The named widgets of the tool window that ToolPath names (its tool path, or the end of it);
 	// empty when that tool has no data object.
 	virtual TArray<FKestrixNamedWidget> GetToolWindowWidgets(const FString& ToolPath) const = 0;
+	// The type key under which a tool file writes the widget ("SComboBox", "SListView<MultiColumn>");
+	// empty for a widget of a type that no tool file writes.
+	virtual FString GetToolFileTypeName(const SWidget& Widget) const = 0;
 };

@@ -62,10 +62,18 @@ namespace
 			return Kestrix ? Kestrix->GetToolFullPath(ToolPath) : FString();
 		}
 
-		virtual TSharedPtr<SWidget> FindToolWidget(const FString& ToolPath, const FString& WidgetName) override
+		virtual TSharedPtr<SWidget> FindToolWidget(const FString& ToolPath, const FString& WidgetName, bool& bOutToolFound) override
 		{
 			const IKestrixModule* Kestrix = IKestrixModule::Get();
-			return Kestrix ? FindNamedWidget(Kestrix->GetToolWindowWidgets(ToolPath), WidgetName) : TSharedPtr<SWidget>();
+			const TArray<FKestrixNamedWidget> NamedWidgets = Kestrix ? Kestrix->GetToolWindowWidgets(ToolPath) : TArray<FKestrixNamedWidget>();
+			bOutToolFound = NamedWidgets.Num() > 0;
+			return FindNamedWidget(NamedWidgets, WidgetName);
+		}
+
+		virtual FString GetToolFileTypeName(const SWidget& Widget) override
+		{
+			const IKestrixModule* Kestrix = IKestrixModule::Get();
+			return Kestrix ? Kestrix->GetToolFileTypeName(Widget) : FString();
 		}
 	};
 }
