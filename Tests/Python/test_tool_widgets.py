@@ -3,7 +3,9 @@ launch_mimic_tool, driven through the tool's data object and the editor host's d
 import builtins
 import json
 import os
+import statistics
 import struct
+import time
 import zlib
 
 import pytest
@@ -614,3 +616,34 @@ def test_a_picture_shows_the_slider_handle_where_the_pointer_put_it_and_the_body
         assert seen[-1] == ("area", True)
     finally:
         assert MimicData.request_close(VALUES) is True
+
+
+def text_under_boxes(depth):
+    widget = {"STextBlock": {"Aka": "Text", "Text": "deep"}}
+    for _ in range(depth):
+        widget = {"SVerticalBox": {"Slots": [widget]}}
+    return {"Root": widget}
+
+
+def test_a_pointer_event_that_no_widget_takes_costs_in_proportion_to_the_depth_of_the_tool():
+    # Every box on the way up is given its geometry: a click (down, up) and a press of a button
+    # that presses nothing, 8 times deeper, must cost about 8 times more, not 2 to the 14th.
+    depths = (2, 16)
+    tools = {depth: "E2E/Depth{}.json".format(depth) for depth in depths}
+    for depth, tool in tools.items():
+        write_tool(tool, text_under_boxes(depth))
+        assert MimicData.launch_mimic_tool(tool) is True
+    try:
+        seconds = {depth: [] for depth in depths}
+        for _ in range(9):
+            for depth, tool in tools.items():
+                start = time.perf_counter()
+                for _ in range(3):
+                    assert click(tool, "Text", 2, 3) == (False, False)
+                    assert editor_host.pointer_event(tool, "Text", "down", 2, 3, ["middle"]) is False
+                seconds[depth].append(time.perf_counter() - start)
+        ratio = statistics.median(seconds[16]) / statistics.median(seconds[2])
+        assert ratio < 32, seconds
+    finally:
+        for tool in tools.values():
+            assert MimicData.request_close(tool) is True

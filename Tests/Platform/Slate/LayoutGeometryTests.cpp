@@ -3,6 +3,7 @@
 #include "SlateTestHelpers.h"
 #include "Layout/ArrangedChildren.h"
 #include "Widgets/SBoxPanel.h"
+#include "Widgets/SLeafWidget.h"
 #include "Widgets/SOverlay.h"
 #include "Widgets/SCanvas.h"
 #include "Widgets/Layout/SGridPanel.h"
@@ -138,6 +139,41 @@ TEST(LayoutGeometry, BoxPanelsGiveAutoSlotsTheirContentAndShareTheRestByFillCoef
 	{
 		EXPECT_EQ(Arrange(MakeBox(Case), Case.Allotted), Case.Expected) << Case.Name;
 	}
+}
+
+namespace
+{
+	// A leaf of 10 by 10 that counts how often its desired size is computed.
+	class SCountedLeaf : public SLeafWidget
+	{
+	public:
+		SLATE_BEGIN_ARGS(SCountedLeaf) {}
+		SLATE_END_ARGS()
+
+		void Construct(const FArguments& InArgs) {}
+
+		mutable int32 Computations = 0;
+
+	protected:
+		virtual FVector2D ComputeDesiredSize(float LayoutScaleMultiplier) const override
+		{
+			++Computations;
+			return FVector2D(10.0, 10.0);
+		}
+	};
+}
+
+TEST(LayoutGeometry, ABoxMeasuresEachChildOnceSoNestedBoxesMeasureTheirContentOnce)
+{
+	const TSharedRef<SCountedLeaf> Leaf = SNew(SCountedLeaf);
+	TSharedRef<SWidget> Outer = Leaf;
+	for (int32 Level = 0; Level < 10; ++Level)
+	{
+		Outer = Level % 2 ? StaticCastSharedRef<SWidget>(SNew(SVerticalBox) + SVerticalBox::Slot().Padding(1.0f)[Outer])
+			: StaticCastSharedRef<SWidget>(SNew(SHorizontalBox) + SHorizontalBox::Slot().Padding(1.0f)[Outer]);
+	}
+	EXPECT_EQ(Outer->GetDesiredSize(), FVector2D(30.0, 30.0));
+	EXPECT_EQ(Leaf->Computations, 1);
 }
 
 TEST(LayoutGeometry, GridColumnsFitTheirCellsAndFillColumnsTakeWhatIsLeft)

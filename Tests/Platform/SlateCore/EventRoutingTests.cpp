@@ -206,6 +206,26 @@ TEST_F(EventRoutingTest, EachParentIsGivenThePlaceItHasAroundTheChildItsEventCam
 		<< "a parent scaled as the child is given its place at that scale";
 }
 
+TEST_F(EventRoutingTest, ARouteMeasuresEachWidgetOnTheWayOnceAndNothingStaysStaleAfterIt)
+{
+	TArray<FString> Log;
+	TSharedRef<STestPaintedLeaf> Leaf = SNew(STestPaintedLeaf).Size(FVector2D(30.0, 10.0));
+	TSharedRef<SWidget> Outer = Leaf;
+	for (int32 Level = 0; Level < 6; ++Level)
+	{
+		Outer = SNew(STestInputRecorder).Name(FString::Printf(TEXT("L%d"), Level)).Log(&Log).Padding(FMargin(1.0f, 2.0f))[Outer];
+	}
+
+	EXPECT_FALSE(FSlateApplication::Get().RouteMouseButtonDown(Leaf, LeafGeometry, LeftButtonAt(FVector2D(105.0, 52.0))).IsEventHandled());
+	EXPECT_EQ(Log, (TArray<FString>{ TEXT("L0 down 6,4"), TEXT("L1 down 7,6"), TEXT("L2 down 8,8"), TEXT("L3 down 9,10"), TEXT("L4 down 10,12"), TEXT("L5 down 11,14") }));
+	EXPECT_EQ(Leaf->DesiredSizeComputations, 1) << "every parent on the way reads the size the route measured";
+	Leaf->Size = FVector2D(50.0, 5.0);
+	EXPECT_EQ(Outer->GetDesiredSize(), FVector2D(62.0, 29.0));
+	Leaf->DesiredSizeComputations = 0;
+	FSlateApplication::Get().RouteMouseButtonDown(Leaf, LeafGeometry, LeftButtonAt(FVector2D(105.0, 52.0)));
+	EXPECT_EQ(Leaf->DesiredSizeComputations, 1) << "the next route measures afresh";
+}
+
 TEST_F(EventRoutingTest, AWidgetThatCapturesTheMouseTakesEveryMouseEventUntilItReleasesIt)
 {
 	TArray<FString> Log;

@@ -8,11 +8,17 @@ namespace
 {
 	EOrientation Across(EOrientation Orientation) { return Orientation == Orient_Horizontal ? Orient_Vertical : Orient_Horizontal; }
 
-	// The child's desired size along the axis, at most the slot's maximum size when it has one.
+	// The part of the child's desired size along the axis that the slot gives it: at most the
+	// slot's maximum size when it has one.
+	double LimitedAlong(const SBoxPanel::FSlot& Slot, const FVector2D& ChildDesired, EOrientation Orientation)
+	{
+		const double Desired = AlongAxis(ChildDesired, Orientation);
+		return Slot.GetMaxSize() > 0.0f ? FMath::Min(Desired, (double)Slot.GetMaxSize()) : Desired;
+	}
+
 	double DesiredAlong(const SBoxPanel::FSlot& Slot, EOrientation Orientation)
 	{
-		const double Desired = AlongAxis(Slot.GetWidget()->GetDesiredSize(), Orientation);
-		return Slot.GetMaxSize() > 0.0f ? FMath::Min(Desired, (double)Slot.GetMaxSize()) : Desired;
+		return LimitedAlong(Slot, Slot.GetWidget()->GetDesiredSize(), Orientation);
 	}
 
 	int32 AlignmentAlong(const SBoxPanel::FSlot& Slot, EOrientation Orientation)
@@ -65,9 +71,11 @@ FVector2D SBoxPanel::ComputeDesiredSize(float LayoutScaleMultiplier) const
 		{
 			continue;
 		}
+		// Measured once: a child asked twice at every level of nested boxes is measured 2 to the depth times.
+		const FVector2D ChildDesired = Slot.GetWidget()->GetDesiredSize();
 		const FVector2D Padding = Slot.GetPadding().GetDesiredSize();
-		Along += DesiredAlong(Slot, Orientation) + AlongAxis(Padding, Orientation);
-		Across = FMath::Max(Across, AcrossAxis(Slot.GetWidget()->GetDesiredSize() + Padding, Orientation));
+		Along += LimitedAlong(Slot, ChildDesired, Orientation) + AlongAxis(Padding, Orientation);
+		Across = FMath::Max(Across, AcrossAxis(ChildDesired + Padding, Orientation));
 	}
 	return Orientation == Orient_Horizontal ? FVector2D(Along, Across) : FVector2D(Across, Along);
 }

@@ -348,10 +348,13 @@ namespace
 		FGeometry HandlerGeometry;
 	};
 
+	// Each parent's geometry is measured with the sizes its children had on the way up: one memory
+	// for the route, so that a widget is measured once however many parents contain it.
 	FRoutedEvent RouteAlongParents(const TSharedRef<SWidget>& Widget, const FGeometry& Geometry, TFunctionRef<FReply(SWidget&, const FGeometry&)> Handler)
 	{
 		FRoutedEvent Routed;
 		FGeometry CurrentGeometry = Geometry;
+		const FSlateDesiredSizeMemory SizesOnTheWay;
 		for (TSharedPtr<SWidget> Current = Widget; Current.IsValid();)
 		{
 			const FReply Reply = Handler(*Current, CurrentGeometry);
@@ -365,6 +368,7 @@ namespace
 			const TSharedPtr<SWidget> Parent = Current->GetParentWidget();
 			if (Parent.IsValid())
 			{
+				const FSlateDesiredSizeMemory::FUse Measuring(SizesOnTheWay);
 				CurrentGeometry = ParentGeometryAround(*Parent, *Current, CurrentGeometry);
 			}
 			Current = Parent;

@@ -16,6 +16,8 @@ namespace
 {
 	uint64 ActivePassId = 0;
 	uint64 LastPassId = 0;
+	// Whether the pass in progress is a desired size memory in use.
+	bool bActivePassKeepsComputedSizes = false;
 
 	// The type of a widget that SNew has not named yet; made once, as every widget starts with it.
 	const FName& BaseTypeName()
@@ -27,18 +29,51 @@ namespace
 
 FSlateLayoutPass::FSlateLayoutPass()
 	: Previous(ActivePassId)
+	, bPreviousKeepsComputedSizes(bActivePassKeepsComputedSizes)
 {
 	ActivePassId = ++LastPassId;
+	bActivePassKeepsComputedSizes = false;
 }
 
 FSlateLayoutPass::~FSlateLayoutPass()
 {
 	ActivePassId = Previous;
+	bActivePassKeepsComputedSizes = bPreviousKeepsComputedSizes;
 }
 
 uint64 FSlateLayoutPass::Current()
 {
 	return ActivePassId;
+}
+
+bool FSlateLayoutPass::KeepsComputedSizes()
+{
+	return bActivePassKeepsComputedSizes;
+}
+
+// A memory is a pass of its own number, resumed by each use, whose sizes GetDesiredSize fills.
+FSlateDesiredSizeMemory::FSlateDesiredSizeMemory()
+	: Number(++LastPassId)
+{
+}
+
+FSlateDesiredSizeMemory::FUse::FUse(const FSlateDesiredSizeMemory& Memory)
+	: bInForce(ActivePassId == 0)
+{
+	if (bInForce)
+	{
+		ActivePassId = Memory.Number;
+		bActivePassKeepsComputedSizes = true;
+	}
+}
+
+FSlateDesiredSizeMemory::FUse::~FUse()
+{
+	if (bInForce)
+	{
+		ActivePassId = 0;
+		bActivePassKeepsComputedSizes = false;
+	}
 }
 
 namespace ActiveTimerRegistry
@@ -139,7 +174,13 @@ FVector2D SWidget::GetDesiredSize() const
 	{
 		return PrepassDesiredSize;
 	}
-	return ComputeDesiredSize(1.0f);
+	const FVector2D Size = ComputeDesiredSize(1.0f);
+	if (FSlateLayoutPass::KeepsComputedSizes())
+	{
+		PrepassDesiredSize = Size;
+		PrepassId = FSlateLayoutPass::Current();
+	}
+	return Size;
 }
 
 void SWidget::SlatePrepass(float InLayoutScaleMultiplier)

@@ -91,7 +91,8 @@ public:
 	TOptional<EMouseCursor::Type> GetCursor() const { return Cursor.Get(TOptional<EMouseCursor::Type>()); }
 
 	// The size the widget asks for; zero when collapsed. Within a layout pass it is the size
-	// the pass computed, otherwise it is computed now.
+	// the pass computed, while a desired size memory is in use the size it keeps (computed and
+	// kept on the first call), otherwise it is computed now.
 	FVector2D GetDesiredSize() const;
 	// The first step of a layout pass: the desired sizes of the children, then this widget's.
 	void SlatePrepass(float InLayoutScaleMultiplier = 1.0f);
@@ -188,9 +189,9 @@ private:
 	TAttribute<TOptional<EMouseCursor::Type>> Cursor;
 	float RenderOpacity = 1.0f;
 	mutable FGeometry CachedGeometry;
-	// The desired size of the layout pass numbered PrepassId.
-	FVector2D PrepassDesiredSize;
-	uint64 PrepassId = 0;
+	// The desired size of the layout pass or desired size memory numbered PrepassId.
+	mutable FVector2D PrepassDesiredSize;
+	mutable uint64 PrepassId = 0;
 	TArray<TSharedRef<FActiveTimerHandle>> ActiveTimers;
 	TArray<TSharedRef<ISlateMetaData>> MetaData;
 	bool bRegisteredForActiveTimers = false;
