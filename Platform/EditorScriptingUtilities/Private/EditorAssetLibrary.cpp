@@ -7,6 +7,7 @@
 #include "Misc/PackageName.h"
 #include "Modules/ModuleManager.h"
 #include "ObjectTools.h"
+#include "ScriptAssetPath.h"
 #include "UObject/ObjectRedirector.h"
 #include "UObject/Package.h"
 
@@ -28,9 +29,9 @@ namespace
 
 	// What an asset path names: a package ("/Game/A/B": its assets, the main one bearing the
 	// package's short name) or one object of a package ("/Game/A/B.B"), either also as a reference
-	// ("DataTable'/Game/A/B.B'"). An object path is looked up whole, as the editor looks it up:
-	// "/Game/A/B.C" names the package's asset C, which it may not hold, and "/Game/A/B.B:Sub" a
-	// subobject, which is no asset.
+	// ("DataTable'/Game/A/B.B'", read as ScriptAssetPathToObjectPath reads it). An object path is
+	// looked up whole, as the editor looks it up: "/Game/A/B.C" names the package's asset C, which
+	// it may not hold, and "/Game/A/B.B:Sub" a subobject, which is no asset.
 	struct FAssetPath
 	{
 		FString PackageName;
@@ -43,7 +44,7 @@ namespace
 	// engine's content.
 	bool ToAssetPath(const FString& AssetPath, FAssetPath& OutPath)
 	{
-		const FString Path = FPackageName::ExportTextPathToObjectPath(AssetPath);
+		const FString Path = ScriptAssetPathToObjectPath(AssetPath);
 		OutPath.PackageName = FPackageName::ObjectPathToPackageName(Path);
 		OutPath.bNamesPackage = OutPath.PackageName.Len() == Path.Len();
 		OutPath.ObjectPath = OutPath.bNamesPackage ? ObjectPathOf(OutPath.PackageName) : Path;

@@ -3,6 +3,7 @@
 #include "EditorAssetLibrary.h"
 #include "Engine/DataTable.h"
 #include "TestLogCapture.h"
+#include "TestPrinters.h"
 #include "TestProject.h"
 #include "UnloadModulesAtExit.h"
 #include "UObject/Package.h"
@@ -134,4 +135,39 @@ TEST_F(EditorAssetLibrary, EngineContentIsReadButNeverChanged)
 	EXPECT_EQ(UEditorAssetLibrary::LoadAsset(TEXT("/Engine/Tests/DT_Engine")), Asset);
 	EXPECT_TRUE(UEditorAssetLibrary::DoesAssetExist(TEXT("/Game/Data/DT_Game")));
 	EXPECT_FALSE(TestProject::Exists("Content/Data/DT_Moved.uasset"));
+}
+
+// Quotes inside a reference's path are part of a name only where an object in memory, or an
+// asset the registry lists, bears that path; any other such reference reads as one with text
+// after its closing quote, which is no asset path and says so. Plain paths stand as they are.
+TEST_F(EditorAssetLibrary, AReferenceHoldsQuotesInItsPathOnlyWhereANameHoldsThem)
+{
+	MakeAsset(TEXT("/Game/Q/Pk"), TEXT("Pk"));
+	ASSERT_TRUE(UEditorAssetLibrary::SaveLoadedAsset(MakeAsset(TEXT("/Game/Q/Pk"), TEXT("It's"))));
+	const struct
+	{
+		const TCHAR* Text;
+		bool bExists;
+		bool bWarns;
+	} Cases[] = {
+		{ TEXT("DataTable'/Game/Q/Pk.It's'"), true, false },
+		{ TEXT("'/Game/Q/Pk.It's'"), true, false },
+		{ TEXT("DataTable'/Game/Q/Pk.Pk'"), true, false },
+		{ TEXT("DataTable'/Game/Q/Pk.Pk'junk'"), false, true },
+		{ TEXT("'/Game/Q/Pk.Pk''"), false, true },
+		{ TEXT("DataTable'/Game/Q/Pk.Gone's'"), false, true },
+		{ TEXT("/Game/Q/Pk.Pk'junk"), false, false },
+	};
+	// In memory, then listed by the registry only.
+	for (const bool bLoaded : { true, false })
+	{
+		if (!bLoaded) { Unload(TEXT("/Game/Q/Pk")); }
+		for (const auto& Case : Cases)
+		{
+			FTestLogCapture Log;
+			EXPECT_EQ(UEditorAssetLibrary::DoesAssetExist(Case.Text), Case.bExists) << Case.Text << " " << bLoaded;
+			const FString Warning = Case.bWarns ? FString(Case.Text) + TEXT(" is not a valid asset path: Path should start with a '/'") : FString();
+			EXPECT_EQ(FString::Join(Log.Texts(TEXT("LogEditorScripting"), ELogVerbosity::Warning), TEXT("\n")), Warning) << Case.Text << " " << bLoaded;
+		}
+	}
 }
