@@ -2,6 +2,7 @@
 hold quotes (by their paths and by references to them), object paths looked up whole, and folders
 that must exist to be moved."""
 import os
+import pathlib
 
 import pytest
 
@@ -252,3 +253,28 @@ def test_a_folder_of_no_assets_moves_on_disk_with_what_it_holds(log):
     assert ASSETS.list_assets("/Game/Kept") == ["/Game/Kept/Asset.Asset"]
 
 
+
+def assert_moves_fail_on_disk_and_leave_the_tree(log, moves):
+    for source, destination in moves:
+        editor_host.clear_log()
+        before = content_tree()
+        assert ASSETS.rename_directory(source, destination) is False, (source, destination)
+        assert [(category, verbosity, text) for category, verbosity, text in log.all() if verbosity in ("Warning", "Error")] == \
+            [("LogEditorScripting", "Warning", f"Cannot move the folder {source} to {destination}: it cannot be moved on disk")]
+        assert content_tree() == before, (source, destination)
+
+
+def test_a_folder_move_that_fails_on_disk_leaves_none_of_the_folders_it_made(log, make_faulty_folder, request):
+    # Both kinds of failing disk run in the one project, each in a folder of its own.
+    name = "Disk" + request.node.callspec.id.capitalize()
+    disk = make_faulty_folder(pathlib.Path(editor_host.project_dir(), "Content", name))
+    make_on_disk("A/readme.txt", f"{name}/Source/notes.txt", "T/Kept/")
+    if disk.mounted:
+        # Between two file systems; the destination's folders that were there before stay.
+        assert_moves_fail_on_disk_and_leave_the_tree(log, [("/Game/A", f"/Game/{name}/X/Y/B"), (f"/Game/{name}/Source", "/Game/T/Kept/X/Y/B")])
+    disk.fail("read_only")
+    if not disk.mounted:
+        editor_host.set_file_fault(str(disk.path), "read_only")
+    assert_moves_fail_on_disk_and_leave_the_tree(log, [(f"/Game/{name}/Source", "/Game/T/X/Y/B")])
+    editor_host.set_file_fault(str(disk.path), "none")
+    disk.heal()
