@@ -137,26 +137,30 @@ TEST_F(EditorAssetLibrary, EngineContentIsReadButNeverChanged)
 	EXPECT_FALSE(TestProject::Exists("Content/Data/DT_Moved.uasset"));
 }
 
-// Quotes inside a reference's path are part of a name only where an object in memory, or an
-// asset the registry lists, bears that path; any other such reference reads as one with text
-// after its closing quote, which is no asset path and says so. Plain paths stand as they are.
+// Quotes in the object name inside a reference's path are part of that name only where an object
+// in memory, or an asset the registry lists, bears the path; any other such reference reads as one
+// with text after its closing quote, which is no asset path and says so. A quote in the package
+// part is refused by the package name's rule; plain paths stand as they are.
 TEST_F(EditorAssetLibrary, AReferenceHoldsQuotesInItsPathOnlyWhereANameHoldsThem)
 {
 	MakeAsset(TEXT("/Game/Q/Pk"), TEXT("Pk"));
 	ASSERT_TRUE(UEditorAssetLibrary::SaveLoadedAsset(MakeAsset(TEXT("/Game/Q/Pk"), TEXT("It's"))));
+	const TCHAR* NoReference = TEXT("Path should start with a '/'");
 	const struct
 	{
 		const TCHAR* Text;
 		bool bExists;
-		bool bWarns;
+		// The reason of the Warning that the text is no asset path; none when null.
+		const TCHAR* Refusal;
 	} Cases[] = {
-		{ TEXT("DataTable'/Game/Q/Pk.It's'"), true, false },
-		{ TEXT("'/Game/Q/Pk.It's'"), true, false },
-		{ TEXT("DataTable'/Game/Q/Pk.Pk'"), true, false },
-		{ TEXT("DataTable'/Game/Q/Pk.Pk'junk'"), false, true },
-		{ TEXT("'/Game/Q/Pk.Pk''"), false, true },
-		{ TEXT("DataTable'/Game/Q/Pk.Gone's'"), false, true },
-		{ TEXT("/Game/Q/Pk.Pk'junk"), false, false },
+		{ TEXT("DataTable'/Game/Q/Pk.It's'"), true, nullptr },
+		{ TEXT("'/Game/Q/Pk.It's'"), true, nullptr },
+		{ TEXT("DataTable'/Game/Q/Pk.Pk'"), true, nullptr },
+		{ TEXT("DataTable'/Game/Q/Pk.Pk'junk'"), false, NoReference },
+		{ TEXT("'/Game/Q/Pk.Pk''"), false, NoReference },
+		{ TEXT("DataTable'/Game/Q/Pk.Gone's'"), false, NoReference },
+		{ TEXT("DataTable'/Game/Q/Pk'junk'"), false, TEXT("Path may not contain '''") },
+		{ TEXT("/Game/Q/Pk.Pk'junk"), false, nullptr },
 	};
 	// In memory, then listed by the registry only.
 	for (const bool bLoaded : { true, false })
@@ -166,7 +170,7 @@ TEST_F(EditorAssetLibrary, AReferenceHoldsQuotesInItsPathOnlyWhereANameHoldsThem
 		{
 			FTestLogCapture Log;
 			EXPECT_EQ(UEditorAssetLibrary::DoesAssetExist(Case.Text), Case.bExists) << Case.Text << " " << bLoaded;
-			const FString Warning = Case.bWarns ? FString(Case.Text) + TEXT(" is not a valid asset path: Path should start with a '/'") : FString();
+			const FString Warning = Case.Refusal ? FString::Printf(TEXT("%s is not a valid asset path: %s"), Case.Text, Case.Refusal) : FString();
 			EXPECT_EQ(FString::Join(Log.Texts(TEXT("LogEditorScripting"), ELogVerbosity::Warning), TEXT("\n")), Warning) << Case.Text << " " << bLoaded;
 		}
 	}
