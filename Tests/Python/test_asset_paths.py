@@ -253,8 +253,8 @@ def test_a_folder_of_no_assets_moves_on_disk_with_what_it_holds(log):
     assert ASSETS.list_assets("/Game/Kept") == ["/Game/Kept/Asset.Asset"]
 
 
-
 def assert_moves_fail_on_disk_and_leave_the_tree(log, moves):
+    """Each folder move fails on disk with its Warning and leaves the content folder as it was."""
     for source, destination in moves:
         editor_host.clear_log()
         before = content_tree()
