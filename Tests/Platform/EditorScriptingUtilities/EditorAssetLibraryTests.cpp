@@ -137,10 +137,10 @@ TEST_F(EditorAssetLibrary, EngineContentIsReadButNeverChanged)
 	EXPECT_FALSE(TestProject::Exists("Content/Data/DT_Moved.uasset"));
 }
 
-// Quotes in the object name inside a reference's path are part of that name only where an object
-// in memory, or an asset the registry lists, bears the path; any other such reference reads as one
-// with text after its closing quote, which is no asset path and says so. A quote in the package
-// part is refused by the package name's rule; plain paths stand as they are.
+// A reference whose object name is its package's name, a quote and more reads as one with text
+// after its closing quote, which is no asset path and says so, unless an object in memory or an
+// asset the registry lists bears the path. Quotes in any other object name are part of it. A quote
+// in the package part is refused by the package name's rule; plain paths stand as they are.
 TEST_F(EditorAssetLibrary, AReferenceHoldsQuotesInItsPathOnlyWhereANameHoldsThem)
 {
 	MakeAsset(TEXT("/Game/Q/Pk"), TEXT("Pk"));
@@ -158,7 +158,7 @@ TEST_F(EditorAssetLibrary, AReferenceHoldsQuotesInItsPathOnlyWhereANameHoldsThem
 		{ TEXT("DataTable'/Game/Q/Pk.Pk'"), true, nullptr },
 		{ TEXT("DataTable'/Game/Q/Pk.Pk'junk'"), false, NoReference },
 		{ TEXT("'/Game/Q/Pk.Pk''"), false, NoReference },
-		{ TEXT("DataTable'/Game/Q/Pk.Gone's'"), false, NoReference },
+		{ TEXT("DataTable'/Game/Q/Pk.Gone's'"), false, nullptr },
 		{ TEXT("DataTable'/Game/Q/Pk'junk'"), false, TEXT("Path may not contain '''") },
 		{ TEXT("/Game/Q/Pk.Pk'junk"), false, nullptr },
 	};
