@@ -2,6 +2,7 @@
 hold quotes (by their paths and by references to them), object paths looked up whole, and folders
 that must exist to be moved."""
 import os
+import pathlib
 
 import pytest
 
@@ -120,6 +121,48 @@ def test_a_path_naming_no_asset_of_its_package_fails_as_for_a_missing_asset(log,
     assert sorted(ASSETS.list_assets("/Game")) == ["/Game/A/Kept.Kept", "/Game/B/Other.Other"]
 
 
+# References whose path holds a quote no object bears: each reads as a reference to the package's
+# main asset with text after its closing quote, so it is no reference but a text as it stands, and
+# the Warning gives the reason that text is no package name.
+NO_ROOT = "Path does not start with a valid root. Path must begin with: /Game/ or a mounted plug-in root"
+JUNK_AFTER_CLOSING_QUOTE = [
+    ("Blueprint'/Game/{}/D.D'junk'", "Path should start with a '/'"),
+    ("'/Game/{}/D.D'junk'", "Path should start with a '/'"),
+    ("Material'/Game/{}/D.D''", "Path should start with a '/'"),
+    ("Material'/Game/{}/D.D'x'y'", "Path should start with a '/'"),
+    ("/Script/Engine.Blueprint'/Game/{}/D.D'junk'", NO_ROOT),
+]
+
+# Each call with the text as its destination, or as the asset it acts on (the folder's asset D
+# saved first), and the Warning's own words.
+CALLS_ON_JUNK = [
+    ("rename_asset", lambda text: ASSETS.rename_asset("/Game/Src/S", text), False, "asset"),
+    ("duplicate_asset", lambda text: ASSETS.duplicate_asset("/Game/Src/S", text), False, "asset"),
+    ("new_level", unreal.EditorLevelLibrary.new_level, False, "map"),
+    ("delete_asset", ASSETS.delete_asset, True, "asset"),
+    ("does_asset_exist", ASSETS.does_asset_exist, True, "asset"),
+]
+
+
+def test_a_reference_with_text_after_its_closing_quote_is_refused_with_a_warning(log):
+    make_saved("S", "/Game/Src")
+    for number, (name, call, on_saved, kind) in enumerate(CALLS_ON_JUNK):
+        for row, (pattern, reason) in enumerate(JUNK_AFTER_CLOSING_QUOTE):
+            folder = f"N{number}x{row}"
+            text = pattern.format(folder)
+            if on_saved:
+                make_saved("D", "/Game/" + folder)
+            editor_host.clear_log()
+            before = content_tree()
+            assert call(text) in (False, None), (name, text)
+            assert [line for line in log.all() if line[1] in ("Warning", "Error")] == \
+                [("LogEditorLevelLibrary" if kind == "map" else "LogEditorScripting", "Warning", f"{text} is not a valid {kind} path: {reason}")], (name, text)
+            assert content_tree() == before, (name, text)
+    # The same text with no reference around it is a path as it stands: its package is the destination.
+    assert ASSETS.rename_asset("/Game/Src/S", "/Game/Plain/D.D'junk") is True
+    assert ASSETS.list_assets("/Game/Plain") == ["/Game/Plain/D.D"]
+
+
 def test_moving_a_folder_that_does_not_exist_is_refused_and_moves_nothing(log):
     make_saved("Kept", "/Game/Props")
     unreal.AssetToolsHelpers.get_asset_tools().create_asset("Loose", "/Game/Unsaved", unreal.Blueprint, None)
@@ -208,3 +251,30 @@ def test_a_folder_of_no_assets_moves_on_disk_with_what_it_holds(log):
         assert ASSETS.list_assets("/Game", True, True) == folders, "the registry lists the folders of assets only"
     editor_host.set_file_fault(read_only, "none")
     assert ASSETS.list_assets("/Game/Kept") == ["/Game/Kept/Asset.Asset"]
+
+
+def assert_moves_fail_on_disk_and_leave_the_tree(log, moves):
+    """Each folder move fails on disk with its Warning and leaves the content folder as it was."""
+    for source, destination in moves:
+        editor_host.clear_log()
+        before = content_tree()
+        assert ASSETS.rename_directory(source, destination) is False, (source, destination)
+        assert [(category, verbosity, text) for category, verbosity, text in log.all() if verbosity in ("Warning", "Error")] == \
+            [("LogEditorScripting", "Warning", f"Cannot move the folder {source} to {destination}: it cannot be moved on disk")]
+        assert content_tree() == before, (source, destination)
+
+
+def test_a_folder_move_that_fails_on_disk_leaves_none_of_the_folders_it_made(log, make_faulty_folder, request):
+    # Both kinds of failing disk run in the one project, each in a folder of its own.
+    name = "Disk" + request.node.callspec.id.capitalize()
+    disk = make_faulty_folder(pathlib.Path(editor_host.project_dir(), "Content", name))
+    make_on_disk("A/readme.txt", f"{name}/Source/notes.txt", "T/Kept/")
+    if disk.mounted:
+        # Between two file systems; the destination's folders that were there before stay.
+        assert_moves_fail_on_disk_and_leave_the_tree(log, [("/Game/A", f"/Game/{name}/X/Y/B"), (f"/Game/{name}/Source", "/Game/T/Kept/X/Y/B")])
+    disk.fail("read_only")
+    if not disk.mounted:
+        editor_host.set_file_fault(str(disk.path), "read_only")
+    assert_moves_fail_on_disk_and_leave_the_tree(log, [(f"/Game/{name}/Source", "/Game/T/X/Y/B")])
+    editor_host.set_file_fault(str(disk.path), "none")
+    disk.heal()

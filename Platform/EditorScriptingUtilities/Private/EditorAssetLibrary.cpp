@@ -5,8 +5,10 @@
 #include "HAL/FileManager.h"
 #include "IContentBrowserSingleton.h"
 #include "Misc/PackageName.h"
+#include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "ObjectTools.h"
+#include "ScriptAssetPath.h"
 #include "UObject/ObjectRedirector.h"
 #include "UObject/Package.h"
 
@@ -28,9 +30,9 @@ namespace
 
 	// What an asset path names: a package ("/Game/A/B": its assets, the main one bearing the
 	// package's short name) or one object of a package ("/Game/A/B.B"), either also as a reference
-	// ("DataTable'/Game/A/B.B'"). An object path is looked up whole, as the editor looks it up:
-	// "/Game/A/B.C" names the package's asset C, which it may not hold, and "/Game/A/B.B:Sub" a
-	// subobject, which is no asset.
+	// ("DataTable'/Game/A/B.B'", read as ScriptAssetPathToObjectPath reads it). An object path is
+	// looked up whole, as the editor looks it up: "/Game/A/B.C" names the package's asset C, which
+	// it may not hold, and "/Game/A/B.B:Sub" a subobject, which is no asset.
 	struct FAssetPath
 	{
 		FString PackageName;
@@ -43,7 +45,7 @@ namespace
 	// engine's content.
 	bool ToAssetPath(const FString& AssetPath, FAssetPath& OutPath)
 	{
-		const FString Path = FPackageName::ExportTextPathToObjectPath(AssetPath);
+		const FString Path = ScriptAssetPathToObjectPath(AssetPath);
 		OutPath.PackageName = FPackageName::ObjectPathToPackageName(Path);
 		OutPath.bNamesPackage = OutPath.PackageName.Len() == Path.Len();
 		OutPath.ObjectPath = OutPath.bNamesPackage ? ObjectPathOf(OutPath.PackageName) : Path;
@@ -158,10 +160,23 @@ namespace
 		return Entries.Num() > 0;
 	}
 
+	// The folders above the directory that are not on disk, innermost first: those a move to the
+	// directory makes.
+	TArray<FString> MissingParentDirectories(const FString& Directory)
+	{
+		TArray<FString> Missing;
+		for (FString Parent = FPaths::GetPath(Directory); !Parent.IsEmpty() && !IFileManager::Get().DirectoryExists(*Parent); Parent = FPaths::GetPath(Parent))
+		{
+			Missing.Add(Parent);
+		}
+		return Missing;
+	}
+
 	// Moves a content folder that holds no asset (an empty one, or one of other files only) on
 	// disk, with everything in it, making the destination's parent folders as needed. Where the
-	// destination is already something other than an empty folder nothing moves, as when the move
-	// itself fails; a Warning then says so. Whether the folder moved.
+	// destination is already something other than an empty folder nothing moves; where the move
+	// itself fails (another file system, a read-only source) the parent folders it made are removed
+	// again, each only while it is still empty; a Warning then says so. Whether the folder moved.
 	bool MoveFolderOfNoAssets(const FString& Source, const FString& Destination)
 	{
 		FText Reason;
@@ -180,8 +195,10 @@ namespace
 			UE_LOG(LogEditorScripting, Warning, TEXT("Cannot move the folder %s to %s: something is there already"), *Source, *Destination);
 			return false;
 		}
+		const TArray<FString> ParentsToMake = MissingParentDirectories(DestinationDirectory);
 		if (!IFileManager::Get().Move(*DestinationDirectory, *SourceDirectory))
 		{
+			for (const FString& Parent : ParentsToMake) { IFileManager::Get().DeleteDirectory(*Parent); }
 			UE_LOG(LogEditorScripting, Warning, TEXT("Cannot move the folder %s to %s: it cannot be moved on disk"), *Source, *Destination);
 			return false;
 		}

@@ -3,6 +3,7 @@
 #include "Engine/World.h"
 #include "FileHelpers.h"
 #include "Misc/PackageName.h"
+#include "ScriptAssetPath.h"
 #include "UObject/Package.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogEditorLevelLibrary, Log, All);
@@ -13,7 +14,7 @@ namespace
 	// with a Warning when the path is not a valid package name.
 	bool ToMapPackageName(const FString& AssetPath, FString& OutPackageName)
 	{
-		OutPackageName = FPackageName::ObjectPathToPackageName(FPackageName::ExportTextPathToObjectPath(AssetPath));
+		OutPackageName = FPackageName::ObjectPathToPackageName(ScriptAssetPathToObjectPath(AssetPath));
 		FText Reason;
 		if (FPackageName::IsValidLongPackageName(OutPackageName, false, &Reason)) { return true; }
 		UE_LOG(LogEditorLevelLibrary, Warning, TEXT("%s is not a valid map path: %s"), *AssetPath, *Reason.ToString());

@@ -3,6 +3,7 @@
 #include "EditorAssetLibrary.h"
 #include "Engine/DataTable.h"
 #include "TestLogCapture.h"
+#include "TestPrinters.h"
 #include "TestProject.h"
 #include "UnloadModulesAtExit.h"
 #include "UObject/Package.h"
@@ -134,4 +135,43 @@ TEST_F(EditorAssetLibrary, EngineContentIsReadButNeverChanged)
 	EXPECT_EQ(UEditorAssetLibrary::LoadAsset(TEXT("/Engine/Tests/DT_Engine")), Asset);
 	EXPECT_TRUE(UEditorAssetLibrary::DoesAssetExist(TEXT("/Game/Data/DT_Game")));
 	EXPECT_FALSE(TestProject::Exists("Content/Data/DT_Moved.uasset"));
+}
+
+// A reference whose object name is its package's name, a quote and more reads as one with text
+// after its closing quote, which is no asset path and says so, unless an object in memory or an
+// asset the registry lists bears the path. Quotes in any other object name are part of it. A quote
+// in the package part is refused by the package name's rule; plain paths stand as they are.
+TEST_F(EditorAssetLibrary, AReferenceHoldsQuotesInItsPathOnlyWhereANameHoldsThem)
+{
+	MakeAsset(TEXT("/Game/Q/Pk"), TEXT("Pk"));
+	ASSERT_TRUE(UEditorAssetLibrary::SaveLoadedAsset(MakeAsset(TEXT("/Game/Q/Pk"), TEXT("It's"))));
+	const TCHAR* NoReference = TEXT("Path should start with a '/'");
+	const struct
+	{
+		const TCHAR* Text;
+		bool bExists;
+		// The reason of the Warning that the text is no asset path; none when null.
+		const TCHAR* Refusal;
+	} Cases[] = {
+		{ TEXT("DataTable'/Game/Q/Pk.It's'"), true, nullptr },
+		{ TEXT("'/Game/Q/Pk.It's'"), true, nullptr },
+		{ TEXT("DataTable'/Game/Q/Pk.Pk'"), true, nullptr },
+		{ TEXT("DataTable'/Game/Q/Pk.Pk'junk'"), false, NoReference },
+		{ TEXT("'/Game/Q/Pk.Pk''"), false, NoReference },
+		{ TEXT("DataTable'/Game/Q/Pk.Gone's'"), false, nullptr },
+		{ TEXT("DataTable'/Game/Q/Pk'junk'"), false, TEXT("Path may not contain '''") },
+		{ TEXT("/Game/Q/Pk.Pk'junk"), false, nullptr },
+	};
+	// In memory, then listed by the registry only.
+	for (const bool bLoaded : { true, false })
+	{
+		if (!bLoaded) { Unload(TEXT("/Game/Q/Pk")); }
+		for (const auto& Case : Cases)
+		{
+			FTestLogCapture Log;
+			EXPECT_EQ(UEditorAssetLibrary::DoesAssetExist(Case.Text), Case.bExists) << Case.Text << " " << bLoaded;
+			const FString Warning = Case.Refusal ? FString::Printf(TEXT("%s is not a valid asset path: %s"), Case.Text, Case.Refusal) : FString();
+			EXPECT_EQ(FString::Join(Log.Texts(TEXT("LogEditorScripting"), ELogVerbosity::Warning), TEXT("\n")), Warning) << Case.Text << " " << bLoaded;
+		}
+	}
 }
