@@ -427,14 +427,19 @@ def test_a_file_name_as_long_as_the_file_system_holds_is_saved(editor_report, ru
     assert editor_report(project, loads.replace("NAMES", repr(packages))) == [True] * len(packages)
 
 
+def kill_a_thumbnail_write(start_hung_write, project):
+    """Kills an editor of the project in mid-write of a thumbnail: its record and temporary file stay."""
+    thumbnails = project / "Saved" / "Thumbnails"
+    thumbnails.mkdir(parents=True)
+    killed = start_hung_write(project, thumbnails, THUMBNAIL.format(path=str(thumbnails / "Cube.png")))
+    killed.kill()
+    killed.wait()
+
+
 def test_a_record_folder_linked_in_from_another_project_is_never_read(run_editor, start_hung_write, tmp_path):
     # Another project's editor killed in mid-write, its record and temporary file left for its next start.
     other = tmp_path / "Other"
-    other_thumbnails = other / "Saved" / "Thumbnails"
-    other_thumbnails.mkdir(parents=True)
-    killed = start_hung_write(other, other_thumbnails, THUMBNAIL.format(path=str(other_thumbnails / "Cube.png")))
-    killed.kill()
-    killed.wait()
+    kill_a_thumbnail_write(start_hung_write, other)
     records = other / "Saved" / "WritesInProgress"
     left = temporary_files_below(other)
     recorded = sorted(path.name for path in records.iterdir())
@@ -470,11 +475,7 @@ NOBODY = 65534
 # left, while the record another user owns stays with the file it names.
 def test_a_record_folder_or_record_of_another_user_is_never_read(run_editor, start_hung_write, tmp_path):
     project = tmp_path / "Project"
-    thumbnails = project / "Saved" / "Thumbnails"
-    thumbnails.mkdir(parents=True)
-    killed = start_hung_write(project, thumbnails, THUMBNAIL.format(path=str(thumbnails / "Cube.png")))
-    killed.kill()
-    killed.wait()
+    kill_a_thumbnail_write(start_hung_write, project)
     [left] = temporary_files_below(project)
     records = project / "Saved" / "WritesInProgress"
     outside = tmp_path.resolve() / "Outside" / "Cube.png.4711-9f86d081.saving"

@@ -106,9 +106,9 @@ private:
 	// its chain, where opening the link to write would make it; where that opening would fail
 	// (the folder a link names is not there, its text ends in "/", the links met on the way,
 	// those in folder parts included, pass the system's limit for one opening) the write fails
-	// and makes no folder. Only a regular file is replaced: when a pipe, a device, a socket or a folder is at
-	// the path (or at the end of its links, or the links loop) the write fails at once, without
-	// waiting for a reader.
+	// and makes no folder. Only a regular file is replaced: when a pipe, a device, a socket or a
+	// folder is at the path (or at the end of its links, or the links loop) the write fails at
+	// once, without waiting for a reader.
 	bool ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 ExpectedSize, TFunctionRef<bool(const FString& Path)> WriteTo);
 	bool IsUnderFault(const TCHAR* Filename, EFileSystemFault Fault) const;
 
