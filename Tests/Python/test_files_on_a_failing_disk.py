@@ -328,6 +328,59 @@ def test_a_link_through_a_folder_not_there_is_never_written_through(run_editor, 
         assert temporary_files(path.parent) == [], start
 
 
+def make_links_in_a_row(link, elsewhere, folder_links, file_links):
+    """Makes link name a file through folder_links links to folders and then file_links links to
+    files, all in elsewhere: opening link follows 1 + folder_links + file_links links. Gives the
+    file at the end, which is not made."""
+    folders, files = elsewhere / "Folders", elsewhere / "Files"
+    folders.mkdir(parents=True)
+    files.mkdir()
+    for index in range(1, folder_links + 1):
+        (folders / f"Folder{index}").symlink_to(f"Folder{index + 1}" if index < folder_links else files, target_is_directory=True)
+    for index in range(1, file_links + 1):
+        (files / f"Link{index}").symlink_to(f"Link{index + 1}" if index < file_links else link.name)
+    link.symlink_to(folders / "Folder1" / "Link1")
+    return files / link.name
+
+
+SAVE_LINKED = ("import json, unreal\n"
+               "material = unreal.new_object(unreal.Material, unreal.new_object(unreal.Package, name='/Game/Linked/M_Linked'), 'M_Linked')\n"
+               "print('SAVED ' + json.dumps(unreal.EditorAssetLibrary.save_loaded_asset(material)))\n")
+
+
+# The settings file and a package, each a link naming a file not there yet through links to folders
+# and then links to files: opening the link to write follows every one of them, its own included,
+# and gives up past 40. So the editor writes at the end of 40 links, and the next start finds what
+# it wrote; past 40 each write fails with the Warnings of a failed write and makes nothing anywhere.
+@pytest.mark.parametrize("folder_links, file_links", [(24, 15), (30, 15)])
+def test_a_file_past_the_links_one_opening_follows_is_never_written(run_editor, tmp_path, folder_links, file_links):
+    project = tmp_path / "Project"
+    warnings_of(run_editor, project)
+    config = project / "KX" / "Kestrix" / "Config" / "Config.ini"
+    package = project / "Content" / "Linked" / "M_Linked.uasset"
+    config.unlink()
+    package.parent.mkdir(parents=True)
+    ends = [make_links_in_a_row(path, tmp_path / "Elsewhere" / path.name, folder_links, file_links) for path in (config, package)]
+    written = 1 + folder_links + file_links <= 40
+
+    code, out, _ = run_editor("-ExecutePythonScript=" + SAVE_LINKED, project=project)
+    assert code == 0, out
+    lines = out.splitlines()
+    assert "LogPython: SAVED " + json.dumps(written) in lines
+    failed = [f"Can't write config file {config}", f"Can't save settings to {config}, they are kept in memory for this session.",
+              f'Cannot save package /Game/Linked/M_Linked: the file "{package}" cannot be written']
+    warned = [line.split(": Warning: ", 1)[1] for line in lines if ": Warning: " in line]
+    assert among(warned, failed) == ([] if written else failed)
+    assert [end.exists() for end in ends] == [written, written]
+    assert config.is_symlink() and package.is_symlink()
+    assert temporary_files_below(tmp_path) == []
+    if written:
+        assert config.read_text().startswith("[") and package.stat().st_size > 0
+        loads = "import unreal\nassert unreal.EditorAssetLibrary.load_asset('/Game/Linked/M_Linked') is not None\n"
+        code, out, _ = run_editor("-ExecutePythonScript=" + loads, project=project)
+        assert code == 0, out
+
+
 def long_name(length, character, extension):
     """A file name of exactly length bytes: as many of the character as fit before the extension,
     ASCII letters to make up the rest."""
@@ -374,14 +427,19 @@ def test_a_file_name_as_long_as_the_file_system_holds_is_saved(editor_report, ru
     assert editor_report(project, loads.replace("NAMES", repr(packages))) == [True] * len(packages)
 
 
+def kill_a_thumbnail_write(start_hung_write, project):
+    """Kills an editor of the project in mid-write of a thumbnail: its record and temporary file stay."""
+    thumbnails = project / "Saved" / "Thumbnails"
+    thumbnails.mkdir(parents=True)
+    killed = start_hung_write(project, thumbnails, THUMBNAIL.format(path=str(thumbnails / "Cube.png")))
+    killed.kill()
+    killed.wait()
+
+
 def test_a_record_folder_linked_in_from_another_project_is_never_read(run_editor, start_hung_write, tmp_path):
     # Another project's editor killed in mid-write, its record and temporary file left for its next start.
     other = tmp_path / "Other"
-    other_thumbnails = other / "Saved" / "Thumbnails"
-    other_thumbnails.mkdir(parents=True)
-    killed = start_hung_write(other, other_thumbnails, THUMBNAIL.format(path=str(other_thumbnails / "Cube.png")))
-    killed.kill()
-    killed.wait()
+    kill_a_thumbnail_write(start_hung_write, other)
     records = other / "Saved" / "WritesInProgress"
     left = temporary_files_below(other)
     recorded = sorted(path.name for path in records.iterdir())
@@ -406,3 +464,49 @@ def test_a_record_folder_linked_in_from_another_project_is_never_read(run_editor
     assert code == 0, out
     assert [line for line in out.splitlines() if line.startswith("LogInit: Removed ")] == [f"LogInit: Removed {left[0]}, left by a save that did not finish"]
     assert temporary_files_below(other) == []
+
+
+NOBODY = 65534
+
+
+# A record folder another user owns, open to all, with a record planted there naming a file of this
+# user's outside the project: no start reads or sweeps it, and a save goes on without a record
+# there. Once the folder is this user's again, the start removes what this project's killed editor
+# left, while the record another user owns stays with the file it names.
+def test_a_record_folder_or_record_of_another_user_is_never_read(run_editor, start_hung_write, tmp_path):
+    project = tmp_path / "Project"
+    kill_a_thumbnail_write(start_hung_write, project)
+    [left] = temporary_files_below(project)
+    records = project / "Saved" / "WritesInProgress"
+    outside = tmp_path.resolve() / "Outside" / "Cube.png.4711-9f86d081.saving"
+    outside.parent.mkdir()
+    outside.write_text("this user's")
+    planted = records / "4711-9f86d081"
+    planted.write_text(str(outside))
+    os.chown(planted, NOBODY, NOBODY)
+    os.chown(records, NOBODY, NOBODY)
+    records.chmod(0o777)
+    recorded = sorted(path.name for path in records.iterdir())
+    assert len(recorded) == 2
+
+    code, out, _ = run_editor("-ExecutePythonScript=import unreal\n", project=project)
+    assert code == 0, out
+    assert [line for line in out.splitlines() if line.startswith("LogInit: Removed ")] == []
+    assert temporary_files_below(project) == [left]
+    exports = project / "Saved" / "Exports"
+    exports.mkdir()
+    writing = start_hung_write(project, exports, EXPORT.format(path=str(exports / "Yard.t3d")))
+    assert sorted(path.name for path in records.iterdir()) == recorded
+    writing.send_signal(signal.SIGCONT)
+    assert writing.wait(timeout=240) == 0
+    assert (exports / "Yard.t3d").read_text().startswith("Begin Map")
+    assert sorted(path.name for path in records.iterdir()) == recorded
+    assert outside.read_text() == "this user's"
+
+    os.chown(records, os.geteuid(), os.getegid())
+    code, out, _ = run_editor("-ExecutePythonScript=import unreal\n", project=project)
+    assert code == 0, out
+    assert [line for line in out.splitlines() if line.startswith("LogInit: Removed ")] == [f"LogInit: Removed {left}, left by a save that did not finish"]
+    assert temporary_files_below(project) == []
+    assert sorted(path.name for path in records.iterdir()) == [planted.name]
+    assert outside.read_text() == "this user's"

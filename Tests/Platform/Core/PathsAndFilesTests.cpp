@@ -319,10 +319,36 @@ namespace
 		return Lines;
 	}
 
-	// A link, Links/Written.ini, reaching Text through Relays more links in Links (Relay1 ...) in a
-	// tree of a file, Targets/Kept.ini, a folder reached through a link, Links/InnerLink, and a
-	// link naming nothing, Links/Dangling. "{root}" in Text is Root's own path.
-	FString MakeLinkTree(const std::filesystem::path& Root, const std::string& Text, int32 Relays)
+	// A tree with a link, Written.ini, reaching its Text through Relays more links (Relay1 ...) in
+	// the folder Links, a file, Targets/Kept.ini, a folder reached through a link, Links/InnerLink,
+	// a link naming nothing, Links/Dangling, and Links reached through a link too, LinkedLinks.
+	// Further links in a row for the text to pass: FolderLinks in Links (Folder1 ...) reaching
+	// Targets, and ChainLinks in Targets (Chain1 ...) reaching Targets/Made.ini, each one's text
+	// passing Via (from Targets) on to the next. "{root}" in Text is Root's own path.
+	struct FLinkTree
+	{
+		std::string Text;
+		int32 Relays = 0;
+		int32 FolderLinks = 0;
+		int32 ChainLinks = 0;
+		std::string Via = "";
+		// The folder the written link is reached through.
+		std::string Through = "Links";
+	};
+
+	// A chain of Count links named Name1 ... in Folder, each one's text Via and the next one's
+	// name, the last one's Last; gives the text reaching the chain (Last when there is none).
+	std::string MakeLinkChain(const std::filesystem::path& Folder, const std::string& Name, int32 Count, const std::string& Via, const std::string& Last)
+	{
+		for (int32 Link = 1; Link <= Count; ++Link)
+		{
+			std::filesystem::create_symlink(Link == Count ? Last : Via + Name + std::to_string(Link + 1), Folder / (Name + std::to_string(Link)));
+		}
+		return Count > 0 ? Name + "1" : Last;
+	}
+
+	// Makes the tree below Root; gives the path to write, Written.ini through its folder.
+	FString MakeLinkTree(const std::filesystem::path& Root, const FLinkTree& Tree)
 	{
 		namespace fs = std::filesystem;
 		fs::create_directories(Root / "Links");
@@ -330,15 +356,12 @@ namespace
 		WriteRawFile(FString((Root / "Targets/Kept.ini").string()), "old");
 		fs::create_symlink("../Targets/Inner", Root / "Links/InnerLink");
 		fs::create_symlink("../Targets/Nowhere", Root / "Links/Dangling");
-		std::string Next = FString(Text).Replace(TEXT("{root}"), *FString(Root.string())).ToStd();
-		for (int32 Relay = Relays; Relay >= 1; --Relay)
-		{
-			const std::string Name = "Relay" + std::to_string(Relay);
-			fs::create_symlink(Next, Root / "Links" / Name);
-			Next = Name;
-		}
-		fs::create_symlink(Next, Root / "Links/Written.ini");
-		return FString((Root / "Links/Written.ini").string());
+		fs::create_directory_symlink("Links", Root / "LinkedLinks");
+		MakeLinkChain(Root / "Links", "Folder", Tree.FolderLinks, "", "../Targets");
+		MakeLinkChain(Root / "Targets", "Chain", Tree.ChainLinks, Tree.Via, "Made.ini");
+		const std::string Text = FString(Tree.Text).Replace(TEXT("{root}"), *FString(Root.string())).ToStd();
+		fs::create_symlink(MakeLinkChain(Root / "Links", "Relay", Tree.Relays, "", Text), Root / "Links/Written.ini");
+		return FString((Root / Tree.Through / "Written.ini").string());
 	}
 }
 
@@ -346,38 +369,47 @@ namespace
 // would, and fails wherever that opening fails, making no folder: each case is written once by
 // the editor and once by open(O_CREAT) in a tree of its own, and both trees must end the same.
 // The folder part of a link's text is walked as the system walks it: "gone/.." fails while "gone"
-// is not there, and ".." after a linked folder is the parent of the folder it links to.
+// is not there, and ".." after a linked folder is the parent of the folder it links to. Every
+// link met on the way counts against the system's one limit for an opening: those in the chain,
+// those in the folder part of each link's text, and those above the written link.
 TEST(FileHelperTest, AWriteThroughALinkGoesWhereOpeningTheLinkWouldMakeTheFile)
 {
 	FTestTempFolder Temp;
-	struct FCase { const char* What; const char* Text; int32 Relays; bool bWritten; };
+	struct FCase { const char* What; FLinkTree Tree; bool bWritten; };
 	const FCase Cases[] = {
-		{ "a name in the link's folder", "Made.ini", 0, true },
-		{ "a path from the link's folder", "../Targets/Made.ini", 0, true },
-		{ "a full path", "{root}/Targets/Made.ini", 0, true },
-		{ "a file that is there", "../Targets/Kept.ini", 0, true },
-		{ "back out of a folder that is there", "../Targets/Inner/../Made.ini", 0, true },
-		{ "back out of a linked folder", "InnerLink/../Made.ini", 0, true },
-		{ "a second link naming no file", "../Targets/Made.ini", 1, true },
-		{ "a chain of 40 links", "../Targets/Made.ini", 39, true },
-		{ "a chain of 41 links", "../Targets/Made.ini", 40, false },
-		{ "links that loop", "Written.ini", 1, false },
-		{ "back out of a folder not there", "gone/../Made.ini", 0, false },
-		{ "into a folder not there", "nodir/sub/Made.ini", 0, false },
-		{ "through a link naming nothing", "Dangling/Made.ini", 0, false },
-		{ "through a file", "../Targets/Kept.ini/Made.ini", 0, false },
-		{ "a text ending in a slash", "NewFolder/", 0, false },
-		{ "a text ending in ..", "../Targets/Inner/..", 0, false },
+		{ "a name in the link's folder", { "Made.ini" }, true },
+		{ "a path from the link's folder", { "../Targets/Made.ini" }, true },
+		{ "a full path", { "{root}/Targets/Made.ini" }, true },
+		{ "a file that is there", { "../Targets/Kept.ini" }, true },
+		{ "back out of a folder that is there", { "../Targets/Inner/../Made.ini" }, true },
+		{ "back out of a linked folder", { "InnerLink/../Made.ini" }, true },
+		{ "a second link naming no file", { "../Targets/Made.ini", 1 }, true },
+		{ "a chain of 40 links", { "../Targets/Made.ini", 39 }, true },
+		{ "a chain of 41 links", { "../Targets/Made.ini", 40 }, false },
+		{ "links that loop", { "Written.ini", 1 }, false },
+		{ "back out of a folder not there", { "gone/../Made.ini" }, false },
+		{ "into a folder not there", { "nodir/sub/Made.ini" }, false },
+		{ "through a link naming nothing", { "Dangling/Made.ini" }, false },
+		{ "through a file", { "../Targets/Kept.ini/Made.ini" }, false },
+		{ "a text ending in a slash", { "NewFolder/" }, false },
+		{ "a text ending in ..", { "../Targets/Inner/.." }, false },
+		{ "30 folder links then 15 to files, 46 in all", { .Text = "Folder1/Chain1", .FolderLinks = 30, .ChainLinks = 15 }, false },
+		{ "folder links then links to files, 40 in all", { .Text = "Folder1/Chain1", .FolderLinks = 24, .ChainLinks = 15 }, true },
+		{ "folder links then links to files, 41 in all", { .Text = "Folder1/Chain1", .FolderLinks = 25, .ChainLinks = 15 }, false },
+		{ "folder links in every link's text, 40 in all", { .Text = "Folder1/Chain1", .FolderLinks = 2, .ChainLinks = 13, .Via = "../Links/Folder1/" }, true },
+		{ "folder links in every link's text, 41 in all", { .Text = "Folder1/Chain1", .FolderLinks = 4, .ChainLinks = 8, .Via = "../Links/Folder1/" }, false },
+		{ "a linked folder above a chain, 40 in all", { .Text = "../Targets/Made.ini", .Relays = 38, .Through = "LinkedLinks" }, true },
+		{ "a linked folder above a chain, 41 in all", { .Text = "../Targets/Made.ini", .Relays = 39, .Through = "LinkedLinks" }, false },
 	};
 	for (const FCase& Case : Cases)
 	{
 		const std::filesystem::path Opened = Temp.Path() / Case.What / "opened";
-		const int Descriptor = open(*MakeLinkTree(Opened, Case.Text, Case.Relays), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+		const int Descriptor = open(*MakeLinkTree(Opened, Case.Tree), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
 		const bool bOpened = Descriptor >= 0 && write(Descriptor, "written", 7) == 7;
 		if (Descriptor >= 0) { close(Descriptor); }
 
 		const std::filesystem::path Saved = Temp.Path() / Case.What / "saved";
-		const bool bSaved = FFileHelper::SaveStringToFile(TEXT("written"), *MakeLinkTree(Saved, Case.Text, Case.Relays));
+		const bool bSaved = FFileHelper::SaveStringToFile(TEXT("written"), *MakeLinkTree(Saved, Case.Tree));
 		EXPECT_EQ(bOpened, Case.bWritten) << Case.What;
 		EXPECT_EQ(bSaved, bOpened) << Case.What;
 		EXPECT_EQ(TreeBelow(Saved), TreeBelow(Opened)) << Case.What;
@@ -540,6 +572,58 @@ TEST(FileManagerTest, ARecordFolderThatIsALinkOrNoFolderIsNeverUsed)
 	std::filesystem::create_directory_symlink(*(Temp / TEXT("Other")), *(Temp / TEXT("Saved")));
 	EXPECT_EQ(ToStdStrings(Files.RemoveWhatKilledWritesLeft(Temp / TEXT("Saved/Records"))), OthersLeft);
 	EXPECT_FALSE(std::filesystem::exists(*Others));
+}
+
+// Records of another user are never read, since they may name any file of this user's: a sweep of
+// another user's record folder (open to all) removes nothing there, and a writer told to keep its
+// record there writes its file all the same and adds no record; in this user's own folder, a
+// record another user owns stays with the file it names, while this user's killed writers' records
+// go with their files as ever.
+TEST(FileManagerTest, RecordsOfAnotherUserAreNeverRead)
+{
+	FTestTempFolder Temp;
+	IFileManager& Files = IFileManager::Get();
+	const uid_t Nobody = 65534;
+	const FString Records = Temp / TEXT("Saved/WritesInProgress");
+	// A writer killed in mid-write, its record left in Records: the temporary file it left.
+	const auto KillWriter = [&Records](const FString& File)
+	{
+		WriteRawFile(File, "old");
+		const pid_t Killed = StartHungWrite(Records, File, TEXT("new"));
+		if (Killed > 0) { EndWriter(Killed, SIGKILL); }
+		const std::vector<std::string> Left = TemporaryFilesIn(FPaths::GetPath(File));
+		return Left.size() == 1 ? Left[0] : std::string();
+	};
+	const std::string Planted = KillWriter(Temp / TEXT("Elsewhere/Planted.png"));
+	ASSERT_FALSE(Planted.empty());
+	const std::vector<std::string> PlantedRecord = NamesIn(Records);
+	ASSERT_EQ(PlantedRecord.size(), 1u);
+	ASSERT_EQ(chown(*(Records / FString(PlantedRecord[0])), Nobody, Nobody), 0);
+	const std::string Killed = KillWriter(Temp / TEXT("Saved/Thumbnails/Cube.png"));
+	ASSERT_FALSE(Killed.empty());
+	const std::vector<std::string> Recorded = NamesIn(Records);
+	ASSERT_EQ(Recorded.size(), 2u);
+
+	ASSERT_EQ(chown(*Records, Nobody, Nobody), 0);
+	ASSERT_EQ(chmod(*Records, 0777), 0);
+	EXPECT_TRUE(Files.RemoveWhatKilledWritesLeft(Records).IsEmpty());
+	EXPECT_EQ(TemporaryFilesIn(Temp / TEXT("Elsewhere")), std::vector<std::string>{ Planted });
+	EXPECT_EQ(TemporaryFilesIn(Temp / TEXT("Saved/Thumbnails")), std::vector<std::string>{ Killed });
+	EXPECT_EQ(NamesIn(Records), Recorded);
+	const FString Mine = Temp / TEXT("Saved/Exports/Yard.t3d");
+	WriteRawFile(Mine, "old");
+	const pid_t Writer = StartHungWrite(Records, Mine, TEXT("new"));
+	ASSERT_GT(Writer, 0);
+	EXPECT_EQ(NamesIn(Records), Recorded);
+	EXPECT_EQ(EndWriter(Writer, SIGCONT), 0);
+	EXPECT_EQ(ReadRawFile(Mine), "new");
+	EXPECT_EQ(NamesIn(Records), Recorded);
+
+	ASSERT_EQ(chown(*Records, geteuid(), getegid()), 0);
+	EXPECT_EQ(ToStdStrings(Files.RemoveWhatKilledWritesLeft(Records)), std::vector<std::string>{ Killed });
+	EXPECT_EQ(TemporaryFilesIn(Temp / TEXT("Elsewhere")), std::vector<std::string>{ Planted });
+	EXPECT_EQ(NamesIn(Records), PlantedRecord);
+	EXPECT_EQ(ReadRawFile(Temp / TEXT("Elsewhere/Planted.png")), "old");
 }
 
 // A file whose name the file system holds is written, however little room the name leaves: the

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -158,38 +159,99 @@ namespace
 		return Error ? std::string() : (Folder / Path.filename()).string();
 	}
 
-	// As many links in a row as the system follows before it gives up (Linux's MAXSYMLINKS).
+	// As many links as the system follows in one opening of a path before it gives up (Linux's
+	// MAXSYMLINKS), the links met in the folder part of a path or of a link's text counted with
+	// those of the chain.
 	constexpr int32 MaximumLinksFollowed = 40;
+
+	// Whether a link's text names a folder rather than a file: it ends in "/", "." or "..".
+	bool NamesAFolder(const fs::path& Text)
+	{
+		const fs::path Name = Text.filename();
+		return Name.empty() || Name == "." || Name == "..";
+	}
+
+	// The folder above a folder reached through no link; the root's own is the root.
+	std::string ParentOf(const std::string& Folder)
+	{
+		const size_t LastSlash = Folder.rfind('/');
+		return LastSlash == 0 || LastSlash == std::string::npos ? std::string("/") : Folder.substr(0, LastSlash);
+	}
+
+	// Puts the names of a path (or of a link's text) before the names still to walk, the next one
+	// last; a path from the root walks on from the root. Empty names and "." lead nowhere.
+	void TakePath(const std::string& Text, std::string& Folder, std::vector<std::string>& Names)
+	{
+		if (!Text.empty() && Text[0] == '/') { Folder = "/"; }
+		const size_t Before = Names.size();
+		for (size_t Start = 0; Start <= Text.size();)
+		{
+			size_t End = Text.find('/', Start);
+			End = End == std::string::npos ? Text.size() : End;
+			if (End > Start && Text.compare(Start, End - Start, ".") != 0) { Names.push_back(Text.substr(Start, End - Start)); }
+			Start = End + 1;
+		}
+		std::reverse(Names.begin() + (ptrdiff_t)Before, Names.end());
+	}
 
 	// The file a write to Path replaces: Path itself, or for a link the file at the end of its
 	// chain of links, whether or not a file is there yet, exactly where opening the link to write
-	// would make it. The folder part of each link's text is walked from the link's folder as the
-	// system walks it, every link on the way followed and ".." taken from the folder reached so
-	// far, so "gone/../x" reaches nothing while "gone" is not there. False where that opening
-	// fails: the links loop or run past the system's limit, a link's text names a folder (it ends
-	// in "/", "." or ".."), or the folder it names is not there.
+	// would make it. The path is walked name by name as the system walks it: every link met, in
+	// the chain or in the folder part of the path or of a link's text, is followed and counted
+	// against one limit, and ".." is taken from the folder reached so far, so "gone/../x" reaches
+	// nothing while "gone" is not there. False where that opening fails: the links loop or run past
+	// the system's limit, the last link's text names a folder (it ends in "/", "." or ".."), or the
+	// folder it names is not there.
 	bool FindFileToReplace(const fs::path& Path, fs::path& OutFile)
 	{
-		fs::path Current = Path;
-		for (int32 Followed = 0;; ++Followed)
+		struct stat Info;
+		// What is no link is replaced where it is (its missing folders are made).
+		if (lstat(Path.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode))
 		{
-			struct stat Info;
-			const bool bPresent = lstat(Current.c_str(), &Info) == 0;
-			if (!bPresent || !S_ISLNK(Info.st_mode))
-			{
-				OutFile = Current;
-				// Past a link, what is not there can only be made as a name in a folder that is.
-				return Followed == 0 || bPresent || errno == ENOENT;
-			}
-			std::error_code Error;
-			const fs::path Named = fs::read_symlink(Current, Error);
-			const fs::path Name = Named.filename();
-			if (Error || Followed == MaximumLinksFollowed || Name.empty() || Name == "." || Name == "..") { return false; }
-			// A relative link names a path from its own folder.
-			const std::string Reached = WithRealFolder(Current.parent_path() / Named);
-			if (Reached.empty()) { return false; }
-			Current = Reached;
+			OutFile = Path;
+			return true;
 		}
+		std::error_code Error;
+		std::string Folder = fs::current_path(Error).string();
+		if (Error) { return false; }
+		std::vector<std::string> Names;
+		TakePath(Path.string(), Folder, Names);
+		int32 Followed = 0;
+		while (!Names.empty())
+		{
+			const std::string Name = std::move(Names.back());
+			Names.pop_back();
+			if (Name == "..")
+			{
+				Folder = ParentOf(Folder);
+				continue;
+			}
+			const std::string Reached = (Folder == "/" ? Folder : Folder + "/") + Name;
+			const bool bLast = Names.empty();
+			if (lstat(Reached.c_str(), &Info) != 0)
+			{
+				// Past a link, what is not there can only be made as a name in a folder that is.
+				const bool bMissing = errno == ENOENT;
+				OutFile = Reached;
+				return bLast && bMissing;
+			}
+			if (S_ISLNK(Info.st_mode))
+			{
+				const fs::path Text = fs::read_symlink(Reached, Error);
+				if (Error || ++Followed > MaximumLinksFollowed || (bLast && NamesAFolder(Text))) { return false; }
+				TakePath(Text.string(), Folder, Names);
+				continue;
+			}
+			if (bLast)
+			{
+				OutFile = Reached;
+				return true;
+			}
+			if (!S_ISDIR(Info.st_mode)) { return false; }
+			Folder = Reached;
+		}
+		// A path that ends in ".." names a folder.
+		return false;
 	}
 
 	// The longest name the file system holds in Folder (the working folder when empty).
@@ -259,13 +321,22 @@ namespace
 		return std::all_of(Name.begin(), Name.begin() + (ptrdiff_t)Dash, IsDigit) && std::all_of(Name.begin() + (ptrdiff_t)Dash + 1, Name.end(), IsHexDigit);
 	}
 
-	// The record folder, opened only when Folder is a folder itself and no link (the folders
-	// above it may be links: a Saved folder kept on another disk is this project's, a record
-	// folder linked in is another project's); -1 otherwise. Records are read, made and removed
-	// only through it, so that nothing put in its place later is followed either.
+	// Whether this process's user owns what Info describes.
+	bool IsOwnedByThisUser(const struct stat& Info) { return Info.st_uid == geteuid(); }
+
+	// The record folder, opened only when Folder is a folder itself, no link, and this process's
+	// user's (the folders above it may be links: a Saved folder kept on another disk is this
+	// project's, a record folder linked in is another project's; a folder of another user may
+	// hold records planted to name any file of this one's); -1 otherwise. Records are read, made
+	// and removed only through it, so that nothing put in its place later is followed either.
 	int OpenRecordFolder(const std::string& Folder)
 	{
-		return open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+		const int Records = open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+		struct stat Info;
+		if (Records < 0 || (fstat(Records, &Info) == 0 && IsOwnedByThisUser(Info))) { return Records; }
+		close(Records);
+		errno = EPERM;
+		return -1;
 	}
 
 	// Makes and locks the record named Writer in Folder, making the folder too. A start-up sweeping
@@ -317,11 +388,13 @@ namespace
 	// record itself. Adds the removed file.
 	void RemoveWhatAKilledWriteLeft(int Records, const char* Writer, TArray<FString>& OutRemoved)
 	{
+		// Only a record this process's user made is read: another user's may name any file.
+		struct stat Info;
+		if (fstatat(Records, Writer, &Info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(Info.st_mode) || !IsOwnedByThisUser(Info)) { return; }
 		const int Descriptor = openat(Records, Writer, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
 		if (Descriptor < 0) { return; }
-		struct stat Info;
 		// A running writer holds the lock, whoever else has the process id it had.
-		if (fstat(Descriptor, &Info) != 0 || !S_ISREG(Info.st_mode) || flock(Descriptor, LOCK_EX | LOCK_NB) != 0)
+		if (fstat(Descriptor, &Info) != 0 || !S_ISREG(Info.st_mode) || !IsOwnedByThisUser(Info) || flock(Descriptor, LOCK_EX | LOCK_NB) != 0)
 		{
 			close(Descriptor);
 			return;

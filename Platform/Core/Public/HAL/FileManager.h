@@ -68,14 +68,16 @@ public:
 	//
 	// From now on this process keeps its record in Folder, made at its first write; an empty
 	// Folder ends that and removes the record, and the folder when no other record is there. A
-	// Folder that is a link or no folder is never written in: the writes go ahead without a record.
+	// Folder that is a link, no folder or another user's is never written in: the writes go ahead
+	// without a record.
 	void RecordWritesInProgressIn(const FString& Folder);
 	// Stand-in: for each record in Folder whose process no longer runs (its lock is free, whoever
 	// has its process id now), removes the temporary file it names, when that is a regular file
 	// still reached through no link, and then the record (and the folder once it is empty). The
-	// records of running processes, their files and anything else stay. Gives the temporary files
-	// removed; lists no other folder, and reads nothing when Folder is a link (it may be another
-	// project's record folder) or no folder.
+	// records of running processes, records of another user (which may name any file of this
+	// one's), their files and anything else stay. Gives the temporary files removed; lists no
+	// other folder, and reads nothing when Folder is a link (it may be another project's record
+	// folder), another user's or no folder.
 	TArray<FString> RemoveWhatKilledWritesLeft(const FString& Folder);
 
 	// Stand-in: the path of the file in Filename's folder whose name equals Filename's ignoring
@@ -102,10 +104,11 @@ private:
 	// the old file is left byte for byte. A link is written through, whether or not the file it
 	// names exists yet: the link stays, and the temporary file goes beside the file at the end of
 	// its chain, where opening the link to write would make it; where that opening would fail
-	// (the folder a link names is not there, its text ends in "/") the write fails and makes no
-	// folder. Only a regular file is replaced: when a pipe, a device, a socket or a folder is at
-	// the path (or at the end of its links, or the links loop) the write fails at once, without
-	// waiting for a reader.
+	// (the folder a link names is not there, its text ends in "/", the links met on the way,
+	// those in folder parts included, pass the system's limit for one opening) the write fails
+	// and makes no folder. Only a regular file is replaced: when a pipe, a device, a socket or a
+	// folder is at the path (or at the end of its links, or the links loop) the write fails at
+	// once, without waiting for a reader.
 	bool ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 ExpectedSize, TFunctionRef<bool(const FString& Path)> WriteTo);
 	bool IsUnderFault(const TCHAR* Filename, EFileSystemFault Fault) const;
 
