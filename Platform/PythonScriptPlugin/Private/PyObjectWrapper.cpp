@@ -1,6 +1,7 @@
 #include "PyCore.h"
 #include "PyNaming.h"
 #include "UObject/GCObject.h"
+#include "UObject/PackageFile.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UnrealType.h"
 #include <unordered_map>
@@ -132,6 +133,14 @@ namespace
 		FStaticConstructObjectParameters Params(Class);
 		Params.Outer = Outer ? Outer : (UObject*)GetTransientPackage();
 		Params.Name = FName(Name);
+		// The name None (or none) picks a unique name; any other is kept as given, so it must be
+		// one that a package file can hold.
+		const FString WhyNameCannotBeStored = Params.Name.IsNone() ? FString() : PackageFile::WhyNameCannotBeStored(Name);
+		if (!WhyNameCannotBeStored.IsEmpty())
+		{
+			return PyErr_Format(PyExc_ValueError, "%s: an object of class '%s' in '%s' cannot be named '%s': %s", Owner, *Class->GetName(),
+				*Params.Outer->GetPathName(), Name, *WhyNameCannotBeStored);
+		}
 		Params.RequiredBase = UObject::StaticClass();
 		UObject* Object = StaticConstructObject_Internal(Params);
 		if (!Object)

@@ -574,12 +574,14 @@ void FObjectPropertyBase::ExportTextItem(FString& ValueStr, const void* Property
 
 namespace
 {
-	// Reads an object reference: None, Class'Path', 'Path', "Path" or a bare path.
-	const TCHAR* ReadObjectPath(const TCHAR* Buffer, FString& OutPath, bool bDelimited)
+	// Reads an object reference: None, Class'Path', 'Path', "Path" or a bare path. A path in single
+	// quotes is read up to the first quote after it; bOutInSingleQuotes tells that it was one.
+	const TCHAR* ReadObjectPath(const TCHAR* Buffer, FString& OutPath, bool bDelimited, bool& bOutInSingleQuotes)
 	{
 		const TCHAR* Quote = Buffer;
 		while (FChar::IsAlnum(*Quote) || *Quote == '_' || *Quote == '/' || *Quote == '.') { ++Quote; }
-		if (*Quote == '\'')
+		bOutInSingleQuotes = *Quote == '\'';
+		if (bOutInSingleQuotes)
 		{
 			const TCHAR* End = std::strchr(Quote + 1, '\'');
 			if (!End) { return nullptr; }
@@ -591,6 +593,23 @@ namespace
 		while (*End && !FChar::IsWhitespace(*End) && (!bDelimited || (*End != ',' && *End != ')'))) { ++End; }
 		OutPath = FString((int32)(End - Buffer), Buffer);
 		return End;
+	}
+
+	// Whether a reference's value ends at Buffer: the end of the text or a blank, or in a delimited
+	// text the "," or ")" after an element.
+	bool IsValueEnd(const TCHAR* Buffer, bool bDelimited)
+	{
+		return *Buffer == 0 || FChar::IsWhitespace(*Buffer) || (bDelimited && (*Buffer == ',' || *Buffer == ')'));
+	}
+
+	// The first quote at or after Buffer that the value's end follows; null when there is none.
+	const TCHAR* FindQuoteEndingValue(const TCHAR* Buffer, bool bDelimited)
+	{
+		for (const TCHAR* Quote = std::strchr(Buffer, '\''); Quote; Quote = std::strchr(Quote + 1, '\''))
+		{
+			if (IsValueEnd(Quote + 1, bDelimited)) { return Quote; }
+		}
+		return nullptr;
 	}
 
 	// The object a chain of redirectors leads to; null for a chain that ends in null or returns
@@ -621,7 +640,9 @@ namespace
 const TCHAR* FObjectPropertyBase::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
 {
 	FString Path;
-	const TCHAR* End = ReadObjectPath(Buffer, Path, (PortFlags & PPF_Delimited) != 0);
+	const bool bDelimited = (PortFlags & PPF_Delimited) != 0;
+	bool bInSingleQuotes = false;
+	const TCHAR* End = ReadObjectPath(Buffer, Path, bDelimited, bInSingleQuotes);
 	if (!End) { return nullptr; }
 	if (Path.IsEmpty() || Path == TEXT("None"))
 	{
@@ -629,6 +650,14 @@ const TCHAR* FObjectPropertyBase::ImportText_Internal(const TCHAR* Buffer, void*
 		return End;
 	}
 	UObject* Found = FindObjectByPath(PropertyClass, Path);
+	// A name may hold quotes ("Material'/Game/A/B.It's'"): when the path up to the first quote
+	// names nothing, it runs on, quotes included, to each later quote that ends the value.
+	for (const TCHAR* Quote = bInSingleQuotes && !Found ? FindQuoteEndingValue(End, bDelimited) : nullptr; Quote && !Found; Quote = FindQuoteEndingValue(End, bDelimited))
+	{
+		Path += FString((int32)(Quote - (End - 1)), End - 1);
+		End = Quote + 1;
+		Found = FindObjectByPath(PropertyClass, Path);
+	}
 	if (!Found || !AllowObjectValue(Found)) { return nullptr; }
 	SetObjectPropertyValue(Data, Found);
 	return End;
