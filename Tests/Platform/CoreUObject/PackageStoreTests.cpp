@@ -583,11 +583,7 @@ TEST_F(PackageStore, AnObjectWhoseNameNoFileHoldsStopsTheSaveAndTheLoad)
 		EXPECT_EQ(Log.Texts(TEXT("LogPackageStore"), ELogVerbosity::Warning), TArray<FString>({
 			FString::Printf(TEXT("Cannot save package /Game/Q/Fresh: the object \"%s\" in /Game/Q/Fresh cannot be saved: %s"), Name, *Why),
 			FString::Printf(TEXT("Cannot save package /Game/Q/Kept: the object \"%s\" in /Game/Q/Kept.Kept cannot be saved: %s"), Name, *Why) })) << Name;
-		ForEachObjectWithOuter(Fresh->GetOutermost(), [](UObject* Object) { Object->MarkAsGarbage(); });
-		Fresh->GetOutermost()->MarkAsGarbage();
-		ForEachObjectWithOuter(Kept->GetOutermost(), [](UObject* Object) { Object->MarkAsGarbage(); });
-		Kept->GetOutermost()->MarkAsGarbage();
-		CollectGarbage();
+		Unload({ TEXT("/Game/Q/Fresh"), TEXT("/Game/Q/Kept") });
 
 		TestProject::WriteFile("Content/Q/Kept.uasset", Former + TEXT("Begin Object Class=\"/Script/ReflectionFixture.ReflectionFixtureBase\" Name=") + Case.InFile
 			+ TEXT(" Outer=\"/Game/Q/Kept.Kept\"\nEnd Object\n"));
