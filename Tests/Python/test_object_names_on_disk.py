@@ -9,15 +9,16 @@ import unreal
 if not hasattr(unreal, "EditorAssetLibrary") or not hasattr(unreal, "PythonMaterialLib"):
     pytest.skip("the asset or material library is not exposed to Python", allow_module_level=True)
 
-NAMES = ["Pk", "My Mat", "It's", "a,b", "Bob', s", "(p)"]
-# Names that would be read back as another path, or hold a control character, with the end of the
-# ValueError that refuses them.
+NAMES = ["Pk", "My Mat", "It", "It's", "a,b", "(p)"]
+# Names that would be read back as another path or end a reference to them early, or hold a control
+# character, with the end of the ValueError that refuses them.
 REFUSED = [
     ("a.b", "its name holds '.', which separates the parts of an object path"),
     ("a:b", "its name holds ':', which separates the parts of an object path"),
     ("a/b", "its name holds '/', which separates the parts of an object path"),
     ("tab\there", "its name holds the control character U+0009"),
     ("line\nbreak", "its name holds the control character U+000A"),
+    ("Bob', s", "its name holds a quote followed by ',', which ends a reference to it"),
 ]
 
 BUILD = r'''

@@ -326,7 +326,7 @@ namespace
 		{ "new_object", (PyCFunction)(void (*)(void))ModuleNewObject, METH_VARARGS | METH_KEYWORDS,
 			"new_object(type, outer=None, name='None')\n--\n\nMakes an object of a class (a type such as unreal.Object, or a Class object) in "
 			"the outer (the transient package when None); the name None picks a unique one, and a name no package file can hold "
-			"(one holding '.', ':', '/' or a control character) raises ValueError. A package (unreal.Package) has no outer "
+			"(one holding '.', ':', '/', a control character, or a quote followed by a blank, ',' or ')') raises ValueError. A package (unreal.Package) has no outer "
 			"and is named by its long package name, such as '/Game/Data/S_Item'." },
 		{ "find_object", (PyCFunction)(void (*)(void))ModuleFindObject, METH_VARARGS | METH_KEYWORDS,
 			"find_object(outer, name)\n--\n\nThe object of that name in the outer, or by its path when the outer is None; None when there is none." },

@@ -460,10 +460,11 @@ TEST_F(PackageStore, BlankLinesAreSkippedAndCountInLineNumbers)
 }
 
 // Names are stored as paths hold them: blanks, quotes, commas and parentheses load back, with
-// every reference to the objects and to what they hold, in this package and in another one.
+// every reference to the objects and to what they hold, in this package and in another one; a
+// reference to "It's" is not read as one to "It".
 TEST_F(PackageStore, ObjectsNamedWithBlanksQuotesAndCommasSurviveARestartWithTheirReferences)
 {
-	const TCHAR* const Names[] = { TEXT("My Mat"), TEXT("It's"), TEXT("a,b"), TEXT("x'"), TEXT("'q'"), TEXT("Bob', s"), TEXT("(p)"), TEXT("back\\slash"), TEXT("\"w\"") };
+	const TCHAR* const Names[] = { TEXT("My Mat"), TEXT("It's"), TEXT("a,b"), TEXT("x'"), TEXT("'q'"), TEXT("It"), TEXT("(p)"), TEXT("back\\slash"), TEXT("\"w\"") };
 	UReflectionFixture* Asset = MakeAsset(TEXT("/Game/Q/Pk"));
 	UReflectionFixture* Holder = MakeAsset(TEXT("/Game/Q/Holder"));
 	for (int32 Index = 0; Index < (int32)UE_ARRAY_COUNT(Names); ++Index)
@@ -520,7 +521,7 @@ TEST_F(PackageStore, ObjectsNamedWithBlanksQuotesAndCommasSurviveARestartWithThe
 }
 
 // One rule says which names a file can hold; the saver, the loader and Python's new_object ask it.
-TEST_F(PackageStore, ANameIsStorableUnlessItIsEmptyNoneOrHoldsAPathSeparatorOrAControlCharacter)
+TEST_F(PackageStore, ANameIsStorableUnlessItIsEmptyNoneOrHoldsAPathSeparatorAControlCharacterOrTheEndOfAReference)
 {
 	const struct
 	{
@@ -540,6 +541,10 @@ TEST_F(PackageStore, ANameIsStorableUnlessItIsEmptyNoneOrHoldsAPathSeparatorOrAC
 		{ TEXT("tab\there"), TEXT("its name holds the control character U+0009") },
 		{ TEXT("line\n"), TEXT("its name holds the control character U+000A") },
 		{ TEXT("\x1F"), TEXT("its name holds the control character U+001F") },
+		{ TEXT("x'"), TEXT("") },
+		{ TEXT("Bob', s"), TEXT("its name holds a quote followed by ',', which ends a reference to it") },
+		{ TEXT("a' b"), TEXT("its name holds a quote followed by ' ', which ends a reference to it") },
+		{ TEXT("(x')"), TEXT("its name holds a quote followed by ')', which ends a reference to it") },
 	};
 	for (const auto& Case : Cases)
 	{
@@ -562,6 +567,7 @@ TEST_F(PackageStore, AnObjectWhoseNameNoFileHoldsStopsTheSaveAndTheLoad)
 		{ TEXT("a/b"), TEXT("\"a/b\"") },
 		{ TEXT("tab\there"), TEXT("\"tab\\there\"") },
 		{ TEXT("\x01"), TEXT("\"\x01\"") },
+		{ TEXT("Bob', s"), TEXT("\"Bob', s\"") },
 	};
 	for (const auto& Case : Cases)
 	{

@@ -14,6 +14,9 @@ namespace
 	// The characters that separate the parts of an object path ("/Game/A/B.C:D"): a name holding
 	// one would be read back as another path.
 	const TCHAR* const PathSeparators = TEXT(".:/");
+	// The characters that end a reference's value after its closing quote ("Material'/Game/A/B.C'"
+	// in a list): a name holding a quote followed by one would end the reference early.
+	const TCHAR* const ReferenceEnds = TEXT(" ,)");
 
 	bool IsSavedObject(const UObject* Object)
 	{
@@ -314,12 +317,17 @@ namespace PackageFile
 	{
 		if (Name.IsEmpty()) { return TEXT("its name is empty"); }
 		if (Name == TEXT("None")) { return TEXT("its name is None, which names no object"); }
-		for (TCHAR Character : Name)
+		for (int32 Index = 0; Index < Name.Len(); ++Index)
 		{
+			const TCHAR Character = Name[Index];
 			if ((unsigned char)Character < 0x20) { return FString::Printf(TEXT("its name holds the control character U+%04X"), (uint32)(unsigned char)Character); }
 			if (std::strchr(PathSeparators, Character))
 			{
 				return FString::Printf(TEXT("its name holds '%c', which separates the parts of an object path"), Character);
+			}
+			if (Character == '\'' && Index + 1 < Name.Len() && std::strchr(ReferenceEnds, Name[Index + 1]))
+			{
+				return FString::Printf(TEXT("its name holds a quote followed by '%c', which ends a reference to it"), Name[Index + 1]);
 			}
 		}
 		return FString();

@@ -595,19 +595,16 @@ namespace
 		return End;
 	}
 
-	// Whether a reference's value ends at Buffer: the end of the text or a blank, or in a delimited
-	// text the "," or ")" after an element.
-	bool IsValueEnd(const TCHAR* Buffer, bool bDelimited)
-	{
-		return *Buffer == 0 || FChar::IsWhitespace(*Buffer) || (bDelimited && (*Buffer == ',' || *Buffer == ')'));
-	}
-
-	// The first quote at or after Buffer that the value's end follows; null when there is none.
-	const TCHAR* FindQuoteEndingValue(const TCHAR* Buffer, bool bDelimited)
+	// The first quote at or after Buffer that the end of a reference's value follows: the end of
+	// the text or a blank, or in a delimited text the "," or ")" after an element. It closes a
+	// path whose names hold quotes ("Material'/Game/A/B.It's'"), since no name holds a quote that
+	// such an end follows (PackageFile::WhyNameCannotBeStored). Null when there is none.
+	const TCHAR* FindClosingQuote(const TCHAR* Buffer, bool bDelimited)
 	{
 		for (const TCHAR* Quote = std::strchr(Buffer, '\''); Quote; Quote = std::strchr(Quote + 1, '\''))
 		{
-			if (IsValueEnd(Quote + 1, bDelimited)) { return Quote; }
+			const TCHAR Next = Quote[1];
+			if (Next == 0 || FChar::IsWhitespace(Next) || (bDelimited && (Next == ',' || Next == ')'))) { return Quote; }
 		}
 		return nullptr;
 	}
@@ -649,15 +646,17 @@ const TCHAR* FObjectPropertyBase::ImportText_Internal(const TCHAR* Buffer, void*
 		SetObjectPropertyValue(Data, nullptr);
 		return End;
 	}
-	UObject* Found = FindObjectByPath(PropertyClass, Path);
-	// A name may hold quotes ("Material'/Game/A/B.It's'"): when the path up to the first quote
-	// names nothing, it runs on, quotes included, to each later quote that ends the value.
-	for (const TCHAR* Quote = bInSingleQuotes && !Found ? FindQuoteEndingValue(End, bDelimited) : nullptr; Quote && !Found; Quote = FindQuoteEndingValue(End, bDelimited))
+	// A path whose names hold quotes runs on to its closing quote; a path that names nothing that
+	// way is read up to its first quote, as a text that is no whole reference always was.
+	const TCHAR* Closing = bInSingleQuotes ? FindClosingQuote(End - 1, bDelimited) : nullptr;
+	UObject* Found = nullptr;
+	if (Closing && Closing != End - 1)
 	{
-		Path += FString((int32)(Quote - (End - 1)), End - 1);
-		End = Quote + 1;
-		Found = FindObjectByPath(PropertyClass, Path);
+		const FString WholePath = Path + FString((int32)(Closing - (End - 1)), End - 1);
+		Found = FindObjectByPath(PropertyClass, WholePath);
+		End = Found ? Closing + 1 : End;
 	}
+	Found = Found ? Found : FindObjectByPath(PropertyClass, Path);
 	if (!Found || !AllowObjectValue(Found)) { return nullptr; }
 	SetObjectPropertyValue(Data, Found);
 	return End;

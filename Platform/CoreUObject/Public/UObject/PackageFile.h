@@ -84,7 +84,8 @@ namespace PackageFile
 	// Why no package file can hold an object of that name, as the end of a sentence ("its name
 	// holds '.', which separates the parts of an object path"); empty when one can. A name is
 	// stored as a path holds it, so it may hold blanks, quotes and commas, but none of the
-	// characters that separate the parts of a path, no control character, and it is neither
+	// characters that separate the parts of a path, no control character, no quote followed by
+	// a blank, a comma or a closing parenthesis (the end of a reference to it), and it is neither
 	// empty nor None. The saver, the loader and whatever makes objects by a script's name ask
 	// this one rule.
 	COREUOBJECT_API FString WhyNameCannotBeStored(const FString& Name);
