@@ -595,16 +595,46 @@ namespace
 		return End;
 	}
 
-	// The first quote at or after Buffer that the end of a reference's value follows: the end of
-	// the text or a blank, or in a delimited text the "," or ")" after an element. It closes a
-	// path whose names hold quotes ("Material'/Game/A/B.It's'"), since no name holds a quote that
-	// such an end follows (PackageFile::WhyNameCannotBeStored). Null when there is none.
-	const TCHAR* FindClosingQuote(const TCHAR* Buffer, bool bDelimited)
+	// Whether a reference's value ends before Next: at the end of the text or a blank, or in a
+	// delimited text at the "," or ")" after an element.
+	bool IsValueEnd(TCHAR Next, bool bDelimited)
 	{
-		for (const TCHAR* Quote = std::strchr(Buffer, '\''); Quote; Quote = std::strchr(Quote + 1, '\''))
+		return Next == 0 || FChar::IsWhitespace(Next) || (bDelimited && (Next == ',' || Next == ')'));
+	}
+
+	// The length of the longest name among the objects directly inside Outer.
+	int32 LongestNameInside(const UObject* Outer)
+	{
+		TArray<UObject*> Inside;
+		GetObjectsWithOuter(Outer, Inside, false);
+		int32 Longest = 0;
+		for (const UObject* Object : Inside) { Longest = FMath::Max(Longest, Object->GetName().Len()); }
+		return Longest;
+	}
+
+	// The quote that closes a path in quotes whose first quote, FirstQuote, lies inside a name
+	// ("Material'/Game/A/B.It's'"): the first quote after it that the end of the value follows,
+	// since no name holds a quote followed by such an end (PackageFile::WhyNameCannotBeStored).
+	// The path names objects inside objects, so the search stops where the text can name none: a
+	// separator after a name no object has, or a name longer than any inside the outer reached;
+	// a reading of hostile text costs no more than the names it could match. Null when it stops.
+	const TCHAR* FindClosingQuote(const TCHAR* PathStart, const TCHAR* FirstQuote, bool bDelimited)
+	{
+		const TCHAR* NameStart = FirstQuote;
+		while (NameStart > PathStart && NameStart[-1] != '.' && NameStart[-1] != ':') { --NameStart; }
+		// A package name holds no quote.
+		if (NameStart == PathStart) { return nullptr; }
+		const UObject* Outer = StaticFindObject(UObject::StaticClass(), nullptr, *FString((int32)(NameStart - 1 - PathStart), PathStart));
+		int32 Longest = Outer ? LongestNameInside(Outer) : 0;
+		for (const TCHAR* Cursor = FirstQuote; Outer && *Cursor && Cursor - NameStart <= Longest; ++Cursor)
 		{
-			const TCHAR Next = Quote[1];
-			if (Next == 0 || FChar::IsWhitespace(Next) || (bDelimited && (Next == ',' || Next == ')'))) { return Quote; }
+			if (*Cursor == '\'' && IsValueEnd(Cursor[1], bDelimited)) { return Cursor; }
+			if (*Cursor == '.' || *Cursor == ':')
+			{
+				Outer = StaticFindObject(UObject::StaticClass(), nullptr, *FString((int32)(Cursor - PathStart), PathStart));
+				Longest = Outer ? LongestNameInside(Outer) : 0;
+				NameStart = Cursor + 1;
+			}
 		}
 		return nullptr;
 	}
@@ -648,12 +678,13 @@ const TCHAR* FObjectPropertyBase::ImportText_Internal(const TCHAR* Buffer, void*
 	}
 	// A path whose names hold quotes runs on to its closing quote; a path that names nothing that
 	// way is read up to its first quote, as a text that is no whole reference always was.
-	const TCHAR* Closing = bInSingleQuotes ? FindClosingQuote(End - 1, bDelimited) : nullptr;
+	const TCHAR* FirstQuote = End - 1;
+	const bool bQuoteInName = bInSingleQuotes && !IsValueEnd(*End, bDelimited);
+	const TCHAR* Closing = bQuoteInName ? FindClosingQuote(FirstQuote - Path.Len(), FirstQuote, bDelimited) : nullptr;
 	UObject* Found = nullptr;
-	if (Closing && Closing != End - 1)
+	if (Closing)
 	{
-		const FString WholePath = Path + FString((int32)(Closing - (End - 1)), End - 1);
-		Found = FindObjectByPath(PropertyClass, WholePath);
+		Found = FindObjectByPath(PropertyClass, Path + FString((int32)(Closing - FirstQuote), FirstQuote));
 		End = Found ? Closing + 1 : End;
 	}
 	Found = Found ? Found : FindObjectByPath(PropertyClass, Path);
