@@ -1,6 +1,7 @@
 #include "PyCore.h"
 #include "PyNaming.h"
 #include "UObject/GCObject.h"
+#include "UObject/PackageFile.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UnrealType.h"
 #include <unordered_map>
@@ -132,6 +133,14 @@ namespace
 		FStaticConstructObjectParameters Params(Class);
 		Params.Outer = Outer ? Outer : (UObject*)GetTransientPackage();
 		Params.Name = FName(Name);
+		// The name None (or none) picks a unique name; any other is kept as given, so it must be
+		// one that a package file can hold.
+		const FString WhyNameCannotBeStored = Params.Name.IsNone() ? FString() : PackageFile::WhyNameCannotBeStored(Name);
+		if (!WhyNameCannotBeStored.IsEmpty())
+		{
+			return PyErr_Format(PyExc_ValueError, "%s: an object of class '%s' in '%s' cannot be named '%s': %s", Owner, *Class->GetName(),
+				*Params.Outer->GetPathName(), Name, *WhyNameCannotBeStored);
+		}
 		Params.RequiredBase = UObject::StaticClass();
 		UObject* Object = StaticConstructObject_Internal(Params);
 		if (!Object)
@@ -316,7 +325,8 @@ namespace
 	PyMethodDef ModuleFunctions[] = {
 		{ "new_object", (PyCFunction)(void (*)(void))ModuleNewObject, METH_VARARGS | METH_KEYWORDS,
 			"new_object(type, outer=None, name='None')\n--\n\nMakes an object of a class (a type such as unreal.Object, or a Class object) in "
-			"the outer (the transient package when None); the name None picks a unique one. A package (unreal.Package) has no outer "
+			"the outer (the transient package when None); the name None picks a unique one, and a name no package file can hold "
+			"(one holding '.', ':', '/', a control character, or a quote followed by a blank, ',' or ')') raises ValueError. A package (unreal.Package) has no outer "
 			"and is named by its long package name, such as '/Game/Data/S_Item'." },
 		{ "find_object", (PyCFunction)(void (*)(void))ModuleFindObject, METH_VARARGS | METH_KEYWORDS,
 			"find_object(outer, name)\n--\n\nThe object of that name in the outer, or by its path when the outer is None; None when there is none." },

@@ -458,3 +458,144 @@ TEST_F(PackageStore, BlankLinesAreSkippedAndCountInLineNumbers)
 	EXPECT_FALSE(PackageFile::Parse(Head + Blank + TEXT("Stray\n"), Contents, Error));
 	EXPECT_EQ(Error, TEXT("line 6 cannot be read"));
 }
+
+// Names are stored as paths hold them: blanks, quotes, commas and parentheses load back, with
+// every reference to the objects and to what they hold, in this package and in another one; a
+// reference to "It's" is not read as one to "It".
+TEST_F(PackageStore, ObjectsNamedWithBlanksQuotesAndCommasSurviveARestartWithTheirReferences)
+{
+	const TCHAR* const Names[] = { TEXT("My Mat"), TEXT("It's"), TEXT("a,b"), TEXT("x'"), TEXT("'q'"), TEXT("It"), TEXT("(p)"), TEXT("back\\slash"), TEXT("\"w\"") };
+	UReflectionFixture* Asset = MakeAsset(TEXT("/Game/Q/Pk"));
+	UReflectionFixture* Holder = MakeAsset(TEXT("/Game/Q/Holder"));
+	for (int32 Index = 0; Index < (int32)UE_ARRAY_COUNT(Names); ++Index)
+	{
+		UReflectionFixture* Named = NewObject<UReflectionFixture>(Asset->GetOutermost(), Names[Index], RF_Public | RF_Standalone);
+		Named->IntValue = Index;
+		UReflectionFixtureBase* Inner = NewObject<UReflectionFixtureBase>(Named, Names[Index]);
+		Inner->BaseValue = 100 + Index;
+		Named->ObjectValue = Inner;
+		Asset->ObjectList.Add(Named);
+		Asset->ObjectMap.Add(Names[Index], Inner);
+		FFixturePoint Point;
+		Point.Index = Index;
+		Point.Target = Inner;
+		Asset->Points.Add(Point);
+		Holder->ObjectList.Add(Inner);
+		Holder->ObjectSet.Add(Named);
+	}
+	Holder->ObjectValue = Asset->ObjectList.Last();
+	const FString Saved = SavedText(TEXT("/Game/Q/Pk"));
+	const FString SavedHolder = SavedText(TEXT("/Game/Q/Holder"));
+	ASSERT_TRUE(Save(Asset));
+	ASSERT_TRUE(Save(Holder));
+	Unload({ TEXT("/Game/Q/Pk"), TEXT("/Game/Q/Holder") });
+
+	FTestLogCapture Log;
+	UReflectionFixture* LoadedHolder = LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Q/Holder.Holder"));
+	ASSERT_NE(LoadedHolder, nullptr);
+	UReflectionFixture* Loaded = FindObject<UReflectionFixture>(nullptr, TEXT("/Game/Q/Pk.Pk"));
+	ASSERT_NE(Loaded, nullptr);
+	EXPECT_EQ(Log.CountInCategory(TEXT("LogPackageStore")), 0);
+	ASSERT_EQ(Loaded->ObjectList.Num(), UE_ARRAY_COUNT(Names));
+	ASSERT_EQ(LoadedHolder->ObjectList.Num(), UE_ARRAY_COUNT(Names));
+	for (int32 Index = 0; Index < (int32)UE_ARRAY_COUNT(Names); ++Index)
+	{
+		const FString Name = Names[Index];
+		UReflectionFixture* Named = FindObject<UReflectionFixture>(nullptr, *(TEXT("/Game/Q/Pk.") + Name));
+		ASSERT_NE(Named, nullptr) << *Name;
+		EXPECT_EQ(Named->GetName(), Name);
+		EXPECT_EQ(Named->IntValue, Index) << *Name;
+		const UReflectionFixtureBase* Inner = Cast<UReflectionFixtureBase>(Named->ObjectValue);
+		ASSERT_NE(Inner, nullptr) << *Name;
+		EXPECT_EQ(Inner->GetPathName(), TEXT("/Game/Q/Pk.") + Name + TEXT(":") + Name);
+		EXPECT_EQ(Inner->BaseValue, 100 + Index) << *Name;
+		EXPECT_EQ(Loaded->ObjectList[Index], Named) << *Name;
+		EXPECT_EQ(Loaded->ObjectMap.FindRef(FName(*Name)), Inner) << *Name;
+		EXPECT_EQ(Loaded->Points[Index].Target, Inner) << *Name;
+		EXPECT_EQ(LoadedHolder->ObjectList[Index], Inner) << *Name;
+		EXPECT_TRUE(LoadedHolder->ObjectSet.Contains(Named)) << *Name;
+	}
+	EXPECT_EQ(LoadedHolder->ObjectValue, Loaded->ObjectList.Last());
+	EXPECT_EQ(SavedText(TEXT("/Game/Q/Pk")), Saved);
+	EXPECT_EQ(SavedText(TEXT("/Game/Q/Holder")), SavedHolder);
+}
+
+// One rule says which names a file can hold; the saver, the loader and Python's new_object ask it.
+TEST_F(PackageStore, ANameIsStorableUnlessItIsEmptyNoneOrHoldsAPathSeparatorAControlCharacterOrTheEndOfAReference)
+{
+	const struct
+	{
+		const TCHAR* Name;
+		const TCHAR* Why;
+	} Cases[] = {
+		{ TEXT("M_Plain"), TEXT("") },
+		{ TEXT("My Mat"), TEXT("") },
+		{ TEXT("It's \"q\", (p) \\ \xC3\xA9"), TEXT("") },
+		{ TEXT("NoneOfThem"), TEXT("") },
+		{ TEXT(""), TEXT("its name is empty") },
+		{ TEXT("None"), TEXT("its name is None, which names no object") },
+		{ TEXT("none"), TEXT("its name is None, which names no object") },
+		{ TEXT("a.b"), TEXT("its name holds '.', which separates the parts of an object path") },
+		{ TEXT("a:b"), TEXT("its name holds ':', which separates the parts of an object path") },
+		{ TEXT("a/b"), TEXT("its name holds '/', which separates the parts of an object path") },
+		{ TEXT("tab\there"), TEXT("its name holds the control character U+0009") },
+		{ TEXT("line\n"), TEXT("its name holds the control character U+000A") },
+		{ TEXT("\x1F"), TEXT("its name holds the control character U+001F") },
+		{ TEXT("x'"), TEXT("") },
+		{ TEXT("Bob', s"), TEXT("its name holds a quote followed by ',', which ends a reference to it") },
+		{ TEXT("a' b"), TEXT("its name holds a quote followed by ' ', which ends a reference to it") },
+		{ TEXT("(x')"), TEXT("its name holds a quote followed by ')', which ends a reference to it") },
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(PackageFile::WhyNameCannotBeStored(Case.Name), FString(Case.Why)) << Case.Name;
+	}
+}
+
+// A package holding an object whose name no file can hold is not saved: False, a Warning naming
+// the object, and neither a new file nor a change to the former one. A file holding such a name
+// written by hand is refused by the loader with the same rule.
+TEST_F(PackageStore, AnObjectWhoseNameNoFileHoldsStopsTheSaveAndTheLoad)
+{
+	const struct
+	{
+		const TCHAR* Name;
+		const TCHAR* InFile; // the name as a file would quote it
+	} Cases[] = {
+		{ TEXT("a.b"), TEXT("\"a.b\"") },
+		{ TEXT("a:b"), TEXT("\"a:b\"") },
+		{ TEXT("a/b"), TEXT("\"a/b\"") },
+		{ TEXT("tab\there"), TEXT("\"tab\\there\"") },
+		{ TEXT("\x01"), TEXT("\"\x01\"") },
+		{ TEXT("Bob', s"), TEXT("\"Bob', s\"") },
+	};
+	for (const auto& Case : Cases)
+	{
+		const TCHAR* Name = Case.Name;
+		TestProject::Reset();
+		UReflectionFixture* Fresh = MakeAsset(TEXT("/Game/Q/Fresh"));
+		UReflectionFixture* Kept = MakeAsset(TEXT("/Game/Q/Kept"));
+		ASSERT_TRUE(Save(Kept));
+		const FString Former = TestProject::ReadFile("Content/Q/Kept.uasset");
+		NewObject<UReflectionFixture>(Fresh->GetOutermost(), Name);
+		NewObject<UReflectionFixtureBase>(Kept, Name);
+		const FString Why = PackageFile::WhyNameCannotBeStored(Name);
+
+		FTestLogCapture Log;
+		EXPECT_FALSE(Save(Fresh)) << Name;
+		EXPECT_FALSE(Save(Kept)) << Name;
+		EXPECT_FALSE(TestProject::Exists("Content/Q/Fresh.uasset")) << Name;
+		EXPECT_EQ(TestProject::ReadFile("Content/Q/Kept.uasset"), Former) << Name;
+		EXPECT_EQ(Log.Texts(TEXT("LogPackageStore"), ELogVerbosity::Warning), TArray<FString>({
+			FString::Printf(TEXT("Cannot save package /Game/Q/Fresh: the object \"%s\" in /Game/Q/Fresh cannot be saved: %s"), Name, *Why),
+			FString::Printf(TEXT("Cannot save package /Game/Q/Kept: the object \"%s\" in /Game/Q/Kept.Kept cannot be saved: %s"), Name, *Why) })) << Name;
+		Unload({ TEXT("/Game/Q/Fresh"), TEXT("/Game/Q/Kept") });
+
+		TestProject::WriteFile("Content/Q/Kept.uasset", Former + TEXT("Begin Object Class=\"/Script/ReflectionFixture.ReflectionFixtureBase\" Name=") + Case.InFile
+			+ TEXT(" Outer=\"/Game/Q/Kept.Kept\"\nEnd Object\n"));
+		FTestLogCapture LoadLog;
+		EXPECT_EQ(LoadPackage(nullptr, TEXT("/Game/Q/Kept")), nullptr) << Name;
+		EXPECT_EQ(LoadLog.CountInCategory(TEXT("LogPackageStore")), 1) << Name;
+		EXPECT_EQ(FindPackage(nullptr, TEXT("/Game/Q/Kept")), nullptr) << Name;
+	}
+}

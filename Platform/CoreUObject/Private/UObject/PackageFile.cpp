@@ -11,6 +11,12 @@
 namespace
 {
 	const TCHAR* const FileMagic = TEXT("KestrixPackage");
+	// The characters that separate the parts of an object path ("/Game/A/B.C:D"): a name holding
+	// one would be read back as another path.
+	const TCHAR* const PathSeparators = TEXT(".:/");
+	// The characters that end a reference's value after its closing quote ("Material'/Game/A/B.C'"
+	// in a list): a name holding a quote followed by one would end the reference early.
+	const TCHAR* const ReferenceEnds = TEXT(" ,)");
 
 	bool IsSavedObject(const UObject* Object)
 	{
@@ -101,6 +107,11 @@ namespace
 
 	FPackageFileObject GatherObject(UObject* Object, const UPackage* Package, FGatheredDependencies& Contents, FPackageFileOmissions& Omissions)
 	{
+		const FString WhyNameIsLost = PackageFile::WhyNameCannotBeStored(Object->GetName());
+		if (!WhyNameIsLost.IsEmpty())
+		{
+			Omissions.UnstorableNames.Add(FString::Printf(TEXT("the object \"%s\" in %s cannot be saved: %s"), *Object->GetName(), *Object->GetOuter()->GetPathName(), *WhyNameIsLost));
+		}
 		FPackageFileObject Saved;
 		Saved.ClassPath = Object->GetClass()->GetPathName();
 		Saved.Name = Object->GetName();
@@ -300,6 +311,26 @@ namespace PackageFile
 			return DepthA != DepthB ? DepthA < DepthB : CreationSerial(A) < CreationSerial(B);
 		});
 		return Objects;
+	}
+
+	FString WhyNameCannotBeStored(const FString& Name)
+	{
+		if (Name.IsEmpty()) { return TEXT("its name is empty"); }
+		if (Name == TEXT("None")) { return TEXT("its name is None, which names no object"); }
+		for (int32 Index = 0; Index < Name.Len(); ++Index)
+		{
+			const TCHAR Character = Name[Index];
+			if ((unsigned char)Character < 0x20) { return FString::Printf(TEXT("its name holds the control character U+%04X"), (uint32)(unsigned char)Character); }
+			if (std::strchr(PathSeparators, Character))
+			{
+				return FString::Printf(TEXT("its name holds '%c', which separates the parts of an object path"), Character);
+			}
+			if (Character == '\'' && Index + 1 < Name.Len() && std::strchr(ReferenceEnds, Name[Index + 1]))
+			{
+				return FString::Printf(TEXT("its name holds a quote followed by '%c', which ends a reference to it"), Name[Index + 1]);
+			}
+		}
+		return FString();
 	}
 
 	bool IsSavedProperty(const FProperty* Property)

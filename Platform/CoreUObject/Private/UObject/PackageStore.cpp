@@ -16,17 +16,6 @@ UPackage::FOnPackageSaved UPackage::PackageSavedEvent;
 
 namespace
 {
-	// Characters an object name in a package file may not hold: they separate the parts of paths.
-	bool IsValidObjectName(const FString& Name)
-	{
-		if (Name.IsEmpty() || Name == TEXT("None")) { return false; }
-		for (TCHAR Character : Name)
-		{
-			if ((unsigned char)Character < 0x20 || FString(TEXT(".:/\\\"', ")).Contains(FString(1, &Character), ESearchCase::CaseSensitive)) { return false; }
-		}
-		return true;
-	}
-
 	// The path an object gets inside its outer, as UObject::GetPathName writes it.
 	FString ChildPath(const FString& OuterPath, bool bOuterIsTopLevelObject, const FString& Name)
 	{
@@ -56,7 +45,7 @@ namespace
 				OutError = FString::Printf(TEXT("object \"%s\" has the unknown class \"%s\""), *Object.Name, *Object.ClassPath);
 				return false;
 			}
-			if (!IsValidObjectName(Object.Name) || !OuterIsTopLevel)
+			if (!PackageFile::WhyNameCannotBeStored(Object.Name).IsEmpty() || !OuterIsTopLevel)
 			{
 				OutError = FString::Printf(TEXT("object \"%s\" has an invalid name or an outer \"%s\" not in the package"), *Object.Name, *Object.OuterPath);
 				return false;
@@ -168,7 +157,8 @@ namespace
 	}
 
 	// Warns of each reference saved as None; false, after warning, when the package is made of
-	// types that no file holds, since its file could not be read back.
+	// types that no file holds or holds an object whose name no file can hold, since its file
+	// could not be read back.
 	bool CanSaveWithout(const UPackage* Package, const FPackageFileOmissions& Omissions)
 	{
 		for (const FString& Reference : Omissions.NulledReferences)
@@ -179,7 +169,11 @@ namespace
 		{
 			UE_LOG(LogPackageStore, Warning, TEXT("Cannot save package %s: %s"), *Package->GetName(), *Type);
 		}
-		return Omissions.UnsavedTypes.Num() == 0;
+		for (const FString& Name : Omissions.UnstorableNames)
+		{
+			UE_LOG(LogPackageStore, Warning, TEXT("Cannot save package %s: %s"), *Package->GetName(), *Name);
+		}
+		return Omissions.UnsavedTypes.Num() == 0 && Omissions.UnstorableNames.Num() == 0;
 	}
 }
 

@@ -574,12 +574,14 @@ void FObjectPropertyBase::ExportTextItem(FString& ValueStr, const void* Property
 
 namespace
 {
-	// Reads an object reference: None, Class'Path', 'Path', "Path" or a bare path.
-	const TCHAR* ReadObjectPath(const TCHAR* Buffer, FString& OutPath, bool bDelimited)
+	// Reads an object reference: None, Class'Path', 'Path', "Path" or a bare path. A path in single
+	// quotes is read up to the first quote after it; bOutInSingleQuotes tells that it was one.
+	const TCHAR* ReadObjectPath(const TCHAR* Buffer, FString& OutPath, bool bDelimited, bool& bOutInSingleQuotes)
 	{
 		const TCHAR* Quote = Buffer;
 		while (FChar::IsAlnum(*Quote) || *Quote == '_' || *Quote == '/' || *Quote == '.') { ++Quote; }
-		if (*Quote == '\'')
+		bOutInSingleQuotes = *Quote == '\'';
+		if (bOutInSingleQuotes)
 		{
 			const TCHAR* End = std::strchr(Quote + 1, '\'');
 			if (!End) { return nullptr; }
@@ -591,6 +593,50 @@ namespace
 		while (*End && !FChar::IsWhitespace(*End) && (!bDelimited || (*End != ',' && *End != ')'))) { ++End; }
 		OutPath = FString((int32)(End - Buffer), Buffer);
 		return End;
+	}
+
+	// Whether a reference's value ends before Next: at the end of the text or a blank, or in a
+	// delimited text at the "," or ")" after an element.
+	bool IsValueEnd(TCHAR Next, bool bDelimited)
+	{
+		return Next == 0 || FChar::IsWhitespace(Next) || (bDelimited && (Next == ',' || Next == ')'));
+	}
+
+	// The length of the longest name among the objects directly inside Outer.
+	int32 LongestNameInside(const UObject* Outer)
+	{
+		TArray<UObject*> Inside;
+		GetObjectsWithOuter(Outer, Inside, false);
+		int32 Longest = 0;
+		for (const UObject* Object : Inside) { Longest = FMath::Max(Longest, Object->GetName().Len()); }
+		return Longest;
+	}
+
+	// The quote that closes a path in quotes whose first quote, FirstQuote, lies inside a name
+	// ("Material'/Game/A/B.It's'"): the first quote after it that the end of the value follows,
+	// since no name holds a quote followed by such an end (PackageFile::WhyNameCannotBeStored).
+	// The path names objects inside objects, so the search stops where the text can name none: a
+	// separator after a name no object has, or a name longer than any inside the outer reached;
+	// a reading of hostile text costs no more than the names it could match. Null when it stops.
+	const TCHAR* FindClosingQuote(const TCHAR* PathStart, const TCHAR* FirstQuote, bool bDelimited)
+	{
+		const TCHAR* NameStart = FirstQuote;
+		while (NameStart > PathStart && NameStart[-1] != '.' && NameStart[-1] != ':') { --NameStart; }
+		// A package name holds no quote.
+		if (NameStart == PathStart) { return nullptr; }
+		const UObject* Outer = StaticFindObject(UObject::StaticClass(), nullptr, *FString((int32)(NameStart - 1 - PathStart), PathStart));
+		int32 Longest = Outer ? LongestNameInside(Outer) : 0;
+		for (const TCHAR* Cursor = FirstQuote; Outer && *Cursor && Cursor - NameStart <= Longest; ++Cursor)
+		{
+			if (*Cursor == '\'' && IsValueEnd(Cursor[1], bDelimited)) { return Cursor; }
+			if (*Cursor == '.' || *Cursor == ':')
+			{
+				Outer = StaticFindObject(UObject::StaticClass(), nullptr, *FString((int32)(Cursor - PathStart), PathStart));
+				Longest = Outer ? LongestNameInside(Outer) : 0;
+				NameStart = Cursor + 1;
+			}
+		}
+		return nullptr;
 	}
 
 	// The object a chain of redirectors leads to; null for a chain that ends in null or returns
@@ -621,14 +667,27 @@ namespace
 const TCHAR* FObjectPropertyBase::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
 {
 	FString Path;
-	const TCHAR* End = ReadObjectPath(Buffer, Path, (PortFlags & PPF_Delimited) != 0);
+	const bool bDelimited = (PortFlags & PPF_Delimited) != 0;
+	bool bInSingleQuotes = false;
+	const TCHAR* End = ReadObjectPath(Buffer, Path, bDelimited, bInSingleQuotes);
 	if (!End) { return nullptr; }
 	if (Path.IsEmpty() || Path == TEXT("None"))
 	{
 		SetObjectPropertyValue(Data, nullptr);
 		return End;
 	}
-	UObject* Found = FindObjectByPath(PropertyClass, Path);
+	// A path whose names hold quotes runs on to its closing quote; a path that names nothing that
+	// way is read up to its first quote, as a text that is no whole reference always was.
+	const TCHAR* FirstQuote = End - 1;
+	const bool bQuoteInName = bInSingleQuotes && !IsValueEnd(*End, bDelimited);
+	const TCHAR* Closing = bQuoteInName ? FindClosingQuote(FirstQuote - Path.Len(), FirstQuote, bDelimited) : nullptr;
+	UObject* Found = nullptr;
+	if (Closing)
+	{
+		Found = FindObjectByPath(PropertyClass, Path + FString((int32)(Closing - FirstQuote), FirstQuote));
+		End = Found ? Closing + 1 : End;
+	}
+	Found = Found ? Found : FindObjectByPath(PropertyClass, Path);
 	if (!Found || !AllowObjectValue(Found)) { return nullptr; }
 	SetObjectPropertyValue(Data, Found);
 	return End;

@@ -34,8 +34,9 @@ public:
 
 	// Writes the package and every object in it that is not transient to the file, through a
 	// temporary file renamed over it, so a failed save leaves the former file whole. Clears the
-	// dirty flag and tells PackageSavedEvent. False, with a Warning, when the package has no valid
-	// long name or the file cannot be written.
+	// dirty flag and tells PackageSavedEvent. False, with a Warning and no file written, when the
+	// package has no valid long name, holds an object whose name no file can hold
+	// (PackageFile::WhyNameCannotBeStored), or the file cannot be written.
 	static bool SavePackage(UPackage* InOuter, UObject* InAsset, EObjectFlags TopLevelFlags, const TCHAR* Filename);
 
 	DECLARE_MULTICAST_DELEGATE_TwoParams(FOnPackageSaved, const FString& /*PackageFileName*/, UObject* /*Outer*/);

@@ -64,10 +64,14 @@ struct FPackageFileContents
 // the saves. A type the objects are made of (a row struct, a member's enum) that no file can hold
 // cannot be left out that way: without it the file cannot be read back, so such a package is not
 // saved at all.
+//
+// An object whose name no file can hold (see PackageFile::WhyNameCannotBeStored) cannot be left
+// out either: its package is not saved at all.
 struct FPackageFileOmissions
 {
 	TArray<FString> NulledReferences;
 	TArray<FString> UnsavedTypes;
+	TArray<FString> UnstorableNames;
 };
 
 namespace PackageFile
@@ -77,6 +81,14 @@ namespace PackageFile
 	// The objects of a package that a save writes, outers first: every object it holds that is
 	// neither transient nor garbage (a deleted asset waiting for collection).
 	COREUOBJECT_API TArray<UObject*> SavedObjects(const UPackage* Package);
+	// Why no package file can hold an object of that name, as the end of a sentence ("its name
+	// holds '.', which separates the parts of an object path"); empty when one can. A name is
+	// stored as a path holds it, so it may hold blanks, quotes and commas, but none of the
+	// characters that separate the parts of a path, no control character, no quote followed by
+	// a blank, a comma or a closing parenthesis (the end of a reference to it), and it is neither
+	// empty nor None. The saver, the loader and whatever makes objects by a script's name ask
+	// this one rule.
+	COREUOBJECT_API FString WhyNameCannotBeStored(const FString& Name);
 	// Whether a save writes the property: every reflected property but transient ones and delegates.
 	COREUOBJECT_API bool IsSavedProperty(const FProperty* Property);
 

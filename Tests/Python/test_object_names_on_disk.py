@@ -1,0 +1,97 @@
+"""Objects named with blanks, quotes and commas are saved and loaded back whole by the next editor,
+with every reference to them; a name no file can hold is refused when the object is made."""
+import json
+
+import pytest
+
+import unreal
+
+if not hasattr(unreal, "EditorAssetLibrary") or not hasattr(unreal, "PythonMaterialLib"):
+    pytest.skip("the asset or material library is not exposed to Python", allow_module_level=True)
+
+NAMES = ["Pk", "My Mat", "It", "It's", "a,b", "(p)"]
+# Names that would be read back as another path or end a reference to them early, or hold a control
+# character, with the end of the ValueError that refuses them.
+REFUSED = [
+    ("a.b", "its name holds '.', which separates the parts of an object path"),
+    ("a:b", "its name holds ':', which separates the parts of an object path"),
+    ("a/b", "its name holds '/', which separates the parts of an object path"),
+    ("tab\there", "its name holds the control character U+0009"),
+    ("line\nbreak", "its name holds the control character U+000A"),
+    ("Bob', s", "its name holds a quote followed by ',', which ends a reference to it"),
+]
+
+BUILD = r'''
+import json, unreal
+mel, assets = unreal.MaterialEditingLibrary, unreal.EditorAssetLibrary
+pk = unreal.new_object(unreal.Package, name="/Game/Q/Pk")
+refused = []
+for name, _ in REFUSED:
+    try:
+        unreal.new_object(unreal.Material, pk, name)
+        refused.append(None)
+    except ValueError as error:
+        refused.append(str(error))
+holder = unreal.new_object(unreal.Package, name="/Game/Q/Holder")
+for index, name in enumerate(NAMES):
+    material = unreal.new_object(unreal.Material, pk, name)
+    material.set_editor_property("two_sided", index % 2 == 1)
+    constant = mel.create_material_expression(material, unreal.MaterialExpressionConstant)
+    constant.set_editor_property("r", index + 0.5)
+    assert unreal.PythonMaterialLib.connect_material_property(constant, "", "MP_BaseColor")
+    instance = unreal.new_object(unreal.MaterialInstanceConstant, holder, "MI_%d" % index)
+    instance.set_editor_property("parent", material)
+main = unreal.find_object(None, "/Game/Q/Pk.Pk")
+print("REPORT " + json.dumps({"refused": refused, "saved": [assets.save_loaded_asset(main, False),
+    assets.save_loaded_asset(unreal.find_object(None, "/Game/Q/Holder.MI_0"), False)]}))
+'''
+
+# Everything the saved objects hold, read by their paths.
+REPORT = r'''
+import json, unreal
+materials = unreal.PythonMaterialLib
+report = {}
+for index, name in enumerate(NAMES):
+    material = unreal.load_object(None, "/Game/Q/Pk." + name)
+    instance = unreal.load_object(None, "/Game/Q/Holder.MI_%d" % index)
+    report[name] = None if material is None else {
+        "name": material.get_name(),
+        "two sided": material.get_editor_property("two_sided"),
+        "constants": [(e.get_path_name(), e.get_editor_property("r")) for e in materials.get_all_referenced_expressions(material)],
+        "connections": [(c.left_output_name, c.right_expression_input_name) for c in materials.get_material_connections(material)],
+        "parent of instance": instance.get_editor_property("parent").get_path_name() if instance and instance.get_editor_property("parent") else None,
+    }
+print("REPORT " + json.dumps(report, sort_keys=True))
+'''
+
+RESAVE = r'''
+import json, unreal
+assets = unreal.EditorAssetLibrary
+print("REPORT " + json.dumps([assets.save_loaded_asset(unreal.load_object(None, path), False) for path in ["/Game/Q/Pk.Pk", "/Game/Q/Holder.MI_0"]]))
+'''
+
+
+def filled(script):
+    return script.replace("REFUSED", repr(REFUSED), 1).replace("NAMES", repr(NAMES), 1)
+
+
+def test_objects_named_with_blanks_quotes_and_commas_load_back_whole_after_a_restart(editor_reports, tmp_path):
+    project = tmp_path / "Project"
+    built, saved = editor_reports(project, filled(BUILD), filled(REPORT))
+    assert built["saved"] == [True, True]
+    for (name, why), error in zip(REFUSED, built["refused"]):
+        assert error == f"new_object: an object of class 'Material' in '/Game/Q/Pk' cannot be named '{name}': {why}"
+    for index, name in enumerate(NAMES):
+        assert saved[name]["name"] == name
+        assert saved[name]["two sided"] == (index % 2 == 1)
+        [(expression, value)] = saved[name]["constants"]
+        assert expression.startswith(f"/Game/Q/Pk.{name}:MaterialExpressionConstant_") and value == index + 0.5
+        assert saved[name]["connections"] == [["None", "MP_BaseColor"]]
+        assert saved[name]["parent of instance"] == f"/Game/Q/Pk.{name}"
+    files = {path: (project / "Content" / "Q" / path).read_bytes() for path in ["Pk.uasset", "Holder.uasset"]}
+
+    # A new editor finds every object and value; saving them again writes the same bytes.
+    loaded, resaved = editor_reports(project, filled(REPORT), RESAVE)
+    assert loaded == saved
+    assert resaved == [True, True]
+    assert {path: (project / "Content" / "Q" / path).read_bytes() for path in files} == files
