@@ -591,6 +591,25 @@ bool IFileManager::MakeDirectory(const TCHAR* Path, bool bTree)
 	return bTree ? fs::create_directories(ToPath(Path), Error) : fs::create_directory(ToPath(Path), Error);
 }
 
+bool IFileManager::MakeDirectoryTree(const TCHAR* Path, TArray<FString>& OutMade)
+{
+	std::error_code Error;
+	std::vector<fs::path> Missing;
+	for (fs::path Folder = ToPath(Path); !Folder.empty() && !fs::is_directory(Folder, Error); Folder = Folder.parent_path())
+	{
+		Missing.push_back(Folder);
+		if (Folder == Folder.parent_path()) { break; }
+	}
+	for (auto Folder = Missing.rbegin(); Folder != Missing.rend(); ++Folder)
+	{
+		if (IsUnderFault(Folder->c_str(), EFileSystemFault::ReadOnly)) { return false; }
+		// Only the making that succeeds is this call's: one that finds the folder there is not.
+		if (mkdir(Folder->c_str(), 0777) == 0) { OutMade.Add(FString(Folder->string())); }
+		else if (errno != EEXIST) { return false; }
+	}
+	return fs::is_directory(ToPath(Path), Error);
+}
+
 FString IFileManager::FindFileIgnoringCase(const FString& Filename)
 {
 	const FString Folder = FPaths::GetPath(Filename);

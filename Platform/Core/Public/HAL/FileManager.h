@@ -31,6 +31,11 @@ public:
 	bool FileExists(const TCHAR* Filename);
 	bool DirectoryExists(const TCHAR* Directory);
 	bool MakeDirectory(const TCHAR* Path, bool bTree = false);
+	// Stand-in: makes the folder and the folders above it that are missing, as MakeDirectory(Path,
+	// true) does, and adds each folder this call made itself to OutMade, outermost first; a folder
+	// something else made meanwhile is found there and not added. None is made on a read-only
+	// disk. Whether the folder is there.
+	bool MakeDirectoryTree(const TCHAR* Path, TArray<FString>& OutMade);
 	bool DeleteDirectory(const TCHAR* Path, bool bRequireExists = false, bool bTree = false);
 	bool Delete(const TCHAR* Filename, bool bRequireExists = false, bool bEvenReadOnly = false, bool bQuiet = false);
 	bool Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace = true);
