@@ -464,8 +464,9 @@ bool IFileManager::ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 Expe
 	// or is made when the link names none yet in a folder that is there.
 	if (!FindFileToReplace(ToPath(Filename), Path)) { return false; }
 	const FString Target(Path.string());
-	// A file this process's user may not write (of mode 444, or another user's) is refused, as
-	// opening it to write would be; the system's own check answers, so root writes any.
+	// A file this process's user may not write (of mode 444, or another user's that only its owner
+	// may write) is refused, as opening it to write would be; the system's own check answers, so
+	// root writes any.
 	struct stat Replaced;
 	const bool bReplacing = stat(*Target, &Replaced) == 0;
 	if (bReplacing && faccessat(AT_FDCWD, *Target, W_OK, AT_EACCESS) != 0) { return false; }
