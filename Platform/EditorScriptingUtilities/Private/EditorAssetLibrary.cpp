@@ -160,23 +160,12 @@ namespace
 		return Entries.Num() > 0;
 	}
 
-	// The folders above the directory that are not on disk, innermost first: those a move to the
-	// directory makes.
-	TArray<FString> MissingParentDirectories(const FString& Directory)
-	{
-		TArray<FString> Missing;
-		for (FString Parent = FPaths::GetPath(Directory); !Parent.IsEmpty() && !IFileManager::Get().DirectoryExists(*Parent); Parent = FPaths::GetPath(Parent))
-		{
-			Missing.Add(Parent);
-		}
-		return Missing;
-	}
-
 	// Moves a content folder that holds no asset (an empty one, or one of other files only) on
 	// disk, with everything in it, making the destination's parent folders as needed. Where the
 	// destination is already something other than an empty folder nothing moves; where the move
 	// itself fails (another file system, a read-only source) the parent folders it made are removed
-	// again, each only while it is still empty; a Warning then says so. Whether the folder moved.
+	// again, each only while it is still empty, and never one that something else made meanwhile; a
+	// Warning then says so. Whether the folder moved.
 	bool MoveFolderOfNoAssets(const FString& Source, const FString& Destination)
 	{
 		FText Reason;
@@ -195,10 +184,11 @@ namespace
 			UE_LOG(LogEditorScripting, Warning, TEXT("Cannot move the folder %s to %s: something is there already"), *Source, *Destination);
 			return false;
 		}
-		const TArray<FString> ParentsToMake = MissingParentDirectories(DestinationDirectory);
+		TArray<FString> ParentsMade;
+		IFileManager::Get().MakeDirectoryTree(*FPaths::GetPath(DestinationDirectory), ParentsMade);
 		if (!IFileManager::Get().Move(*DestinationDirectory, *SourceDirectory))
 		{
-			for (const FString& Parent : ParentsToMake) { IFileManager::Get().DeleteDirectory(*Parent); }
+			for (int32 Index = ParentsMade.Num() - 1; Index >= 0; --Index) { IFileManager::Get().DeleteDirectory(*ParentsMade[Index]); }
 			UE_LOG(LogEditorScripting, Warning, TEXT("Cannot move the folder %s to %s: it cannot be moved on disk"), *Source, *Destination);
 			return false;
 		}

@@ -3,6 +3,7 @@
 #include "Misc/Paths.h"
 #include "TestTempFolder.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -30,6 +31,15 @@ inline std::vector<std::string> ToStdStrings(const TArray<FString>& Items)
 	std::vector<std::string> Result;
 	for (const FString& Item : Items) { Result.push_back(Item.ToStd()); }
 	return Result;
+}
+
+// The names in a folder, in order.
+inline std::vector<std::string> NamesIn(const FString& Folder)
+{
+	std::vector<std::string> Names;
+	for (const std::filesystem::directory_entry& Entry : std::filesystem::directory_iterator(*Folder)) { Names.push_back(Entry.path().filename().string()); }
+	std::sort(Names.begin(), Names.end());
+	return Names;
 }
 
 // Points the project folder elsewhere for one scope and puts the original back afterwards.

@@ -509,18 +509,6 @@ TEST(FileManagerTest, ATemporaryFileGoesOnceItsWriterWasKilled)
 	EXPECT_FALSE(std::filesystem::exists(*Records));
 }
 
-namespace
-{
-	// The names in a folder, in order.
-	std::vector<std::string> NamesIn(const FString& Folder)
-	{
-		std::vector<std::string> Names;
-		for (const std::filesystem::directory_entry& Entry : std::filesystem::directory_iterator(*Folder)) { Names.push_back(Entry.path().filename().string()); }
-		std::sort(Names.begin(), Names.end());
-		return Names;
-	}
-}
-
 // A record folder that is a link (it may be another project's) or no folder is never read, swept
 // or written in: the sweep there removes nothing, and a writer told to keep its record there
 // writes its file all the same and leaves no record there. A record folder reached through a

@@ -282,16 +282,42 @@ namespace
 		return Path.substr(0, NameStart + (size_t)Kept);
 	}
 
-	// Makes the file at Path, which must not be there yet, and writes the bytes; false unless
-	// every byte reached the file system and the file closed cleanly (a full disk may say so only
-	// at close). Opened without waiting and never through a link, so that anything put there
-	// since the caller looked fails at once and is left as it is.
-	bool WriteWholeFile(const FString& Path, const char* Bytes, size_t Count)
+	// Gives the open temporary file the permission bits of the file it replaces, and that file's
+	// owner and group as far as this process may give them (root any, a user a group of its own;
+	// what it may not give stays its own), so that a replaced file is no more open than it was.
+	void TakeAccessOf(int Descriptor, const struct stat& Replaced)
+	{
+		if (fchown(Descriptor, Replaced.st_uid, Replaced.st_gid) != 0 && errno == EPERM)
+		{
+			const int GroupGiven = fchown(Descriptor, (uid_t)-1, Replaced.st_gid);
+			(void)GroupGiven;
+		}
+		const int BitsGiven = fchmod(Descriptor, Replaced.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
+		(void)BitsGiven;
+	}
+
+	// Makes the file at Path, which must not be there yet, for the write that replaces the file
+	// Replaced describes (null when there is none yet), with that file's access before any byte is
+	// in it; its descriptor, or -1. Opened without waiting and never through a link, so that
+	// anything put there since the caller looked fails at once and is left as it is.
+	int MakeTemporaryFile(const FString& Path, const struct stat* Replaced)
 	{
 		const int Descriptor = open(*Path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0666);
-		if (Descriptor < 0) { return false; }
+		if (Descriptor < 0) { return -1; }
 		struct stat Info;
-		bool bWritten = fstat(Descriptor, &Info) == 0 && S_ISREG(Info.st_mode);
+		if (fstat(Descriptor, &Info) != 0 || !S_ISREG(Info.st_mode))
+		{
+			close(Descriptor);
+			return -1;
+		}
+		if (Replaced) { TakeAccessOf(Descriptor, *Replaced); }
+		return Descriptor;
+	}
+
+	// Writes the bytes to the open file; false unless every byte reached the file system.
+	bool WriteAll(int Descriptor, const char* Bytes, size_t Count)
+	{
+		bool bWritten = true;
 		while (bWritten && Count > 0)
 		{
 			const ssize_t Done = write(Descriptor, Bytes, Count);
@@ -300,7 +326,7 @@ namespace
 			Bytes += bWritten ? Done : 0;
 			Count -= bWritten ? (size_t)Done : 0;
 		}
-		return close(Descriptor) == 0 && bWritten;
+		return bWritten;
 	}
 
 	bool IsSameOrInside(const fs::path& Path, const fs::path& Folder)
@@ -429,7 +455,7 @@ bool IFileManager::IsUnderFault(const TCHAR* Filename, EFileSystemFault Fault) c
 	return FaultKind == Fault && IsSameOrInside(Normalised(Filename), Normalised(*FaultFolder));
 }
 
-bool IFileManager::ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 ExpectedSize, TFunctionRef<bool(const FString& Path)> WriteTo)
+bool IFileManager::ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 ExpectedSize, TFunctionRef<bool(int Descriptor)> WriteTo)
 {
 	if (IsUnderFault(Filename, EFileSystemFault::ReadOnly)) { return false; }
 	std::error_code Error;
@@ -438,6 +464,12 @@ bool IFileManager::ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 Expe
 	// or is made when the link names none yet in a folder that is there.
 	if (!FindFileToReplace(ToPath(Filename), Path)) { return false; }
 	const FString Target(Path.string());
+	// A file this process's user may not write (of mode 444, or another user's that only its owner
+	// may write) is refused, as opening it to write would be; the system's own check answers, so
+	// root writes any.
+	struct stat Replaced;
+	const bool bReplacing = stat(*Target, &Replaced) == 0;
+	if (bReplacing && faccessat(AT_FDCWD, *Target, W_OK, AT_EACCESS) != 0) { return false; }
 	// The folder is there before the temporary file's name is chosen, for its name limit.
 	if (Path.has_parent_path()) { fs::create_directories(Path.parent_path(), Error); }
 	const FString Temporary = GetTemporaryFilename(Target);
@@ -448,7 +480,10 @@ bool IFileManager::ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 Expe
 	// The temporary file changes the folder too; the listing stays current if it was before.
 	const bool bListed = IsListingCurrent(Target);
 	NoteWriteInProgress(Temporary);
-	bool bWritten = WriteTo(Temporary);
+	const int Descriptor = MakeTemporaryFile(Temporary, bReplacing ? &Replaced : nullptr);
+	bool bWritten = Descriptor >= 0 && WriteTo(Descriptor);
+	// A full disk may say so only at close.
+	if (Descriptor >= 0) { bWritten = close(Descriptor) == 0 && bWritten; }
 	if (bWritten && IsUnderFault(*Target, EFileSystemFault::Hung)) { raise(SIGSTOP); }
 	// A full disk takes the temporary file and loses its data.
 	bWritten = bWritten && !IsUnderFault(*Target, EFileSystemFault::Full);
@@ -544,7 +579,7 @@ TArray<FString> IFileManager::RemoveWhatKilledWritesLeft(const FString& Folder)
 
 bool IFileManager::WriteBytes(const TCHAR* Filename, const char* Bytes, size_t Count)
 {
-	return ReplaceThroughTemporaryFile(Filename, (int64)Count, [Bytes, Count](const FString& Path) { return WriteWholeFile(Path, Bytes, Count); });
+	return ReplaceThroughTemporaryFile(Filename, (int64)Count, [Bytes, Count](int Descriptor) { return WriteAll(Descriptor, Bytes, Count); });
 }
 
 bool IFileManager::FileExists(const TCHAR* Filename) { std::error_code Error; return fs::is_regular_file(ToPath(Filename), Error); }
@@ -555,6 +590,25 @@ bool IFileManager::MakeDirectory(const TCHAR* Path, bool bTree)
 	std::error_code Error;
 	if (fs::is_directory(ToPath(Path), Error)) { return true; }
 	return bTree ? fs::create_directories(ToPath(Path), Error) : fs::create_directory(ToPath(Path), Error);
+}
+
+bool IFileManager::MakeDirectoryTree(const TCHAR* Path, TArray<FString>& OutMade)
+{
+	std::error_code Error;
+	std::vector<fs::path> Missing;
+	for (fs::path Folder = ToPath(Path); !Folder.empty() && !fs::is_directory(Folder, Error); Folder = Folder.parent_path())
+	{
+		Missing.push_back(Folder);
+		if (Folder == Folder.parent_path()) { break; }
+	}
+	for (auto Folder = Missing.rbegin(); Folder != Missing.rend(); ++Folder)
+	{
+		if (IsUnderFault(Folder->c_str(), EFileSystemFault::ReadOnly)) { return false; }
+		// Only the making that succeeds is this call's: one that finds the folder there is not.
+		if (mkdir(Folder->c_str(), 0777) == 0) { OutMade.Add(FString(Folder->string())); }
+		else if (errno != EEXIST) { return false; }
+	}
+	return fs::is_directory(ToPath(Path), Error);
 }
 
 FString IFileManager::FindFileIgnoringCase(const FString& Filename)

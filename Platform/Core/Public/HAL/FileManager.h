@@ -31,6 +31,11 @@ public:
 	bool FileExists(const TCHAR* Filename);
 	bool DirectoryExists(const TCHAR* Directory);
 	bool MakeDirectory(const TCHAR* Path, bool bTree = false);
+	// Stand-in: makes the folder and the folders above it that are missing, as MakeDirectory(Path,
+	// true) does, and adds each folder this call made itself to OutMade, outermost first; a folder
+	// something else made meanwhile is found there and not added. None is made on a read-only
+	// disk. Whether the folder is there.
+	bool MakeDirectoryTree(const TCHAR* Path, TArray<FString>& OutMade);
 	bool DeleteDirectory(const TCHAR* Path, bool bRequireExists = false, bool bTree = false);
 	bool Delete(const TCHAR* Filename, bool bRequireExists = false, bool bEvenReadOnly = false, bool bQuiet = false);
 	bool Move(const TCHAR* Dest, const TCHAR* Src, bool bReplace = true);
@@ -98,18 +103,21 @@ private:
 	// file system. The data is flushed and the file closed before the answer, so that a full disk
 	// (which most file systems report only then) is seen.
 	bool WriteBytes(const TCHAR* Filename, const char* Bytes, size_t Count);
-	// How every file is replaced: WriteTo makes the temporary file at the path it is given (see
-	// TemporaryFileSuffix) and writes the new contents there, which must then hold ExpectedSize
-	// bytes before it is renamed over the file. On any failure the temporary file is removed and
-	// the old file is left byte for byte. A link is written through, whether or not the file it
-	// names exists yet: the link stays, and the temporary file goes beside the file at the end of
-	// its chain, where opening the link to write would make it; where that opening would fail
-	// (the folder a link names is not there, its text ends in "/", the links met on the way,
-	// those in folder parts included, pass the system's limit for one opening) the write fails
-	// and makes no folder. Only a regular file is replaced: when a pipe, a device, a socket or a
-	// folder is at the path (or at the end of its links, or the links loop) the write fails at
-	// once, without waiting for a reader.
-	bool ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 ExpectedSize, TFunctionRef<bool(const FString& Path)> WriteTo);
+	// How every file is replaced: WriteTo writes the new contents to the temporary file (see
+	// TemporaryFileSuffix), open at the descriptor it is given, which must then hold ExpectedSize
+	// bytes before it is renamed over the file. The temporary file has the permission bits of the file
+	// it replaces from its making, and its owner and group as far as this process may give them; a
+	// file this process's user may not write (the system's own check: a file of mode 444, another
+	// user's that only its owner may write; root may write any) is refused and left as it is. On any
+	// failure the temporary file is removed and the old file is left byte for byte. A link is written
+	// through, whether or not the file it names exists yet: the link stays, and the temporary file
+	// goes beside the file at the end of its chain, where opening the link to write would make it;
+	// where that opening would fail (the folder a link names is not there, its text ends in "/", the
+	// links met on the way, those in folder parts included, pass the system's limit for one opening)
+	// the write fails and makes no folder. Only a regular file is replaced: when a pipe, a device, a
+	// socket or a folder is at the path (or at the end of its links, or the links loop) the write
+	// fails at once, without waiting for a reader.
+	bool ReplaceThroughTemporaryFile(const TCHAR* Filename, int64 ExpectedSize, TFunctionRef<bool(int Descriptor)> WriteTo);
 	bool IsUnderFault(const TCHAR* Filename, EFileSystemFault Fault) const;
 
 	// This process's name in its temporary files and its record, drawn at its first use in this
