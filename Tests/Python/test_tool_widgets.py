@@ -193,13 +193,14 @@ def test_context_menus_open_from_the_tool_file_and_run_the_chosen_entry(data, se
         assert editor_host.right_click(TOOL, widget) == ["Run", "More", "Broken"]
     assert editor_host.choose_menu_entry(["Run"]) is True
     assert seen == [("menu", ["x'y"], [3], [], "%tool_path")]
+    assert editor_host.right_click(TOOL, "Tree") == ["Run", "More", "Broken"]
     assert editor_host.choose_menu_entry(["More", "Deep"]) is True
     assert seen[1:] == [("deep",)]
     # A command that does not even compile is reported like any other Python error.
+    assert editor_host.open_combo_button(TOOL, "ComboButton") == ["Run", "More", "Broken"]
     assert editor_host.choose_menu_entry(["Broken"]) is True
     assert any(category == "LogPython" and verbosity == "Error" and text.startswith("SyntaxError") for category, verbosity, text in log.all())
 
-    assert editor_host.open_combo_button(TOOL, "ComboButton") == ["Run", "More", "Broken"]
     # Without a menu object a list opens nothing and an editable text keeps its own menu.
     assert editor_host.right_click(TOOL, "PlainList") is None
     assert editor_host.right_click(TOOL, "EditNoMenu") is None
@@ -423,6 +424,20 @@ REFUSALS = [
      pointer("Slider", "move", ["left", "back"]), None, "'back' is not a mouse button (left, middle, right)"),
     ("menu of a reopened tool", lambda data: reopen_after_right_click(data, "List"), "choose_menu_entry", "choose from the menu of", "List",
      lambda: editor_host.choose_menu_entry(["Run"]), False, "the widget that opened the menu is gone"),
+    ("row past the rows", untouched, "click_row", "click a row of", "List",
+     lambda: editor_host.click_row(UNSEEN, "List", 2), None, "there is no row 2 among the 2 it shows"),
+    ("row below 0", untouched, "click_row", "click a row of", "Tree",
+     lambda: editor_host.click_row(UNSEEN, "Tree", -1, double=True), None, "there is no row -1 among the 2 it shows"),
+    ("option past the options", untouched, "pick_combo_option", "pick an option of", "Combo",
+     lambda: editor_host.pick_combo_option(UNSEEN, "Combo", 2), None, "there is no option 2 among the 2 it shows"),
+    ("list expanded", untouched, "expand_row", "expand a row of", "List",
+     lambda: editor_host.expand_row(UNSEEN, "List", 0), None, "it does not act on widgets of type SListView"),
+    ("multi-column list expanded", untouched, "expand_row", "expand a row of", "Table",
+     lambda: editor_host.expand_row(UNSEEN, "Table", 0), None, "it does not act on widgets of type SListView<MultiColumn>"),
+    ("entry the menu does not hold", lambda data: editor_host.right_click(UNSEEN, "Edit"), "choose_menu_entry", "choose from the menu of", "Edit",
+     lambda: editor_host.choose_menu_entry(["Walk"]), False, "the menu holds no entry 'Walk' (Run, More, Broken)"),
+    ("entry the sub-menu does not hold", lambda data: editor_host.open_combo_button(UNSEEN, "ComboButton"), "choose_menu_entry", "choose from the menu of",
+     "ComboButton", lambda: editor_host.choose_menu_entry(["More", "Run"]), False, "the sub-menu 'More' holds no entry 'Run' (Deep)"),
 ]
 
 
@@ -438,6 +453,15 @@ def test_a_misspelt_tool_path_is_a_tool_that_is_not_open(unseen_tool, seen, log)
         ("VadadiDO", "Warning", f"Can't find Tools Data Instance by Name: {misspelt}"),
         driver_warning("pointer_event", "send a pointer event to", "Button", misspelt, "its tool window is not open"),
     ], log, seen)
+
+
+def test_an_open_tool_whose_file_names_no_widget_has_no_widget_of_that_name(seen, log):
+    nameless = "E2E/Nameless.json"
+    write_tool(nameless, {"Root": {"SButton": {"Text": "Go", "OnClick": record("('button',)")}}})
+    assert MimicData.launch_mimic_tool(nameless) is True
+    assert_refused(pointer("Button", tool=nameless), None, [
+        driver_warning("pointer_event", "send a pointer event to", "Button", nameless, "no widget has that name")], log, seen)
+    MimicData.request_close(nameless)
 
 
 def test_the_pointer_lands_on_a_visible_widget_inside_a_self_hit_test_invisible_one_and_keys_reach_any(unseen_tool, seen, log):
@@ -467,6 +491,45 @@ def test_a_menu_whose_widget_went_out_of_reach_runs_no_entry(unseen_tool, seen, 
     assert log.all() == [driver_warning("choose_menu_entry", "choose from the menu of", "List", UNSEEN, why)]
     assert editor_host.command_history()[commands:] == []
     assert seen == []
+
+
+MENU_LABELS = ["Run", "More", "Broken"]
+NO_MENU_OPEN = ("LogEditorHost", "Warning", "choose_menu_entry: can't choose an entry: no menu is open")
+
+# Each thing a user does that closes the list's open context menu, as in the editor: (case, what is done).
+MENU_CLOSERS = [
+    ("an entry chosen", lambda: editor_host.choose_menu_entry(["More", "Deep"])),
+    ("a button pressed", pointer("Button")),
+    ("an image double-clicked", pointer("Picture", "double_click")),
+    ("a right press on a check box", pointer("Check", buttons=["right"])),
+    ("a row clicked", lambda: editor_host.click_row(UNSEEN, "Tree", 0)),
+    ("a combo option picked", lambda: editor_host.pick_combo_option(UNSEEN, "Combo", 1)),
+    ("a row past the rows clicked", lambda: editor_host.click_row(UNSEEN, "List", 5)),
+    ("a combo button opened on a list", lambda: editor_host.open_combo_button(UNSEEN, "List")),
+    ("a right click on a name not there", lambda: editor_host.right_click(UNSEEN, "Nobody")),
+    ("a combo button opened in a tool not open", lambda: editor_host.open_combo_button("E2E/Unsen.json", "ComboButton")),
+    ("a list without a menu right-clicked", lambda: editor_host.right_click(UNSEEN, "Table")),
+]
+
+
+@pytest.mark.parametrize("case, close", MENU_CLOSERS, ids=[row[0] for row in MENU_CLOSERS])
+def test_a_menu_closes_once_an_entry_runs_or_the_pointer_presses_elsewhere(unseen_tool, seen, log, case, close):
+    assert editor_host.right_click(UNSEEN, "List") == MENU_LABELS
+    close()
+    seen.clear()
+    assert_refused(lambda: editor_host.choose_menu_entry(["Run"]), False, [NO_MENU_OPEN], log, seen)
+
+
+def test_a_menu_stays_open_while_its_sub_menus_are_looked_through_and_the_pointer_only_moves(unseen_tool, seen, log):
+    assert editor_host.right_click(UNSEEN, "List") == MENU_LABELS
+    assert editor_host.choose_menu_entry(["More", "Nowhere"]) is False
+    assert editor_host.pointer_event(UNSEEN, "Slider", "move", 3, 3) is not None
+    assert editor_host.choose_menu_entry(["More", "Deep"]) is True
+    assert editor_host.choose_menu_entry(["More", "Deep"]) is False
+    assert seen == [("deep",)]
+    assert [line for line in log.all() if line[1] == "Warning"] == [
+        driver_warning("choose_menu_entry", "choose from the menu of", "List", UNSEEN, "the sub-menu 'More' holds no entry 'Nowhere' (Deep)"),
+        NO_MENU_OPEN]
 
 
 def test_long_lists_and_deep_trees_show_the_rows_in_view_and_keep_every_item(tmp_path):

@@ -38,6 +38,9 @@
 // HitTestInvisible one. Otherwise, and for a name that is not there, a pointer event kind or mouse
 // button that does not exist or a widget of a type the driver does not act on, it does nothing,
 // logs one Warning saying why and returns None. The Warnings name widget types as tool files do.
+// A row or an option that a view does not show is refused in the same way. The open menu closes
+// once one of its entries runs and at every press of the pointer drivers, as a menu does in the
+// editor; choose_menu_entry refuses with the same Warning when no menu is open.
 
 namespace
 {
@@ -64,6 +67,12 @@ namespace
 	void WarnRefused(const FDriverCall& Call, const FString& Why)
 	{
 		UE_LOG(LogEditorHost, Warning, TEXT("%s: can't %s '%s' of %s: %s"), Call.Driver, Call.Act, *Call.WidgetName, *Call.Tool, *Why);
+	}
+
+	// The same form for a refusal where there is no widget to name.
+	void WarnRefused(const TCHAR* Driver, const TCHAR* Act, const FString& Why)
+	{
+		UE_LOG(LogEditorHost, Warning, TEXT("%s: can't %s: %s"), Driver, Act, *Why);
 	}
 
 	IToolTreeDumper* FindToolDumper()
@@ -223,8 +232,12 @@ namespace
 		});
 	}
 
-	// The menu that the last right click or combo opening showed, for choose_menu_entry, and the
-	// widget it was opened from, which must stay within reach for an entry to be chosen.
+	// The open menu, which a right click or a combo opening showed, for choose_menu_entry, and the
+	// widget it was opened from, which must stay within reach for an entry to be chosen. As in the
+	// editor, choosing an entry closes the menu (with the sub-menus on the way to the entry, which
+	// choose_menu_entry opens only while it chooses), and so does a press of the pointer outside it,
+	// opening another menu included: every press of the drivers lands outside it. Menu is null while
+	// no menu is open.
 	struct FOpenMenu
 	{
 		TSharedPtr<SWidget> Menu;
@@ -232,6 +245,11 @@ namespace
 		FDriverCall OpenedBy;
 	};
 	FOpenMenu OpenMenu;
+
+	void DismissOpenMenu()
+	{
+		OpenMenu = FOpenMenu();
+	}
 
 	bool IsOfType(const SWidget& Widget, const TCHAR* TypeName)
 	{
@@ -319,27 +337,33 @@ namespace
 		return Operation;
 	}
 
-	// The labels of a menu widget's entries, in order.
-	py::list MenuLabels(const FMenuBuilder& Menu)
+	// The labels of a menu's entries, in order.
+	TArray<FString> MenuLabels(const FMenuBuilder& Menu)
 	{
-		py::list Labels;
+		TArray<FString> Labels;
 		for (const FMenuBuilder::FEntry& Entry : Menu.GetEntries())
 		{
-			Labels.append(Entry.Label.ToString().ToStd());
+			Labels.Add(Entry.Label.ToString());
 		}
 		return Labels;
 	}
 
 	// Keeps the menu that Opener showed as the open one; the labels of its entries, or None when
-	// it shows none.
+	// it shows none, which leaves no menu open.
 	py::object OpenMenuLabels(const TSharedPtr<SWidget>& Menu, SWidget& Opener, const FDriverCall& Call)
 	{
-		OpenMenu = FOpenMenu{ Menu, Opener.AsShared(), Call };
 		if (!Menu || !IsOfType(*Menu, TEXT("SMultiBoxWidget")))
 		{
+			DismissOpenMenu();
 			return py::none();
 		}
-		return MenuLabels(static_cast<SMultiBoxWidget&>(*Menu).GetMenu());
+		OpenMenu = FOpenMenu{ Menu, Opener.AsShared(), Call };
+		py::list Labels;
+		for (const FString& Label : MenuLabels(static_cast<SMultiBoxWidget&>(*Menu).GetMenu()))
+		{
+			Labels.append(Label.ToStd());
+		}
+		return Labels;
 	}
 
 	// Right-clicks the widget: OutMenu is the menu it opens, a list's or tree's, an editable text's
@@ -398,23 +422,53 @@ namespace
 		return Opener ? WhyOutOfSight(*Opener) : FString(ToolNotOpen);
 	}
 
-	// A menu can be chosen from only while the widget that opened it is within reach.
+	// choose_menu_entry's call on the open menu, as its Warnings name it.
+	FDriverCall ChooseFromOpenMenuCall()
+	{
+		return FDriverCall{ TEXT("choose_menu_entry"), TEXT("choose from the menu of"), OpenMenu.OpenedBy.Tool, OpenMenu.OpenedBy.WidgetName };
+	}
+
+	// A menu can be chosen from only while one is open and the widget that opened it is within reach.
 	bool IsOpenMenuWithinReach()
 	{
+		if (!OpenMenu.Menu)
+		{
+			WarnRefused(TEXT("choose_menu_entry"), TEXT("choose an entry"), TEXT("no menu is open"));
+			return false;
+		}
 		const FString Why = WhyOpenMenuOutOfReach();
 		if (Why.IsEmpty())
 		{
 			return true;
 		}
-		const FDriverCall& OpenedBy = OpenMenu.OpenedBy;
-		WarnRefused(FDriverCall{ TEXT("choose_menu_entry"), TEXT("choose from the menu of"), OpenedBy.Tool, OpenedBy.WidgetName }, Why);
+		WarnRefused(ChooseFromOpenMenuCall(), Why);
 		return false;
 	}
 
-	// Picks the entry at the end of the label path, opening the sub-menus before it.
+	// The first Count labels of the path, as "More > Deep".
+	FString JoinLabelPath(const std::vector<std::string>& LabelPath, size_t Count)
+	{
+		FString Joined;
+		for (size_t Level = 0; Level < Count; ++Level)
+		{
+			Joined += (Level == 0 ? TEXT("") : TEXT(" > ")) + FString(LabelPath[Level].c_str());
+		}
+		return Joined;
+	}
+
+	// Why the menu reached by the labels before Level has no entry of the label at Level.
+	FString WhyNoMenuEntry(const FMenuBuilder& Menu, const std::vector<std::string>& LabelPath, size_t Level)
+	{
+		const FString Holder = Level == 0 ? FString(TEXT("the menu")) : FString::Printf(TEXT("the sub-menu '%s'"), *JoinLabelPath(LabelPath, Level));
+		return FString::Printf(TEXT("%s holds no entry '%s' (%s)"), *Holder, *FString(LabelPath[Level].c_str()), *FString::Join(MenuLabels(Menu), TEXT(", ")));
+	}
+
+	// Chooses the entry at the end of the label path, opening the sub-menus before it. The menu
+	// closes once the entry runs; one that does not run (its command may not run now, or it opens
+	// a sub-menu) leaves it open, as a click on it does in the editor.
 	bool ChooseMenuEntry(const std::vector<std::string>& LabelPath)
 	{
-		if (!OpenMenu.Menu || !IsOfType(*OpenMenu.Menu, TEXT("SMultiBoxWidget")) || LabelPath.empty() || !IsOpenMenuWithinReach())
+		if (LabelPath.empty() || !IsOpenMenuWithinReach())
 		{
 			return false;
 		}
@@ -424,11 +478,17 @@ namespace
 			const int32 Index = Menu.GetEntries().IndexOfByPredicate([&](const FMenuBuilder::FEntry& Entry) { return Entry.Label.ToString() == FString(LabelPath[Level].c_str()); });
 			if (Index == INDEX_NONE)
 			{
+				WarnRefused(ChooseFromOpenMenuCall(), WhyNoMenuEntry(Menu, LabelPath, Level));
 				return false;
 			}
 			if (Level + 1 == LabelPath.size())
 			{
-				return Menu.ClickEntry(Index);
+				const bool bRan = Menu.ClickEntry(Index);
+				if (bRan)
+				{
+					DismissOpenMenu();
+				}
+				return bRan;
 			}
 			Menu = Menu.OpenSubMenu(Index);
 		}
@@ -449,6 +509,24 @@ namespace
 			}
 		}
 		return Rows;
+	}
+
+	// Whether the view shows a row (RowWord: "row", or "option" for a combo box's list) at Index;
+	// otherwise false, after the Warning saying how many it shows.
+	bool IsRowShown(const FDriverCall& Call, SWidget& View, int Index, const TCHAR* RowWord)
+	{
+		const int32 Count = RowsOf(View).Num();
+		if (Index >= 0 && Index < Count)
+		{
+			return true;
+		}
+		WarnRefused(Call, FString::Printf(TEXT("there is no %s %d among the %d it shows"), RowWord, Index, Count));
+		return false;
+	}
+
+	bool IsTreeView(const SWidget& Widget)
+	{
+		return Widget.GetTypeAsString().StartsWith(TEXT("STreeView<"));
 	}
 
 	// The innermost first descendant: where a click on a row's text lands first.
@@ -545,17 +623,18 @@ namespace
 		return Handled(Application.RouteKeyDown(FKeyEvent(Key)));
 	}
 
-	// The kinds of pointer_event, each delivering its event to the widget. Entering and leaving
-	// are told to the widget alone and count as unhandled.
+	// The kinds of pointer_event, each delivering its event to the widget, and whether it presses a
+	// button. Entering and leaving are told to the widget alone and count as unhandled.
 	struct FPointerEventKind
 	{
 		const char* Name;
 		FReply (*Deliver)(const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event);
+		bool bPresses = false;
 	};
 	const FPointerEventKind PointerEventKinds[] = {
-		{ "down", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { return FSlateApplication::Get().RouteMouseButtonDown(Target, Geometry, Event); } },
+		{ "down", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { return FSlateApplication::Get().RouteMouseButtonDown(Target, Geometry, Event); }, true },
 		{ "up", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { return FSlateApplication::Get().RouteMouseButtonUp(Target, Geometry, Event); } },
-		{ "double_click", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { return FSlateApplication::Get().RouteMouseButtonDoubleClick(Target, Geometry, Event); } },
+		{ "double_click", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { return FSlateApplication::Get().RouteMouseButtonDoubleClick(Target, Geometry, Event); }, true },
 		{ "move", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { return FSlateApplication::Get().RouteMouseMove(Target, Geometry, Event); } },
 		{ "enter", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { Target->OnMouseEnter(Geometry, Event); return FReply::Unhandled(); } },
 		{ "leave", [](const TSharedRef<SWidget>& Target, const FGeometry&, const FPointerEvent& Event) { Target->OnMouseLeave(Event); return FReply::Unhandled(); } },
@@ -606,6 +685,17 @@ namespace
 		static const std::string Doc = "A mouse event (" + RowNames(PointerEventKinds).ToStd() + ") at (x, y) in the widget, which sits at its desired size; "
 			"buttons held from '" + RowNames(MouseButtons).Replace(TEXT(", "), TEXT("', '")).ToStd() + "'; a move comes from (from_x, from_y), by default one unit up and left.";
 		return Doc;
+	}
+
+	// A press of the pointer closes the open menu, wherever it lands and whether or not the driver
+	// goes on to act: a user's press lands outside the menu all the same.
+	void DismissOpenMenuIfPress(const std::string& Kind)
+	{
+		const FPointerEventKind* Known = FindRow(PointerEventKinds, Kind);
+		if (Known && Known->bPresses)
+		{
+			DismissOpenMenu();
+		}
 	}
 
 	// The keys of the named buttons; false, with OutUnknown the first name that is no button, when one is not.
@@ -701,6 +791,7 @@ void RegisterEditorHostDrivers(py::module_& Module)
 	Module.def("pointer_event", [](const std::string& Tool, const std::string& Widget, const std::string& Kind, double X, double Y,
 			const std::vector<std::string>& Buttons, py::object FromX, py::object FromY)
 		{
+			DismissOpenMenuIfPress(Kind);
 			const FDriverCall Call = MakeCall(TEXT("pointer_event"), TEXT("send a pointer event to"), Tool, Widget);
 			return DriveWidget(Call, EReach::PointerOnWidget, [&](SWidget& Target) { return PointerEvent(Call, Target, Kind, X, Y, Buttons, FromX, FromY); });
 		},
@@ -735,22 +826,18 @@ void RegisterEditorHostDrivers(py::module_& Module)
 		DriverDoc(EReach::Sight, "Presses a key ('Enter', 'Escape', 'BackSpace', 'Left', 'Up' ...) on the widget, which takes keyboard focus first; whether it was handled.").c_str());
 	Module.def("right_click", [](const std::string& Tool, const std::string& Widget)
 		{
+			DismissOpenMenu();
 			const FDriverCall Call = MakeCall(TEXT("right_click"), TEXT("right-click"), Tool, Widget);
 			return DriveWidget(Call, EReach::PointerOnWidget, [&Call](SWidget& Target)
 			{
 				TSharedPtr<SWidget> Menu;
-				if (!RightClick(Target, Menu))
-				{
-					// The click lands all the same, and closes the menu that was open.
-					OpenMenu = FOpenMenu();
-					return RefuseWidgetType(Call, Target);
-				}
-				return OpenMenuLabels(Menu, Target, Call);
+				return RightClick(Target, Menu) ? OpenMenuLabels(Menu, Target, Call) : RefuseWidgetType(Call, Target);
 			});
 		},
 		py::arg("tool"), py::arg("widget"), DriverDoc(EReach::PointerOnWidget, "Opens the widget's context menu; the labels of its entries, or None when it opens none.").c_str());
 	Module.def("open_combo_button", [](const std::string& Tool, const std::string& Widget)
 		{
+			DismissOpenMenu();
 			const FDriverCall Call = MakeCall(TEXT("open_combo_button"), TEXT("open"), Tool, Widget);
 			return DriveWidget(Call, EReach::PointerOnWidget, [&Call](SWidget& Target)
 			{
@@ -763,10 +850,19 @@ void RegisterEditorHostDrivers(py::module_& Module)
 		},
 		py::arg("tool"), py::arg("widget"), DriverDoc(EReach::PointerOnWidget, "Opens a combo button's drop-down; the labels of its menu entries, or None.").c_str());
 	Module.def("choose_menu_entry", [](const std::vector<std::string>& LabelPath) { return ChooseMenuEntry(LabelPath); },
-		py::arg("labels"), "Picks the entry of the open menu at the end of the labels, opening the sub-menus named before it. "
-		"Picks nothing and answers False once the widget that opened the menu is out of a user's sight, with a Warning saying why.");
+		py::arg("labels"), "Chooses the entry of the open menu at the end of the labels, opening the sub-menus named before it; "
+		"whether it ran. The menu closes once an entry runs, and at any press of the pointer drivers. Chooses nothing and answers False, "
+		"with a Warning saying why, when no menu is open, a label names no entry of its menu (the Warning names those it holds) "
+		"or the widget that opened the menu is out of a user's sight.");
 	Module.def("click_row", [](const std::string& Tool, const std::string& Widget, int Index, bool bDouble)
-		{ return DriveTableView(MakeCall(TEXT("click_row"), TEXT("click a row of"), Tool, Widget), EReach::PointerOnChild, [&](STableViewBase& View) { return ClickRow(View, Index, bDouble); }); },
+		{
+			DismissOpenMenu();
+			const FDriverCall Call = MakeCall(TEXT("click_row"), TEXT("click a row of"), Tool, Widget);
+			return DriveTableView(Call, EReach::PointerOnChild, [&](STableViewBase& View)
+			{
+				return IsRowShown(Call, View, Index, TEXT("row")) ? ClickRow(View, Index, bDouble) : py::object(py::none());
+			});
+		},
 		py::arg("tool"), py::arg("widget"), py::arg("index"), py::arg("double") = false, DriverDoc(EReach::PointerOnChild, "Clicks (or double-clicks) the text of a row of a list or tree view.").c_str());
 	Module.def("row_texts", [](const std::string& Tool, const std::string& Widget)
 		{
@@ -789,8 +885,10 @@ void RegisterEditorHostDrivers(py::module_& Module)
 		py::arg("tool"), py::arg("widget"), py::arg("offset"), DriverDoc(EReach::Sight, "Scrolls a list or tree view to the item at the offset (fractions scroll into an item).").c_str());
 	Module.def("expand_row", [](const std::string& Tool, const std::string& Widget, int Index)
 		{
-			return DriveTableView(MakeCall(TEXT("expand_row"), TEXT("expand a row of"), Tool, Widget), EReach::Sight, [Index](STableViewBase& View)
+			const FDriverCall Call = MakeCall(TEXT("expand_row"), TEXT("expand a row of"), Tool, Widget);
+			return DriveTableView(Call, EReach::Sight, [&Call, Index](STableViewBase& View)
 			{
+				if (!IsTreeView(View)) { return RefuseWidgetType(Call, View); }
 				const TArray<TSharedRef<SWidget>> Rows = RowsOf(View);
 				if (!Rows.IsValidIndex(Index)) { return py::object(py::none()); }
 				ITableRow* Row = dynamic_cast<ITableRow*>(&*Rows[Index]);
@@ -801,6 +899,7 @@ void RegisterEditorHostDrivers(py::module_& Module)
 		py::arg("tool"), py::arg("widget"), py::arg("index"), DriverDoc(EReach::Sight, "Expands or collapses a row of a tree view; whether it is expanded now.").c_str());
 	Module.def("pick_combo_option", [](const std::string& Tool, const std::string& Widget, int Index)
 		{
+			DismissOpenMenu();
 			const FDriverCall Call = MakeCall(TEXT("pick_combo_option"), TEXT("pick an option of"), Tool, Widget);
 			return DriveWidget(Call, EReach::PointerOnWidget, [&Call, Index](SWidget& Target)
 			{
@@ -808,7 +907,7 @@ void RegisterEditorHostDrivers(py::module_& Module)
 				SComboButton& Combo = static_cast<SComboButton&>(Target);
 				Combo.SetIsOpen(true);
 				const TSharedPtr<SWidget> OptionList = Combo.GetMenuContent();
-				return OptionList ? ClickRow(*OptionList, Index, false) : py::object(py::none());
+				return OptionList && IsRowShown(Call, *OptionList, Index, TEXT("option")) ? ClickRow(*OptionList, Index, false) : py::object(py::none());
 			});
 		},
 		py::arg("tool"), py::arg("widget"), py::arg("index"), DriverDoc(EReach::PointerOnWidget, "Opens a combo box and clicks the option at the index.").c_str());

@@ -21,8 +21,8 @@ public:
 	virtual FString GetToolFullPath(const FString& ToolPath) = 0;
 	// The widget of the tool window (named by its tool path, or the end of it) that the tool file
 	// names WidgetName under "Aka", or whose registered WidgetPath is WidgetName; null when none.
-	// bOutToolFound tells whether ToolPath names a tool window opened in this run, one whose widgets
-	// the tool file names.
+	// bOutToolFound tells whether ToolPath names a tool window opened in this run, whether or not its
+	// tool file names any widget.
 	virtual TSharedPtr<SWidget> FindToolWidget(const FString& ToolPath, const FString& WidgetName, bool& bOutToolFound) = 0;
 	// The type key under which a tool file writes the widget ("SComboBox", "SListView<MultiColumn>");
 	// empty for a widget of a type that no tool file writes.

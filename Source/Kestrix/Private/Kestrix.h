@@ -117,7 +117,7 @@ public:
 	virtual TSharedPtr<SWidget> BuildToolWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets, FString& OutReaderProblem) override;
 	virtual FString FindToolReaderProblem(const FString& ToolPath) const override;
 	virtual FString GetToolFullPath(const FString& ToolPath) const override;
-	virtual TArray<FKestrixNamedWidget> GetToolWindowWidgets(const FString& ToolPath) const override;
+	virtual bool GetToolWindowWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets) const override;
 	virtual FString GetToolFileTypeName(const SWidget& Widget) const override;
 
 	// The state of one run of the module, made at start-up and destroyed at shut-down; null outside

@@ -152,10 +152,11 @@ FString FKestrixModule::GetToolFullPath(const FString& ToolPath) const
 	return FToolsSettings::GetPythonContentFullPath(ToolPath);
 }
 
-TArray<FKestrixNamedWidget> FKestrixModule::GetToolWindowWidgets(const FString& ToolPath) const
+bool FKestrixModule::GetToolWindowWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets) const
 {
 	const UMimicData* Data = FindToolsDataInstance(ResolveToolDataPath(GetAllToolDataPaths(), ToolPath));
-	return Data ? Data->GetNamedWidgets() : TArray<FKestrixNamedWidget>();
+	OutNamedWidgets = Data ? Data->GetNamedWidgets() : TArray<FKestrixNamedWidget>();
+	return Data != nullptr;
 }
 
 FString FKestrixModule::GetToolFileTypeName(const SWidget& Widget) const

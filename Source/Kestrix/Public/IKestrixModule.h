@@ -34,9 +34,10 @@ public:
 	// The absolute path of a tool file as the plug-in opens it: a relative ToolPath is taken against
 	// the Python content folder.
 	virtual FString GetToolFullPath(const FString& ToolPath) const = 0;
-	// The named widgets of the tool window that ToolPath names (its tool path, or the end of it);
-	// empty when that tool has no data object.
-	virtual TArray<FKestrixNamedWidget> GetToolWindowWidgets(const FString& ToolPath) const = 0;
+	// The named widgets of the tool window that ToolPath names (its tool path, or the end of it) in
+	// OutNamedWidgets, none for a tool file that names none; false when that tool has no data object,
+	// no window of it having been opened in this run.
+	virtual bool GetToolWindowWidgets(const FString& ToolPath, TArray<FKestrixNamedWidget>& OutNamedWidgets) const = 0;
 	// The type key under which a tool file writes the widget ("SComboBox", "SListView<MultiColumn>");
 	// empty for a widget of a type that no tool file writes.
 	virtual FString GetToolFileTypeName(const SWidget& Widget) const = 0;

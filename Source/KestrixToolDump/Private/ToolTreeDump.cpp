@@ -65,8 +65,8 @@ namespace
 		virtual TSharedPtr<SWidget> FindToolWidget(const FString& ToolPath, const FString& WidgetName, bool& bOutToolFound) override
 		{
 			const IKestrixModule* Kestrix = IKestrixModule::Get();
-			const TArray<FKestrixNamedWidget> NamedWidgets = Kestrix ? Kestrix->GetToolWindowWidgets(ToolPath) : TArray<FKestrixNamedWidget>();
-			bOutToolFound = NamedWidgets.Num() > 0;
+			TArray<FKestrixNamedWidget> NamedWidgets;
+			bOutToolFound = Kestrix && Kestrix->GetToolWindowWidgets(ToolPath, NamedWidgets);
 			return FindNamedWidget(NamedWidgets, WidgetName);
 		}
 
