@@ -468,8 +468,13 @@ namespace
 	// a sub-menu) leaves it open, as a click on it does in the editor.
 	bool ChooseMenuEntry(const std::vector<std::string>& LabelPath)
 	{
-		if (LabelPath.empty() || !IsOpenMenuWithinReach())
+		if (!IsOpenMenuWithinReach())
 		{
+			return false;
+		}
+		if (LabelPath.empty())
+		{
+			WarnRefused(ChooseFromOpenMenuCall(), TEXT("no label names an entry"));
 			return false;
 		}
 		FMenuBuilder Menu = static_cast<SMultiBoxWidget&>(*OpenMenu.Menu).GetMenu();
@@ -889,8 +894,8 @@ void RegisterEditorHostDrivers(py::module_& Module)
 			return DriveTableView(Call, EReach::Sight, [&Call, Index](STableViewBase& View)
 			{
 				if (!IsTreeView(View)) { return RefuseWidgetType(Call, View); }
+				if (!IsRowShown(Call, View, Index, TEXT("row"))) { return py::object(py::none()); }
 				const TArray<TSharedRef<SWidget>> Rows = RowsOf(View);
-				if (!Rows.IsValidIndex(Index)) { return py::object(py::none()); }
 				ITableRow* Row = dynamic_cast<ITableRow*>(&*Rows[Index]);
 				Row->ToggleExpansion();
 				return py::object(py::bool_(Row->IsItemExpanded()));
