@@ -130,6 +130,10 @@ JUNK_AFTER_CLOSING_QUOTE = [
     ("'/Game/{}/D.D'junk'", "Path should start with a '/'"),
     ("Material'/Game/{}/D.D''", "Path should start with a '/'"),
     ("Material'/Game/{}/D.D'x'y'", "Path should start with a '/'"),
+    # The package's name repeated in another case: names compare without it.
+    ("Blueprint'/Game/{}/D.d'junk'", "Path should start with a '/'"),
+    ("Material'/Game/{}/D.d''", "Path should start with a '/'"),
+    ("Material'/Game/{}/d.D'junk'", "Path should start with a '/'"),
     ("/Script/Engine.Blueprint'/Game/{}/D.D'junk'", NO_ROOT),
 ]
 

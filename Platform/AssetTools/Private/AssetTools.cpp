@@ -30,13 +30,21 @@ namespace
 		return (InMemory && !InMemory->IsPendingKill()) || FPackageName::DoesPackageExist(PackageName);
 	}
 
+	// Why no new asset may be made at the package name; empty when one may.
+	FString WhyPackageNameIsRefused(const FString& PackageName)
+	{
+		FText Reason;
+		if (!FPackageName::IsValidLongPackageName(PackageName, false, &Reason)) { return Reason.ToString(); }
+		return PackageFile::WhyNoAssetCanBearPackageName(PackageName);
+	}
+
 	// Whether a new asset may be made at the package name; a Warning says why not.
 	bool CanMakeAssetAt(const FString& PackageName, const TCHAR* Operation, const FString& What)
 	{
-		FText Reason;
-		if (!FPackageName::IsValidLongPackageName(PackageName, false, &Reason))
+		const FString Refusal = WhyPackageNameIsRefused(PackageName);
+		if (!Refusal.IsEmpty())
 		{
-			UE_LOG(LogAssetTools, Warning, TEXT("Cannot %s %s at %s: %s"), Operation, *What, *PackageName, *Reason.ToString());
+			UE_LOG(LogAssetTools, Warning, TEXT("Cannot %s %s at %s: %s"), Operation, *What, *PackageName, *Refusal);
 			return false;
 		}
 		if (IsPackageTaken(PackageName))

@@ -11,6 +11,7 @@
 #include "ScriptAssetPath.h"
 #include "UObject/ObjectRedirector.h"
 #include "UObject/Package.h"
+#include "UObject/PackageFile.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogEditorScripting, Log, All);
 
@@ -56,11 +57,18 @@ namespace
 		return false;
 	}
 
-	// The package name of a destination path; the asset made there bears the package's short name.
+	// The package name of a destination path; the asset made there bears the package's short name,
+	// so a package name no asset can bear is refused as no asset path, with a Warning.
 	bool ToPackageName(const FString& AssetPath, FString& OutPackageName)
 	{
 		FAssetPath Path;
 		if (!ToAssetPath(AssetPath, Path)) { return false; }
+		const FString WhyNoAsset = PackageFile::WhyNoAssetCanBearPackageName(Path.PackageName);
+		if (!WhyNoAsset.IsEmpty())
+		{
+			UE_LOG(LogEditorScripting, Warning, TEXT("%s is not a valid asset path: %s"), *AssetPath, *WhyNoAsset);
+			return false;
+		}
 		OutPackageName = Path.PackageName;
 		return true;
 	}

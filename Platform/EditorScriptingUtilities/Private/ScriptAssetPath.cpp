@@ -6,14 +6,15 @@
 namespace
 {
 	// Whether the object part of the path starts with the package's own name and a quote
-	// ("/Game/A/B.B'junk", "/Game/A/B.B'"): the path a reference gives when text follows its
-	// closing quote. An asset's own name holding quotes is the package's name ("/Game/A/It's.It's").
-	// A quote in the package part is refused by the package name's own rule.
+	// ("/Game/A/B.B'junk", "/Game/A/B.b'"), the name compared as names compare, without case: the
+	// path a reference gives when text follows its closing quote. An asset's own name holding
+	// quotes is the package's name ("/Game/A/It's.It's"). A quote in the package part is refused by
+	// the package name's own rule.
 	bool ObjectNameRunsOnPastThePackageName(const FString& Path)
 	{
 		const FString PackageName = FPackageName::ObjectPathToPackageName(Path);
 		const FString ObjectName = Path.Mid(PackageName.Len() + 1);
-		return ObjectName.StartsWith(FPackageName::GetShortName(PackageName) + TEXT("'"), ESearchCase::CaseSensitive);
+		return ObjectName.StartsWith(FPackageName::GetShortName(PackageName) + TEXT("'"), ESearchCase::IgnoreCase);
 	}
 
 	// Whether an object in memory, or an asset the registry lists, bears the path.

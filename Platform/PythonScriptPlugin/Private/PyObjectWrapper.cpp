@@ -128,7 +128,10 @@ namespace
 		{
 			// A package is a top-level object named by its long package name ("/Game/Data/S_Item").
 			if (Outer) { return PyErr_Format(PyExc_TypeError, "%s: a package has no outer", Owner); }
-			return WrapObject(CreatePackage(FName(Name).IsNone() ? nullptr : Name));
+			if (FName(Name).IsNone()) { return WrapObject(CreatePackage(nullptr)); }
+			const FString WhyNoAsset = PackageFile::WhyNoAssetCanBearPackageName(Name);
+			if (!WhyNoAsset.IsEmpty()) { return PyErr_Format(PyExc_ValueError, "%s: a package cannot be named '%s': %s", Owner, Name, *WhyNoAsset); }
+			return WrapObject(CreatePackage(Name));
 		}
 		FStaticConstructObjectParameters Params(Class);
 		Params.Outer = Outer ? Outer : (UObject*)GetTransientPackage();
@@ -325,9 +328,9 @@ namespace
 	PyMethodDef ModuleFunctions[] = {
 		{ "new_object", (PyCFunction)(void (*)(void))ModuleNewObject, METH_VARARGS | METH_KEYWORDS,
 			"new_object(type, outer=None, name='None')\n--\n\nMakes an object of a class (a type such as unreal.Object, or a Class object) in "
-			"the outer (the transient package when None); the name None picks a unique one, and a name no package file can hold "
+			"the outer (the transient package when None); an empty name or None picks a unique one, and any other name no package file can hold "
 			"(one holding '.', ':', '/', a control character, or a quote followed by a blank, ',' or ')') raises ValueError. A package (unreal.Package) has no outer "
-			"and is named by its long package name, such as '/Game/Data/S_Item'." },
+			"and is named by its long package name, such as '/Game/Data/S_Item'; one whose own name (the last part) is None raises ValueError." },
 		{ "find_object", (PyCFunction)(void (*)(void))ModuleFindObject, METH_VARARGS | METH_KEYWORDS,
 			"find_object(outer, name)\n--\n\nThe object of that name in the outer, or by its path when the outer is None; None when there is none." },
 		{ "load_object", (PyCFunction)(void (*)(void))ModuleLoadObject, METH_VARARGS | METH_KEYWORDS,

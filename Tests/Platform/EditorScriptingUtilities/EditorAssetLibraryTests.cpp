@@ -144,6 +144,7 @@ TEST_F(EditorAssetLibrary, EngineContentIsReadButNeverChanged)
 TEST_F(EditorAssetLibrary, AReferenceHoldsQuotesInItsPathOnlyWhereANameHoldsThem)
 {
 	MakeAsset(TEXT("/Game/Q/Pk"), TEXT("Pk"));
+	MakeAsset(TEXT("/Game/Q/Pk"), TEXT("pk's"));
 	ASSERT_TRUE(UEditorAssetLibrary::SaveLoadedAsset(MakeAsset(TEXT("/Game/Q/Pk"), TEXT("It's"))));
 	const TCHAR* NoReference = TEXT("Path should start with a '/'");
 	const struct
@@ -158,6 +159,10 @@ TEST_F(EditorAssetLibrary, AReferenceHoldsQuotesInItsPathOnlyWhereANameHoldsThem
 		{ TEXT("DataTable'/Game/Q/Pk.Pk'"), true, nullptr },
 		{ TEXT("DataTable'/Game/Q/Pk.Pk'junk'"), false, NoReference },
 		{ TEXT("'/Game/Q/Pk.Pk''"), false, NoReference },
+		// The package's name is repeated as names compare, without case.
+		{ TEXT("DataTable'/Game/Q/Pk.pk'junk'"), false, NoReference },
+		{ TEXT("DataTable'/Game/Q/pk.PK''"), false, NoReference },
+		{ TEXT("DataTable'/Game/Q/Pk.pk's'"), true, nullptr },
 		{ TEXT("DataTable'/Game/Q/Pk.Gone's'"), false, nullptr },
 		{ TEXT("DataTable'/Game/Q/Pk'junk'"), false, TEXT("Path may not contain '''") },
 		{ TEXT("/Game/Q/Pk.Pk'junk"), false, nullptr },

@@ -1,5 +1,6 @@
 #include "UObject/PackageFile.h"
 #include "PropertyText.h"
+#include "Misc/PackageName.h"
 #include "UObject/Package.h"
 #include "UObject/SoftObjectPath.h"
 #include "UObject/SoftObjectPtr.h"
@@ -17,6 +18,15 @@ namespace
 	// The characters that end a reference's value after its closing quote ("Material'/Game/A/B.C'"
 	// in a list): a name holding a quote followed by one would end the reference early.
 	const TCHAR* const ReferenceEnds = TEXT(" ,)");
+
+	// A name that compares equal to None (in any case, as names compare) is no name: an object
+	// given it is named anew, so no path finds it again by that name.
+	bool IsNoneName(const FString& Name)
+	{
+		return Name.Equals(TEXT("None"), ESearchCase::IgnoreCase);
+	}
+
+	const TCHAR* const NoneNameReason = TEXT("its name is None, which names no object");
 
 	bool IsSavedObject(const UObject* Object)
 	{
@@ -316,7 +326,7 @@ namespace PackageFile
 	FString WhyNameCannotBeStored(const FString& Name)
 	{
 		if (Name.IsEmpty()) { return TEXT("its name is empty"); }
-		if (Name == TEXT("None")) { return TEXT("its name is None, which names no object"); }
+		if (IsNoneName(Name)) { return NoneNameReason; }
 		for (int32 Index = 0; Index < Name.Len(); ++Index)
 		{
 			const TCHAR Character = Name[Index];
@@ -331,6 +341,11 @@ namespace PackageFile
 			}
 		}
 		return FString();
+	}
+
+	FString WhyNoAssetCanBearPackageName(const FString& PackageName)
+	{
+		return IsNoneName(FPackageName::GetLongPackageAssetName(PackageName)) ? FString(NoneNameReason) : FString();
 	}
 
 	bool IsSavedProperty(const FProperty* Property)

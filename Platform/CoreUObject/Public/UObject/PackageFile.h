@@ -89,6 +89,12 @@ namespace PackageFile
 	// empty nor None. The saver, the loader and whatever makes objects by a script's name ask
 	// this one rule.
 	COREUOBJECT_API FString WhyNameCannotBeStored(const FString& Name);
+	// Why no asset can be made at the package name, as the end of a sentence; empty when one can.
+	// An asset bears its package's own name (the last part of the path), so a package named None
+	// (in any case: "/Game/A/none") would hold an asset that no path finds again. Whatever makes a
+	// package for an asset, or moves or copies an asset to a package name, asks this rule; every
+	// other name is the package name's own rule to judge, and folders named None stay as they are.
+	COREUOBJECT_API FString WhyNoAssetCanBearPackageName(const FString& PackageName);
 	// Whether a save writes the property: every reflected property but transient ones and delegates.
 	COREUOBJECT_API bool IsSavedProperty(const FProperty* Property);
 
