@@ -693,7 +693,10 @@ const TCHAR* FObjectPropertyBase::ImportText_Internal(const TCHAR* Buffer, void*
 		return End;
 	}
 	// A path whose names hold quotes runs on to its closing quote; a path that names nothing that
-	// way is read up to its first quote, as a text that is no whole reference always was.
+	// way is read up to its first quote, as a text that is no whole reference always was. A saved
+	// reference (the loaders read with PPF_SkipUnreadableElements) is always a whole one: when its
+	// object is not there, it cannot be read, and never names the object that its path up to the
+	// first quote names ("It" for "It's").
 	const TCHAR* FirstQuote = End - 1;
 	const bool bQuoteInName = bInSingleQuotes && !IsValueEnd(*End, bDelimited);
 	const TCHAR* Closing = bQuoteInName ? FindClosingQuote(FirstQuote - Path.Len(), FirstQuote, bDelimited) : nullptr;
@@ -703,6 +706,7 @@ const TCHAR* FObjectPropertyBase::ImportText_Internal(const TCHAR* Buffer, void*
 		Found = FindObjectByPath(PropertyClass, Path + FString((int32)(Closing - FirstQuote), FirstQuote));
 		End = Found ? Closing + 1 : End;
 	}
+	if (!Found && bQuoteInName && (PortFlags & PPF_SkipUnreadableElements)) { return nullptr; }
 	Found = Found ? Found : FindObjectByPath(PropertyClass, Path);
 	if (!Found || !AllowObjectValue(Found)) { return nullptr; }
 	SetObjectPropertyValue(Data, Found);
