@@ -317,15 +317,16 @@ namespace
 		return { Table, Text };
 	}
 
-	// Writes the array's text into the row's cell.
+	// Writes the array's text into the row's cell; the problem, empty when there is none.
+	FString WriteCell(const FQuotedReferences& References)
+	{
+		UDataTable* Table = References.Table;
+		return UDataTable::AssignStringToProperty(References.Text, Table->GetTablePropertyArray()[0], Table->FindRowUnchecked(TEXT("Row")));
+	}
+
 	FWork WriteQuotedReferences(int32 Count)
 	{
-		const FQuotedReferences References = QuotedReferences(Count);
-		return [References]()
-		{
-			UDataTable* Table = References.Table;
-			EXPECT_EQ(UDataTable::AssignStringToProperty(References.Text, Table->GetTablePropertyArray()[0], Table->FindRowUnchecked(TEXT("Row"))), FString());
-		};
+		return [References = QuotedReferences(Count)]() { EXPECT_EQ(WriteCell(References), FString()); };
 	}
 
 	// Loads the saved table, then renames its package out of the way, so that the next round loads
@@ -334,7 +335,7 @@ namespace
 	{
 		const FQuotedReferences References = QuotedReferences(Count);
 		UPackage* Package = References.Table->GetOutermost();
-		EXPECT_TRUE(UDataTable::AssignStringToProperty(References.Text, References.Table->GetTablePropertyArray()[0], References.Table->FindRowUnchecked(TEXT("Row"))).IsEmpty());
+		EXPECT_EQ(WriteCell(References), FString());
 		FString Filename;
 		EXPECT_TRUE(FPackageName::TryConvertLongPackageNameToFilename(Package->GetName(), Filename, FPackageName::GetAssetPackageExtension())
 			&& UPackage::SavePackage(Package, References.Table, RF_Standalone, *Filename));
