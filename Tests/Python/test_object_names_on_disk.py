@@ -1,5 +1,6 @@
 """Objects named with blanks, quotes and commas are saved and loaded back whole by the next editor,
-with every reference to them; a name no file can hold is refused when the object is made."""
+with every reference to them; a name no file can hold is refused when the object is made; a saved
+reference to one that its package no longer holds loads as None with a Warning."""
 import json
 import re
 

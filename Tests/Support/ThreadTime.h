@@ -1,6 +1,7 @@
 #pragma once
 // Timing by the thread's processor time, so that other processes on the machine count less,
-// summed up by medians: benchmark rounds, and the growth of a piece of work from a size n to 8n or 16n.
+// summed up by medians: benchmark rounds, and the growth of a piece of work from a size n to 8n
+// or 16n.
 #include <algorithm>
 #include <ctime>
 #include <vector>
@@ -52,10 +53,10 @@ namespace ThreadTime
 	}
 
 	// Prepare(Size) sets up the work for a size (n, then Factor times n), untimed, and gives it as a
-	// callable that can run again and again. Both sizes are set up once, then timed. A ratio above MaximumRatio is timed
-	// again, up to Attempts times in all, and the lowest is given: a neighbour that fills the shared
-	// cache or memory bus slows the larger size far more than the smaller for a while, whereas work
-	// that truly grows too fast misses on every attempt.
+	// callable that can run again and again. Both sizes are set up once, then timed. A ratio above
+	// MaximumRatio is timed again, up to Attempts times in all, and the lowest is given: a neighbour
+	// that fills the shared cache or memory bus slows the larger size far more than the smaller for
+	// a while, whereas work that truly grows too fast misses on every attempt.
 	template <typename PrepareType> FGrowth Growth(const PrepareType& Prepare, int N, int Factor, double MaximumRatio, int Attempts = 3, int Rounds = 5)
 	{
 		auto Small = Prepare(N);
