@@ -1,6 +1,8 @@
 """Objects named with blanks, quotes and commas are saved and loaded back whole by the next editor,
-with every reference to them; a name no file can hold is refused when the object is made."""
+with every reference to them; a name no file can hold is refused when the object is made; a saved
+reference to one that its package no longer holds loads as None with a Warning."""
 import json
+import re
 
 import pytest
 
@@ -95,3 +97,62 @@ def test_objects_named_with_blanks_quotes_and_commas_load_back_whole_after_a_res
     assert loaded == saved
     assert resaved == [True, True]
     assert {path: (project / "Content" / "Q" / path).read_bytes() for path in files} == files
+
+
+# "It's" and its plain twin "It", an instance of each, and a table row that refers to "It's" by a
+# member and an array element.
+TWINS_BUILD = r'''
+import json, unreal
+structs, tables, assets = unreal.PythonStructLib, unreal.PythonDataTableLib, unreal.EditorAssetLibrary
+pk = unreal.new_object(unreal.Package, name="/Game/DG/Pk")
+it, its = unreal.new_object(unreal.Material, pk, "It"), unreal.new_object(unreal.Material, pk, "It's")
+instances = unreal.new_object(unreal.Package, name="/Game/DG/MI")
+for name, parent in [("MI", its), ("MI_Twin", it)]:
+    unreal.new_object(unreal.MaterialInstanceConstant, instances, name).set_editor_property("parent", parent)
+struct = unreal.new_object(unreal.UserDefinedStruct, unreal.new_object(unreal.Package, name="/Game/DG/S_Refs"), "S_Refs")
+assert structs.add_variable(struct, "object", "", unreal.Material, 0, False, "One")
+assert structs.add_variable(struct, "object", "", unreal.Material, 1, False, "Many")
+table = unreal.new_object(unreal.DataTable, unreal.new_object(unreal.Package, name="/Game/DG/DT_Refs"), "DT_Refs")
+table.set_editor_property("row_struct", struct)
+assert tables.add_row(table, "Row")
+assert tables.set_property_by_string(table, "Row", "One", "Material'/Game/DG/Pk.It's'")
+assert tables.set_property_by_string(table, "Row", "Many", "(Material'/Game/DG/Pk.It's',Material'/Game/DG/Pk.It')")
+print("REPORT " + json.dumps([assets.save_loaded_asset(unreal.find_object(None, path), False)
+    for path in ["/Game/DG/Pk.It", "/Game/DG/MI.MI", "/Game/DG/S_Refs.S_Refs", "/Game/DG/DT_Refs.DT_Refs"]]))
+'''
+
+# Pk saved again, from a new package in memory, with "It" alone.
+TWINS_RESAVE_WITHOUT_ITS = r'''
+import json, unreal
+it = unreal.new_object(unreal.Material, unreal.new_object(unreal.Package, name="/Game/DG/Pk"), "It")
+print("REPORT " + json.dumps(unreal.EditorAssetLibrary.save_loaded_asset(it, False)))
+'''
+
+TWINS_REPORT = r'''
+import json, unreal
+parents = {}
+for name in ["MI", "MI_Twin"]:
+    parent = unreal.load_object(None, "/Game/DG/MI." + name).get_editor_property("parent")
+    parents[name] = parent.get_path_name() if parent else None
+table = unreal.load_object(None, "/Game/DG/DT_Refs.DT_Refs")
+print("REPORT " + json.dumps({"parents": parents, "rows": json.loads(unreal.PythonDataTableLib.get_table_as_json(table))}))
+'''
+
+
+def test_a_saved_reference_to_an_object_no_longer_there_reads_none_with_a_warning_never_its_plain_twin(editor_report, tmp_path):
+    project = tmp_path / "Project"
+    assert editor_report(project, TWINS_BUILD) == [True, True, True, True]
+    assert editor_report(project, TWINS_RESAVE_WITHOUT_ITS) is True
+
+    loaded, out = editor_report(project, TWINS_REPORT, with_output=True)
+    assert loaded == {
+        "parents": {"MI": None, "MI_Twin": "/Game/DG/Pk.It"},
+        "rows": [{"Name": "Row", "One": "None", "Many": ["None", "Material'/Game/DG/Pk.It'"]}],
+    }
+    # Each unread reference has the Warning of a value that cannot be read; member names lose their ids.
+    warnings = [re.sub(r"_\d+_[0-9A-F]{32}", "", line) for line in out.splitlines() if line.startswith(("LogPackageStore: Warning", "LogDataTable: Warning"))]
+    assert warnings == [
+        f"LogPackageStore: Warning: {project / 'Content' / 'DG' / 'MI.uasset'}: the value of /Game/DG/MI.MI.Parent cannot be read: Material'/Game/DG/Pk.It's'",
+        "LogDataTable: Warning: /Game/DG/DT_Refs.DT_Refs: in row 'Row', the member One cannot be read from Material'/Game/DG/Pk.It's'; it keeps the member's default",
+        "LogDataTable: Warning: /Game/DG/DT_Refs.DT_Refs: in row 'Row', an element cannot be read from Material'/Game/DG/Pk.It's'; it keeps the member's default",
+    ]

@@ -1,10 +1,10 @@
 // The growth of every structure a script or a file can make long, deep or looping: each case sets
-// up its work at a size n and at 8n and times the thread's processor time of both in interleaved
-// rounds. Work that grows linearly (or by n log n) takes about 8 times as long at 8n; quadratic work
-// 64 times. A ratio above 24 is timed again, three attempts in all, and fails only when every
-// attempt is above it: a busy neighbour can slow the larger size for a moment, quadratic work misses
-// every time. Work that costs what is in view, whatever n, has a cap of 4 instead. This checks
-// growth, not speed; each n keeps its case well under a second.
+// up its work at a size n and at 8n (a few at 16n) and times the thread's processor time of both
+// in interleaved rounds. Work that grows linearly (or by n log n) takes about 8 times as long at
+// 8n; quadratic work 64 times. A ratio above 24 (48 at 16n) is timed again, three attempts in all,
+// and fails only when every attempt is above it: a busy neighbour can slow the larger size for a
+// moment, quadratic work misses every time. Work that costs what is in view, whatever n, has a cap
+// of 4 instead. This checks growth, not speed; each n keeps its case well under a second.
 #include "PythonInterface/PythonMaterialLib.h"
 #include "ContextMenu.h"
 #include "Mimic/MimicData.h"
@@ -13,6 +13,8 @@
 #include "Engine/UserDefinedStruct.h"
 #include "Factories/StaticMeshImport.h"
 #include "Kismet2/StructureEditorUtils.h"
+#include "DataTableEditorUtils.h"
+#include "Misc/PackageName.h"
 #include "MaterialTestGraphs.h"
 #include "TestTempFolder.h"
 #include "HAL/FileManager.h"
@@ -26,6 +28,7 @@
 #include "ThreadTime.h"
 #include "LongTexts.h"
 #include "UObject/PackageFile.h"
+#include "UObject/UnrealType.h"
 #include "Widgets/Views/SListView.h"
 #include "Widgets/Views/STreeView.h"
 #include "Fonts/FontMeasure.h"
@@ -283,6 +286,72 @@ namespace
 		return [Imported, Text = Csv(Imported, Rows)]() { Imported->CreateTableFromCSVString(Text); };
 	}
 
+	// -- References to names holding quotes -------------------------------------------------------
+
+	// A table whose one row holds an array of references to Count materials named M'0, M'1 ...
+	// of one package, and the text of that array.
+	struct FQuotedReferences
+	{
+		UDataTable* Table;
+		FString Text;
+	};
+
+	FQuotedReferences QuotedReferences(int32 Count)
+	{
+		UPackage* Materials = CreatePackage(*FString::Printf(TEXT("/Game/Growth/Quoted%d"), Count));
+		FString Text = TEXT("(");
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			UMaterial* Material = NewObject<UMaterial>(Materials, *FString::Printf(TEXT("M'%d"), Index), RF_Public | RF_Standalone);
+			Text += (Index ? TEXT(",") : TEXT("")) + FObjectPropertyBase::GetExportPath(Material);
+		}
+		Text += TEXT(")");
+		const FString Name = FString::Printf(TEXT("QuotedReferences%d"), Count);
+		UUserDefinedStruct* Struct = FStructureEditorUtils::CreateUserDefinedStruct(CreatePackage(*(TEXT("/Game/Growth/S_") + Name)), *(TEXT("S_") + Name), RF_Public | RF_Standalone);
+		const FGuid First = FStructureEditorUtils::GetVarDesc(Struct)[0].VarGuid;
+		FStructureEditorUtils::AddVariable(Struct, FEdGraphPinType(TEXT("object"), NAME_None, UMaterial::StaticClass(), EPinContainerType::Array, false, FEdGraphTerminalType()));
+		FStructureEditorUtils::RemoveVariable(Struct, First);
+		UDataTable* Table = NewObject<UDataTable>(CreatePackage(*(TEXT("/Game/Growth/DT_") + Name)), *(TEXT("DT_") + Name), RF_Public | RF_Standalone);
+		Table->RowStruct = Struct;
+		FDataTableEditorUtils::AddRow(Table, TEXT("Row"));
+		return { Table, Text };
+	}
+
+	// Writes the array's text into the row's cell; the problem, empty when there is none.
+	FString WriteCell(const FQuotedReferences& References)
+	{
+		UDataTable* Table = References.Table;
+		return UDataTable::AssignStringToProperty(References.Text, Table->GetTablePropertyArray()[0], Table->FindRowUnchecked(TEXT("Row")));
+	}
+
+	FWork WriteQuotedReferences(int32 Count)
+	{
+		return [References = QuotedReferences(Count)]() { EXPECT_EQ(WriteCell(References), FString()); };
+	}
+
+	// Loads the saved table, then renames its package out of the way, so that the next round loads
+	// the file again; the materials and the struct, standalone, stay.
+	FWork LoadQuotedReferences(int32 Count)
+	{
+		const FQuotedReferences References = QuotedReferences(Count);
+		UPackage* Package = References.Table->GetOutermost();
+		EXPECT_EQ(WriteCell(References), FString());
+		FString Filename;
+		EXPECT_TRUE(FPackageName::TryConvertLongPackageNameToFilename(Package->GetName(), Filename, FPackageName::GetAssetPackageExtension())
+			&& UPackage::SavePackage(Package, References.Table, RF_Standalone, *Filename));
+		const FString PackageName = Package->GetName();
+		return [PackageName, Count, Round = 0]() mutable
+		{
+			UPackage* Loaded = FindPackage(nullptr, *PackageName);
+			Loaded->Rename(*FString::Printf(TEXT("/Temp/Growth/Loaded%d_%d"), Count, Round++));
+			Loaded = LoadPackage(nullptr, *PackageName, 0);
+			UDataTable* Table = Loaded ? FindObject<UDataTable>(Loaded, *FPackageName::GetShortName(PackageName)) : nullptr;
+			ASSERT_NE(Table, nullptr);
+			const FArrayProperty* Cell = CastField<FArrayProperty>(Table->GetTablePropertyArray()[0]);
+			EXPECT_EQ(FScriptArrayHelper(Cell, Cell->ContainerPtrToValuePtr<void>(Table->FindRowUnchecked(TEXT("Row")))).Num(), Count);
+		};
+	}
+
 	// -- Texts ------------------------------------------------------------------------------------
 
 	// One line of at least Bytes bytes of words.
@@ -467,6 +536,14 @@ namespace
 		{ "RightToLeftLineLaterFrame", [](int32 N) { return LineLaterFrame(HebrewWords(N)); }, 65536 },
 	};
 
+	// Work timed at n and at 16n, where a square would be plain (256 against 16).
+	constexpr double MaximumSixteenfoldRatio = 48.0;
+
+	const FGrowthCase SixteenfoldCases[] = {
+		{ "QuotedNameReferencesWrite", [](int32 N) { return WriteQuotedReferences(N); }, 400 },
+		{ "QuotedNameReferencesLoad", [](int32 N) { return LoadQuotedReferences(N); }, 400 },
+	};
+
 	class Growth : public ::testing::TestWithParam<FGrowthCase>
 	{
 	protected:
@@ -483,17 +560,19 @@ namespace
 
 namespace
 {
-	void ExpectGrowthAtMost(const FGrowthCase& Case, double Maximum)
+	void ExpectGrowthAtMost(const FGrowthCase& Case, double Maximum, int32 Factor = 8)
 	{
-		const ThreadTime::FGrowth Measured = ThreadTime::Growth(Case.Prepare, Case.N, Maximum);
-		EXPECT_LE(Measured.Ratio(), Maximum) << Case.Name << ": n = " << Case.N << " takes " << Measured.SmallMilliseconds << " ms, 8n takes "
+		const ThreadTime::FGrowth Measured = ThreadTime::Growth(Case.Prepare, Case.N, Factor, Maximum);
+		EXPECT_LE(Measured.Ratio(), Maximum) << Case.Name << ": n = " << Case.N << " takes " << Measured.SmallMilliseconds << " ms, " << Factor << "n takes "
 			<< Measured.LargeMilliseconds << " ms (ratio " << Measured.Ratio() << ")";
-		std::printf("%s: n = %d %.2f ms, 8n %.2f ms, ratio %.1f\n", Case.Name, Case.N, Measured.SmallMilliseconds, Measured.LargeMilliseconds, Measured.Ratio());
+		std::printf("%s: n = %d %.2f ms, %dn %.2f ms, ratio %.1f\n", Case.Name, Case.N, Measured.SmallMilliseconds, Factor, Measured.LargeMilliseconds, Measured.Ratio());
 	}
 
 	std::string CaseName(const ::testing::TestParamInfo<FGrowthCase>& Info) { return std::string(Info.param.Name); }
 
 	class GrowthInView : public Growth {};
+
+	class SixteenfoldGrowth : public Growth {};
 }
 
 TEST_P(Growth, EightTimesTheSizeCostsAtMost24TimesTheTime)
@@ -509,6 +588,13 @@ TEST_P(GrowthInView, EightTimesTheSizeCostsAtMostFourTimesTheTime)
 }
 
 INSTANTIATE_TEST_SUITE_P(Structures, GrowthInView, ::testing::ValuesIn(InViewCases), CaseName);
+
+TEST_P(SixteenfoldGrowth, SixteenTimesTheSizeCostsAtMost48TimesTheTime)
+{
+	ExpectGrowthAtMost(GetParam(), MaximumSixteenfoldRatio, 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(Structures, SixteenfoldGrowth, ::testing::ValuesIn(SixteenfoldCases), CaseName);
 
 // The peak of resident memory that a CSV import adds, against its text, at n and 8n rows: the
 // import reads the text one row at a time, so its peak is the finished table and a row's cells,

@@ -1,6 +1,7 @@
 #pragma once
 // Timing by the thread's processor time, so that other processes on the machine count less,
-// summed up by medians: benchmark rounds, and the growth of a piece of work from a size n to 8n.
+// summed up by medians: benchmark rounds, and the growth of a piece of work from a size n to 8n
+// or 16n.
 #include <algorithm>
 #include <ctime>
 #include <vector>
@@ -28,8 +29,8 @@ namespace ThreadTime
 		return ThreadMilliseconds() - Start;
 	}
 
-	// The median times of a piece of work at a size n and at 8n. Linear work gives a ratio of about
-	// 8, quadratic work 64.
+	// The median times of a piece of work at a size n and at a multiple of n. Linear work gives a
+	// ratio of about the multiple (8 for 8n), quadratic work its square (64).
 	struct FGrowth
 	{
 		double SmallMilliseconds = 0.0;
@@ -51,15 +52,15 @@ namespace ThreadTime
 		return { Median(SmallTimes), Median(LargeTimes) };
 	}
 
-	// Prepare(Size) sets up the work for a size, untimed, and gives it as a callable that can run
-	// again and again. Both sizes are set up once, then timed. A ratio above MaximumRatio is timed
-	// again, up to Attempts times in all, and the lowest is given: a neighbour that fills the shared
-	// cache or memory bus slows the larger size far more than the smaller for a while, whereas work
-	// that truly grows too fast misses on every attempt.
-	template <typename PrepareType> FGrowth Growth(const PrepareType& Prepare, int N, double MaximumRatio, int Attempts = 3, int Rounds = 5)
+	// Prepare(Size) sets up the work for a size (n, then Factor times n), untimed, and gives it as a
+	// callable that can run again and again. Both sizes are set up once, then timed. A ratio above
+	// MaximumRatio is timed again, up to Attempts times in all, and the lowest is given: a neighbour
+	// that fills the shared cache or memory bus slows the larger size far more than the smaller for
+	// a while, whereas work that truly grows too fast misses on every attempt.
+	template <typename PrepareType> FGrowth Growth(const PrepareType& Prepare, int N, int Factor, double MaximumRatio, int Attempts = 3, int Rounds = 5)
 	{
 		auto Small = Prepare(N);
-		auto Large = Prepare(8 * N);
+		auto Large = Prepare(Factor * N);
 		FGrowth Lowest = TimeRounds(Small, Large, Rounds);
 		for (int Attempt = 1; Attempt < Attempts && Lowest.Ratio() > MaximumRatio; ++Attempt)
 		{

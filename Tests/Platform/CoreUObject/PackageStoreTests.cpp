@@ -520,6 +520,54 @@ TEST_F(PackageStore, ObjectsNamedWithBlanksQuotesAndCommasSurviveARestartWithThe
 	EXPECT_EQ(SavedText(TEXT("/Game/Q/Holder")), SavedHolder);
 }
 
+// A saved reference names its object by its whole path: once "It's" is gone from its package,
+// each reference to it reads as nothing, with the Warning of a value that cannot be read, and
+// never as its plain twin "It", which the other references still name.
+TEST_F(PackageStore, AReferenceToANameHoldingAQuoteThatIsGoneReadsAsNothingNeverAsItsPlainTwin)
+{
+	UReflectionFixture* Asset = MakeAsset(TEXT("/Game/Q/Pk"));
+	UReflectionFixture* It = NewObject<UReflectionFixture>(Asset->GetOutermost(), TEXT("It"), RF_Public | RF_Standalone);
+	UReflectionFixture* Its = NewObject<UReflectionFixture>(Asset->GetOutermost(), TEXT("It's"), RF_Public | RF_Standalone);
+	UReflectionFixture* Holder = MakeAsset(TEXT("/Game/Q/Holder"));
+	Holder->ObjectValue = Its;
+	Holder->ObjectList = { Its, It };
+	Holder->ObjectMap.Add(TEXT("Gone"), Its);
+	Holder->ObjectMap.Add(TEXT("Kept"), It);
+	Holder->ObjectSet.Add(Its);
+	Holder->ObjectSet.Add(It);
+	Holder->Point.Target = Its;
+	ASSERT_TRUE(Save(Asset));
+	ASSERT_TRUE(Save(Holder));
+	Its->MarkAsGarbage();
+	ASSERT_TRUE(Save(Asset));
+	Unload({ TEXT("/Game/Q/Pk"), TEXT("/Game/Q/Holder") });
+
+	FTestLogCapture Log;
+	const UReflectionFixture* Loaded = LoadObject<UReflectionFixture>(nullptr, TEXT("/Game/Q/Holder.Holder"));
+	ASSERT_NE(Loaded, nullptr);
+	UObject* LoadedIt = FindObject<UObject>(nullptr, TEXT("/Game/Q/Pk.It"));
+	ASSERT_NE(LoadedIt, nullptr);
+	EXPECT_EQ(FindObject<UObject>(nullptr, TEXT("/Game/Q/Pk.It's")), nullptr);
+	EXPECT_EQ(Loaded->ObjectValue, nullptr);
+	EXPECT_EQ(Loaded->ObjectList, TArray<UObject*>({ nullptr, LoadedIt }));
+	EXPECT_EQ(Loaded->ObjectMap.FindRef(TEXT("Gone")), nullptr);
+	EXPECT_EQ(Loaded->ObjectMap.FindRef(TEXT("Kept")), LoadedIt);
+	EXPECT_EQ(Loaded->ObjectSet.Array(), TArray<UObject*>({ nullptr, LoadedIt }));
+	EXPECT_EQ(Loaded->Point.Target, nullptr);
+	const FString File((TestProject::Root() / "Content/Q/Holder.uasset").string());
+	const FString Gone = TEXT("ReflectionFixture'/Game/Q/Pk.It's'");
+	for (const FString& Warning : {
+		File + TEXT(": the value of /Game/Q/Holder.Holder.ObjectValue cannot be read: ") + Gone,
+		File + TEXT(": in /Game/Q/Holder.Holder.ObjectList, an element cannot be read from ") + Gone + TEXT("; it is left at its default"),
+		File + TEXT(": in /Game/Q/Holder.Holder.ObjectMap, an element cannot be read from ") + Gone + TEXT("; it is left at its default"),
+		File + TEXT(": in /Game/Q/Holder.Holder.ObjectSet, an element cannot be read from ") + Gone + TEXT("; it is left at its default"),
+		File + TEXT(": in /Game/Q/Holder.Holder.Point, the member Target cannot be read from ") + Gone + TEXT("; it is left at its default") })
+	{
+		EXPECT_TRUE(Log.Contains(TEXT("LogPackageStore"), ELogVerbosity::Warning, Warning)) << *Warning;
+	}
+	EXPECT_EQ(Log.CountInCategory(TEXT("LogPackageStore")), 5);
+}
+
 // One rule says which names a file can hold; the saver, the loader and Python's new_object ask it.
 TEST_F(PackageStore, ANameIsStorableUnlessItIsEmptyNoneOrHoldsAPathSeparatorAControlCharacterOrTheEndOfAReference)
 {

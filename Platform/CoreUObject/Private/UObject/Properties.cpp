@@ -612,29 +612,45 @@ namespace
 		return Longest;
 	}
 
+	// Whether a name of Length characters is no longer than the longest name inside Outer. Named,
+	// the object that the path up to the end of the name gives, settles it when it lies inside
+	// Outer with a name as long; Outer's objects are listed only for a path that names an object
+	// some other way (as a reference, "Class'Path'"), so a reference costs the length of its text.
+	bool FitsNamesInside(const UObject* Outer, const UObject* Named, int32 Length)
+	{
+		return (Named->GetOuter() == Outer && Named->GetName().Len() >= Length) || Length <= LongestNameInside(Outer);
+	}
+
+	// The object the text from PathStart up to End names; null when it names none.
+	const UObject* FindObjectNamedBy(const TCHAR* PathStart, const TCHAR* End)
+	{
+		return StaticFindObject(UObject::StaticClass(), nullptr, *FString((int32)(End - PathStart), PathStart));
+	}
+
 	// The quote that closes a path in quotes whose first quote, FirstQuote, lies inside a name
 	// ("Material'/Game/A/B.It's'"): the first quote after it that the end of the value follows,
 	// since no name holds a quote followed by such an end (PackageFile::WhyNameCannotBeStored).
-	// The path names objects inside objects, so the search stops where the text can name none: a
-	// separator after a name no object has, or a name longer than any inside the outer reached;
-	// a reading of hostile text costs no more than the names it could match. Null when it stops.
+	// The path names objects inside objects, so the search stops at the first separator or such
+	// quote where the text can name none: after a name no object has, or one longer than any
+	// inside the outer reached. Each stop is one lookup by the path up to it, so a reading costs
+	// the length of its text, however many objects the outers hold. Null when the search stops
+	// there, which reads as the path up to the first quote, as when it names nothing.
 	const TCHAR* FindClosingQuote(const TCHAR* PathStart, const TCHAR* FirstQuote, bool bDelimited)
 	{
 		const TCHAR* NameStart = FirstQuote;
 		while (NameStart > PathStart && NameStart[-1] != '.' && NameStart[-1] != ':') { --NameStart; }
 		// A package name holds no quote.
 		if (NameStart == PathStart) { return nullptr; }
-		const UObject* Outer = StaticFindObject(UObject::StaticClass(), nullptr, *FString((int32)(NameStart - 1 - PathStart), PathStart));
-		int32 Longest = Outer ? LongestNameInside(Outer) : 0;
-		for (const TCHAR* Cursor = FirstQuote; Outer && *Cursor && Cursor - NameStart <= Longest; ++Cursor)
+		const UObject* Outer = FindObjectNamedBy(PathStart, NameStart - 1);
+		for (const TCHAR* Cursor = FirstQuote; Outer && *Cursor; ++Cursor)
 		{
-			if (*Cursor == '\'' && IsValueEnd(Cursor[1], bDelimited)) { return Cursor; }
-			if (*Cursor == '.' || *Cursor == ':')
-			{
-				Outer = StaticFindObject(UObject::StaticClass(), nullptr, *FString((int32)(Cursor - PathStart), PathStart));
-				Longest = Outer ? LongestNameInside(Outer) : 0;
-				NameStart = Cursor + 1;
-			}
+			const bool bClosing = *Cursor == '\'' && IsValueEnd(Cursor[1], bDelimited);
+			if (!bClosing && *Cursor != '.' && *Cursor != ':') { continue; }
+			const UObject* Named = FindObjectNamedBy(PathStart, Cursor);
+			if (!Named || !FitsNamesInside(Outer, Named, (int32)(Cursor - NameStart))) { return nullptr; }
+			if (bClosing) { return Cursor; }
+			Outer = Named;
+			NameStart = Cursor + 1;
 		}
 		return nullptr;
 	}
@@ -677,7 +693,10 @@ const TCHAR* FObjectPropertyBase::ImportText_Internal(const TCHAR* Buffer, void*
 		return End;
 	}
 	// A path whose names hold quotes runs on to its closing quote; a path that names nothing that
-	// way is read up to its first quote, as a text that is no whole reference always was.
+	// way is read up to its first quote, as a text that is no whole reference always was. A saved
+	// reference (the loaders read with PPF_SkipUnreadableElements) is always a whole one: when its
+	// object is not there, it cannot be read, and never names the object that its path up to the
+	// first quote names ("It" for "It's").
 	const TCHAR* FirstQuote = End - 1;
 	const bool bQuoteInName = bInSingleQuotes && !IsValueEnd(*End, bDelimited);
 	const TCHAR* Closing = bQuoteInName ? FindClosingQuote(FirstQuote - Path.Len(), FirstQuote, bDelimited) : nullptr;
@@ -687,6 +706,7 @@ const TCHAR* FObjectPropertyBase::ImportText_Internal(const TCHAR* Buffer, void*
 		Found = FindObjectByPath(PropertyClass, Path + FString((int32)(Closing - FirstQuote), FirstQuote));
 		End = Found ? Closing + 1 : End;
 	}
+	if (!Found && bQuoteInName && (PortFlags & PPF_SkipUnreadableElements)) { return nullptr; }
 	Found = Found ? Found : FindObjectByPath(PropertyClass, Path);
 	if (!Found || !AllowObjectValue(Found)) { return nullptr; }
 	SetObjectPropertyValue(Data, Found);
