@@ -2,9 +2,11 @@
 with a Warning and no file written; names that only hold None are assets like any other, and the
 next editor loads them back whole."""
 import json
+import os
 
 import pytest
 
+import editor_host
 import unreal
 
 if not hasattr(unreal, "EditorAssetLibrary") or not hasattr(unreal, "EditorLevelLibrary"):
@@ -136,3 +138,31 @@ def test_an_asset_or_map_named_none_is_refused_and_others_load_back_after_a_rest
             expected[f"{folder}/{name}"] = None if name in REFUSED else [f"{folder}/{name}.{name}", "Material", True]
         expected[f"/Game/Maps/{name}"] = None if name in REFUSED else True
     assert editor_report(project, filled(REPORT)) == expected
+
+
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Fixtures")
+
+
+def import_as(filename, name):
+    task = unreal.AssetImportTask()
+    task.set_editor_property("filename", filename)
+    task.set_editor_property("destination_path", "/Game/Imported")
+    task.set_editor_property("destination_name", name)
+    task.set_editor_property("automated", True)
+    task.set_editor_property("save", True)
+    unreal.AssetToolsHelpers.get_asset_tools().import_asset_tasks([task])
+    return list(task.get_editor_property("imported_object_paths"))
+
+
+@pytest.mark.parametrize("fixture, name, category, kept", [
+    ("Textures/Picture.png", "None", "LogTextureImport", "Nonesuch"),
+    ("Textures/Picture.png", "nOnE", "LogTextureImport", "None_1"),
+    ("Meshes/Crate.obj", "NONE", "LogStaticMeshImport", "NoneMesh"),
+])
+def test_an_import_named_none_is_refused_and_writes_nothing(log, fixture, name, category, kept):
+    filename = os.path.normpath(os.path.join(FIXTURES, fixture))
+    assert import_as(filename, name) == []
+    assert (category, "Warning", f"Cannot import {filename} as /Game/Imported/{name}: {WHY}") in log.all()
+    content = os.path.join(editor_host.project_dir(), "Content", "Imported")
+    assert not os.path.exists(os.path.join(content, name + ".uasset"))
+    assert import_as(filename, kept) == [f"/Game/Imported/{kept}.{kept}"]

@@ -7,6 +7,7 @@
 #include "Misc/PackageName.h"
 #include "Misc/Paths.h"
 #include "UObject/Package.h"
+#include "UObject/PackageFile.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogAssetImport, Log, All);
 
@@ -58,6 +59,18 @@ UObject* AssetImport::ImportFile(const FString& Filename, const FString& Package
 		return nullptr;
 	}
 	return Importer->Import(Filename, PackagePath, AssetName, bReplaceExisting);
+}
+
+bool AssetImport::CanImportAs(const FString& Name, const FString& PackageName, FString& OutReason)
+{
+	FText Reason;
+	if (Name.IsEmpty() || !FPackageName::IsValidLongPackageName(PackageName, false, &Reason))
+	{
+		OutReason = Reason.ToString();
+		return false;
+	}
+	OutReason = PackageFile::WhyNoAssetCanBearPackageName(PackageName);
+	return OutReason.IsEmpty();
 }
 
 void AssetImport::ImportAssetTasks(const TArray<UAssetImportTask*>& ImportTasks)

@@ -1,4 +1,5 @@
 #include "Factories/StaticMeshImport.h"
+#include "Factories/AssetImport.h"
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "Engine/StaticMesh.h"
 #include "Factories/FbxStaticMeshImportData.h"
@@ -361,10 +362,10 @@ UStaticMesh* StaticMeshImport::ImportStaticMesh(const FString& Filename, const F
 	}
 	const FString Name = AssetName.IsEmpty() ? SanitizeAssetName(FPaths::GetBaseFilename(Filename)) : AssetName;
 	const FString PackageName = PackagePath / Name;
-	FText Reason;
-	if (Name.IsEmpty() || !FPackageName::IsValidLongPackageName(PackageName, false, &Reason))
+	FString Reason;
+	if (!AssetImport::CanImportAs(Name, PackageName, Reason))
 	{
-		UE_LOG(LogStaticMeshImport, Warning, TEXT("Cannot import %s as %s: %s"), *Filename, *PackageName, *Reason.ToString());
+		UE_LOG(LogStaticMeshImport, Warning, TEXT("Cannot import %s as %s: %s"), *Filename, *PackageName, *Reason);
 		return nullptr;
 	}
 	FImportedMeshFile File;

@@ -1,4 +1,5 @@
 #include "Factories/TextureImport.h"
+#include "Factories/AssetImport.h"
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "Engine/Texture2D.h"
 #include "IImageWrapperModule.h"
@@ -87,10 +88,10 @@ UTexture2D* TextureImport::ImportTexture(const FString& Filename, const FString&
 	}
 	const FString Name = AssetName.IsEmpty() ? FPaths::GetBaseFilename(Filename) : AssetName;
 	const FString PackageName = PackagePath / Name;
-	FText Reason;
-	if (Name.IsEmpty() || !FPackageName::IsValidLongPackageName(PackageName, false, &Reason))
+	FString Reason;
+	if (!AssetImport::CanImportAs(Name, PackageName, Reason))
 	{
-		UE_LOG(LogTextureImport, Warning, TEXT("Cannot import %s as %s: %s"), *Filename, *PackageName, *Reason.ToString());
+		UE_LOG(LogTextureImport, Warning, TEXT("Cannot import %s as %s: %s"), *Filename, *PackageName, *Reason);
 		return nullptr;
 	}
 	FPicture Picture;
