@@ -20,10 +20,12 @@ namespace
 		STestPile() : Children(this) {}
 		void Construct(const FArguments& InArgs) { Size = InArgs._Size; }
 
-		TSharedRef<SWidget> Add(const TSharedRef<SWidget>& Child, const FVector2D& Offset)
+		// Places the child at Offset, at its desired size or in the room given.
+		TSharedRef<SWidget> Add(const TSharedRef<SWidget>& Child, const FVector2D& Offset, const TOptional<FVector2D>& Room = TOptional<FVector2D>())
 		{
 			Children.Add(Child);
 			Offsets.Add(Offset);
+			Rooms.Add(Room);
 			return Child;
 		}
 		virtual FChildren* GetChildren() override { return &Children; }
@@ -34,7 +36,8 @@ namespace
 		{
 			for (int32 Index = 0; Index < Children.Num(); ++Index)
 			{
-				ArrangedChildren.AddWidget(AllottedGeometry.MakeChild(Children[Index], Offsets[Index], Children[Index]->GetDesiredSize()));
+				const FVector2D Size = Rooms[Index] ? Rooms[Index].GetValue() : Children[Index]->GetDesiredSize();
+				ArrangedChildren.AddWidget(AllottedGeometry.MakeChild(Children[Index], Offsets[Index], Size));
 			}
 		}
 
@@ -42,6 +45,7 @@ namespace
 		FVector2D Size;
 		TSlotlessChildren<SWidget> Children;
 		TArray<FVector2D> Offsets;
+		TArray<TOptional<FVector2D>> Rooms;
 	};
 
 	TSharedRef<SWidget> Leaf(double Width, double Height)
@@ -211,4 +215,17 @@ TEST_F(PointerHitTest, APointReachingATargetIsItsCentreWhenFreeElseAPointThatIsA
 	const FPointerHitTest Covered(Button.ToSharedRef(), Offset);
 	EXPECT_FALSE(Covered.FindPointReaching(*Under, Centre).IsSet());
 	EXPECT_EQ(Centre.Outcome, FPointerHitTest::EOutcome::Covered);
+}
+
+TEST_F(PointerHitTest, AWidgetAtItsOwnSizeIsNotCoveredByTheNextSlotItsRoomEndsAt)
+{
+	// A box gives Tall a room 10 high, Next the room under it; the frame puts Tall at its own 30.
+	TSharedRef<STestPile> Box = SNew(STestPile).Size(FVector2D(30.0, 20.0));
+	TSharedRef<SWidget> Tall = Box->Add(Leaf(30.0, 30.0), FVector2D(0.0, 0.0), FVector2D(30.0, 10.0));
+	TSharedRef<SWidget> Next = Box->Add(Leaf(30.0, 10.0), FVector2D(0.0, 10.0));
+	AddWindow(Box);
+	const FPointerHitTest AroundTall(Tall, Offset);
+	EXPECT_EQ(&*AroundTall.HitAt(Offset + FVector2D(5.0, 15.0))->Widget, &*Tall);
+	const FPointerHitTest AroundNext(Next, Offset);
+	EXPECT_EQ(&*AroundNext.HitAt(Offset + FVector2D(5.0, 5.0))->Widget, &*Next);
 }

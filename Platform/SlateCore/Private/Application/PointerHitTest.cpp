@@ -185,16 +185,18 @@ TOptional<FArrangedWidget> FPointerHitTest::HitAlongParents(int32 Level, const F
 		const TArray<FArrangedWidget> Children = ArrangedChildrenOf(Entry);
 		const FSlateRect ChildClip = ClipOfChildren(Entry, Clip);
 		const int32 WayIndex = Children.IndexOfByPredicate([&OnTheWay](const FArrangedWidget& Child) { return &*Child.Widget == &OnTheWay; });
-		// The frame puts the child on the way at its own size, which may pass the room its parent
-		// arranges for it: only a child arranged over that room lies above it (a later slot of an
-		// overlay), not the next one of a box, which the frame would push it into.
+		// The frame puts its widget at its own size, which may pass the room its parents arrange for
+		// it: on that widget, only a later child arranged over the room of the child on the way lies
+		// above it (a later slot of an overlay), not the next one of a box, which the frame pushes
+		// the widget into.
 		const FSlateRect WayRoom = Children.IsValidIndex(WayIndex) ? Children[WayIndex].Geometry.GetLayoutBoundingRect() : FSlateRect();
-		const auto LiesOverTheWay = [&WayRoom](const FArrangedWidget& Child) { return WayRoom.IntersectionWith(Child.Geometry.GetLayoutBoundingRect()).IsValid(); };
+		const bool bOnTheWay = Chain[0].Geometry.IsUnderLocation(Point);
+		const auto MayLieAbove = [&](const FArrangedWidget& Child) { return !bOnTheWay || WayRoom.IntersectionWith(Child.Geometry.GetLayoutBoundingRect()).IsValid(); };
 		const auto HitChildren = [&](int32 From, int32 To, bool bAbove) -> TOptional<FArrangedWidget>
 		{
 			for (int32 Index = From; Index > To; --Index)
 			{
-				if (Entry.Widget->IsChildPainted(*Children[Index].Widget) && (!bAbove || LiesOverTheWay(Children[Index])))
+				if (Entry.Widget->IsChildPainted(*Children[Index].Widget) && (!bAbove || MayLieAbove(Children[Index])))
 				{
 					if (const TOptional<FArrangedWidget> Hit = HitInside(Children[Index], Point, ChildClip))
 					{
