@@ -511,7 +511,7 @@ namespace
 	}
 
 	// Clicks the row at a point of it where the pointer reaches it: the press goes to the widget
-	// it lands on there (the row's text) and on up to the row.
+	// it lands on there (the row or its text) and on up to the row.
 	py::object ClickRow(const FDriverCall& Call, SWidget& View, int Index, bool bDouble)
 	{
 		const TArray<TSharedRef<SWidget>> Rows = RowsOf(View);
@@ -826,12 +826,12 @@ void RegisterEditorHostDrivers(py::module_& Module)
 			return DriveWidget(Call, EReach::PointerOnWidget, [&Call](SWidget& Target)
 			{
 				if (!IsOfType(Target, TEXT("SComboButton"))) { return RefuseWidgetType(Call, Target); }
-				return ActAtItsPoint(Call, Target, [&Call, &Target](SWidget&, const FArrangedWidget&, const FVector2D&)
+				return ActAtItsPoint(Call, Target, [&Call](SWidget& Reached, const FArrangedWidget&, const FVector2D&)
 				{
-					SComboButton& Button = static_cast<SComboButton&>(Target);
+					SComboButton& Button = static_cast<SComboButton&>(Reached);
 					Button.SetIsOpen(false);
 					Button.SetIsOpen(true);
-					return OpenMenuLabels(Button.GetMenuContent(), Target, Call);
+					return OpenMenuLabels(Button.GetMenuContent(), Reached, Call);
 				});
 			});
 		},
@@ -844,7 +844,7 @@ void RegisterEditorHostDrivers(py::module_& Module)
 			const FDriverCall Call = MakeCall(TEXT("click_row"), TEXT("click a row of"), Tool, Widget);
 			return DriveTableView(Call, EReach::PointerOnChild, [&](STableViewBase& View) { return ClickRow(Call, View, Index, bDouble); });
 		},
-		py::arg("tool"), py::arg("widget"), py::arg("index"), py::arg("double") = false, DriverDoc(EReach::PointerOnChild, "Clicks (or double-clicks) the text of a row of a list or tree view.").c_str());
+		py::arg("tool"), py::arg("widget"), py::arg("index"), py::arg("double") = false, DriverDoc(EReach::PointerOnChild, "Clicks (or double-clicks) a row of a list or tree view, where the pointer lands on it.").c_str());
 	Module.def("row_texts", [](const std::string& Tool, const std::string& Widget)
 		{
 			return DriveTableView(MakeCall(TEXT("row_texts"), TEXT("read the rows of"), Tool, Widget), EReach::Sight, [](STableViewBase& View)
@@ -882,9 +882,9 @@ void RegisterEditorHostDrivers(py::module_& Module)
 			return DriveWidget(Call, EReach::PointerOnWidget, [&Call, Index](SWidget& Target)
 			{
 				if (!IsOfType(Target, TEXT("SComboBox<TSharedPtr<FString>>"))) { return RefuseWidgetType(Call, Target); }
-				return ActAtItsPoint(Call, Target, [&Call, &Target, Index](SWidget&, const FArrangedWidget&, const FVector2D&)
+				return ActAtItsPoint(Call, Target, [&Call, Index](SWidget& Reached, const FArrangedWidget&, const FVector2D&)
 				{
-					SComboButton& Combo = static_cast<SComboButton&>(Target);
+					SComboButton& Combo = static_cast<SComboButton&>(Reached);
 					Combo.SetIsOpen(true);
 					const TSharedPtr<SWidget> OptionList = Combo.GetMenuContent();
 					return OptionList ? ClickRow(Call, *OptionList, Index, false) : py::object(py::none());
