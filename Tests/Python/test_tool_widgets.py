@@ -51,7 +51,8 @@ WIDGETS = {"SVerticalBox": {"Slots": [
                 "OnMouseMove": record("('move', %uv, %mouse_flags)"), "OnMouseEnter": record("('enter', %uv, %mouse_flags)"),
                 "OnMouseLeave": record("('leave', '%uv', %mouse_flags)")}},
     {"SDropTarget": {"Aka": "Drop", "OnDrop": record("dict(%**kwargs)"), "Content": {"STextBlock": {"Text": "drop here"}}}},
-    {"SDropTarget": {"Aka": "NamedDrop", "OnDrop": record("(%assets, %assets_folders, %folders, %actors)")}},
+    {"SDropTarget": {"Aka": "NamedDrop", "OnDrop": record("(%assets, %assets_folders, %folders, %actors)"),
+                     "Content": {"STextBlock": {"Text": "names"}}}},
     {"SCheckBox": {"Aka": "Check", "OnCheckStateChanged": record("('check', %)")}},
 ]}}
 
@@ -189,6 +190,8 @@ def test_a_tree_shows_its_first_root_expanded_and_reports_every_item_in_input_or
 
 
 def test_context_menus_open_from_the_tool_file_and_run_the_chosen_entry(data, seen, log):
+    # The test before left the tree empty, with no room for the pointer: it shows a row again.
+    data.set_tree_view_items("Tree", ["root"], [-1])
     for widget in ("List", "Tree", "Edit"):
         assert editor_host.right_click(TOOL, widget) == ["Run", "More", "Broken"]
     assert editor_host.choose_menu_entry(["Run"]) is True
@@ -301,6 +304,14 @@ UNSEEN_WIDGETS = {"InitTabSize": [320, 640], "Root": {"SVerticalBox": {"Slots": 
         {"AutoHeight": True, "SDropTarget": {"Aka": "Drop", "OnDrop": record("('drop',)"), "Content": {"STextBlock": {"Text": "drop"}}}},
         {"AutoHeight": True, "SBreadcrumbTrail": {"Aka": "Crumbs", "Type": "string", "OnCrumbClick": record("('crumb', %)")}},
         {"AutoHeight": True, "SListView<MultiColumn>": {"Aka": "Table", "ListItemsSource": [["a1", "a2"]], "OnSelectionChanged": record("('table', %Index)")}},
+        {"AutoHeight": True, "SOverlay": {"Slots": [
+            {"SButton": {"Aka": "Covered", "Text": "Under the lid", "OnClick": record("('covered',)")}},
+            {"HAlign": "Left", "VAlign": "Top", "SColorBlock": {"Aka": "Lid", "Size": [20, 10]}},
+        ]}},
+        {"AutoHeight": True, "SOverlay": {"Slots": [
+            {"SDropTarget": {"Aka": "Veiled", "OnDrop": record("('veiled',)"), "Content": {"STextBlock": {"Text": "drop"}}}},
+            {"SColorBlock": {"Aka": "Veil", "Size": [300, 40]}},
+        ]}},
     ]}}}},
 ]}}}
 
@@ -360,8 +371,13 @@ def assert_refused(call, answer, lines, log, seen):
     assert seen == []
 
 
-def pointer(widget, kind="down", buttons=("left",), tool=UNSEEN):
-    return lambda: editor_host.pointer_event(tool, widget, kind, 3, 3, list(buttons))
+def pointer(widget, kind="down", buttons=("left",), tool=UNSEEN, x=3, y=3):
+    return lambda: editor_host.pointer_event(tool, widget, kind, x, y, list(buttons))
+
+
+def outside(widget, x, y):
+    """Why a press at (x, y) of the widget is refused: the point lies outside its box."""
+    return lambda: "({:g}, {:g}) is outside its box of {:g} x {:g}".format(x, y, *editor_host.widget_size(UNSEEN, widget))
 
 
 def reopen_after_right_click(data, widget):
@@ -386,22 +402,28 @@ IN_HIT_TEST_INVISIBLE_GROUP = "the pointer passes through the SVerticalBox aroun
 REFUSALS = [
     ("button HitTestInvisible", visibility("Button", "HitTestInvisible"), "pointer_event", "send a pointer event to", "Button",
      pointer("Button"), None, PASSES_THROUGH.format("HitTestInvisible")),
-    ("button SelfHitTestInvisible", visibility("Button", "SelfHitTestInvisible"), "pointer_event", "send a pointer event to", "Button",
-     pointer("Button", "up"), None, PASSES_THROUGH.format("SelfHitTestInvisible")),
+    ("press beside a button and its label", untouched, "pointer_event", "send a pointer event to", "Button",
+     pointer("Button", x=18), None, outside("Button", 18, 3)),
+    ("press left of a button's label", untouched, "pointer_event", "send a pointer event to", "Button",
+     pointer("Button", "double_click", x=-10), None, outside("Button", -10, 3)),
+    ("button covered by a later slot of an overlay", untouched, "pointer_event", "send a pointer event to", "Covered",
+     pointer("Covered"), None, "the SColorBlock on top covers it there"),
+    ("drop target covered everywhere", untouched, "drop_assets", "drop onto", "Veiled",
+     lambda: editor_host.drop_assets(UNSEEN, "Veiled", ["/Game/A"]), None, "the SColorBlock on top covers it"),
     ("button in a HitTestInvisible box", visibility("Group", "HitTestInvisible"), "pointer_event", "send a pointer event to", "Button",
      pointer("Button"), None, IN_HIT_TEST_INVISIBLE_GROUP),
     ("slider HitTestInvisible", visibility("Slider", "HitTestInvisible"), "pointer_event", "send a pointer event to", "Slider",
      pointer("Slider"), None, PASSES_THROUGH.format("HitTestInvisible")),
     ("image entered SelfHitTestInvisible", visibility("Picture", "SelfHitTestInvisible"), "pointer_event", "send a pointer event to", "Picture",
-     pointer("Picture", "enter"), None, PASSES_THROUGH.format("SelfHitTestInvisible")),
+     pointer("Picture", "enter"), None, "nothing there takes the pointer"),
+    ("image right-clicked SelfHitTestInvisible", visibility("Picture", "SelfHitTestInvisible"), "right_click", "right-click", "Picture",
+     lambda: editor_host.right_click(UNSEEN, "Picture"), None, "nothing in it takes the pointer"),
     ("list HitTestInvisible", visibility("List", "HitTestInvisible"), "click_row", "click a row of", "List",
      lambda: editor_host.click_row(UNSEEN, "List", 1), None, PASSES_THROUGH.format("HitTestInvisible")),
     ("tree in a HitTestInvisible box", visibility("Group", "HitTestInvisible"), "click_row", "click a row of", "Tree",
      lambda: editor_host.click_row(UNSEEN, "Tree", 0, double=True), None, IN_HIT_TEST_INVISIBLE_GROUP),
     ("text right-clicked HitTestInvisible", visibility("Edit", "HitTestInvisible"), "right_click", "right-click", "Edit",
      lambda: editor_host.right_click(UNSEEN, "Edit"), None, PASSES_THROUGH.format("HitTestInvisible")),
-    ("combo button SelfHitTestInvisible", visibility("ComboButton", "SelfHitTestInvisible"), "open_combo_button", "open", "ComboButton",
-     lambda: editor_host.open_combo_button(UNSEEN, "ComboButton"), None, PASSES_THROUGH.format("SelfHitTestInvisible")),
     ("combo box in a HitTestInvisible box", visibility("Group", "HitTestInvisible"), "pick_combo_option", "pick an option of", "Combo",
      lambda: editor_host.pick_combo_option(UNSEEN, "Combo", 1), None, IN_HIT_TEST_INVISIBLE_GROUP),
     ("drop target HitTestInvisible", visibility("Drop", "HitTestInvisible"), "drop_assets", "drop onto", "Drop",
@@ -448,7 +470,7 @@ REFUSALS = [
 @pytest.mark.parametrize("case, set_up, driver, act, widget, call, answer, why", REFUSALS, ids=[row[0] for row in REFUSALS])
 def test_drivers_refuse_what_a_user_could_not_do_and_say_why_in_a_tool_authors_words(unseen_tool, seen, log, case, set_up, driver, act, widget, call, answer, why):
     set_up(unseen_tool)
-    assert_refused(call, answer, [driver_warning(driver, act, widget, UNSEEN, why)], log, seen)
+    assert_refused(call, answer, [driver_warning(driver, act, widget, UNSEEN, why() if callable(why) else why)], log, seen)
 
 
 def test_a_misspelt_tool_path_is_a_tool_that_is_not_open(unseen_tool, seen, log):
@@ -483,6 +505,26 @@ def test_the_pointer_lands_on_a_visible_widget_inside_a_self_hit_test_invisible_
     assert seen[-1] == ("typed", "typed")
     assert [line for line in log.all() if line[1] == "Warning"] == [
         driver_warning("pointer_event", "send a pointer event to", "Button", UNSEEN, IN_HIT_TEST_INVISIBLE_GROUP)] * 2
+
+
+# What a user reaches through what a SelfHitTestInvisible widget shows, the event going on up to it:
+# (widget, call, its answer, the commands it runs).
+THROUGH_WHAT_IT_SHOWS = [
+    ("Button", lambda: click(UNSEEN, "Button", -2, 5), (True, True), [("button",)]),
+    ("ComboButton", lambda: editor_host.open_combo_button(UNSEEN, "ComboButton"), ["Run", "More", "Broken"], []),
+    ("Combo", lambda: editor_host.pick_combo_option(UNSEEN, "Combo", 1), True, [("combo", "b")]),
+    ("List", lambda: editor_host.right_click(UNSEEN, "List"), ["Run", "More", "Broken"], []),
+    ("Drop", lambda: editor_host.drop_assets(UNSEEN, "Drop", ["/Game/A"]), True, [("drop",)]),
+    ("Area", lambda: (click(UNSEEN, "Area", 20, 5), mimic_data(UNSEEN).get_is_expanded("Area")), ((True, True), False), []),
+]
+
+
+@pytest.mark.parametrize("widget, call, answer, commands", THROUGH_WHAT_IT_SHOWS, ids=[row[0] for row in THROUGH_WHAT_IT_SHOWS])
+def test_a_self_hit_test_invisible_widget_is_reached_through_what_it_shows_where_it_shows_it(unseen_tool, seen, log, widget, call, answer, commands):
+    unseen_tool.set_visibility(widget, "SelfHitTestInvisible")
+    assert call() == answer
+    assert seen == commands
+    assert [line for line in log.all() if line[1] == "Warning"] == []
 
 
 @pytest.mark.parametrize("condition, hide, why", UNSEEN_CONDITIONS, ids=[row[0] for row in UNSEEN_CONDITIONS])
@@ -655,6 +697,21 @@ def test_sliders_spin_boxes_and_expandable_areas_take_the_pointer_and_keys_and_r
         assert values.get_is_expanded("Area") is True
         assert click(VALUES, "Area", 5, 5) == (True, True)
         assert seen == [("area", True), ("area", False)]
+    finally:
+        assert MimicData.request_close(VALUES) is True
+
+
+def test_a_drag_goes_to_the_widget_holding_the_pointer_wherever_it_goes_and_a_press_there_is_refused(seen, log):
+    write_tool(VALUES, VALUE_WIDGETS)
+    assert MimicData.launch_mimic_tool(VALUES) is True
+    try:
+        assert editor_host.pointer_event(VALUES, "Slider", "down", 12, 8, ["left"]) is True
+        assert editor_host.pointer_event(VALUES, "Slider", "move", 60, 40, ["left"], from_x=12, from_y=8) is True
+        assert editor_host.pointer_event(VALUES, "Slider", "up", 60, 40, ["left"]) is True
+        editor_host.clear_log()
+        assert editor_host.pointer_event(VALUES, "Slider", "down", 60, 40, ["left"]) is None
+        assert log.all() == [driver_warning("pointer_event", "send a pointer event to", "Slider", VALUES, "(60, 40) is outside its box of 16 x 16")]
+        assert seen == [("slider", 1.0), ("slider", 1.0)]
     finally:
         assert MimicData.request_close(VALUES) is True
 

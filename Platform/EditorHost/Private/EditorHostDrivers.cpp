@@ -9,6 +9,7 @@
 #include "DragAndDrop/FolderDragDropOp.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Framework/MultiBox/SMultiBoxWidget.h"
+#include "Input/PointerHitTest.h"
 #include "Layout/Children.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
@@ -33,9 +34,9 @@
 // tree, open a combo box or a context menu and pick from it. A widget is named by the tool's path
 // and the widget's Aka name (or registered WidgetPath). A driver acts only where a user could: on a
 // widget of an open tool window that is drawn, it and every widget around it up to the window
-// visible; a driver that acts by the pointer also only where the pointer lands, not on a widget
-// that the pointer passes through (HitTestInvisible or SelfHitTestInvisible) nor inside a
-// HitTestInvisible one. Otherwise, and for a name that is not there, a pointer event kind or mouse
+// visible; a driver that acts by the pointer also only where the pointer lands on the widget or
+// on a widget inside it, as the window's hit test finds it (FPointerHitTest): not through a
+// HitTestInvisible widget, not outside it, not where a widget on top covers it. Otherwise, and for a name that is not there, a pointer event kind or mouse
 // button that does not exist or a widget of a type the driver does not act on, it does nothing,
 // logs one Warning saying why and returns None. The Warnings name widget types as tool files do.
 // A row or an option that a view does not show is refused in the same way. The open menu closes
@@ -126,7 +127,7 @@ namespace
 	}
 
 	// How a driver reaches a widget: as a user sees it (to read it or type into it), or with the
-	// pointer, which lands on the widget itself or on a child of it (a row of a view).
+	// pointer, which lands on the widget or on a widget inside it, or on a row of a view.
 	enum class EReach : uint8
 	{
 		Sight,
@@ -134,13 +135,13 @@ namespace
 		PointerOnChild,
 	};
 
-	// Why the pointer would pass through where the driver acts, to whatever lies behind; empty when
-	// it lands there. As in the engine, a HitTestInvisible widget hides itself and everything inside
-	// it from the pointer, a SelfHitTestInvisible one itself only.
-	FString WhyPointerPassesThrough(const SWidget& Widget, EReach Reach)
+	// Why the pointer passes through the widget and everything inside it, wherever it is; empty
+	// when the point decides (FPointerHitTest). As in the engine, a HitTestInvisible widget hides
+	// itself and everything inside it from the pointer.
+	FString WhyPointerPassesThrough(const SWidget& Widget)
 	{
 		const EVisibility Visibility = Widget.GetVisibility();
-		if (Reach == EReach::PointerOnWidget ? !Visibility.IsHitTestVisible() : !Visibility.AreChildrenHitTestVisible())
+		if (!Visibility.AreChildrenHitTestVisible())
 		{
 			return FString::Printf(TEXT("the pointer passes through it: it is %s"), *Visibility.ToString());
 		}
@@ -158,7 +159,7 @@ namespace
 	FString WhyOutOfReach(const SWidget& Widget, EReach Reach)
 	{
 		const FString Why = WhyOutOfSight(Widget);
-		return Why.IsEmpty() && Reach != EReach::Sight ? WhyPointerPassesThrough(Widget, Reach) : Why;
+		return Why.IsEmpty() && Reach != EReach::Sight ? WhyPointerPassesThrough(Widget) : Why;
 	}
 
 	// The named widget of the tool; null when none, with OutWhy saying whether the tool or the name is missing.
@@ -195,11 +196,11 @@ namespace
 		switch (Reach)
 		{
 		case EReach::PointerOnWidget:
-			return "a widget that a user sees in an open tool window and the pointer lands on (not one that is HitTestInvisible or "
-				"SelfHitTestInvisible, nor one inside a HitTestInvisible widget)";
+			return "a widget that a user sees in an open tool window, where the pointer lands on it or on a widget inside it (not through "
+				"a HitTestInvisible widget, nor outside it, nor where a widget on top covers it)";
 		case EReach::PointerOnChild:
-			return "the rows of a view that a user sees in an open tool window and the pointer lands in (not a view that is HitTestInvisible, "
-				"nor one inside a HitTestInvisible widget)";
+			return "the rows of a view that a user sees in an open tool window, where the pointer lands on them (not through a "
+				"HitTestInvisible widget, nor where a widget on top covers them)";
 		case EReach::Sight:
 			break;
 		}
@@ -271,15 +272,73 @@ namespace
 		return FPointerEvent(0, ScreenPosition, ScreenPosition, TSet<FKey>{ EKeys::LeftMouseButton }, EKeys::LeftMouseButton, 0.0f);
 	}
 
+	// Why the pointer at (X, Y) of the frame's widget does not reach it; empty when it does.
+	FString WhyPointerMisses(const FPointerHitTest& Frame, const FPointerHitTest::FLanding& Landing, double X, double Y)
+	{
+		using EOutcome = FPointerHitTest::EOutcome;
+		switch (Landing.Outcome)
+		{
+		case EOutcome::Reaches:
+			return FString();
+		case EOutcome::Outside:
+			return FString::Printf(TEXT("(%g, %g) is outside its box of %g x %g"), X, Y, Frame.GetWidgetGeometry().GetLocalSize().X, Frame.GetWidgetGeometry().GetLocalSize().Y);
+		case EOutcome::Covered:
+			return FString::Printf(TEXT("the %s on top covers it there"), *ToolTypeName(*Landing.Cover));
+		case EOutcome::PassesThrough:
+			break;
+		}
+		return TEXT("nothing there takes the pointer");
+	}
+
+	// Why the pointer reaches no point of the target that Noun names ("it", "row 2"), from where
+	// it lands at the target's centre.
+	FString WhyNoPointReaches(const FPointerHitTest::FLanding& Centre, const FString& Noun)
+	{
+		return Centre.Outcome == FPointerHitTest::EOutcome::Covered ? FString::Printf(TEXT("the %s on top covers %s"), *ToolTypeName(*Centre.Cover), *Noun)
+			: FString::Printf(TEXT("nothing in %s takes the pointer"), *Noun);
+	}
+
+	// Where a driver that chooses its own point puts the pointer on Target (the frame's widget or
+	// one inside it): a point where the pointer reaches it and the widget it lands on there;
+	// unset, after the Warning saying why, when there is none.
+	TOptional<FArrangedWidget> LandOn(const FDriverCall& Call, const FPointerHitTest& Frame, const SWidget& Target, const FString& Noun, FVector2D& OutPoint)
+	{
+		FPointerHitTest::FLanding Centre;
+		const TOptional<FVector2D> Point = Frame.FindPointReaching(Target, Centre);
+		if (!Point)
+		{
+			WarnRefused(Call, WhyNoPointReaches(Centre, Noun));
+			return TOptional<FArrangedWidget>();
+		}
+		OutPoint = Point.GetValue();
+		return Frame.HitAt(Point.GetValue());
+	}
+
+	// Runs Action on the widget at a point of it where the pointer reaches it, with the widget the
+	// pointer lands on there; else gives None.
+	template <typename ActionType>
+	py::object ActAtItsPoint(const FDriverCall& Call, SWidget& Widget, ActionType Action)
+	{
+		const FPointerHitTest Frame(Widget.AsShared(), WidgetScreenOffset);
+		FVector2D Point;
+		const TOptional<FArrangedWidget> Hit = LandOn(Call, Frame, Widget, TEXT("it"), Point);
+		return Hit ? Action(Widget, Hit.GetValue(), Point) : py::object(py::none());
+	}
+
+	// Runs Action on the named widget at a point of it where the pointer reaches it.
+	template <typename ActionType>
+	py::object DriveWidgetAtItsPoint(const FDriverCall& Call, ActionType Action)
+	{
+		return DriveWidget(Call, EReach::PointerOnWidget, [&Call, &Action](SWidget& Widget) { return ActAtItsPoint(Call, Widget, Action); });
+	}
+
 	// Carries the operation onto the widget and lets it go there.
 	py::object Drop(const TCHAR* Driver, const std::string& Tool, const std::string& WidgetName, const TSharedRef<FDragDropOperation>& Operation)
 	{
-		return DriveWidget(MakeCall(Driver, TEXT("drop onto"), Tool, WidgetName), EReach::PointerOnWidget, [&Operation](SWidget& Widget)
+		return DriveWidgetAtItsPoint(MakeCall(Driver, TEXT("drop onto"), Tool, WidgetName), [&Operation](SWidget&, const FArrangedWidget& Hit, const FVector2D& Point)
 		{
-			const FGeometry Geometry = ScreenGeometry(Widget);
-			const FVector2D Center = Geometry.LocalToAbsolute(Geometry.GetLocalSize() * 0.5);
-			const FDragDropEvent Event(LeftButtonEventAt(Center), Operation);
-			return Handled(FSlateApplication::Get().RouteDragAndDrop(Widget.AsShared(), Geometry, Event));
+			const FDragDropEvent Event(LeftButtonEventAt(Point), Operation);
+			return Handled(FSlateApplication::Get().RouteDragAndDrop(Hit.Widget, Hit.Geometry, Event));
 		});
 	}
 
@@ -534,28 +593,25 @@ namespace
 		return Widget.GetTypeAsString().StartsWith(TEXT("STreeView<"));
 	}
 
-	// The innermost first descendant: where a click on a row's text lands first.
-	TSharedRef<SWidget> InnermostWidget(TSharedRef<SWidget> Widget)
-	{
-		for (FChildren* Children = Widget->GetChildren(); Children && Children->Num() > 0; Children = Widget->GetChildren())
-		{
-			Widget = Children->GetChildAt(0);
-		}
-		return Widget;
-	}
-
-	py::object ClickRow(SWidget& View, int Index, bool bDouble)
+	// Clicks the row at a point of it where the pointer reaches it: the press goes to the widget
+	// it lands on there (the row or its text) and on up to the row.
+	py::object ClickRow(const FDriverCall& Call, SWidget& View, int Index, bool bDouble)
 	{
 		const TArray<TSharedRef<SWidget>> Rows = RowsOf(View);
 		if (!Rows.IsValidIndex(Index))
 		{
 			return py::none();
 		}
-		const TSharedRef<SWidget> Target = InnermostWidget(Rows[Index]);
-		const FGeometry Geometry = ScreenGeometry(*Target);
-		const FPointerEvent Event = LeftButtonEventAt(WidgetScreenOffset);
+		const FPointerHitTest Frame(View.AsShared(), WidgetScreenOffset);
+		FVector2D Point;
+		const TOptional<FArrangedWidget> Hit = LandOn(Call, Frame, *Rows[Index], FString::Printf(TEXT("row %d"), Index), Point);
+		if (!Hit)
+		{
+			return py::none();
+		}
+		const FPointerEvent Event = LeftButtonEventAt(Point);
 		FSlateApplication& Application = FSlateApplication::Get();
-		return Handled(bDouble ? Application.RouteMouseButtonDoubleClick(Target, Geometry, Event) : Application.RouteMouseButtonDown(Target, Geometry, Event));
+		return Handled(bDouble ? Application.RouteMouseButtonDoubleClick(Hit->Widget, Hit->Geometry, Event) : Application.RouteMouseButtonDown(Hit->Widget, Hit->Geometry, Event));
 	}
 
 	bool IsSpinBox(const SWidget& Widget)
@@ -628,21 +684,23 @@ namespace
 		return Handled(Application.RouteKeyDown(FKeyEvent(Key)));
 	}
 
-	// The kinds of pointer_event, each delivering its event to the widget, and whether it presses a
-	// button. Entering and leaving are told to the widget alone and count as unhandled.
+	// The kinds of pointer_event, each delivering its event to the widget the pointer lands on and
+	// its parents, whether it presses a button (which closes the open menu) and whether it is told
+	// to the named widget alone (entering and leaving, which count as unhandled).
 	struct FPointerEventKind
 	{
 		const char* Name;
 		FReply (*Deliver)(const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event);
 		bool bPresses = false;
+		bool bToNamedWidgetAlone = false;
 	};
 	const FPointerEventKind PointerEventKinds[] = {
-		{ "down", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { return FSlateApplication::Get().RouteMouseButtonDown(Target, Geometry, Event); }, true },
+		{ "down", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { return FSlateApplication::Get().RouteMouseButtonDown(Target, Geometry, Event); }, true, false },
 		{ "up", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { return FSlateApplication::Get().RouteMouseButtonUp(Target, Geometry, Event); } },
-		{ "double_click", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { return FSlateApplication::Get().RouteMouseButtonDoubleClick(Target, Geometry, Event); }, true },
+		{ "double_click", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { return FSlateApplication::Get().RouteMouseButtonDoubleClick(Target, Geometry, Event); }, true, false },
 		{ "move", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { return FSlateApplication::Get().RouteMouseMove(Target, Geometry, Event); } },
-		{ "enter", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { Target->OnMouseEnter(Geometry, Event); return FReply::Unhandled(); } },
-		{ "leave", [](const TSharedRef<SWidget>& Target, const FGeometry&, const FPointerEvent& Event) { Target->OnMouseLeave(Event); return FReply::Unhandled(); } },
+		{ "enter", [](const TSharedRef<SWidget>& Target, const FGeometry& Geometry, const FPointerEvent& Event) { Target->OnMouseEnter(Geometry, Event); return FReply::Unhandled(); }, false, true },
+		{ "leave", [](const TSharedRef<SWidget>& Target, const FGeometry&, const FPointerEvent& Event) { Target->OnMouseLeave(Event); return FReply::Unhandled(); }, false, true },
 	};
 
 	// The mouse buttons of pointer_event by the names scripts hold them under.
@@ -734,12 +792,26 @@ namespace
 			WarnRefused(Call, FString::Printf(TEXT("'%s' is not a mouse button (%s)"), UnknownButton.c_str(), *RowNames(MouseButtons)));
 			return py::none();
 		}
-		const FGeometry Geometry = ScreenGeometry(Widget);
+		const FPointerHitTest Frame(Widget.AsShared(), WidgetScreenOffset);
+		const FGeometry& Geometry = Frame.GetWidgetGeometry();
 		const FVector2D Position = Geometry.LocalToAbsolute(FVector2D(X, Y));
 		const FVector2D From = FromX.is_none() ? Position - FVector2D(1.0, 1.0) : Geometry.LocalToAbsolute(FVector2D(FromX.cast<double>(), FromY.cast<double>()));
 		const FKey Effecting = Buttons.empty() ? EKeys::LeftMouseButton : *FindRow(MouseButtons, Buttons.front())->Key;
 		const FPointerEvent Event(0, Position, From, Pressed, Effecting, 0.0f);
-		return Handled(Known->Deliver(Widget.AsShared(), Geometry, Event));
+		// While a widget holds the pointer (a drag), the application gives it every event wherever it is.
+		FArrangedWidget Receiver(Widget.AsShared(), Geometry);
+		if (!FSlateApplication::Get().GetMouseCaptor())
+		{
+			const FPointerHitTest::FLanding Landing = Frame.LandAt(Widget, Position);
+			const FString Why = WhyPointerMisses(Frame, Landing, X, Y);
+			if (!Why.IsEmpty())
+			{
+				WarnRefused(Call, Why);
+				return py::none();
+			}
+			Receiver = Known->bToNamedWidgetAlone ? Receiver : Landing.Hit.GetValue();
+		}
+		return Handled(Known->Deliver(Receiver.Widget, Receiver.Geometry, Event));
 	}
 
 	// (width, height, bytes) of the pixels that an image shows now, 4 bytes per pixel in the order
@@ -833,7 +905,7 @@ void RegisterEditorHostDrivers(py::module_& Module)
 		{
 			DismissOpenMenu();
 			const FDriverCall Call = MakeCall(TEXT("right_click"), TEXT("right-click"), Tool, Widget);
-			return DriveWidget(Call, EReach::PointerOnWidget, [&Call](SWidget& Target)
+			return DriveWidgetAtItsPoint(Call, [&Call](SWidget& Target, const FArrangedWidget&, const FVector2D&)
 			{
 				TSharedPtr<SWidget> Menu;
 				return RightClick(Target, Menu) ? OpenMenuLabels(Menu, Target, Call) : RefuseWidgetType(Call, Target);
@@ -847,10 +919,13 @@ void RegisterEditorHostDrivers(py::module_& Module)
 			return DriveWidget(Call, EReach::PointerOnWidget, [&Call](SWidget& Target)
 			{
 				if (!IsOfType(Target, TEXT("SComboButton"))) { return RefuseWidgetType(Call, Target); }
-				SComboButton& Button = static_cast<SComboButton&>(Target);
-				Button.SetIsOpen(false);
-				Button.SetIsOpen(true);
-				return OpenMenuLabels(Button.GetMenuContent(), Target, Call);
+				return ActAtItsPoint(Call, Target, [&Call](SWidget& Reached, const FArrangedWidget&, const FVector2D&)
+				{
+					SComboButton& Button = static_cast<SComboButton&>(Reached);
+					Button.SetIsOpen(false);
+					Button.SetIsOpen(true);
+					return OpenMenuLabels(Button.GetMenuContent(), Reached, Call);
+				});
 			});
 		},
 		py::arg("tool"), py::arg("widget"), DriverDoc(EReach::PointerOnWidget, "Opens a combo button's drop-down; the labels of its menu entries, or None.").c_str());
@@ -865,10 +940,10 @@ void RegisterEditorHostDrivers(py::module_& Module)
 			const FDriverCall Call = MakeCall(TEXT("click_row"), TEXT("click a row of"), Tool, Widget);
 			return DriveTableView(Call, EReach::PointerOnChild, [&](STableViewBase& View)
 			{
-				return IsRowShown(Call, View, Index, TEXT("row")) ? ClickRow(View, Index, bDouble) : py::object(py::none());
+				return IsRowShown(Call, View, Index, TEXT("row")) ? ClickRow(Call, View, Index, bDouble) : py::object(py::none());
 			});
 		},
-		py::arg("tool"), py::arg("widget"), py::arg("index"), py::arg("double") = false, DriverDoc(EReach::PointerOnChild, "Clicks (or double-clicks) the text of a row of a list or tree view.").c_str());
+		py::arg("tool"), py::arg("widget"), py::arg("index"), py::arg("double") = false, DriverDoc(EReach::PointerOnChild, "Clicks (or double-clicks) a row of a list or tree view, where the pointer lands on it.").c_str());
 	Module.def("row_texts", [](const std::string& Tool, const std::string& Widget)
 		{
 			return DriveTableView(MakeCall(TEXT("row_texts"), TEXT("read the rows of"), Tool, Widget), EReach::Sight, [](STableViewBase& View)
@@ -909,10 +984,13 @@ void RegisterEditorHostDrivers(py::module_& Module)
 			return DriveWidget(Call, EReach::PointerOnWidget, [&Call, Index](SWidget& Target)
 			{
 				if (!IsOfType(Target, TEXT("SComboBox<TSharedPtr<FString>>"))) { return RefuseWidgetType(Call, Target); }
-				SComboButton& Combo = static_cast<SComboButton&>(Target);
-				Combo.SetIsOpen(true);
-				const TSharedPtr<SWidget> OptionList = Combo.GetMenuContent();
-				return OptionList && IsRowShown(Call, *OptionList, Index, TEXT("option")) ? ClickRow(*OptionList, Index, false) : py::object(py::none());
+				return ActAtItsPoint(Call, Target, [&Call, Index](SWidget& Reached, const FArrangedWidget&, const FVector2D&)
+				{
+					SComboButton& Combo = static_cast<SComboButton&>(Reached);
+					Combo.SetIsOpen(true);
+					const TSharedPtr<SWidget> OptionList = Combo.GetMenuContent();
+					return OptionList && IsRowShown(Call, *OptionList, Index, TEXT("option")) ? ClickRow(Call, *OptionList, Index, false) : py::object(py::none());
+				});
 			});
 		},
 		py::arg("tool"), py::arg("widget"), py::arg("index"), DriverDoc(EReach::PointerOnWidget, "Opens a combo box and clicks the option at the index.").c_str());

@@ -2,6 +2,7 @@
 #include "Widgets/SWindow.h"
 #include "Widgets/SWidget.h"
 #include "Application/ActiveTimerRegistry.h"
+#include "Application/ParentGeometry.h"
 #include "HAL/PlatformTime.h"
 #include "Layout/ArrangedChildren.h"
 #include "Layout/LayoutPass.h"
@@ -319,26 +320,6 @@ void FSlateApplication::RunActiveTimers()
 
 namespace
 {
-	// The geometry that Parent has when Child sits at ChildGeometry: the parent laid out at its
-	// desired size, the child where the parent's arrangement puts it. The child's own geometry
-	// when the parent does not arrange it.
-	FGeometry ParentGeometryAround(const SWidget& Parent, const SWidget& Child, const FGeometry& ChildGeometry)
-	{
-		const FVector2D ParentSize = Parent.GetDesiredSize();
-		FArrangedChildren Arranged(EVisibility::All);
-		Parent.ArrangeChildren(FGeometry::MakeRoot(ParentSize, FSlateLayoutTransform()), Arranged);
-		for (const FArrangedWidget& Entry : Arranged.GetInternalArray())
-		{
-			if (&*Entry.Widget == &Child && Entry.Geometry.GetAccumulatedLayoutScale() != 0.0f)
-			{
-				const float Scale = ChildGeometry.GetAccumulatedLayoutScale() / Entry.Geometry.GetAccumulatedLayoutScale();
-				const FVector2D Origin = ChildGeometry.GetAbsolutePosition() - Entry.Geometry.GetAbsolutePosition() * Scale;
-				return FGeometry::MakeRoot(ParentSize, FSlateLayoutTransform(Scale, Origin));
-			}
-		}
-		return ChildGeometry;
-	}
-
 	// Where an event routed along parents ended: the reply, and the widget that handled it (null
 	// when none did) with the geometry it was given.
 	struct FRoutedEvent
@@ -369,7 +350,7 @@ namespace
 			if (Parent.IsValid())
 			{
 				const FSlateDesiredSizeMemory::FUse Measuring(SizesOnTheWay);
-				CurrentGeometry = ParentGeometryAround(*Parent, *Current, CurrentGeometry);
+				CurrentGeometry = SlateRoutes::ParentGeometryAround(*Parent, *Current, CurrentGeometry);
 			}
 			Current = Parent;
 		}

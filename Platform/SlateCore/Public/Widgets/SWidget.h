@@ -2,6 +2,7 @@
 #include "CoreMinimal.h"
 #include "Misc/Optional.h"
 #include "Layout/Visibility.h"
+#include "Layout/Clipping.h"
 #include "Layout/Geometry.h"
 #include "Input/Reply.h"
 #include "Input/Events.h"
@@ -75,6 +76,9 @@ public:
 
 	EVisibility GetVisibility() const { return Visibility.Get(EVisibility()); }
 	virtual void SetVisibility(TAttribute<EVisibility> InVisibility) { Visibility = InVisibility; }
+	// Whether the widget keeps its children, as drawn and as the pointer finds them, inside its box.
+	EWidgetClipping GetClipping() const { return Clipping; }
+	void SetClipping(EWidgetClipping InClipping) { Clipping = InClipping; }
 	bool IsEnabled() const { return EnabledState.Get(true); }
 	void SetEnabled(const TAttribute<bool>& InEnabledState) { EnabledState = InEnabledState; }
 
@@ -188,6 +192,7 @@ private:
 	TAttribute<TSharedPtr<IToolTip>> ToolTip;
 	TAttribute<TOptional<EMouseCursor::Type>> Cursor;
 	float RenderOpacity = 1.0f;
+	EWidgetClipping Clipping = EWidgetClipping::Inherit;
 	mutable FGeometry CachedGeometry;
 	// The desired size of the layout pass or desired size memory numbered PrepassId.
 	mutable FVector2D PrepassDesiredSize;

@@ -17,6 +17,8 @@ namespace
 SScrollBox::SScrollBox()
 	: Children(this)
 {
+	// Content scrolled past its edges is drawn and reached only inside it (OnPaint).
+	SetClipping(EWidgetClipping::ClipToBounds);
 }
 
 void SScrollBox::Construct(const FArguments& InArgs)

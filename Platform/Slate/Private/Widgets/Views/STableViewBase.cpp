@@ -7,6 +7,8 @@
 STableViewBase::STableViewBase()
 	: ViewChildren(this)
 {
+	// Rows scrolled past its edges are drawn and reached only inside it (OnPaint).
+	SetClipping(EWidgetClipping::ClipToBounds);
 }
 
 void STableViewBase::ConstructTableView(const TSharedPtr<SHeaderRow>& InHeaderRow, const TAttribute<float>& InItemHeight,
