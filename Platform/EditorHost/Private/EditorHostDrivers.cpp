@@ -36,9 +36,10 @@
 // widget of an open tool window that is drawn, it and every widget around it up to the window
 // visible; a driver that acts by the pointer also only where the pointer lands on the widget or
 // on a widget inside it, as the window's hit test finds it (FPointerHitTest): not through a
-// HitTestInvisible widget, not outside it, not where a widget on top covers it. Otherwise, and for a name that is not there, a pointer event kind or mouse
-// button that does not exist or a widget of a type the driver does not act on, it does nothing,
-// logs one Warning saying why and returns None. The Warnings name widget types as tool files do.
+// HitTestInvisible widget, not outside it, not where a widget on top covers it. Otherwise, and
+// for a name that is not there, a pointer event kind or mouse button that does not exist or a
+// widget of a type the driver does not act on, it does nothing, logs one Warning saying why and
+// returns None. The Warnings name widget types as tool files do.
 // A row or an option that a view does not show is refused in the same way. The open menu closes
 // once one of its entries runs and at every press of the pointer drivers, as a menu does in the
 // editor; choose_menu_entry refuses with the same Warning when no menu is open.
