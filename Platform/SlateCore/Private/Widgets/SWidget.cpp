@@ -216,7 +216,16 @@ int32 SWidget::Paint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, 
 	const_cast<SWidget*>(this)->Tick(AllottedGeometry, Args.GetCurrentTime(), Args.GetDeltaTime());
 	FWidgetStyle ContentStyle(InWidgetStyle);
 	ContentStyle.SetOpacity(RenderOpacity);
-	return OnPaint(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId, ContentStyle, bParentEnabled);
+	if (Clipping != EWidgetClipping::ClipToBounds)
+	{
+		return OnPaint(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId, ContentStyle, bParentEnabled);
+	}
+	// A widget that clips draws everything inside its own box, its children and itself alike.
+	OutDrawElements.PushClip(FSlateClippingZone(AllottedGeometry));
+	const int32 MaxLayer = OnPaint(Args, AllottedGeometry, AllottedGeometry.GetLayoutBoundingRect().IntersectionWith(MyCullingRect), OutDrawElements,
+		LayerId, ContentStyle, bParentEnabled);
+	OutDrawElements.PopClip();
+	return MaxLayer;
 }
 
 int32 SWidget::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,

@@ -17,7 +17,7 @@ namespace
 SScrollBox::SScrollBox()
 	: Children(this)
 {
-	// Content scrolled past its edges is drawn and reached only inside it (OnPaint).
+	// Content scrolled past its edges is drawn and reached only inside it.
 	SetClipping(EWidgetClipping::ClipToBounds);
 }
 
@@ -134,10 +134,7 @@ void SScrollBox::OnArrangeChildren(const FGeometry& AllottedGeometry, FArrangedC
 int32 SScrollBox::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
 	int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
 {
-	const FSlateRect ViewRect = AllottedGeometry.GetLayoutBoundingRect().IntersectionWith(MyCullingRect);
-	OutDrawElements.PushClip(FSlateClippingZone(AllottedGeometry));
-	const int32 MaxLayer = SCompoundWidget::OnPaint(Args, AllottedGeometry, ViewRect, OutDrawElements, LayerId, InWidgetStyle, bParentEnabled);
-	OutDrawElements.PopClip();
+	const int32 MaxLayer = SCompoundWidget::OnPaint(Args, AllottedGeometry, MyCullingRect, OutDrawElements, LayerId, InWidgetStyle, bParentEnabled);
 
 	const bool bVertical = Orientation == Orient_Vertical;
 	const FVector2D Allotted = AllottedGeometry.GetLocalSize();

@@ -7,7 +7,7 @@
 STableViewBase::STableViewBase()
 	: ViewChildren(this)
 {
-	// Rows scrolled past its edges are drawn and reached only inside it (OnPaint).
+	// Rows scrolled past its edges are drawn and reached only inside it.
 	SetClipping(EWidgetClipping::ClipToBounds);
 }
 
@@ -126,16 +126,6 @@ void STableViewBase::OnArrangeChildren(const FGeometry& AllottedGeometry, FArran
 		ArrangedChildren.AddWidget(AllottedGeometry.MakeChild(ViewChildren[Index], FVector2D(0.0, Top), FVector2D(Width, Height)));
 		Top += Height;
 	}
-}
-
-int32 STableViewBase::OnPaint(const FPaintArgs& Args, const FGeometry& AllottedGeometry, const FSlateRect& MyCullingRect, FSlateWindowElementList& OutDrawElements,
-	int32 LayerId, const FWidgetStyle& InWidgetStyle, bool bParentEnabled) const
-{
-	OutDrawElements.PushClip(FSlateClippingZone(AllottedGeometry));
-	const int32 MaxLayer = SCompoundWidget::OnPaint(Args, AllottedGeometry, AllottedGeometry.GetLayoutBoundingRect().IntersectionWith(MyCullingRect),
-		OutDrawElements, LayerId, InWidgetStyle, bParentEnabled);
-	OutDrawElements.PopClip();
-	return MaxLayer;
 }
 
 void STableViewBase::DescribeState(FWidgetDumpFields& OutFields) const
