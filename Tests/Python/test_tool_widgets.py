@@ -578,6 +578,29 @@ def test_a_menu_stays_open_while_its_sub_menus_are_looked_through_and_the_pointe
         NO_MENU_OPEN]
 
 
+def test_a_menu_closes_before_the_chosen_entry_runs_so_its_command_finds_it_closed_and_keeps_a_menu_it_opens(log):
+    tool = "E2E/MenuCommands.json"
+    # An entry whose command chooses itself again, and one whose command opens the other button's menu.
+    menu = {"items": [
+        {"name": "Again", "command": "import editor_host; print('again', editor_host.choose_menu_entry(['Again']))"},
+        {"name": "Reopen", "command": f"import editor_host; print('reopen', editor_host.open_combo_button({tool!r}, 'Other'))"},
+        {"name": "Plain", "command": "print('plain')"},
+    ]}
+    write_tool(tool, {"Root": {"SVerticalBox": {"Slots": [
+        {"SComboButton": {"Aka": "First", "ButtonContent": {"STextBlock": {"Text": "First"}}, "OnGetMenuContent": menu}},
+        {"SComboButton": {"Aka": "Other", "ButtonContent": {"STextBlock": {"Text": "Other"}}, "OnGetMenuContent": menu}},
+    ]}}})
+    assert MimicData.launch_mimic_tool(tool) is True
+    assert editor_host.open_combo_button(tool, "First") == ["Again", "Reopen", "Plain"]
+    assert editor_host.choose_menu_entry(["Again"]) is True
+    assert ("LogPython", "Log", "again False") in log.all() and NO_MENU_OPEN in log.all()
+    assert editor_host.open_combo_button(tool, "First") == ["Again", "Reopen", "Plain"]
+    assert editor_host.choose_menu_entry(["Reopen"]) is True
+    assert editor_host.choose_menu_entry(["Plain"]) is True
+    assert [line for line in log.all() if line[0] == "LogPython"] == [
+        ("LogPython", "Log", "again False"), ("LogPython", "Log", "reopen ['Again', 'Reopen', 'Plain']"), ("LogPython", "Log", "plain")]
+
+
 def test_long_lists_and_deep_trees_show_the_rows_in_view_and_keep_every_item(tmp_path):
     count, depth = 20000, 10000
     tool = "E2E/LongViews.json"

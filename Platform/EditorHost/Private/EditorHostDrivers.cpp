@@ -524,8 +524,8 @@ namespace
 	}
 
 	// Chooses the entry at the end of the label path, opening the sub-menus before it. The menu
-	// closes once the entry runs; one that does not run (its command may not run now, or it opens
-	// a sub-menu) leaves it open, as a click on it does in the editor.
+	// closes as an entry that runs is clicked; one that does not run (its command may not run now,
+	// or it opens a sub-menu) leaves it open, as a click on it does in the editor.
 	bool ChooseMenuEntry(const std::vector<std::string>& LabelPath)
 	{
 		if (!IsOpenMenuWithinReach())
@@ -548,12 +548,13 @@ namespace
 			}
 			if (Level + 1 == LabelPath.size())
 			{
-				const bool bRan = Menu.ClickEntry(Index);
-				if (bRan)
+				// The menu closes as the entry is clicked, before its command runs: a menu the
+				// command opens stays open, and a choice the command makes finds none open.
+				if (Menu.CanClickEntry(Index))
 				{
 					DismissOpenMenu();
 				}
-				return bRan;
+				return Menu.ClickEntry(Index);
 			}
 			Menu = Menu.OpenSubMenu(Index);
 		}

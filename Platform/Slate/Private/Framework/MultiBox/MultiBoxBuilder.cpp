@@ -117,13 +117,14 @@ void FMenuBuilder::AddMenuSeparator(FName InExtensionHook)
 	ApplyHook(InExtensionHook, EExtensionHook::After);
 }
 
+bool FMenuBuilder::CanClickEntry(int32 Index) const
+{
+	return Entries.IsValidIndex(Index) && Entries[Index].Kind == EEntryKind::Entry && Entries[Index].Action.CanExecute();
+}
+
 bool FMenuBuilder::ClickEntry(int32 Index) const
 {
-	if (!Entries.IsValidIndex(Index) || Entries[Index].Kind != EEntryKind::Entry || !Entries[Index].Action.CanExecute())
-	{
-		return false;
-	}
-	return Entries[Index].Action.Execute();
+	return CanClickEntry(Index) && Entries[Index].Action.Execute();
 }
 
 FMenuBuilder FMenuBuilder::OpenSubMenu(int32 Index) const

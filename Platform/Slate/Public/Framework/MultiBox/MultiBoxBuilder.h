@@ -102,7 +102,9 @@ public:
 	bool IsSearchable() const { return bSearchable; }
 	bool IsRecursivelySearchable() const { return bRecursivelySearchable; }
 	FName GetMenuName() const { return MenuName; }
-	// Runs the entry's action when its can-execute test allows; returns whether it ran.
+	// Whether a click on the entry runs its action: an entry, not a sub-menu, whose can-execute test allows.
+	bool CanClickEntry(int32 Index) const;
+	// Runs the entry's action when a click on it does; returns whether it ran.
 	bool ClickEntry(int32 Index) const;
 	// The sub-menu's entries, filled by its delegate now.
 	FMenuBuilder OpenSubMenu(int32 Index) const;
