@@ -595,15 +595,16 @@ namespace
 		return Widget.GetTypeAsString().StartsWith(TEXT("STreeView<"));
 	}
 
-	// Clicks the row at a point of it where the pointer reaches it: the press goes to the widget
-	// it lands on there (the row or its text) and on up to the row.
-	py::object ClickRow(const FDriverCall& Call, SWidget& View, int Index, bool bDouble)
+	// Clicks the row (RowWord: "row", or "option" for a combo box's list) at a point of it where
+	// the pointer reaches it: the press goes to the widget it lands on there (the row or its text)
+	// and on up to the row. None, after the Warning saying why, when the view shows no such row.
+	py::object ClickRow(const FDriverCall& Call, SWidget& View, int Index, bool bDouble, const TCHAR* RowWord)
 	{
-		const TArray<TSharedRef<SWidget>> Rows = RowsOf(View);
-		if (!Rows.IsValidIndex(Index))
+		if (!IsRowShown(Call, View, Index, RowWord))
 		{
 			return py::none();
 		}
+		const TArray<TSharedRef<SWidget>> Rows = RowsOf(View);
 		const FPointerHitTest Frame(View.AsShared(), WidgetScreenOffset);
 		FVector2D Point;
 		const TOptional<FArrangedWidget> Hit = LandOn(Call, Frame, *Rows[Index], FString::Printf(TEXT("row %d"), Index), Point);
@@ -933,7 +934,8 @@ void RegisterEditorHostDrivers(py::module_& Module)
 		py::arg("tool"), py::arg("widget"), DriverDoc(EReach::PointerOnWidget, "Opens a combo button's drop-down; the labels of its menu entries, or None.").c_str());
 	Module.def("choose_menu_entry", [](const std::vector<std::string>& LabelPath) { return ChooseMenuEntry(LabelPath); },
 		py::arg("labels"), "Chooses the entry of the open menu at the end of the labels, opening the sub-menus named before it; "
-		"whether it ran. The menu closes once an entry runs, and at any press of the pointer drivers. Chooses nothing and answers False, "
+		"whether it ran. The menu closes as an entry that runs is chosen, before its command runs, and at any press of the pointer drivers. "
+		"Chooses nothing and answers False, "
 		"with a Warning saying why, when no menu is open, a label names no entry of its menu (the Warning names those it holds) "
 		"or the widget that opened the menu is out of a user's sight.");
 	Module.def("click_row", [](const std::string& Tool, const std::string& Widget, int Index, bool bDouble)
@@ -942,7 +944,7 @@ void RegisterEditorHostDrivers(py::module_& Module)
 			const FDriverCall Call = MakeCall(TEXT("click_row"), TEXT("click a row of"), Tool, Widget);
 			return DriveTableView(Call, EReach::PointerOnChild, [&](STableViewBase& View)
 			{
-				return IsRowShown(Call, View, Index, TEXT("row")) ? ClickRow(Call, View, Index, bDouble) : py::object(py::none());
+				return ClickRow(Call, View, Index, bDouble, TEXT("row"));
 			});
 		},
 		py::arg("tool"), py::arg("widget"), py::arg("index"), py::arg("double") = false, DriverDoc(EReach::PointerOnChild, "Clicks (or double-clicks) a row of a list or tree view, where the pointer lands on it.").c_str());
@@ -991,7 +993,7 @@ void RegisterEditorHostDrivers(py::module_& Module)
 					SComboButton& Combo = static_cast<SComboButton&>(Reached);
 					Combo.SetIsOpen(true);
 					const TSharedPtr<SWidget> OptionList = Combo.GetMenuContent();
-					return OptionList && IsRowShown(Call, *OptionList, Index, TEXT("option")) ? ClickRow(Call, *OptionList, Index, false) : py::object(py::none());
+					return OptionList ? ClickRow(Call, *OptionList, Index, false, TEXT("option")) : py::object(py::none());
 				});
 			});
 		},
