@@ -30,18 +30,10 @@ namespace
 		return (InMemory && !InMemory->IsPendingKill()) || FPackageName::DoesPackageExist(PackageName);
 	}
 
-	// Why no new asset may be made at the package name; empty when one may.
-	FString WhyPackageNameIsRefused(const FString& PackageName)
-	{
-		FText Reason;
-		if (!FPackageName::IsValidLongPackageName(PackageName, false, &Reason)) { return Reason.ToString(); }
-		return PackageFile::WhyNoAssetCanBearPackageName(PackageName);
-	}
-
 	// Whether a new asset may be made at the package name; a Warning says why not.
 	bool CanMakeAssetAt(const FString& PackageName, const TCHAR* Operation, const FString& What)
 	{
-		const FString Refusal = WhyPackageNameIsRefused(PackageName);
+		const FString Refusal = PackageFile::WhyNoAssetCanBeMadeAt(PackageName);
 		if (!Refusal.IsEmpty())
 		{
 			UE_LOG(LogAssetTools, Warning, TEXT("Cannot %s %s at %s: %s"), Operation, *What, *PackageName, *Refusal);

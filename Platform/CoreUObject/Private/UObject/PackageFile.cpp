@@ -348,6 +348,12 @@ namespace PackageFile
 		return IsNoneName(FPackageName::GetLongPackageAssetName(PackageName)) ? FString(NoneNameReason) : FString();
 	}
 
+	FString WhyNoAssetCanBeMadeAt(const FString& PackageName)
+	{
+		FText Reason;
+		return FPackageName::IsValidLongPackageName(PackageName, false, &Reason) ? WhyNoAssetCanBearPackageName(PackageName) : Reason.ToString();
+	}
+
 	bool IsSavedProperty(const FProperty* Property)
 	{
 		return !Property->HasAnyPropertyFlags(CPF_Transient) && !Property->IsA<FDelegateProperty>();

@@ -95,6 +95,9 @@ namespace PackageFile
 	// package for an asset, or moves or copies an asset to a package name, asks this rule; every
 	// other name is the package name's own rule to judge, and folders named None stay as they are.
 	COREUOBJECT_API FString WhyNoAssetCanBearPackageName(const FString& PackageName);
+	// Why no new asset may be made at the package name: it is no valid long package name (the
+	// package name's own reason), or no asset can bear it; empty when one may.
+	COREUOBJECT_API FString WhyNoAssetCanBeMadeAt(const FString& PackageName);
 	// Whether a save writes the property: every reflected property but transient ones and delegates.
 	COREUOBJECT_API bool IsSavedProperty(const FProperty* Property);
 

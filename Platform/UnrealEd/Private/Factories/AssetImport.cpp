@@ -63,14 +63,8 @@ UObject* AssetImport::ImportFile(const FString& Filename, const FString& Package
 
 bool AssetImport::CanImportAs(const FString& Name, const FString& PackageName, FString& OutReason)
 {
-	FText Reason;
-	if (Name.IsEmpty() || !FPackageName::IsValidLongPackageName(PackageName, false, &Reason))
-	{
-		OutReason = Reason.ToString();
-		return false;
-	}
-	OutReason = PackageFile::WhyNoAssetCanBearPackageName(PackageName);
-	return OutReason.IsEmpty();
+	OutReason = Name.IsEmpty() ? FString() : PackageFile::WhyNoAssetCanBeMadeAt(PackageName);
+	return !Name.IsEmpty() && OutReason.IsEmpty();
 }
 
 void AssetImport::ImportAssetTasks(const TArray<UAssetImportTask*>& ImportTasks)
