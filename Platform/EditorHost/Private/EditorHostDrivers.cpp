@@ -550,11 +550,12 @@ namespace
 			{
 				// The menu closes as the entry is clicked, before its command runs: a menu the
 				// command opens stays open, and a choice the command makes finds none open.
-				if (Menu.CanClickEntry(Index))
+				if (!Menu.CanClickEntry(Index))
 				{
-					DismissOpenMenu();
+					return false;
 				}
-				return Menu.ClickEntry(Index);
+				DismissOpenMenu();
+				return Menu.GetEntries()[Index].Action.Execute();
 			}
 			Menu = Menu.OpenSubMenu(Index);
 		}
